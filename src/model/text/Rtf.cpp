@@ -11,7 +11,8 @@ void AppendUnicode(std::string& out, char32_t cp, const std::string& fallback) {
     auto one = [&](unsigned unit) {
         // RTF takes \uN as a signed 16-bit number.
         const int n = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-        out += "\\u" + std::to_string(n);
+        out += "\\u";
+        out += std::to_string(n);
         out += fallback;
     };
     if (cp > 0xFFFF) {
@@ -29,7 +30,9 @@ std::string CodeText(unsigned char b) {
         return std::string{'\\', static_cast<char>(b)};
     if (b >= 0x20 && b < 0x7F)
         return std::string(1, static_cast<char>(b));
-    return "\\'" + ByteToHex(b);
+    std::string text = "\\'";
+    text += ByteToHex(b);
+    return text;
 }
 
 bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
