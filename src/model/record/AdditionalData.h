@@ -8,6 +8,7 @@
 
 #include "model/record/DllString.h"
 #include "model/record/RecordLayout.h"
+#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 #include "model/record/SubRecords.h"
 
@@ -69,20 +70,20 @@ enum : int {
 
 #pragma pack(push, 1)
 struct TDaneDodatkowe {
-    std::int32_t ReinforcedCheck;      // 0 bending, 1 deflection
-    std::int16_t ChannelType;          // channel type 0 to 3
-    std::int16_t ChannelSize;          // index in the channel table
+    Unaligned<std::int32_t> ReinforcedCheck; // 0 bending, 1 deflection
+    Unaligned<std::int16_t> ChannelType; // channel type 0 to 3
+    Unaligned<std::int16_t> ChannelSize; // index in the channel table
     TCeownikRec Channel;               // copy of the chosen channel
     std::uint8_t OneSided;             // 1 one channel on one side, 0 channels on both sides
     ShortString<255> SteelGrade;       // steel grade name of the channels
-    double AlphaK;                     // deflection coefficient α_k about y: u = α_k·(5/48)·M·l²/EI
-    double AlphaKz;                    // the same about z; no input sets it
-    double Myk;                        // characteristic moment M_y,k of the deflection check, kNm
-    double Mzk;                        // characteristic moment M_z,k, kNm; no input sets it
-    double Reserved3031;               // not written and not used
-    double WindSuction;                // wind suction p_k (−) on the roof, kN/m²
-    double PurlinWindYMin;             // variant II, input "W_k,z_", added to the vertical load, kN/m
-    double PurlinWindZMin;             // variant II, input "W_k,y_", horizontal (absolute value), kN/m
+    Unaligned<double> AlphaK;          // deflection coefficient α_k about y: u = α_k·(5/48)·M·l²/EI
+    Unaligned<double> AlphaKz;         // the same about z; no input sets it
+    Unaligned<double> Myk;             // characteristic moment M_y,k of the deflection check, kNm
+    Unaligned<double> Mzk;             // characteristic moment M_z,k, kNm; no input sets it
+    Unaligned<double> Reserved3031;    // not written and not used
+    Unaligned<double> WindSuction;     // wind suction p_k (−) on the roof, kN/m²
+    Unaligned<double> PurlinWindYMin;  // variant II, input "W_k,z_", added to the vertical load, kN/m
+    Unaligned<double> PurlinWindZMin;  // variant II, input "W_k,y_", horizontal (absolute value), kN/m
     std::uint8_t WindSuctionByHand;    // 1 typed, 0 from the wind window or the library
     std::uint8_t TopEndFree;           // the rafter's upper end is not supported
     TDllString LoadTexts[LoadText::Count]; // load definitions and descriptions, see LoadText
@@ -91,19 +92,19 @@ struct TDaneDodatkowe {
 };
 
 struct TDaneDodatkowe2 {
-    double SlopeB;                     // hip or valley rafter: slope of roof side B, degrees
-    double SnowLoadB;                  // snow load on side B, kN/m²
-    double WindPressureB;              // wind pressure on side B, kN/m²
-    double WindSuctionB;               // wind suction on side B, kN/m²
+    Unaligned<double> SlopeB;          // hip or valley rafter: slope of roof side B, degrees
+    Unaligned<double> SnowLoadB;       // snow load on side B, kN/m²
+    Unaligned<double> WindPressureB;   // wind pressure on side B, kN/m²
+    Unaligned<double> WindSuctionB;    // wind suction on side B, kN/m²
     std::uint8_t SnowBByHand;          // 1 typed, 0 from a window or the library
     std::uint8_t WindSuctionBByHand;   // 1 typed, 0 from a window or the library
     std::uint8_t WindPressureBByHand;  // 1 typed, 0 from a window or the library
-    std::int32_t DimensionsSide;       // roof lengths given for 0 side A, 1 side B
+    Unaligned<std::int32_t> DimensionsSide; // roof lengths given for 0 side A, 1 side B
     TDllString SideBTexts[SideBText::Count]; // side B: 0-2 snow, wind 1, wind 2 definitions; 3-5 their descriptions
-    std::int32_t PurlinVariableDuration; // load-duration class of the purlin's variable loads, 0 to 4
+    Unaligned<std::int32_t> PurlinVariableDuration; // load-duration class of the purlin's variable loads, 0 to 4
     ShortString<255> AlphaKText;       // description of α_k from the deflection-coefficient library
-    double InsulationFrom;             // start of the user's insulation range, fraction a/l of the rafter
-    double InsulationTo;               // end of the user's insulation range, b/l
+    Unaligned<double> InsulationFrom;  // start of the user's insulation range, fraction a/l of the rafter
+    Unaligned<double> InsulationTo;    // end of the user's insulation range, b/l
     std::uint8_t Reserved24376;        // zero; not used
 };
 #pragma pack(pop)

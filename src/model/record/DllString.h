@@ -8,10 +8,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "model/record/Unaligned.h"
+
 #pragma pack(push, 1)
 struct TDllString {
-    std::int32_t Length;  // characters, 0 to 512
-    char Text[512];       // Windows-1250, the rest blanks
+    Unaligned<std::int32_t> Length;    // characters, 0 to 512
+    char Text[512];                    // Windows-1250, the rest blanks
 };
 #pragma pack(pop)
 

@@ -16,6 +16,7 @@
 #include "model/record/DllString.h"
 #include "model/record/PrintParams.h"
 #include "model/record/RecordLayout.h"
+#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 #include "model/record/SubRecords.h"
 
@@ -24,8 +25,8 @@ inline constexpr std::size_t kElementRecSize = 24380;
 #pragma pack(push, 1)
 struct TElementRec {
     char VersionTag[4];               // first record: "02.2"
-    std::int32_t ElementCount;        // first record: number of elements
-    std::int32_t ActiveIndex;         // first record: active element, 0-based
+    Unaligned<std::int32_t> ElementCount; // first record: number of elements
+    Unaligned<std::int32_t> ActiveIndex; // first record: active element, 0-based
     ShortString<255> Name;
     ShortString<255> Description;     // lines joined with CR LF
     TParametryObliczen Params;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "model/record/RecordLayout.h"
+#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 
 // Where the block lies in the element record.
@@ -16,8 +17,8 @@ inline constexpr std::size_t kPrintParamsOffset = 19063;
 
 // Size of one printed drawing, cm.
 struct TDrawingSize {
-    double Width;
-    double Height;
+    Unaligned<double> Width;
+    Unaligned<double> Height;
 };
 
 // Nine drawing sizes; pair n (1-based) is Pairs[n - 1]. Pairs 1 to 8 belong to the
@@ -27,8 +28,8 @@ struct TDrawingLayout {
 };
 
 struct TParametryWydruku {
-    std::int16_t FirstPage;            // first page number
-    std::int16_t PageCount;            // page count shown in the header
+    Unaligned<std::int16_t> FirstPage; // first page number
+    Unaligned<std::int16_t> PageCount; // page count shown in the header
     ShortString<255> Author;
     ShortString<255> Title;
     ShortString<255> Object;

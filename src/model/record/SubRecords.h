@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "model/record/RecordLayout.h"
+#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 
 #pragma pack(push, 1)
@@ -12,17 +13,17 @@
 // One steel channel section, as in the channel table and copied into the element.
 struct TCeownikRec {
     ShortString<64> Name;              // section name, for example "C 80"
-    double H;                          // height h, mm
-    double B;                          // flange width b, mm
-    double Tw;                         // web thickness t_w, mm
-    double Tf;                         // flange thickness t_f, mm
-    double R;                          // root radius r, mm
-    double R1;                         // toe radius r₁, mm
+    Unaligned<double> H;               // height h, mm
+    Unaligned<double> B;               // flange width b, mm
+    Unaligned<double> Tw;              // web thickness t_w, mm
+    Unaligned<double> Tf;              // flange thickness t_f, mm
+    Unaligned<double> R;               // root radius r, mm
+    Unaligned<double> R1;              // toe radius r₁, mm
     std::uint8_t Reserved113[32];      // section values that this program does not read
-    double Ix;                         // second moment of area I_x, cm⁴
-    double Iy;                         // second moment of area I_y, cm⁴
-    double Wx;                         // section modulus W_x, cm³
-    double Wy;                         // section modulus W_y, cm³
+    Unaligned<double> Ix;              // second moment of area I_x, cm⁴
+    Unaligned<double> Iy;              // second moment of area I_y, cm⁴
+    Unaligned<double> Wx;              // section modulus W_x, cm³
+    Unaligned<double> Wy;              // section modulus W_y, cm³
     std::uint8_t Reserved177[536];     // further table data that this program does not read
 };
 
@@ -31,7 +32,7 @@ struct TWindParams {
     std::uint8_t RoofType;             // 0 "Dach dwuspadowy (Z1-3)", 1 "Wiata dwuspadowa (Z1-9)"
     std::uint8_t Zone;                 // wind zone, 0-based
     std::uint8_t Terrain;              // terrain category 0 A, 1 B, 2 C
-    double Z;                          // building height z, m
+    Unaligned<double> Z;               // building height z, m
 };
 
 // A snow case.
@@ -43,12 +44,12 @@ struct TSnowParams {
 // State of the buckling-length coefficient dialog for one axis of a column.
 struct TBucklingScheme {
     std::uint8_t KnownScheme;          // 1 member with a known end-support scheme, 0 truss member
-    std::int32_t SchemeIndex;          // index of the chosen end-support scheme picture
-    std::int32_t TrussCase;            // 0 chord in plane, 1 braced chord out of plane, 2 post/diagonal in plane, 3 out of plane
+    Unaligned<std::int32_t> SchemeIndex; // index of the chosen end-support scheme picture
+    Unaligned<std::int32_t> TrussCase; // 0 chord in plane, 1 braced chord out of plane, 2 post/diagonal in plane, 3 out of plane
     std::uint8_t PinConnection;        // 1 post or diagonal joined by a pin or a single ring group
-    double BracingSpacing;             // bracing spacing a, m; negative = the column length
-    double Reserved18;                 // zero; not used
-    double Reserved26;                 // zero; not used
+    Unaligned<double> BracingSpacing;  // bracing spacing a, m; negative = the column length
+    Unaligned<double> Reserved18;      // zero; not used
+    Unaligned<double> Reserved26;      // zero; not used
 };
 
 #pragma pack(pop)

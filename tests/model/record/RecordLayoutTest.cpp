@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -220,6 +221,24 @@ TEST(ElementRecLayout, BlocksReadFromRawFileBytes) {
     EXPECT_EQ(e.ChannelType, -3);
     EXPECT_EQ(w.WindStandard, 1);
     EXPECT_EQ(e2.AlphaKText.Get(), "ałb");
+}
+
+// Most numbers lie at odd offsets; reading them through references (std::max, test
+// macros) must stay clean under the undefined-behaviour sanitizer.
+TEST(ElementRecLayout, UnalignedFieldsReadLikeNumbers) {
+    TElementRec r{};
+    r.Params.EffectiveHeight = 12.5;  // element offset 973
+    r.Params.ChamferLength = 20.0;    // 981
+    EXPECT_EQ(std::max(r.Params.EffectiveHeight, r.Params.ChamferLength), 20.0);
+    r.Params.ChamferLength -= 7.5;
+    r.Params.ChamferLength *= 2.0;
+    EXPECT_EQ(r.Params.ChamferLength, 25.0);
+    r.Params.BeamVariableDuration = 3;  // 1985
+    EXPECT_EQ(++r.Params.BeamVariableDuration, 4);
+    EXPECT_EQ(r.Params.BeamVariableDuration--, 4);
+    EXPECT_EQ(r.Params.BeamVariableDuration, 3);
+    const double& copy = r.Params.EffectiveHeight;
+    EXPECT_EQ(copy, 12.5);
 }
 
 }  // namespace
