@@ -7,7 +7,7 @@
 
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/UserClassesFile.h"
-#include "materials/timber/UserClassesMessages.h"
+#include "model/text/MessageBox.h"
 
 TTimber03150Service Timber03150Dlg;
 
@@ -112,7 +112,7 @@ bool TTimber03150Service::LoadUserClasses() {
         UserClassesReadFailed = true;
         FailedFile = path;
         FailedReason = error;
-        ReportUserClassesReadError(path, error);
+        TaskMessageDlg("Błąd odczytu pliku.", "Plik klas drewna użytkownika " + path, mkError, mbOK);
         return false;
     }
     UserClasses.insert(UserClasses.end(), classes.begin(), classes.end());
