@@ -91,3 +91,18 @@ TEST(WynikiObliczen, CopiedWholeAndCheckedForNonFinite)
     C.FastenerAnchorageMin = -std::numeric_limits<double>::infinity();
     EXPECT_FALSE(AllFieldsFinite(C));
 }
+
+#include "analysis/common/CheckFunctions.h"
+
+TEST(CheckFunctions, KcritBranches)
+{
+    // 1 up to 0.75; 1.56 - 0.75·1.4 = 0.51; 1/2² = 0.25; the branches meet closely at 0.75
+    // (1.56 - 0.5625 = 0.9975) and at 1.4 (1/1.96 = 0.5102).
+    EXPECT_DOUBLE_EQ(KcritFromLambda(0.3), 1.0);
+    EXPECT_DOUBLE_EQ(KcritFromLambda(0.75), 1.0);
+    EXPECT_DOUBLE_EQ(KcritFromLambda(1.0), 0.81);
+    EXPECT_DOUBLE_EQ(KcritFromLambda(1.4), 0.51);
+    EXPECT_DOUBLE_EQ(KcritFromLambda(2.0), 0.25);
+    EXPECT_TRUE(AllFinite({1.0, -2.0, 0.0}));
+    EXPECT_FALSE(AllFinite({1.0, std::nan("")}));
+}
