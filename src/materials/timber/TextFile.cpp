@@ -91,9 +91,8 @@ bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, s
         }
         const std::string bytes = Utf8ToCp1250(Utf8Text);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
+        out.close();
+        if (out.fail()) {
             fs::remove(temp, ec);
             Error = "błąd zapisu pliku " + temp.string();
             return false;
