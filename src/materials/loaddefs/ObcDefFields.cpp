@@ -2,26 +2,14 @@
 
 #include <charconv>
 
+#include "model/text/Split.h"
+
 void SplitDefField(const std::string& S, std::string& Head, std::string& Tail) {
-    const std::size_t at = S.find('@');
-    if (at != std::string::npos && at + 1 < S.size() && S[at + 1] == '@') {
-        Head = S.substr(0, at);
-        Tail = S.substr(at + 2);
-    } else {
-        Head = S;
-        Tail.clear();
-    }
+    SplitAtDoubleAt(S, Head, Tail);
 }
 
 void SplitDefChar(const std::string& S, char C, std::string& Head, std::string& Tail) {
-    const std::size_t at = S.find(C);
-    if (at != std::string::npos) {
-        Head = S.substr(0, at);
-        Tail = S.substr(at + 1);
-    } else {
-        Head = S;
-        Tail.clear();
-    }
+    SplitAtChar(S, C, Head, Tail);
 }
 
 bool ParseWholeNumber(const std::string& S, std::int64_t& Value) {

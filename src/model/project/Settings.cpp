@@ -23,8 +23,8 @@ std::string ReadFontName(const SettingsStore& Store, std::string_view Name,
     return v.empty() ? Default : v;
 }
 
-constexpr TDrawingSize kDefaultLayout[9] = {{6, 5},  {8, 5},  {10, 7}, {14, 7}, {10, 6},
-                                            {10, 4}, {6, 5},  {10, 6}, {6, 6}};
+constexpr double kDefaultWidth[9] = {6, 8, 10, 14, 10, 10, 6, 10, 6};
+constexpr double kDefaultHeight[9] = {5, 5, 7, 7, 6, 4, 5, 6, 6};
 
 std::string DrawingValueName(int Pair, bool Height) {
     return "Rys" + std::to_string(Pair) + (Height ? " Y" : " X");
@@ -148,22 +148,23 @@ TPlacementAction ResolveFormPlacement(const TFormPlacement& Placement, int Scree
 }
 
 void DefaultDrawingLayout(TDrawingLayout& Layout) {
-    for (int i = 0; i < 9; ++i) Layout.Pairs[i] = kDefaultLayout[i];
+    for (int i = 0; i < 9; ++i) {
+        Layout.Pairs[i].Width = kDefaultWidth[i];
+        Layout.Pairs[i].Height = kDefaultHeight[i];
+    }
 }
 
 void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDrawingLayout& Layout) {
     DefaultDrawingLayout(Layout);
     for (int i = 0; i < 9; ++i) {
         for (bool height : {false, true}) {
-            TDrawingSize pair = Layout.Pairs[i];
-            double& value = height ? pair.Height : pair.Width;
+            Unaligned<double>& value = height ? Layout.Pairs[i].Height : Layout.Pairs[i].Width;
             std::string text;
             const SettingsRead r =
                 Store.Read(Key, kAdvancedSection, DrawingValueName(i + 1, height), text);
             if (r == SettingsRead::Failed) return;
             if (r == SettingsRead::Missing) text = FormatFloat("0.0", value);
             value = StrToFloatDef0(text);
-            Layout.Pairs[i] = pair;
         }
     }
 }
@@ -171,7 +172,7 @@ void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDraw
 bool WriteDrawingLayout(SettingsStore& Store, const std::string& Key, const TDrawingLayout& Layout) {
     bool ok = true;
     for (int i = 0; i < 9; ++i) {
-        const TDrawingSize pair = Layout.Pairs[i];
+        const TDrawingSize& pair = Layout.Pairs[i];
         ok = Store.Write(Key, kAdvancedSection, DrawingValueName(i + 1, false),
                          FormatFloat("0.0", pair.Width)) && ok;
         ok = Store.Write(Key, kAdvancedSection, DrawingValueName(i + 1, true),
@@ -187,9 +188,8 @@ double ClampDrawingSize(double Size) {
 
 void ClampDrawingLayout(TDrawingLayout& Layout) {
     for (int i = 0; i < 9; ++i) {
-        TDrawingSize pair = Layout.Pairs[i];
+        TDrawingSize& pair = Layout.Pairs[i];
         pair.Width = ClampDrawingSize(pair.Width);
         pair.Height = ClampDrawingSize(pair.Height);
-        Layout.Pairs[i] = pair;
     }
 }
