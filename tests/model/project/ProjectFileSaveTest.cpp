@@ -1,0 +1,111 @@
+// Saving never destroys the old file: a failed write leaves it as it was and says so.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "FileFixture.h"
+#include "model/project/ElementDefaults.h"
+#include "model/project/MemorySettingsStore.h"
+#include "model/project/ProjectFile.h"
+#include "model/text/FakeMessageBox.h"
+
+namespace {
+
+TTarnList Elements(int n) {
+    MemorySettingsStore s;
+    TTarnList list(n);
+    for (TElementRec& e : list) SetElementDefaults(s, e);
+    return list;
+}
+
+// Files larger than Limit bytes cannot be written while it is alive, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t Limit) {
+        old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit l = old_;
+        l.rlim_cur = Limit;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_signal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*old_signal_)(int);
+};
+
+}  // namespace
+
+TEST(ProjectFileSave, FullDiskKeepsTheOldFile) {
+    ScratchDir dir;
+    const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
+    FakeMessageBox box;
+    bool saved;
+    {
+        FileSizeLimit limit(30000);  // three records are 73,140 bytes
+        saved = SaveProjectFile({"opis"}, file, Elements(3), 3, 0);
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(dir.Read("dach.tmbd"), "STARY PLIK");
+    EXPECT_EQ(dir.EntryCount(), 1u);  // no temporary file left behind
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Instruction, "Błąd zapisu pliku.");
+    EXPECT_EQ(box.Last().Content, "Nie zapisano pliku dach.tmbd. Brak miejsca na dysku.");
+    EXPECT_EQ(box.Last().Kind, mkError);
+
+    // Without the limit the same save replaces the file.
+    EXPECT_TRUE(SaveProjectFile({"opis"}, file, Elements(3), 3, 0));
+    EXPECT_EQ(dir.Read("dach.tmbd").size(), 3 * 24380u + 4);
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(ProjectFileSave, ReadOnlyFolderKeepsTheOldFile) {
+    ScratchDir dir;
+    const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
+    chmod(dir.Dir().c_str(), 0555);
+    if (access(dir.Dir().c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user";
+    FakeMessageBox box;
+    EXPECT_FALSE(SaveProjectFile({}, file, Elements(1), 1, 0));
+    EXPECT_EQ(dir.Read("dach.tmbd"), "STARY PLIK");
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Content,
+              "Nie zapisano pliku dach.tmbd. Brak uprawnień do zapisu w tym folderze.");
+}
+
+TEST(ProjectFileSave, MissingFolderOrBadCountIsReported) {
+    ScratchDir dir;
+    FakeMessageBox box;
+    EXPECT_FALSE(SaveProjectFile({}, dir.File("brak/x.tmbd"), Elements(1), 1, 0));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Content, "Nie zapisano pliku x.tmbd. Folder nie istnieje.");
+
+    for (int count : {0, -1, 3}) {
+        box.Clear();
+        EXPECT_FALSE(SaveProjectFile({}, dir.File("y.tmbd"), Elements(2), count, 0)) << count;
+        EXPECT_EQ(box.Count(), 1u) << count;
+    }
+    EXPECT_EQ(dir.EntryCount(), 0u);
+}
+
+TEST(ProjectFileSave, ReplacingAFileKeepsItsPermissions) {
+    ScratchDir dir;
+    const std::string file = dir.Write("dach.tmbd", std::string("x"));
+    chmod(file.c_str(), 0640);
+    FakeMessageBox box;
+    ASSERT_TRUE(SaveProjectFile({}, file, Elements(1), 1, 0));
+    struct stat st {};
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_size, 24380);
+}
