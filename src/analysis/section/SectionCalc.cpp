@@ -1,0 +1,164 @@
+#include "analysis/section/SectionCalc.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "analysis/common/CalcStatus.h"
+#include "analysis/section/SectionText.h"
+#include "materials/timber/Timber03150.h"
+
+TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
+                           const TDaneDodatkowe& Extra, bool Column,
+                           const TWynikiObliczen& Start)
+    : Lines_(Lines), P(Par), X(Extra), Column_(Column), R(Start) {
+    Check = P.CheckKind;
+    Dur = P.LoadDurationClass;
+    Serv = P.ServiceClass;
+    Incr = P.StrengthIncrease != 0;
+    Nt = P.Nt * 1000;
+    Nc = P.Nc * 1000;
+    My = P.My * 1000;
+    Mz = P.Mz * 1000;
+    V = P.V * 1000;
+    Mtor = P.Mtor * 1000;
+}
+
+void TSectionCalc::Line(const std::string& Text) {
+    if (Lines_) Lines_->Add(Text);
+}
+
+std::uint8_t TSectionCalc::Fail(const std::string& Reason) {
+    CalcTrace none;
+    return CalcError(Lines_ ? *Lines_ : none, Reason);
+}
+
+std::uint8_t TSectionCalc::Run() {
+    std::string reason;
+    if (!SectionStage(reason)) return Fail(reason);
+    R.PartExceeded = 0;
+    R.GoverningPartRatio = 0;
+    const bool builtUpShape = G.Shape >= kShapeTee && G.Shape <= kShapeI2;
+    if (builtUpShape && Check == 7 && P.NotchedSupport) {
+        CalcTrace none;
+        return CalcStatusLine(Lines_ ? *Lines_ : none, StatusNotForSection);
+    }
+    if (!CheckInputs(reason)) return Fail(reason);
+    Tension();
+    Strengths();
+    if (!Buckling(reason) || !Compression(reason)) return Fail(reason);
+    BendingStresses();
+    BendingRatios();
+    if (!Stability(reason)) return Fail(reason);
+    Combined();
+    if (!Shear(reason)) return Fail(reason);
+    TorsionStep();
+    if (!Deflection(reason)) return Fail(reason);
+    if (!AllFieldsFinite(R)) return Fail("Wynik obliczeń nie jest liczbą skończoną.");
+    return StatusOk;
+}
+
+bool TSectionCalc::SectionStage(std::string& Reason) {
+    ClassName = P.TimberClass.Get();
+    Timber03150Dlg.getTimber03150(ClassName, R.TimberClass);
+    Line("drewno klasy " + ClassName);
+    Reason = TimberClassProblem(R.TimberClass);
+    if (!Reason.empty()) return false;
+    const TKlasaDrewna& T = R.TimberClass;
+    R.SolidTimber = (T.typ == TimberKindSoftwood || T.typ == TimberKindHardwood) ? 1 : 0;
+
+    G.Shape = P.SectionShape;
+    G.b = P.Width / 100;
+    G.h = P.Height / 100;
+    G.b1 = P.UpperWidth / 100;
+    G.h1 = P.UpperHeight / 100;
+    G.b3 = P.LowerWidth / 100;
+    G.h3 = P.LowerHeight / 100;
+    G.a = P.PackingThickness / 100;
+    G.l1 = P.PackingSpacing / 100;
+    G.c = static_cast<double>(P.FlatCut) / 100;
+    G.s = P.FastenerSpacing / 1000;
+    G.l = P.Span;
+    R.BuiltUp = (G.Shape >= kShapeSpaced && G.Shape <= kShapeI2) ? 1 : 0;
+    // Round shapes have no width of their own: their sizes are taken with the diameter.
+    SizeB = G.Shape >= kShapeRound ? G.h : G.b;
+
+    if (R.BuiltUp) {
+        const int kind = P.FastenerKind;
+        if (kind > 5) {
+            Reason = "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
+            return false;
+        }
+        K = Timber03150Dlg.Get_Ku(ClassName, kind, P.FastenerDiameter);
+    }
+    if (!ComputeSectionProps(G, T.E005, K * 1000, S, Reason)) return false;
+
+    R.Area = S.A;
+    R.InertiaY = S.Iy;
+    R.InertiaZ = S.Iz;
+    if (S.HasWy) R.ModulusY = S.Wy;
+    if (S.HasWz) R.ModulusZ = S.Wz;
+    R.SectionDepth = S.Depth;
+    if (G.Shape >= kShapeTee && G.Shape <= kShapeI2) R.OffsetA2 = S.a2;
+    R.MassPerMetre = S.A * T.qk;
+    SectionLines();
+    return true;
+}
+
+void TSectionCalc::SectionLines() {
+    if (G.Shape < kShapeTee || G.Shape > kShapeI2) return;
+    const TGammaParts& q = S.PartsY;
+    Line("  Ku = " + F3(K));
+    std::string gamma = "  gamma1 = " + F3(q.gamma[0]) +
+                        (Column_ && G.Shape == kShapeI2 ? "  gamma2 = " : ";  gamma2 = ") +
+                        F1(q.gamma[1]);
+    std::string a = "  a1 = " + Mm(q.a[0]) + " mm;  a2 = " + Mm(S.a2) + " mm";
+    if (G.Shape != kShapeTee) {
+        gamma += ";  gamma3 = " + F3(q.gamma[2]);
+        a += ";  a3 = " + Mm(q.a[2]) + " mm";
+    }
+    Line(gamma);
+    Line(a);
+    if (G.Shape == kShapeI1)
+        Line((Column_ ? "  Ief = " : "  I,ef = ") + Cm4(S.Iyef) + " cm4");
+    else
+        Line("  Iy,ef = " + Cm4(S.Iyef) + " cm4");
+    if (G.Shape == kShapeI2) Line("  Iz,ef = " + Cm4(S.Izef) + " cm4");
+}
+
+namespace {
+
+bool NonNegative(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!(v >= 0)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool TSectionCalc::CheckInputs(std::string& Reason) const {
+    if (Dur < 0 || Dur > 4 || Serv < 0 || Serv > 2) {
+        Reason = "Nieznana klasa trwania obciążenia lub klasa użytkowania.";
+        return false;
+    }
+    // Negative forces would turn every ratio negative and pass any check.
+    bool ok = true;
+    switch (Check) {
+        case 0: ok = NonNegative({P.Nt}); break;
+        case 1: ok = NonNegative({P.SigmaT90d}); break;
+        case 2: ok = NonNegative({P.Nc}); break;
+        case 3: ok = NonNegative({P.SigmaC90d}); break;
+        case 4: ok = NonNegative({P.My, P.Mz}); break;
+        case 5: ok = NonNegative({P.My, P.Mz, P.Nt}); break;
+        case 6: ok = NonNegative({P.My, P.Mz, P.Nc}); break;
+        case 7: ok = NonNegative({P.V}); break;
+        case 8: ok = NonNegative({P.Mtor}); break;
+        case 9: ok = NonNegative({P.Mtor, P.V}); break;
+        case 10: ok = NonNegative({P.TauD, P.SigmaT90d}); break;
+        default: break;
+    }
+    if (!ok) {
+        Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,102 @@
+// Section design: input that makes the calculation impossible returns status 3, writes
+// the reason after "Błąd w obliczeniach" and leaves the result as it was.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "analysis/section/SectionFixture.h"
+
+namespace {
+
+struct FailCase {
+    const char* name;
+    std::function<void(TParametryObliczen&)> change;
+};
+
+class PrzekrojFail : public ::testing::TestWithParam<FailCase> {};
+
+TEST_P(PrzekrojFail, Status3ResultUntouched) {
+    TParametryObliczen p = BaseParams(5, 10, 4);
+    GetParam().change(p);
+    SectionRun run;
+    run.r.Area = 7;
+    run.r.SigmaMyd = 8;
+    const TWynikiObliczen before = run.r;
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.r, before);
+    const auto& lines = run.trace.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "Błąd w obliczeniach");
+    EXPECT_FALSE(lines.back().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrzekrojFail,
+    ::testing::Values(
+        FailCase{"UnknownClass", [](auto& p) { p.TimberClass.Set("c24"); }},
+        FailCase{"ZeroWidth", [](auto& p) { p.Width = 0; }},
+        FailCase{"NaNHeight",
+                 [](auto& p) { p.Height = std::numeric_limits<double>::quiet_NaN(); }},
+        FailCase{"UnknownShape", [](auto& p) { p.SectionShape = 11; }},
+        FailCase{"FlatAsDeepAsDiameter",
+                 [](auto& p) {
+                     p.SectionShape = 9;
+                     p.Height = 20;
+                     p.FlatCut = 20;
+                 }},
+        FailCase{"FastenerKind6",
+                 [](auto& p) {
+                     p.SectionShape = 4;
+                     p.FastenerKind = 6;
+                 }},
+        FailCase{"ZeroSpanOfBuiltUp",
+                 [](auto& p) {
+                     p.SectionShape = 5;
+                     p.Span = 0;
+                 }},
+        FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }},
+        FailCase{"NegativeMoment", [](auto& p) { p.My = -2; }},
+        FailCase{"NotchWithoutHeight",
+                 [](auto& p) {
+                     p.CheckKind = 7;
+                     p.NotchedSupport = 1;
+                     p.EffectiveHeight = 0;
+                 }},
+        FailCase{"NegativeChamfer",
+                 [](auto& p) {
+                     p.CheckKind = 7;
+                     p.NotchedSupport = 1;
+                     p.EffectiveHeight = 8;
+                     p.ChamferLength = -1;
+                 }},
+        FailCase{"ZeroSlendernessLimit",
+                 [](auto& p) {
+                     p.CheckKind = 2;
+                     p.SlendernessLimit = 0;
+                 }},
+        FailCase{"StabilityWithoutLength",
+                 [](auto& p) {
+                     p.CheckStability = 1;
+                     p.LateralLength = 0;
+                 }},
+        FailCase{"DeflectionWithoutSpan",
+                 [](auto& p) {
+                     p.CheckKind = 11;
+                     p.EffectiveSpan = 0;
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Przekroj, ZeroSlendernessLimitOnlyMattersForCompression) {
+    TParametryObliczen p = BaseParams(5, 10, 4);
+    p.SlendernessLimit = 0;
+    p.My = 1;
+    const SectionRun run = Calc(p);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.r.LambdaYRatio, 0);
+}
+
+}  // namespace
