@@ -1,0 +1,68 @@
+// Section design of a built-up I section (gamma method, part checks, stability) and a
+// column with a moment, with the trace written as in the program.
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/section/Przekroj.h"
+
+namespace {
+
+TParametryObliczen BuiltUpParams() {
+    TParametryObliczen p{};
+    p.TimberClass.Set("C24");
+    p.ServiceClass = 0;
+    p.LoadDurationClass = 2;
+    p.SectionShape = 5;
+    p.Width = 5;
+    p.Height = 20;
+    p.UpperWidth = p.LowerWidth = 12;
+    p.UpperHeight = p.LowerHeight = 5;
+    p.FastenerKind = 4;
+    p.FastenerDiameter = 4;
+    p.FastenerSpacing = 100;
+    p.Span = 4;
+    p.CheckKind = 6;
+    p.My = 8;
+    p.Mz = 0.5;
+    p.Nc = 60;
+    p.BucklingLengthY = p.BucklingLengthZ = 4;
+    p.CheckStability = 1;
+    p.LateralLength = 4;
+    p.LoadLevel = 0.5;
+    p.SlendernessLimit = 150;
+    p.DeflectionLimit = -2;
+    p.EffectiveSpan = 4;
+    return p;
+}
+
+void BM_ObliczPrzekrojBuiltUp(benchmark::State& state) {
+    const TParametryObliczen p = BuiltUpParams();
+    static TDaneDodatkowe extra{};
+    TWynikiObliczen r;
+    CalcTrace trace;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ObliczPrzekroj(&trace, p, extra, r));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ObliczPrzekrojBuiltUp);
+
+void BM_ObliczSlup(benchmark::State& state) {
+    TParametryObliczen p = BuiltUpParams();
+    p.SectionShape = 1;
+    p.Width = p.Height = 14;
+    p.Span = 3;
+    TDaneWyboczenia buckling{};
+    buckling.MuY = 1.0;
+    buckling.MuZ = 0.7;
+    static TDaneDodatkowe extra{};
+    TWynikiObliczen r;
+    CalcTrace trace;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ObliczSlup(&trace, p, buckling, extra, r));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ObliczSlup);
+
+}  // namespace
