@@ -1,0 +1,377 @@
+#include "analysis/beam/Battens.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "analysis/common/CalcStatus.h"
+#include "analysis/common/CheckFunctions.h"
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+#include "model/text/NumberFormat.h"
+
+namespace {
+
+constexpr double kKm = 0.7;
+
+std::string F2(double X) { return FormatFloat("0.00", X); }
+std::string F3(double X) { return FormatFloat("0.000", X); }
+
+// Geometry of the batten in m.
+struct TBatten {
+    double b = 0, h = 0, l = 0, a1 = 0;
+    bool TwoSpans = false;
+};
+
+TBatten BattenOf(const TParametryObliczen& P)
+{
+    return TBatten{P.Width / 100.0, P.Height / 100.0, P.Spacing, P.BattenSpacing,
+                   P.BattenScheme == 1};
+}
+
+// Bending stress (Pa) of the moments (kNm) about y and z.
+double StressOf(const TBatten& B, double My, double Mz)
+{
+    return 6.0 * std::abs(My) * 1000.0 / (B.b * B.h * B.h) +
+           6.0 * std::abs(Mz) * 1000.0 / (B.h * B.b * B.b);
+}
+
+// Simple-span moment (kNm) of area loads (kN/m²) qy, qz, as the duration choice takes it.
+double PartStress(const TBatten& B, double qy, double qz)
+{
+    const double k = B.a1 * B.l * B.l / 8.0;
+    return StressOf(B, k * qy, k * qz);
+}
+
+std::string DurationName(int Duration)
+{
+    std::string Name;
+    KlasaObciazeniaName(Duration, Name);
+    return Name;
+}
+
+// Stresses, strengths, ratios and stability of one combination from its moments (steps
+// common to A..E). Returns the utilisation.
+double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
+                    TWynikiObliczen& R, int Duration)
+{
+    R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
+    R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
+    Trace.Add("  sigma_y = " + F3(R.SigmaMyd / 1e6) + " MPa;   sigma_z = " +
+              F3(R.SigmaMzd / 1e6) + " MPa");
+    Trace.Add("  przyjęto klasę trwania obciążenia - " + DurationName(Duration));
+
+    const std::string Name = P.TimberClass.Get();
+    const bool UseKh = P.StrengthIncrease != 0;
+    R.FmYd = Timber03150Dlg.Get_fmd(UseKh, Name, B.h, Duration, P.ServiceClass);
+    R.FmZd = Timber03150Dlg.Get_fmd(UseKh, Name, B.b, Duration, P.ServiceClass);
+    R.Km = kKm;
+    const double ry = R.SigmaMyd / R.FmYd;
+    const double rz = R.SigmaMzd / R.FmZd;
+    R.RatioBending2 = kKm * ry + rz;
+    R.RatioBending1 = ry + kKm * rz;
+    double Util = std::max(R.RatioBending2, R.RatioBending1);
+    Trace.Add("  f_myd = " + F3(R.FmYd / 1e6) + " MPa;   f_mzd = " + F3(R.FmZd / 1e6) + " MPa");
+
+    const TKlasaDrewna& K = R.TimberClass;
+    const double EG = std::sqrt(K.E0mean / K.Gmean);
+    R.LambdaRelMY = std::sqrt(B.l * B.h * R.FmYd * EG / (std::numbers::pi * B.b * B.b * K.E005));
+    R.LambdaRelMZ = std::sqrt(B.l * B.b * R.FmZd * EG / (std::numbers::pi * B.h * B.h * K.E005));
+    R.KcritY = KcritFromLambda(R.LambdaRelMY);
+    R.KcritZ = KcritFromLambda(R.LambdaRelMZ);
+    if (P.CheckStability) {
+        Trace.Add("  lambda y =" + F2(R.LambdaRelMY) + ";   kcrit,y =" + F2(R.KcritY));
+        Trace.Add("  lambda z =" + F2(R.LambdaRelMZ) + ";   kcrit,z =" + F2(R.KcritZ));
+        Util = std::max({Util, R.SigmaMyd / (R.KcritY * R.FmYd),
+                         R.SigmaMzd / (R.KcritZ * R.FmZd)});
+    }
+    Trace.Add("  wykorzystanie nośności przekroju " + F2(100.0 * Util) + "%");
+    return Util;
+}
+
+// Final deflection (m) of a uniform area load q (kN/m²) on the batten for the second
+// moment I.
+double UniformDeflection(const TBatten& B, double q, double E, double I)
+{
+    const double c = B.TwoSpans ? 2.09 : 5.0;
+    return c * B.a1 * q * 1000.0 * std::pow(B.l, 4) / (384.0 * E * I);
+}
+
+double PointDeflection(const TBatten& B, double F, double E, double I)
+{
+    const double l3 = B.l * B.l * B.l;
+    return B.TwoSpans ? 0.015 * F * 1000.0 * l3 / (E * I) : F * 1000.0 * l3 / (48.0 * E * I);
+}
+
+std::string Mm(double U) { return F3(U * 1000.0) + " mm"; }
+
+// One deflection combination: the shear increases, its lines, and the total u (m).
+double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Title, double uz,
+                             double uy)
+{
+    Trace.Add(Title);
+    if (B.l != 0 && B.l / B.h < 20) {
+        const double k = 1.0 + 19.2 * (B.h / B.l) * (B.h / B.l);
+        uz *= k;
+        Trace.Add("   ponieważ l/h<20 to zwiększamy ugięcie uz o " + F3(k) +
+                  " ->  Ugięcie sumaryczne uz = " + Mm(uz));
+    } else {
+        Trace.Add(" Ugięcie sumaryczne uz = " + Mm(uz));
+    }
+    if (B.l != 0 && B.l / B.b < 20) {
+        const double k = 1.0 + 19.2 * (B.b / B.l) * (B.b / B.l);
+        uy *= k;
+        Trace.Add("   ponieważ l/b<20 to zwiększamy ugięcie uy o " + F3(k) +
+                  " ->  Ugięcie sumaryczne uy = " + Mm(uy));
+    } else {
+        Trace.Add(" Ugięcie sumaryczne uy = " + Mm(uy));
+    }
+    const double u = std::sqrt(uz * uz + uy * uy);
+    Trace.Add(" Ugięcie całkowite u = " + Mm(u));
+    return u;
+}
+
+// Why the batten cannot be calculated, or "".
+std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
+                         const TDaneWyboczenia& W, const TKlasaDrewna& K)
+{
+    if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
+    if (P.BattenScheme > 1) return "Nieprawidłowy schemat statyczny łaty.";
+    if (!PositiveFinite(P.Width) || !PositiveFinite(P.Height))
+        return "Wymiary przekroju łaty muszą być większe od zera.";
+    if (!PositiveFinite(P.Spacing)) return "Rozpiętość łaty musi być większa od zera.";
+    if (!PositiveFinite(P.BattenSpacing)) return "Rozstaw łat musi być większy od zera.";
+    if (!AllFinite({P.RoofSlope, P.BattenDeadLoad, P.SnowLoad, P.WindPressure, X.WindSuction,
+                    P.DeadLoadGammaF, P.SnowGammaF, W.WindGammaF, P.AssemblyForce,
+                    P.AssemblyForceGammaF}))
+        return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
+    std::string Why = TimberClassProblem(K);
+    if (!Why.empty()) return Why;
+    const std::string Name = P.TimberClass.Get();
+    for (int Duration : {0, 2, 3, 4})
+        for (double d : {P.Height / 100.0, P.Width / 100.0})
+            if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name, d,
+                                                       Duration, P.ServiceClass)))
+                return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
+    return std::string();
+}
+
+} // namespace
+
+double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
+                             double Gy, double Gz, double Sy, double Sz, double W)
+{
+    const TBatten B = BattenOf(P);
+    const bool WindLeads = std::max(0.0, W) >= Sy;
+    const double PsiS = WindLeads ? 0.9 : 1.0;
+    const double PsiW = WindLeads ? 1.0 : 0.9;
+    const double qy = (PsiS * Sy + Gy + PsiW * W) * B.a1;
+    const double qz = (PsiS * Sz + Gz) * B.a1;
+
+    const double SigmaG = PartStress(B, Gy, Gz);
+    const double SigmaS = PartStress(B, PsiS * Sy, PsiS * Sz);
+    const double SigmaW = PartStress(B, PsiW * W, 0.0);
+    int Duration = 3;
+    if (std::max(SigmaS, SigmaW) <= SigmaG)
+        Duration = 0;
+    else if (SigmaS >= SigmaW)
+        Duration = P.SnowMediumTerm ? 2 : 3;
+
+    Trace.Add("  obciążenia obliczeniowe:");
+    Trace.Add("  wzdłuż osi y: " + F3(qy) + " kN/m;   wzdłuż osi z: " + F3(qz) + " kN/m");
+    R.BattenMy = qy * B.l * B.l / 8.0;
+    R.BattenMz = qz * B.l * B.l / 8.0;
+    Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz = " + F3(R.BattenMz) + " kNm");
+    return CheckBending(Trace, P, B, R, Duration);
+}
+
+double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
+                              double Gy, double Gz, double Py, double Pz)
+{
+    const TBatten B = BattenOf(P);
+    const double cq = B.TwoSpans ? 0.0703 : 0.125;
+    const double cp = B.TwoSpans ? 0.207 : 0.25;
+    const double l2 = B.l * B.l;
+    R.BattenMy = cq * B.a1 * Gy * l2 + cp * Py * B.l;
+    R.BattenMz = cq * B.a1 * Gz * l2 + cp * Pz * B.l;
+    const double SigmaG = StressOf(B, cq * B.a1 * Gy * l2, cq * B.a1 * Gz * l2);
+    const double SigmaP = StressOf(B, cp * Py * B.l, cp * Pz * B.l);
+    const int Duration = SigmaG >= SigmaP ? 0 : 4;
+    Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz =  " + F3(R.BattenMz) +
+              " kNm");
+    return CheckBending(Trace, P, B, R, Duration);
+}
+
+std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
+                        const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
+                        TWynikiObliczen& Wyniki)
+{
+    const TParametryObliczen P = Params;
+    Trace.Clear();
+    const std::string Name = P.TimberClass.Get();
+    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Name);
+    Trace.Add("Obliczenia statyczno-wytrzymałościowe łat drewnianych");
+    const std::string Why = InputProblem(P, Extra, Buckling, K);
+    if (!Why.empty()) return CalcError(Trace, Why);
+
+    // Work on a copy: a result is written back only when every step has succeeded.
+    TWynikiObliczen R = Wyniki;
+    R.TimberClass = K;
+    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    const TBatten B = BattenOf(P);
+    Trace.Add("  drewno klasy " + Name + ",   E0,mean = " + FormatFloat("0", K.E0mean / 1e9) +
+              " GPa");
+    Trace.Add("");
+    Trace.Add("SGN:");
+    if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
+
+    R.Area = B.b * B.h;
+    R.InertiaY = B.b * B.h * B.h * B.h / 12.0;
+    R.InertiaZ = B.h * B.b * B.b * B.b / 12.0;
+    R.ModulusY = B.b * B.h * B.h / 6.0;
+    R.ModulusZ = B.h * B.b * B.b / 6.0;
+    R.MassPerMetre = R.Area * K.qk;
+    R.BuiltUp = 0;
+    R.Km = kKm;
+
+    const double a = P.RoofSlope * std::numbers::pi / 180.0;
+    const double ca = std::cos(a), sa = std::sin(a);
+    const double gk = P.BattenDeadLoad, Sk = P.SnowLoad, Fk = P.AssemblyForce;
+    const double pk = P.WindPressure, pkmin = Extra.WindSuction;
+    const double gg = P.DeadLoadGammaF, gs = P.SnowGammaF, gw = Buckling.WindGammaF;
+    const double GyMax = gg * gk * ca, GzMax = gg * gk * sa;
+    const double GyMin = 0.9 * gk * ca, GzMin = 0.9 * gk * sa;
+    const double Sy = gs * Sk * ca * ca, Sz = gs * Sk * sa * ca;
+
+    // Ultimate limit state: each combination on its own copy of the result.
+    std::array<TWynikiObliczen, 5> Comb;
+    std::array<double, 5> u{};
+    std::array<bool, 5> Done{};
+    auto Run = [&](int i, const char* Title, auto&& Check) {
+        Comb[i] = R;
+        Trace.Add(Title);
+        u[i] = Check(Comb[i]);
+        Done[i] = true;
+    };
+    if (std::abs(gw * pk) > 0)
+        Run(0, " Kombinacja A (obc.stałe max.+śnieg+parcie wiatru):", [&](TWynikiObliczen& C) {
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, gw * pk);
+        });
+    if (std::max(Sy, Sz) > 0)
+        Run(1, " Kombinacja B (obc.stałe max.+śnieg):", [&](TWynikiObliczen& C) {
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, 0.0);
+        });
+    Run(2, " Kombinacja C (obc.stałe max.):", [&](TWynikiObliczen& C) {
+        return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, 0.0, 0.0, 0.0);
+    });
+    if (std::abs(gw * pkmin) > 0)
+        Run(3, " Kombinacja D (obc.stałe min.+ssanie wiatru):", [&](TWynikiObliczen& C) {
+            return SprawdzLataKombinacja(Trace, P, C, GyMin, GzMin, 0.0, 0.0, gw * pkmin);
+        });
+    Run(4, " Kombinacja E (obc.stałe max.+obc.montażowe):", [&](TWynikiObliczen& C) {
+        const double gF = P.AssemblyForceGammaF;
+        return SprawdzLataKombinacjaE(Trace, P, C, GyMax, GzMax, gF * Fk * ca, gF * Fk * sa);
+    });
+
+    int Gov;
+    if (u[0] >= u[1] && u[0] >= u[2] && u[0] >= u[3] && u[0] >= u[4])
+        Gov = 0;
+    else if (u[1] >= u[2] && u[1] >= u[3] && u[1] >= u[4])
+        Gov = 1;
+    else if (u[2] >= u[3] && u[2] >= u[4])
+        Gov = 2;
+    else if (u[3] > u[4])
+        Gov = 3;
+    else
+        Gov = 4;
+    // Only when every utilisation is 0 can a combination that was not computed win; C is
+    // always computed and is as good as any then.
+    if (!Done[Gov]) Gov = 2;
+    static const char* const kLetters = "ABCDE";
+    Trace.Add(std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + kLetters[Gov] + " ");
+    R = Comb[Gov];
+    R.GoverningUlsCombination = Gov + 1;
+
+    // Serviceability.
+    Trace.Add(" ");
+    Trace.Add(" SGU:");
+    const int Sc = P.ServiceClass;
+    const double E = K.E0mean, Iy = R.InertiaY, Iz = R.InertiaZ;
+    auto Instant = [&](const char* Head, double qy, double qz, int Duration, double& Uz,
+                       double& Uy) {
+        const double uz = UniformDeflection(B, qy, E, Iy), uy = UniformDeflection(B, qz, E, Iz);
+        const double k = 1.0 + GetKdef(Duration, Sc);
+        Uz = uz * k;
+        Uy = uy * k;
+        Trace.Add(Head);
+        Trace.Add("- doraźne uz = " + Mm(uz));
+        Trace.Add("- doraźne uy = " + Mm(uy));
+        Trace.Add("- końcowe uz = " + Mm(Uz));
+        Trace.Add("- końcowe uy = " + Mm(Uy));
+    };
+    double DeadZ, DeadY, SnowZ, SnowY;
+    Instant(" Ugięcie od ciężaru własnego", gk * ca, gk * sa, 0, DeadZ, DeadY);
+    Instant(" Ugięcie od obciążenia śniegiem:", Sk * ca * ca, Sk * sa * ca,
+            P.SnowMediumTerm ? 2 : 3, SnowZ, SnowY);
+    auto WindOnly = [&](const char* Head, double q) {
+        const double uz = UniformDeflection(B, q, E, Iy);
+        const double Uz = uz * (1.0 + GetKdef(3, Sc));
+        Trace.Add(Head);
+        Trace.Add("- doraźne uz = " + Mm(uz));
+        Trace.Add("- końcowe uz = " + Mm(Uz));
+        return Uz;
+    };
+    const double WindZ = pk > 0 ? WindOnly(" Ugięcie od obciążenia praciem wiatru:", pk) : 0.0;
+    const double SuctionZ =
+        pkmin < 0 ? WindOnly(" Ugięcie od obciążenia ssaniem wiatru:", pkmin) : 0.0;
+    const double PointZ = PointDeflection(B, Fk * ca, E, Iy);
+    const double PointY = PointDeflection(B, Fk * sa, E, Iz);
+    Trace.Add(" Ugięcie od skupionego:");
+    Trace.Add("- końcowe = doraźne uz = " + Mm(PointZ));
+    Trace.Add("- końcowe = doraźne uy = " + Mm(PointY));
+
+    // Deflection combinations A, B, D, E (codes 1..4).
+    std::array<double, 4> d{};
+    std::array<bool, 4> DDone{};
+    d[0] = DeflectionCombination(Trace, B, "Kombinacja A - obciążenie stałe + śnieg",
+                                 DeadZ + SnowZ, DeadY + SnowY);
+    DDone[0] = true;
+    if (pk > 0) {
+        d[1] = DeflectionCombination(Trace, B, "Kombinacja B - obciążenie stałe + parcie wiatru",
+                                     DeadZ + WindZ, DeadY);
+        DDone[1] = true;
+    }
+    if (pkmin < 0) {
+        d[2] = DeflectionCombination(Trace, B, "Kombinacja D - obciążenie stałe + ssanie wiatru",
+                                     DeadZ + SuctionZ, DeadY);
+        DDone[2] = true;
+    }
+    d[3] = DeflectionCombination(Trace, B, "Kombinacja E - obciążenie stałe + obciążenie skupione",
+                                 DeadZ + PointZ, DeadY + PointY);
+    DDone[3] = true;
+
+    int DGov;
+    if (d[3] > d[0] && d[3] > d[1] && d[3] > d[2])
+        DGov = 3;
+    else if (d[0] > d[1] && d[0] > d[2])
+        DGov = 0;
+    else if (d[1] > d[2])
+        DGov = 1;
+    else
+        DGov = 2;
+    // D wins a tie at 0 without having been computed only when nothing deflects; A then.
+    if (!DDone[DGov]) DGov = 0;
+    static const char* const kDLetters = "ABDE";
+    Trace.Add(std::string("UGIĘCIE:  Decyduje kombinacja ") + kDLetters[DGov]);
+    R.BattenDeflection = d[DGov];
+    R.BattenSlsCombination = DGov + 1;
+    Trace.Add("ugięcie całkowite u_fin = " + Mm(R.BattenDeflection));
+
+    R.BattenDeflectionLimit = B.l / 200.0 * (P.Renovation ? 1.5 : 1.0);
+    Trace.Add("wartość graniczna ugięcia u_net,fin = " + Mm(R.BattenDeflectionLimit));
+
+    if (!AllFieldsFinite(R)) return CalcError(Trace, "Wynik obliczeń nie jest liczbą skończoną.");
+    R.Status = StatusOk;
+    Wyniki = R;
+    return StatusOk;
+}
