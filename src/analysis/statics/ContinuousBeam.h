@@ -1,0 +1,87 @@
+#pragma once
+// The continuous-beam engine: n equal spans on simple supports under a uniform permanent
+// load and a uniform variable load placed span by span. It evaluates the load schemes,
+// adds the final deflection with creep and forms the envelope.
+//
+// Units as the callers give them: span length in m, loads in kN/m, EJ = E·I in GPa·cm^4
+// (0: deflections per unit stiffness, "[mm/GPa]"), results in kNm, kN and mm.
+
+#include "analysis/statics/LoadScheme.h"
+#include "analysis/statics/StaticsTypes.h"
+#include "model/record/CalcTrace.h"
+
+#include <memory>
+#include <string>
+
+// The n + 1 supports (kind 1) at x = 0, L, ..., nL; other slots cleared, Count = N + 1.
+// Throws TStaticsError for N outside 0..49.
+void UstawPrzesla(int N, TBeamPointList& List, double L);
+
+// Series, per-span extremes, characteristic points (counts 1) and reactions cleared; the
+// whole-beam extremes are left as they are.
+void ClearEnvelope(TEnvelope& Envelope);
+
+// Envelope value at X as a pair (X = value just right, Value = value just left): at a
+// support the support's own right and left values, elsewhere the grid series interpolated.
+// An envelope without a length (never calculated) gives (0, 0).
+void GetMmax(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetMmin(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetMkmax(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetMkmin(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetMkdmax(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetMkdmin(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetVmax(const TEnvelope& Envelope, TXValue& Pair, double X);
+void GetVmin(const TEnvelope& Envelope, TXValue& Pair, double X);
+double Getfmax(const TEnvelope& Envelope, double X);
+double Getfmin(const TEnvelope& Envelope, double X);
+
+// Final deflection of one scheme at X with its sign reversed (the statics window's
+// read-out).
+double GetfSchemat(const TSchemeResult& Scheme, double X);
+
+class TStaticsEngine {
+public:
+    static constexpr int kSlotCount = 10;
+    static constexpr int kMaxEngineSpans = kSlotCount - 2;
+
+    TStaticsEngine();
+    TStaticsEngine(const TStaticsEngine& Other);
+    TStaticsEngine& operator=(const TStaticsEngine& Other);
+    TStaticsEngine(TStaticsEngine&&) noexcept = default;
+    TStaticsEngine& operator=(TStaticsEngine&&) noexcept = default;
+    ~TStaticsEngine();
+
+    // The whole calculation for N spans of length L (N = 1..8): G, Q characteristic
+    // permanent and variable line loads, GammaG, GammaQ their partial factors, KdefG,
+    // KdefQ their creep factors. FirstScheme receives scheme 1 (permanent load with
+    // GammaG), Envelope the envelope; slots 1..N + 2 hold the schemes afterwards, slot 1
+    // the permanent load with factor 0.9.
+    // Returns false when the input is not a beam or a scheme cannot be evaluated: then
+    // the trace ends with "Błąd w obliczeniach" and the reason, FirstScheme, the
+    // envelope (whole-beam extremes included) and slots 1..N + 2 are cleared, and
+    // FailureText() names the stage.
+    bool ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G, double GammaG,
+                       double Q, double GammaQ, double EJ, double KdefG, double KdefQ,
+                       TEnvelope& Envelope);
+
+    // Scheme slot S (1..10).
+    const TSchemeResult& Slot(int S) const;
+
+    // The engine's own trace of the last calculation (the statics window lists it).
+    const CalcTrace& Lines() const { return lines_; }
+
+    // Empty after a calculation that succeeded; otherwise the failed stage and reason,
+    // e.g. "Schemat nr 2: Bład w obliczaniu reakcji. ..." for the calculation trace.
+    const std::string& FailureText() const { return failure_; }
+
+private:
+    struct TSlots;
+
+    bool Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope, const std::string& Why);
+    bool RozwiazSchemat(int S, int N, double L, double P, double Gamma, int Span, double Kdef,
+                        double EJ, TSchemeFailure& Failure);
+
+    std::unique_ptr<TSlots> slots_;
+    CalcTrace lines_;
+    std::string failure_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Dense linear equations with partial pivoting, for the statics' small systems.
+
+#include "analysis/statics/StaticsTypes.h"
+
+inline constexpr int kGaussSize = 60;
+using TGaussVector = TOneBased<double, kGaussSize>;
+using TGaussMatrix = TOneBased<TGaussVector, kGaussSize>;   // A[row][column], 1-based
+
+// Solves the N x N system A·X = B (N at most 59). X is cleared first, so X(i) = 0 for
+// i > N. Throws TStaticsError when N is out of range or the system is singular: a pivot
+// that is negligible against the size of its own equation (relative tolerance) counts as
+// zero, so a mechanism is found whether its pivot comes out exactly 0 or as rounding
+// noise.
+void GaussSolve(const TGaussMatrix& A, const TGaussVector& B, int N, TGaussVector& X);
+
+namespace statics_detail {
+
+inline constexpr double kPivotTolerance = 1e-10;
+
+// The elimination itself on an augmented row-major matrix of n rows and n + 1 columns
+// (the last column holds the right-hand side); the matrix is overwritten. Returns false
+// when the system is singular.
+bool GaussEliminate(double* a, int n, double* x);
+
+} // namespace statics_detail

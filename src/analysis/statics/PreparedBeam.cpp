@@ -1,0 +1,439 @@
+#include "analysis/statics/PreparedBeam.h"
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GaussSolve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace statics_detail {
+
+namespace {
+
+std::string Pos(double x)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", x);
+    return buf;
+}
+
+[[noreturn]] void Refuse(const std::string& why)
+{
+    throw TStaticsError("Niepoprawny model belki: " + why);
+}
+
+bool Finite(const TSegState& s)
+{
+    return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.W) && std::isfinite(s.S);
+}
+
+// The state at distance c right of a point whose right state is r, the load running
+// from qa there to qb at the next point, len further on. The ordinate is held at qb past
+// the next point (a position may be "at" it while lying a little beyond).
+TSegState Advance(const TSegState& r, double c, double qa, double qb, double len)
+{
+    const double t = len > 0 ? std::clamp(c / len, 0.0, 1.0) : 0.0;
+    const double qx = qa + (qb - qa) * t;
+    const double dq = qx - qa;
+    const double c2 = c * c;
+    const double c3 = c2 * c;
+    TSegState s;
+    s.M = r.M + r.V * c - c2 * (qa / 3 + qx / 6);
+    s.V = r.V - c * (qa + qx) / 2;
+    s.W = r.W + r.S * c + r.M * c2 / 2 + r.V * c3 / 6 - c3 * c * (qa / 24 + dq / 120);
+    s.S = r.S + r.M * c + r.V * c2 / 2 - c3 * (qa / 6 + dq / 24);
+    return s;
+}
+
+bool IsCutKind(std::uint8_t k)
+{
+    return k != kPointFree;
+}
+
+} // namespace
+
+std::array<std::array<double, 4>, 4> SegmentStiffness(double L)
+{
+    const double a = 12 / (L * L * L);
+    const double b = 6 / (L * L);
+    const double c = 4 / L;
+    const double d = 2 / L;
+    return {{{a, b, -a, b}, {b, c, -b, d}, {-a, -b, a, -b}, {b, d, -b, c}}};
+}
+
+TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
+{
+    if (List.Count < 2 || List.Count > kMaxBeamPoints)
+        Refuse("liczba punktów " + std::to_string(List.Count) + " (dopuszczalna 2 - " +
+               std::to_string(kMaxBeamPoints) + ").");
+    count_ = List.Count;
+    for (int i = 0; i < count_; ++i) {
+        const TBeamPoint& p = List.Points.Items[i];
+        if (!std::isfinite(p.X) || !std::isfinite(p.QLeft) || !std::isfinite(p.QRight) ||
+            !std::isfinite(p.Force) || !std::isfinite(p.Moment))
+            Refuse("punkt nr " + std::to_string(i + 1) + " ma wartość nieokreśloną.");
+        kind_[i] = p.Kind;
+        x_[i] = p.X;
+        key_[i] = PositionKey5(p.X);
+        qLeft_[i] = p.QLeft;
+        qRight_[i] = p.QRight;
+        force_[i] = p.Force;
+        moment_[i] = p.Moment;
+        if (i > 0 && key_[i] < key_[i - 1])
+            Refuse("punkty nie są uporządkowane (punkt nr " + std::to_string(i + 1) + ").");
+        const std::uint8_t k = p.Kind;
+        bool ok;
+        if (i == 0)
+            ok = k == kPointFree || k == kPointSupport || k == kPointFreeEnd ||
+                 k == kPointClampStart || k == kPointHinge || k == kPointSupportHinge;
+        else if (i == count_ - 1)
+            ok = k == kPointFree || k == kPointSupport || k == kPointFreeEnd ||
+                 k == kPointClampEnd || k == kPointHinge || k == kPointSupportHinge;
+        else
+            ok = k == kPointFree || k == kPointSupport || k == kPointHinge ||
+                 k == kPointSupportHinge;
+        if (!ok)
+            Refuse("punkt nr " + std::to_string(i + 1) + " ma niedopuszczalny rodzaj " +
+                   std::to_string(k) + ".");
+    }
+
+    int first = 0;
+    for (int i = 1; i < count_; ++i) {
+        if (i < count_ - 1 && !IsCutKind(kind_[i]))
+            continue;
+        if (segCount_ == kMaxSegments)
+            Refuse("więcej niż " + std::to_string(kMaxSegments) + " odcinków.");
+        if (key_[i] <= key_[first])
+            Refuse("odcinek o zerowej długości przy x = " + Pos(x_[i]) + ".");
+        TSegment& s = seg_[segCount_++];
+        s.First = first;
+        s.Last = i;
+        s.Length = x_[i] - x_[first];
+        first = i;
+    }
+    for (int i = 0; i < count_; ++i) {
+        fIn_[i] = force_[i];
+        mIn_[i] = moment_[i];
+    }
+    for (int k = 0; k < segCount_; ++k) {
+        fIn_[seg_[k].First] = mIn_[seg_[k].First] = 0;
+        fIn_[seg_[k].Last] = mIn_[seg_[k].Last] = 0;
+    }
+    NumberDofs();
+    for (int k = 0; k < segCount_; ++k)
+        ComputeFixedEndForces(seg_[k]);
+}
+
+void TPreparedBeam::NumberDofs()
+{
+    int n = 0;
+    auto next = [&n] { return ++n; };
+    for (int i = 0; i < count_; ++i) {
+        const std::uint8_t k = kind_[i];
+        const bool end = i == 0 || i == count_ - 1;
+        if (!end && !IsCutKind(k))
+            continue;
+        if (end) {
+            if (k == kPointFree || k == kPointFreeEnd || k == kPointHinge) {
+                dofW_[i] = next();
+                dofTL_[i] = dofTR_[i] = next();
+            } else if (k == kPointSupport || k == kPointSupportHinge) {
+                dofTL_[i] = dofTR_[i] = next();
+            }
+        } else if (k == kPointSupport) {
+            dofTL_[i] = dofTR_[i] = next();
+        } else if (k == kPointHinge) {
+            dofW_[i] = next();
+            dofTL_[i] = next();
+            dofTR_[i] = next();
+        } else if (k == kPointSupportHinge) {
+            dofTL_[i] = next();
+            dofTR_[i] = next();
+        }
+    }
+    if (n > kMaxUnknowns)
+        Refuse(std::to_string(n) + " niewiadomych (najwyżej " + std::to_string(kMaxUnknowns) +
+               ").");
+    dofCount_ = n;
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        s.Dofs = {dofW_[s.First], dofTR_[s.First], dofW_[s.Last], dofTL_[s.Last]};
+    }
+}
+
+void TPreparedBeam::ComputeFixedEndForces(TSegment& s) const
+{
+    // Loads alone on a segment held at its start; the end forces then follow from
+    // holding its end as well (deflection and slope zero at both ends).
+    TSegState st;
+    for (int i = s.First; i < s.Last; ++i) {
+        if (i > s.First) {
+            st.M += mIn_[i];
+            st.V -= fIn_[i];
+        }
+        if (key_[i + 1] > key_[i])
+            st = Advance(st, x_[i + 1] - x_[i], qRight_[i], qLeft_[i + 1], x_[i + 1] - x_[i]);
+    }
+    const double L = s.Length;
+    const double D = -st.W;       // EI times the downward deflection at the end
+    const double Dp = -st.S;      // and its slope
+    const double load = -st.V;    // resultant of the loads
+    const double moEnd = -st.M;   // their moment about the end
+    const double RA = (6 * Dp * L - 12 * D) / (L * L * L);
+    const double MA = (Dp - RA * L * L / 2) / L;
+    const double RB = load - RA;
+    const double MB = moEnd - RA * L - MA;
+    s.Fixed = {RA, -MA, RB, -MB};
+    for (double f : s.Fixed)
+        if (!std::isfinite(f))
+            throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+}
+
+TSegState TPreparedBeam::StartState(const TSegment& s) const
+{
+    TSegState st;
+    st.M = -s.EndForces[1];
+    st.V = s.EndForces[0];
+    st.W = -s.Displacements[0];
+    st.S = -s.Displacements[1];
+    return st;
+}
+
+void TPreparedBeam::WalkSolved(TSegment& s)
+{
+    right_[s.First] = StartState(s);
+    for (int i = s.First + 1; i < s.Last; ++i) {
+        TSegState st = right_[i - 1];
+        if (key_[i] > key_[i - 1])
+            st = Advance(st, x_[i] - x_[i - 1], qRight_[i - 1], qLeft_[i], x_[i] - x_[i - 1]);
+        st.M += mIn_[i];
+        st.V -= fIn_[i];
+        right_[i] = st;
+    }
+}
+
+void TPreparedBeam::Solve(TBeamSolution& Solution)
+{
+    const int n = dofCount_;
+    std::array<double, kGaussSize * (kGaussSize + 1)> a;
+    const int w = n + 1;
+    std::fill(a.begin(), a.begin() + n * w, 0.0);
+    auto K = [&a, w](int i, int j) -> double& { return a[(i - 1) * w + (j - 1)]; };
+    auto F = [&a, w, n](int i) -> double& { return a[(i - 1) * w + n]; };
+
+    for (int i = 0; i < count_; ++i) {
+        if (dofW_[i])
+            F(dofW_[i]) += force_[i];
+        const int r = dofTR_[i] ? dofTR_[i] : dofTL_[i];
+        if (r)
+            F(r) += moment_[i];
+    }
+    for (int k = 0; k < segCount_; ++k) {
+        const TSegment& s = seg_[k];
+        const auto ke = SegmentStiffness(s.Length);
+        for (int p = 0; p < 4; ++p) {
+            if (!s.Dofs[p])
+                continue;
+            F(s.Dofs[p]) += s.Fixed[p];
+            for (int q = 0; q < 4; ++q)
+                if (s.Dofs[q])
+                    K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
+        }
+    }
+    std::array<double, kGaussSize> u{};
+    if (n > 0 && !GaussEliminate(a.data(), n, u.data()))
+        throw TStaticsError("Belka jest układem geometrycznie zmiennym (za mało podpór lub "
+                            "za dużo przegubów).");
+
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        for (int p = 0; p < 4; ++p)
+            s.Displacements[p] = s.Dofs[p] ? u[s.Dofs[p] - 1] : 0.0;
+        const auto ke = SegmentStiffness(s.Length);
+        for (int p = 0; p < 4; ++p) {
+            double f = s.Fixed[p];
+            for (int q = 0; q < 4; ++q)
+                f -= ke[p][q] * s.Displacements[q];
+            s.EndForces[p] = f;
+        }
+        WalkSolved(s);
+    }
+
+    Solution = TBeamSolution{};
+    Solution.SegmentCount = segCount_;
+    for (int k = 0; k < segCount_; ++k) {
+        Solution.Displacements.Items[k] = seg_[k].Displacements;
+        Solution.EndForces.Items[k] = seg_[k].EndForces;
+    }
+    int r = 0;
+    auto add = [&](double f, double m) {
+        Solution.Reactions.Items[r].Force = f;
+        Solution.Reactions.Items[r].Moment = m;
+        ++r;
+    };
+    for (int k = 0; k < segCount_; ++k) {
+        const TSegment& s = seg_[k];
+        const int i = s.First;
+        if (kind_[i] == kPointSupport || kind_[i] == kPointSupportHinge)
+            add(s.EndForces[0] + force_[i] + (k > 0 ? seg_[k - 1].EndForces[2] : 0.0), 0.0);
+        else if (kind_[i] == kPointClampStart)
+            add(s.EndForces[0] + force_[i], moment_[i] - s.EndForces[1]);
+    }
+    const TSegment& last = seg_[segCount_ - 1];
+    const int e = count_ - 1;
+    if (kind_[e] == kPointSupport || kind_[e] == kPointSupportHinge)
+        add(last.EndForces[2] + force_[e], 0.0);
+    else if (kind_[e] == kPointClampEnd)
+        add(last.EndForces[2] + force_[e], moment_[e] - last.EndForces[3]);
+    Solution.SupportCount = r;
+
+    for (int k = 0; k < segCount_; ++k)
+        for (int p = 0; p < 4; ++p)
+            if (!std::isfinite(seg_[k].EndForces[p]) || !std::isfinite(seg_[k].Displacements[p]))
+                throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+    for (int i = 0; i < count_; ++i)
+        if (!Finite(right_[i]))
+            throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+}
+
+void TPreparedBeam::Attach(const TBeamSolution& Solution)
+{
+    if (Solution.SegmentCount != segCount_)
+        throw TStaticsError("Rozwiązanie nie odpowiada liście punktów belki (" +
+                            std::to_string(Solution.SegmentCount) + " zamiast " +
+                            std::to_string(segCount_) + " odcinków).");
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        s.Displacements = Solution.Displacements.Items[k];
+        s.EndForces = Solution.EndForces.Items[k];
+        for (int p = 0; p < 4; ++p)
+            if (!std::isfinite(s.Displacements[p]) || !std::isfinite(s.EndForces[p]))
+                throw TStaticsError("Rozwiązanie belki zawiera wartość nieokreśloną.");
+        WalkSolved(s);
+    }
+}
+
+int TPreparedBeam::SegmentAt(std::int64_t KeyX) const
+{
+    int k = 0;
+    while (k < segCount_ - 1 && key_[seg_[k].Last] < KeyX)
+        ++k;
+    return k;
+}
+
+TSegState TPreparedBeam::PieceAt(int a, double c) const
+{
+    return Advance(right_[a], c, qRight_[a], qLeft_[a + 1], x_[a + 1] - x_[a]);
+}
+
+TPreparedBeam::TLocal TPreparedBeam::Evaluate(int k, double X, std::int64_t KeyX) const
+{
+    const TSegment& s = seg_[k];
+    int a = -1;
+    for (int i = s.First; i < s.Last && key_[i] < KeyX; ++i)
+        a = i;
+    TLocal r;
+    if (a < 0) {
+        r.AtStart = true;
+        r.Left = StartState(s);
+        r.Left.V = 0;
+    } else {
+        r.Left = PieceAt(a, X - x_[a]);
+    }
+    for (int i = (a < 0 ? s.First : a + 1); i < s.Last && key_[i] == KeyX; ++i) {
+        r.MJump += mIn_[i];
+        r.FJump += fIn_[i];
+    }
+    r.AtEnd = KeyX >= key_[s.Last];
+    return r;
+}
+
+double TPreparedBeam::Clamp(double X) const
+{
+    if (std::isnan(X))
+        return Start();
+    return std::clamp(X, Start(), End());
+}
+
+TXValue TPreparedBeam::MomentAt(double X) const
+{
+    X = Clamp(X);
+    const std::int64_t kx = PositionKey5(X);
+    const int k = SegmentAt(kx);
+    const TLocal loc = Evaluate(k, X, kx);
+    const double left = loc.Left.M;
+    double right = left + loc.MJump;
+    if (loc.AtEnd && k < segCount_ - 1) {
+        const TLocal next = Evaluate(k + 1, X, kx);
+        right = next.Left.M + next.MJump;
+    }
+    TXValue v{right, left};
+    if (kx <= key_[0] && kind_[0] != kPointClampStart)
+        v.Value = 0;
+    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd)
+        v.X = 0;
+    return v;
+}
+
+TXValue TPreparedBeam::ShearAt(double X) const
+{
+    X = Clamp(X);
+    const std::int64_t kx = PositionKey5(X);
+    const int k = SegmentAt(kx);
+    const TLocal loc = Evaluate(k, X, kx);
+    const double left = loc.Left.V;
+    double right = left - loc.FJump + (loc.AtStart ? seg_[k].EndForces[0] : 0.0);
+    if (loc.AtEnd) {
+        right = 0;
+        if (k < segCount_ - 1) {
+            const TLocal next = Evaluate(k + 1, X, kx);
+            right = -next.FJump + seg_[k + 1].EndForces[0];
+        }
+    }
+    return TXValue{right, left};
+}
+
+double TPreparedBeam::DeflectionAt(double X) const
+{
+    X = Clamp(X);
+    const std::int64_t kx = PositionKey5(X);
+    return Evaluate(SegmentAt(kx), X, kx).Left.W;
+}
+
+void TPreparedBeam::SweepLeft(const double* Xs, const std::int64_t* Keys, int G0, int G1,
+                              double* M, double* V, double* W) const
+{
+    if (G0 > G1)
+        return;
+    int k = SegmentAt(Keys[G0]);
+    int a = seg_[k].First - 1;
+    const bool zeroAtStart = kind_[0] != kPointClampStart;
+    for (int g = G0; g <= G1; ++g) {
+        const std::int64_t kx = Keys[g];
+        while (k < segCount_ - 1 && key_[seg_[k].Last] < kx) {
+            ++k;
+            a = seg_[k].First - 1;
+        }
+        const TSegment& s = seg_[k];
+        while (a + 1 < s.Last && key_[a + 1] < kx)
+            ++a;
+        TSegState st;
+        if (a < s.First) {
+            st = StartState(s);
+            st.V = 0;
+        } else {
+            st = PieceAt(a, std::clamp(Xs[g], Start(), End()) - x_[a]);
+        }
+        if (zeroAtStart && kx <= key_[0])
+            st.M = 0;
+        if (M)
+            M[g] = st.M;
+        if (V)
+            V[g] = st.V;
+        if (W)
+            W[g] = st.W;
+    }
+}
+
+} // namespace statics_detail

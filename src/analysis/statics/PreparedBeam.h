@@ -1,0 +1,107 @@
+#pragma once
+// The working form of a point list inside the statics: the list checked once, cut into
+// segments, with the loads of each segment's end points moved onto the joints and, once
+// solved, the state just right of every point. Evaluations then cost a few
+// multiplications per position. Internal to the statics.
+//
+// State along a segment (EI = 1): M bending moment (sagging positive), V shear force (sum
+// of the forces left of the section, upward positive), W upward deflection, S its slope.
+// Between two points M is a cubic in the distance c from the left point, V a quadratic,
+// W a quintic.
+
+#include "analysis/statics/StaticsTypes.h"
+
+#include <array>
+#include <cstdint>
+
+namespace statics_detail {
+
+struct TSegState {
+    double M = 0;
+    double V = 0;
+    double W = 0;
+    double S = 0;
+};
+
+struct TSegment {
+    int First = 0;   // 0-based point indexes of its end points
+    int Last = 0;
+    double Length = 0;
+    std::array<int, 4> Dofs{};             // unknown numbers 1..n of (w1, t1, w2, t2), 0 held
+    std::array<double, 4> Fixed{};         // fixed-end forces (V1, M1, V2, M2)
+    std::array<double, 4> Displacements{}; // solved (w1, t1, w2, t2)
+    std::array<double, 4> EndForces{};     // solved (V1, M1, V2, M2)
+};
+
+// The stiffness of a segment of length L for (w1, t1, w2, t2), EI = 1.
+std::array<std::array<double, 4>, 4> SegmentStiffness(double L);
+
+class TPreparedBeam {
+public:
+    // Checks the list and cuts it into segments; throws TStaticsError when the list
+    // cannot be a beam (counts, kinds, positions, non-finite numbers, capacities).
+    explicit TPreparedBeam(const TBeamPointList& List);
+
+    // Solves the beam into Solution (fully rewritten). Throws TStaticsError for a
+    // mechanism.
+    void Solve(TBeamSolution& Solution);
+
+    // Takes a solution made for this list (throws TStaticsError when it does not fit).
+    void Attach(const TBeamSolution& Solution);
+
+    int SegmentCount() const { return segCount_; }
+    int DofCount() const { return dofCount_; }
+    const TSegment& Segment(int k) const { return seg_[k]; }   // 0-based
+    double Start() const { return x_[0]; }
+    double End() const { return x_[count_ - 1]; }
+    std::int64_t EndKey() const { return key_[count_ - 1]; }
+
+    // 0-based segment containing X: the number of interior cuts strictly left of X.
+    int SegmentAt(std::int64_t KeyX) const;
+
+    // Value pairs as the scheme evaluation defines them: X = value just right, Value =
+    // value just left. Positions are clamped into the beam.
+    TXValue MomentAt(double X) const;
+    TXValue ShearAt(double X) const;
+    double DeflectionAt(double X) const;   // upward, times EI
+
+    // Moment and shear just left of, and deflection at, ascending grid positions g0..g1
+    // (positions Xs, keys Keys, both indexed by g); any output may be null.
+    void SweepLeft(const double* Xs, const std::int64_t* Keys, int G0, int G1, double* M,
+                   double* V, double* W) const;
+
+private:
+    struct TLocal {
+        TSegState Left;      // just left of the position
+        double MJump = 0;    // point moments at the position (interior points)
+        double FJump = 0;    // point forces at the position
+        bool AtStart = false;
+        bool AtEnd = false;
+    };
+
+    void NumberDofs();
+    void ComputeFixedEndForces(TSegment& s) const;
+    void WalkSolved(TSegment& s);
+    TLocal Evaluate(int k, double X, std::int64_t KeyX) const;
+    TSegState PieceAt(int a, double c) const;
+    TSegState StartState(const TSegment& s) const;
+    double Clamp(double X) const;
+
+    int count_ = 0;
+    int segCount_ = 0;
+    int dofCount_ = 0;
+    std::array<std::uint8_t, kMaxBeamPoints> kind_{};
+    std::array<double, kMaxBeamPoints> x_{};
+    std::array<std::int64_t, kMaxBeamPoints> key_{};
+    std::array<double, kMaxBeamPoints> qLeft_{};
+    std::array<double, kMaxBeamPoints> qRight_{};
+    std::array<double, kMaxBeamPoints> force_{};    // as given
+    std::array<double, kMaxBeamPoints> moment_{};
+    std::array<double, kMaxBeamPoints> fIn_{};      // inside a segment only (0 at its ends)
+    std::array<double, kMaxBeamPoints> mIn_{};
+    std::array<int, kMaxBeamPoints> dofW_{}, dofTL_{}, dofTR_{};
+    std::array<TSegState, kMaxBeamPoints> right_{}; // just right of each point, solved
+    std::array<TSegment, kMaxSegments> seg_{};
+};
+
+} // namespace statics_detail

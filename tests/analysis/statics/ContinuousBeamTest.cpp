@@ -1,0 +1,464 @@
+// The continuous-beam engine: schemes, envelope, extremes, read-outs and failures.
+
+#include "StaticsTestUtil.h"
+
+#include "analysis/statics/BeamScheme.h"
+#include "analysis/statics/ContinuousBeam.h"
+#include "model/text/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Beam {
+    int N;
+    double L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ;
+};
+
+struct EngineRun {
+    std::unique_ptr<TStaticsEngine> Engine = std::make_unique<TStaticsEngine>();
+    std::unique_ptr<TSchemeResult> First = std::make_unique<TSchemeResult>();
+    std::unique_ptr<TEnvelope> Env = std::make_unique<TEnvelope>();
+    bool Ok = false;
+
+    explicit EngineRun(const Beam& b) { Again(b); }
+    void Again(const Beam& b)
+    {
+        Ok = Engine->ObliczStatyke(b.N, *First, b.L, b.G, b.GammaG, b.Q, b.GammaQ, b.EJ, b.KdefG,
+                                   b.KdefQ, *Env);
+    }
+};
+
+// The envelope as it must be: the permanent load with the worse of its two factors, plus
+// every span's variable load where it acts unfavourably, each span's scheme from the
+// equation of three moments.
+class Reference {
+public:
+    explicit Reference(const Beam& b) : b_(b)
+    {
+        for (double gamma : {b.GammaG, 0.9})
+            permDesign_.emplace_back(b.L, std::vector<double>(b.N, b.G * gamma));
+        permChar_ = std::make_unique<ThreeMomentBeam>(b.L, std::vector<double>(b.N, b.G));
+        for (int k = 0; k < b.N; ++k) {
+            std::vector<double> w(b.N, 0.0);
+            w[k] = b.Q * b.GammaQ;
+            varDesign_.emplace_back(b.L, w);
+            w[k] = b.Q;
+            varChar_.emplace_back(b.L, w);
+        }
+        ej_ = (b.EJ > 0 ? b.EJ : 1) * 1e-5;
+    }
+
+    // Span (1-based) and local position of x, a support belonging to the span left of it.
+    std::pair<int, double> Locate(double x) const
+    {
+        int s = 1;
+        while (s < b_.N && PositionKey5(x) > PositionKey5(s * b_.L))
+            ++s;
+        return {s, x - (s - 1) * b_.L};
+    }
+
+    enum Quantity { Md, Mk, V, UFin };
+
+    // Envelope value just left of x (V at x = 0 is 0 by definition).
+    double At(Quantity q, bool max, double x) const
+    {
+        const auto [s, t] = Locate(x);
+        if (q == V && PositionKey5(x) <= 0)
+            return 0;
+        auto value = [&](const ThreeMomentBeam& m, double factor) {
+            switch (q) {
+            case Md:
+            case Mk:
+                return m.Moment(s, t);
+            case V:
+                return m.Shear(s, t);
+            case UFin:
+                return factor * m.Deflection(s, t) / ej_;
+            }
+            return 0.0;
+        };
+        const bool design = q == Md || q == V;
+        auto combine = [&](const ThreeMomentBeam& perm) {
+            double v = value(perm, 1 + b_.KdefG);
+            for (int k = 0; k < b_.N; ++k) {
+                const double c = value(design ? varDesign_[k] : varChar_[k], 1 + b_.KdefQ);
+                v += max ? std::max(c, 0.0) : std::min(c, 0.0);
+            }
+            return v;
+        };
+        if (!design)
+            return combine(*permChar_);
+        const double a = combine(permDesign_[0]);
+        const double c = combine(permDesign_[1]);
+        return max ? std::max(a, c) : std::min(a, c);
+    }
+
+    // Extreme reaction of support i (1-based).
+    double Reaction(int i, bool max) const
+    {
+        double best = 0;
+        for (int r = 0; r < 2; ++r) {
+            double v = permDesign_[r].Reaction(i - 1);
+            for (int k = 0; k < b_.N; ++k) {
+                const double c = varDesign_[k].Reaction(i - 1);
+                v += max ? std::max(c, 0.0) : std::min(c, 0.0);
+            }
+            best = r == 0 ? v : (max ? std::max(best, v) : std::min(best, v));
+        }
+        return best;
+    }
+
+    // Shear of support i just right of it (i <= N).
+    double ShearRight(int i, bool max) const
+    {
+        double best = 0;
+        for (int r = 0; r < 2; ++r) {
+            double v = permDesign_[r].Shear(i, 0);
+            for (int k = 0; k < b_.N; ++k) {
+                const double c = varDesign_[k].Shear(i, 0);
+                v += max ? std::max(c, 0.0) : std::min(c, 0.0);
+            }
+            best = r == 0 ? v : (max ? std::max(best, v) : std::min(best, v));
+        }
+        return best;
+    }
+
+    double Scale(Quantity q) const
+    {
+        const double w = b_.G * std::max(b_.GammaG, 0.9) + b_.Q * b_.GammaQ + 1;
+        switch (q) {
+        case Md:
+        case Mk:
+            return w * b_.L * b_.L;
+        case V:
+            return w * b_.L;
+        case UFin:
+            return w * (1 + b_.KdefG + b_.KdefQ) * std::pow(b_.L, 4) / ej_;
+        }
+        return 1;
+    }
+
+private:
+    Beam b_;
+    std::vector<ThreeMomentBeam> permDesign_, varDesign_, varChar_;
+    std::unique_ptr<ThreeMomentBeam> permChar_;
+    double ej_;
+};
+
+const TGridSeries& Series(const TEnvelope& e, Reference::Quantity q, bool max)
+{
+    switch (q) {
+    case Reference::Md:
+        return max ? e.MdMaxSeries : e.MdMinSeries;
+    case Reference::Mk:
+        return max ? e.MkMaxSeries : e.MkMinSeries;
+    case Reference::V:
+        return max ? e.VMaxSeries : e.VMinSeries;
+    case Reference::UFin:
+        break;
+    }
+    return max ? e.UFinMaxSeries : e.UFinMinSeries;
+}
+
+std::vector<Beam> RandomBeams()
+{
+    std::mt19937 rng(20240611);
+    auto u = [&rng](double a, double b) { return std::uniform_real_distribution<>(a, b)(rng); };
+    std::vector<Beam> beams;
+    for (int i = 0; i < 150; ++i) {
+        Beam b;
+        b.N = 1 + i % 5;
+        b.L = u(0.4, 9);
+        b.G = u(0, 12);
+        b.GammaG = u(1.0, 1.5);
+        b.Q = u(0, 15);
+        b.GammaQ = u(1.0, 1.6);
+        b.EJ = u(50, 5e4);
+        b.KdefG = u(0, 2);
+        b.KdefQ = u(0, 1);
+        beams.push_back(b);
+    }
+    beams.push_back(Beam{2, 4, 1, 1.1, 10, 1.4, 1000, 0.6, 0.3});   // uplift governs a span
+    beams.push_back(Beam{4, 2.5, 3, 1.35, 0, 1.5, 800, 0.6, 0.3});  // no variable load
+    return beams;
+}
+
+TEST(Envelope, EqualsThePermanentLoadPlusTheUnfavourableSpans)
+{
+    for (const Beam& b : RandomBeams()) {
+        SCOPED_TRACE("N=" + std::to_string(b.N) + " L=" + std::to_string(b.L));
+        EngineRun run(b);
+        ASSERT_TRUE(run.Ok);
+        const Reference ref(b);
+        const TEnvelope& e = *run.Env;
+        for (auto q : {Reference::Md, Reference::Mk, Reference::V, Reference::UFin})
+            for (bool max : {true, false}) {
+                const TGridSeries& s = Series(e, q, max);
+                const double tol = 1e-10 * ref.Scale(q);
+                for (int g = 0; g <= kGridLast; ++g) {
+                    const double x = g * b.N * b.L / kGridLast;
+                    ASSERT_NEAR(s[g], ref.At(q, max, x), tol) << "quantity " << q << " g " << g;
+                }
+            }
+        // The third list carries the characteristic loads once more.
+        EXPECT_EQ(e.MkdMaxSeries, e.MkMaxSeries);
+        // Supports: moments, shear and reactions.
+        ASSERT_EQ(e.MaxPoints.Count, b.N + 1);
+        ASSERT_EQ(e.MaxReactions.SupportCount, b.N + 1);
+        for (int i = 1; i <= b.N + 1; ++i) {
+            const double x = (i - 1) * b.L;
+            const double tm = 1e-10 * ref.Scale(Reference::Md);
+            const double tv = 1e-10 * ref.Scale(Reference::V);
+            EXPECT_DOUBLE_EQ(e.MaxPoints.Points[i].X, x);
+            EXPECT_NEAR(e.MaxReactions.Reactions[i].Force, ref.Reaction(i, true), tv);
+            EXPECT_NEAR(e.MinReactions.Reactions[i].Force, ref.Reaction(i, false), tv);
+            if (i > 1) {
+                EXPECT_NEAR(e.MaxPoints.Points[i].MLeft, ref.At(Reference::Md, true, x), tm);
+                EXPECT_NEAR(e.MinPoints.Points[i].MkLeft, ref.At(Reference::Mk, false, x), tm);
+                EXPECT_NEAR(e.MinPoints.Points[i].VLeft, ref.At(Reference::V, false, x), tv);
+            }
+            if (i <= b.N) {
+                EXPECT_NEAR(e.MaxPoints.Points[i].VRight, ref.ShearRight(i, true), tv);
+                EXPECT_NEAR(e.MinPoints.Points[i].VRight, ref.ShearRight(i, false), tv);
+            }
+            EXPECT_EQ(e.MaxPoints.Points[i].U, 0);
+        }
+    }
+}
+
+TEST(Envelope, SpanExtremesAgreeWithTheGridAndTheSupports)
+{
+    for (const Beam& b : RandomBeams()) {
+        SCOPED_TRACE("N=" + std::to_string(b.N) + " L=" + std::to_string(b.L));
+        EngineRun run(b);
+        ASSERT_TRUE(run.Ok);
+        const Reference ref(b);
+        const TEnvelope& e = *run.Env;
+        const double tol = 1e-10 * ref.Scale(Reference::Md);
+        double beamMax = 0;
+        for (int s = 1; s <= b.N; ++s) {
+            // Largest design moment of the span over its grid positions and its two
+            // supports, from the reference; never below 0 (an extreme starts at (0, 0)).
+            double best = 0;
+            const double x0 = (s - 1) * b.L, x1 = s * b.L;
+            for (int g = 0; g <= kGridLast; ++g) {
+                const double x = g * b.N * b.L / kGridLast;
+                if (x > x0 + 1e-9 || (s == 1 && g == 0))
+                    if (x < x1 + 1e-9)
+                        best = std::max(best, ref.At(Reference::Md, true, x));
+            }
+            best = std::max({best, ref.At(Reference::Md, true, x0), ref.At(Reference::Md, true, x1)});
+            const TXValue& m = e.SpanMdMax[s];
+            EXPECT_NEAR(m.Value, best, tol) << "span " << s;
+            EXPECT_GE(m.X, x0 - 1e-9);
+            EXPECT_LE(m.X, x1 + 1e-9);
+            if (m.Value > 0) {   // the reported position carries the reported value
+                EXPECT_NEAR(ref.At(Reference::Md, true, m.X), m.Value, tol) << "span " << s;
+            }
+            beamMax = std::max(beamMax, m.Value);
+            // A support on a grid position: the point and the series agree.
+            const int g = static_cast<int>(std::lround(kGridLast * s / double(b.N)));
+            if (kGridLast * s % b.N == 0) {
+                EXPECT_NEAR(e.MaxPoints.Points[s + 1].MLeft, e.MdMaxSeries[g], tol);
+                EXPECT_NEAR(e.MinPoints.Points[s + 1].VLeft, e.VMinSeries[g],
+                            1e-10 * ref.Scale(Reference::V));
+            }
+        }
+        EXPECT_EQ(e.MdMax.Value, beamMax);
+    }
+}
+
+TEST(Envelope, SymmetricBeamsReportMirroredEqualExtremes)
+{
+    for (int n = 2; n <= 5; ++n) {
+        const Beam b{n, 3.7, 2.5, 1.2, 6, 1.4, 2000, 0.8, 0.3};
+        EngineRun run(b);
+        ASSERT_TRUE(run.Ok);
+        const TEnvelope& e = *run.Env;
+        const double total = n * b.L;
+        for (int s = 1; s <= n; ++s) {
+            const TXValue& a = e.SpanMdMax[s];
+            const TXValue& m = e.SpanMdMax[n + 1 - s];
+            EXPECT_NEAR(a.Value, m.Value, 1e-9);
+            EXPECT_NEAR(a.X, total - m.X, total / kGridLast + 1e-9);
+            EXPECT_NEAR(e.SpanUFinMax[s].Value, e.SpanUFinMax[n + 1 - s].Value, 1e-9);
+        }
+        // Whichever of the equal maxima is reported, the permanent moment there is the
+        // same (the beam calculation takes its duration class from it).
+        TXValue here, mirror;
+        SchemeMomentAt(run.First->DesignLoads, run.First->DesignSolution, here, e.MdMax.X);
+        SchemeMomentAt(run.First->DesignLoads, run.First->DesignSolution, mirror,
+                       total - e.MdMax.X);
+        EXPECT_NEAR(here.X, mirror.X, 1e-9);
+        EXPECT_NEAR(e.MdMin.Value, e.SpanMdMin[n].Value, 1e-9);
+    }
+}
+
+TEST(Engine, OneSpan)
+{
+    // (2·1.1 + 3·1.4)·4^2/8 = 12.8 at midspan.
+    EngineRun run({1, 4, 2, 1.1, 3, 1.4, 0, 0, 0});
+    ASSERT_TRUE(run.Ok);
+    EXPECT_NEAR(run.Env->MdMax.Value, 12.8, 1e-9);
+    EXPECT_DOUBLE_EQ(run.Env->MdMax.X, 2);
+    EXPECT_NEAR(run.First->MdMax.Value, 2.2 * 2, 1e-9);     // FirstScheme: G with GammaG
+    EXPECT_NEAR(run.Engine->Slot(1).MdMax.Value, 0.9 * 2 * 2, 1e-9);   // slot 1: G with 0.9
+    EXPECT_NEAR(run.Engine->Slot(3).MdMax.Value, 0.9 * 2 * 2, 1e-9);
+    EXPECT_NEAR(run.Engine->Slot(2).MdMax.Value, 4.2 * 2, 1e-9);
+    EXPECT_EQ(run.Engine->Slot(2).DeflectionUnit, "[mm/GPa]");  // no stiffness given
+    const auto& lines = run.Engine->Lines().Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "Ilość schematów obciążenia - 3");
+    EXPECT_TRUE(run.Engine->FailureText().empty());
+    EXPECT_EQ(lines.back(), "x = " + FormatFloat("0.00", 4) + ";  Mmin = " +
+                                FormatFloat("0.00", 0) + ";  Mmax = " + FormatFloat("0.00", 0));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "Globalny Moment Mmax = " + FormatFloat("0.00", 12.8)),
+              lines.end());
+}
+
+TEST(Engine, TwoSpansTraceAndGoverningCases)
+{
+    const Beam b{2, 4, 1, 1.1, 10, 1.4, 1000, 0.6, 0.3};
+    EngineRun run(b);
+    ASSERT_TRUE(run.Ok);
+    const auto& lines = run.Engine->Lines().Lines();
+    EXPECT_EQ(lines[0], "Ilość schematów obciążenia - 4");
+    EXPECT_EQ(lines[1], "Lista punktów charakterystycznych z 3 schematów:");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Zerowanie obwiedni ......."), 5);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Przeliczanie ze względu na schemat nr 1 ....."), 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Rozwiązywanie schematu nr 4 ......."), 1);
+
+    // Both spans loaded give the support moment -(g'+q')L^2/8 at x = L.
+    EXPECT_NEAR(run.Env->MdMin.Value, -(1.1 + 14) * 16 / 8, 1e-9);
+    EXPECT_DOUBLE_EQ(run.Env->MdMin.X, 4);
+    // Away from the support the smallest moment of span 1 comes with the permanent load
+    // alone on span 1 and q' added on span 2; with g small against q' the factor 0.9
+    // gives the smaller value (three moments: M_B = -(w1 + w2)L^2/16).
+    const ThreeMomentBeam low(4, {0.9, 0.9 + 14});
+    const ThreeMomentBeam high(4, {1.1, 1.1 + 14});
+    const int g = 150;   // x = 2.4
+    const double x = g * 8.0 / 500;
+    EXPECT_LT(low.Moment(1, x), high.Moment(1, x));
+    EXPECT_NEAR(run.Env->MdMinSeries[g], low.Moment(1, x), 1e-9);
+}
+
+TEST(Engine, SlotsAboveTheSchemesKeepOlderContents)
+{
+    EngineRun run({3, 4, 2, 1.1, 3, 1.4, 0, 0, 0});
+    ASSERT_TRUE(run.Ok);
+    // Slot 5: 0.9·g on three spans, 0.08·wL^2 in the end spans (to a grid step).
+    const double old5 = run.Engine->Slot(5).MdMax.Value;
+    EXPECT_NEAR(old5, 0.08 * 1.8 * 16, 1e-4);
+    run.Again({1, 4, 2, 1.1, 3, 1.4, 0, 0, 0});
+    ASSERT_TRUE(run.Ok);
+    EXPECT_EQ(run.Engine->Slot(5).MdMax.Value, old5);
+    EXPECT_THROW(run.Engine->Slot(11), std::out_of_range);
+}
+
+TEST(Engine, RefusedInputFailsAndClearsEverything)
+{
+    const Beam good{2, 4, 2, 1.1, 3, 1.4, 100, 0.6, 0.3};
+    const Beam bad[] = {
+        {0, 4, 2, 1.1, 3, 1.4, 100, 0.6, 0.3},
+        {9, 4, 2, 1.1, 3, 1.4, 100, 0.6, 0.3},
+        {2, 0, 2, 1.1, 3, 1.4, 100, 0.6, 0.3},
+        {2, 0.000004, 2, 1.1, 3, 1.4, 100, 0.6, 0.3},
+        {2, 4, std::nan(""), 1.1, 3, 1.4, 100, 0.6, 0.3},
+        {2, 4, 2, 1.1, 3, 1.4, -5, 0.6, 0.3},
+        // Scheme 2 overflows: it fails after scheme 1 succeeded.
+        {2, 10, 2, 1.1, 1e306, 1.4, 0, 0.6, 0.3},
+    };
+    for (const Beam& b : bad) {
+        EngineRun run(good);
+        ASSERT_TRUE(run.Ok);
+        run.Again(b);
+        EXPECT_FALSE(run.Ok);
+        const auto& lines = run.Engine->Lines().Lines();
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "Błąd w obliczeniach");
+        EXPECT_EQ(lines.back(), run.Engine->FailureText());
+        EXPECT_FALSE(run.Engine->FailureText().empty());
+        // Nothing of the earlier, good calculation is left to be taken for this one.
+        EXPECT_EQ(run.Env->MdMax, (TXValue{}));
+        EXPECT_EQ(run.Env->MdMaxSeries[250], 0);
+        EXPECT_EQ(run.Env->MaxReactions.SupportCount, 0);
+        EXPECT_EQ(run.First->MdMax, (TXValue{}));
+        EXPECT_EQ(run.Engine->Slot(1).MdSeries[250], 0);
+        EXPECT_EQ(run.Engine->Slot(2).DesignLoads.Count, 0);
+    }
+    EngineRun overflow({2, 10, 2, 1.1, 1e306, 1.4, 0, 0.6, 0.3});
+    EXPECT_NE(overflow.Engine->FailureText().find("Schemat nr 2"), std::string::npos);
+}
+
+TEST(Getters, SupportsGridAndInterpolation)
+{
+    const Beam b{2, 4, 2, 1.1, 3, 1.4, 500, 0.6, 0.3};
+    EngineRun run(b);
+    ASSERT_TRUE(run.Ok);
+    const TEnvelope& e = *run.Env;
+    TXValue v;
+    GetVmax(e, v, 4);   // on the middle support: its own right and left values
+    EXPECT_EQ(v.X, e.MaxPoints.Points[2].VRight);
+    EXPECT_EQ(v.Value, e.MaxPoints.Points[2].VLeft);
+    EXPECT_GT(v.X, v.Value);
+    GetMmin(e, v, 4);
+    EXPECT_EQ(v.Value, e.MinPoints.Points[2].MLeft);
+    // Half way between grid positions 100 and 101: the same interpolated value twice.
+    const double step = 8.0 / 500;
+    GetMkmax(e, v, 100.5 * step);
+    EXPECT_NEAR(v.X, (e.MkMaxSeries[100] + e.MkMaxSeries[101]) / 2, 1e-9);
+    EXPECT_EQ(v.X, v.Value);
+    // Between a support and the grid position right of it the support bounds the line.
+    GetVmin(e, v, 4 + step / 4);
+    const double expect = e.MinPoints.Points[2].VRight +
+                          (e.VMinSeries[251] - e.MinPoints.Points[2].VRight) * (step / 4) / step;
+    EXPECT_NEAR(v.Value, expect, 1e-9);
+    EXPECT_EQ(Getfmax(e, 8), e.UFinMaxSeries[500]);
+    EXPECT_EQ(Getfmin(e, 8), e.UFinMinSeries[500]);
+    EXPECT_NEAR(Getfmax(e, 2), e.UFinMaxSeries[125], 1e-12);
+
+    // One scheme: its final deflection reversed; at a support its own (zero) deflection.
+    const TSchemeResult& s2 = run.Engine->Slot(2);
+    EXPECT_NEAR(GetfSchemat(s2, 100.5 * step), -(s2.UFinSeries[100] + s2.UFinSeries[101]) / 2,
+                1e-9);
+    EXPECT_NEAR(GetfSchemat(s2, 4), 0, 1e-9);
+}
+
+TEST(Getters, WorkOnAnEnvelopeNeverCalculated)
+{
+    auto e = std::make_unique<TEnvelope>();
+    TXValue v{1, 1};
+    GetMmax(*e, v, 2);
+    EXPECT_EQ(v, (TXValue{}));
+    ClearEnvelope(*e);   // counts 1, every position 0
+    e->MdMax = TXValue{3, 4};
+    GetVmin(*e, v, 2);
+    EXPECT_EQ(v, (TXValue{}));
+    EXPECT_EQ(Getfmin(*e, 1), 0);
+    EXPECT_EQ(e->MdMax, (TXValue{3, 4}));   // whole-beam extremes are left alone
+    EXPECT_EQ(e->MaxPoints.Count, 1);
+}
+
+TEST(UstawPrzesla, SupportsAtEqualSpacing)
+{
+    TBeamPointList l = MakeList({{0, 0}, {0, 1}, {0, 2}, {0, 3}});
+    UstawPrzesla(2, l, 3);
+    ASSERT_EQ(l.Count, 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(l.Points[i].Kind, 1);
+        EXPECT_EQ(l.Points[i].X, (i - 1) * 3.0);
+    }
+    EXPECT_EQ(l.Points[4], TBeamPoint{});
+    EXPECT_THROW(UstawPrzesla(50, l, 3), TStaticsError);
+}
+
+} // namespace
