@@ -1,6 +1,6 @@
 #include "materials/timber/UserClassesFile.h"
 
-#include "materials/timber/TextFile.h"
+#include "model/text/TextFile.h"
 #include "model/record/Cp1250.h"
 #include "model/text/NumberFormat.h"
 

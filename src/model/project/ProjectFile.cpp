@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "model/project/AtomicFile.h"
+#include "model/text/AtomicFile.h"
 #include "model/project/ProjectFileConvert.h"
 #include "model/record/Cp1250.h"
 #include "model/text/MessageBox.h"

@@ -1,4 +1,6 @@
-#include "materials/timber/TextFile.h"
+#include "model/text/TextFile.h"
+
+#include "model/text/AtomicFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -81,29 +83,10 @@ bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, s
             return false;
         }
     }
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            Error = "nie można utworzyć pliku " + temp.string();
-            return false;
-        }
-        const std::string bytes = Utf8ToCp1250(Utf8Text);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            Error = "błąd zapisu pliku " + temp.string();
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        Error = "nie można zastąpić pliku " + Path + ": " + ec.message();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return false;
-    }
-    return true;
+    const std::string bytes = Utf8ToCp1250(Utf8Text);
+    AtomicFileWriter out(Path);
+    if (out.Open() && out.Write(bytes.data(), bytes.size()) && out.Commit()) return true;
+    const std::string reason = WriteErrorReason(out.Error());
+    Error = "błąd zapisu pliku " + Path + (reason.empty() ? "" : ": " + reason);
+    return false;
 }

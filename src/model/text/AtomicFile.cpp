@@ -1,4 +1,4 @@
-#include "model/project/AtomicFile.h"
+#include "model/text/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>
