@@ -1,0 +1,193 @@
+// The steel channel table: the shipped file against the published section values, the
+// record lookup, and files that cannot be used.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "materials/steel/ChannelTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hot-rolled channels, DIN 1026-1 / PN-H-93403: h, b, t_w, t_f, r, r1 (mm); I_x, I_y (cm⁴);
+// W_x, W_y (cm³).
+struct Published {
+    const char* Name;
+    double h, b, tw, tf, r, r1, Ix, Iy, Wx, Wy;
+};
+const Published kPublished[] = {
+    {"C 30", 30, 33, 5, 7, 7, 3.5, 6.39, 5.33, 4.26, 2.68},
+    {"C 40", 40, 35, 5, 7, 7, 3.5, 14.1, 6.68, 7.05, 3.08},
+    {"C 50", 50, 38, 5, 7, 7, 3.5, 26.4, 9.12, 10.6, 3.75},
+    {"C 60", 60, 30, 6, 6, 6, 3, 31.6, 4.51, 10.5, 2.16},
+    {"C 65", 65, 42, 5.5, 7.5, 7.5, 4, 57.5, 14.1, 17.7, 5.07},
+    {"C 80", 80, 45, 6, 8, 8, 4, 106, 19.4, 26.5, 6.36},
+    {"C 100", 100, 50, 6, 8.5, 8.5, 4.5, 206, 29.3, 41.2, 8.49},
+    {"C 120", 120, 55, 7, 9, 9, 4.5, 364, 43.2, 60.7, 11.1},
+    {"C 140", 140, 60, 7, 10, 10, 5, 605, 62.7, 86.4, 14.8},
+    {"C 160", 160, 65, 7.5, 10.5, 10.5, 5.5, 925, 85.3, 116, 18.3},
+    {"C 180", 180, 70, 8, 11, 11, 5.5, 1350, 114, 150, 22.4},
+    {"C 200", 200, 75, 8.5, 11.5, 11.5, 6, 1910, 148, 191, 27.0},
+    {"C 220", 220, 80, 9, 12.5, 12.5, 6.5, 2690, 197, 245, 33.6},
+    {"C 240", 240, 85, 9.5, 13, 13, 6.5, 3600, 248, 300, 39.6},
+    {"C 260", 260, 90, 10, 14, 14, 7, 4820, 317, 371, 47.7},
+    {"C 280", 280, 95, 10, 15, 15, 7.5, 6280, 399, 448, 57.2},
+    {"C 300", 300, 100, 10, 16, 16, 8, 8030, 495, 535, 67.8},
+    {"C 320", 320, 100, 14, 17.5, 17.5, 8.75, 10870, 597, 679, 80.6},
+    {"C 350", 350, 100, 14, 16, 16, 8, 12840, 570, 734, 75.0},
+    {"C 380", 380, 102, 13.5, 16, 16, 8, 15760, 615, 829, 78.7},
+    {"C 400", 400, 110, 14, 18, 18, 9, 20350, 846, 1020, 102},
+};
+
+bool AllZero(const std::uint8_t* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (p[i] != 0) return false;
+    return true;
+}
+
+std::string ShippedDir() { return fs::path(LUMORA_CHANNEL_TABLE).parent_path().string(); }
+
+TEST(ShippedChannelTable, EveryRecordHoldsThePublishedValues) {
+    std::vector<TCeownikRec> recs;
+    std::string error;
+    ASSERT_TRUE(ReadChannelTable(LUMORA_CHANNEL_TABLE, recs, error)) << error;
+    ASSERT_EQ(recs.size(), std::size(kPublished));
+    for (std::size_t i = 0; i < recs.size(); ++i) {
+        const TCeownikRec& r = recs[i];
+        const Published& p = kPublished[i];
+        SCOPED_TRACE(p.Name);
+        EXPECT_EQ(r.Name.Get(), p.Name);
+        EXPECT_EQ(r.H, p.h);
+        EXPECT_EQ(r.B, p.b);
+        EXPECT_EQ(r.Tw, p.tw);
+        EXPECT_EQ(r.Tf, p.tf);
+        EXPECT_EQ(r.R, p.r);
+        EXPECT_EQ(r.R1, p.r1);
+        EXPECT_EQ(r.Ix, p.Ix);
+        EXPECT_EQ(r.Iy, p.Iy);
+        EXPECT_EQ(r.Wx, p.Wx);
+        EXPECT_EQ(r.Wy, p.Wy);
+        EXPECT_TRUE(AllZero(r.Reserved113, sizeof r.Reserved113));
+        EXPECT_TRUE(AllZero(r.Reserved177, sizeof r.Reserved177));
+        EXPECT_TRUE(AllZero(reinterpret_cast<const std::uint8_t*>(r.Name.Chars) + r.Name.Len,
+                            sizeof r.Name.Chars - r.Name.Len));
+        // A slip in a value shows against the section's own geometry: W_x = 2 I_x / h to
+        // the table's rounding.
+        EXPECT_NEAR(r.Wx * r.H / 20.0 / r.Ix, 1.0, 0.01);
+    }
+}
+
+TEST(ShippedChannelTable, IndexFiveIsTheDefaultC80) {
+    TCeownikRec r;
+    std::string error;
+    ASSERT_TRUE(ReadChannelSection(ShippedDir(), 5, r, error)) << error;
+    // The default of a new element's channel: "C 80", h 80, b 45, t_w 6, t_f 8, r 8, r1 4 mm,
+    // I_x 106, I_y 19.4 cm⁴, W_x 26.5, W_y 6.36 cm³, every other byte 0.
+    TCeownikRec d;
+    std::memset(&d, 0, sizeof d);
+    d.Name.Set("C 80");
+    d.H = 80;
+    d.B = 45;
+    d.Tw = 6;
+    d.Tf = 8;
+    d.R = 8;
+    d.R1 = 4;
+    d.Ix = 106;
+    d.Iy = 19.4;
+    d.Wx = 26.5;
+    d.Wy = 6.36;
+    EXPECT_EQ(std::memcmp(&r, &d, sizeof r), 0);
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(ReadChannelNames(ShippedDir() + "/", names, error)) << error;
+    ASSERT_EQ(names.size(), std::size(kPublished));
+    EXPECT_EQ(names[5], "C 80");
+    EXPECT_EQ(names.back(), "C 400");
+}
+
+std::string Name(int i) {
+    std::string n = "R";
+    n += std::to_string(i);
+    return n;
+}
+
+class ChannelFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("lumora-channels-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    // A table of Count records named "R0", "R1", ... with H = the index; Extra bytes
+    // appended.
+    void WriteTable(int Count, std::size_t Extra = 0) {
+        std::ofstream out(dir_ / "00000010.tps2", std::ios::binary);
+        for (int i = 0; i < Count; ++i) {
+            TCeownikRec r;
+            std::memset(&r, 0, sizeof r);
+            r.Name.Set(Name(i));
+            r.H = i;
+            r.Reserved177[535] = static_cast<std::uint8_t>(i + 1);  // carried along unread
+            out.write(reinterpret_cast<const char*>(&r), sizeof r);
+        }
+        out << std::string(Extra, 'x');
+    }
+    std::string Dir() const { return dir_.string() + "/"; }
+    fs::path dir_;
+};
+
+TEST_F(ChannelFiles, IndexPastTheEndOrNegativeGivesTheLastRecord) {
+    WriteTable(10);
+    for (auto [index, expected] : {std::pair{0, 0}, {3, 3}, {9, 9}, {10, 9}, {25, 9}, {-1, 9}}) {
+        TCeownikRec r;
+        std::string error;
+        ASSERT_TRUE(ReadChannelSection(Dir(), index, r, error)) << index;
+        EXPECT_EQ(r.Name.Get(), Name(expected)) << index;
+        EXPECT_EQ(r.H, expected);
+        EXPECT_EQ(r.Reserved177[535], expected + 1);
+    }
+}
+
+TEST_F(ChannelFiles, UnusableFilesFailAndLeaveTheRecord) {
+    const struct {
+        const char* what;
+        int records;
+        std::size_t extra;
+        bool write;
+    } cases[] = {
+        {"missing", 0, 0, false},
+        {"empty", 0, 0, true},
+        {"truncated record", 2, 100, true},
+        {"shorter than a record", 0, 700, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir_ / "00000010.tps2");
+        if (c.write) WriteTable(c.records, c.extra);
+        TCeownikRec r;
+        std::memset(&r, 0xAB, sizeof r);
+        TCeownikRec before = r;
+        std::string error;
+        EXPECT_FALSE(ReadChannelSection(Dir(), 0, r, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(std::memcmp(&r, &before, sizeof r), 0);
+        std::vector<std::string> names = {"keep"};
+        EXPECT_FALSE(ReadChannelNames(Dir(), names, error));
+        EXPECT_EQ(names, std::vector<std::string>{"keep"});
+    }
+    // A folder in the place of the file.
+    fs::remove(dir_ / "00000010.tps2");
+    fs::create_directories(dir_ / "00000010.tps2");
+    TCeownikRec r;
+    std::string error;
+    EXPECT_FALSE(ReadChannelSection(Dir(), 0, r, error));
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// The steel grades service: the table, the lists, the lookup, and the user's grades file
+// (reading, damaged files, the round trip, where it is read from and written to).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "materials/steel/Steel03200.h"
+#include "materials/steel/UserSteelsFile.h"
+#include "model/record/Cp1250.h"
+#include "model/text/FakeMessageBox.h"
+#include "model/text/NumberFormat.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kBuiltIn = {"St0", "St3", "St4", "18G2", "18G2AV", "R35", "R45"};
+const char* const kTitle = "t\tR_e,min\tR_m\tf_d\r\n";
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+class SteelService : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_ = GetDecimalSeparator();
+        SetDecimalSeparator(',');
+        root_ = fs::temp_directory_path() /
+                ("lumora-steel-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "program");
+        s_.SetFolders((root_ / "user").string(), (root_ / "program").string());
+    }
+    void TearDown() override {
+        SetDecimalSeparator(saved_);
+        fs::remove_all(root_);
+    }
+    fs::path UserPath() const { return root_ / "user" / "stal_03200.def"; }
+    fs::path ProgramPath() const { return root_ / "program" / "stal_03200.def"; }
+
+    char saved_ = ',';
+    FakeMessageBox box_;
+    fs::path root_;
+    TSteel03200Service s_;
+};
+
+TEST_F(SteelService, BuiltInTableAndLists) {
+    s_.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);  // no user file: no message
+    ASSERT_EQ(s_.Rows.size(), 8u);
+    EXPECT_EQ(s_.Rows[0][0], "Gatunek@@stali");
+    EXPECT_EQ(s_.Rows[0][4], "f%Dd%N@@[MPa]");
+    const TSteelRow st3 = {"St3", "16@@40@@100", "235@@225@@215", "375@@375@@375",
+                           "215@@205@@195"};
+    EXPECT_EQ(s_.Rows[2], st3);
+    EXPECT_EQ(s_.Rows[6][0], "R35@@*)");
+    EXPECT_EQ(s_.AllSteelList1, kBuiltIn);
+    EXPECT_EQ(s_.SteelList1, (std::vector<std::string>{"St0", "St3", "St4", "18G2", "18G2AV"}));
+
+    EXPECT_TRUE(s_.IsZnakExists("R35"));
+    EXPECT_FALSE(s_.IsZnakExists("r35"));
+    EXPECT_EQ(s_.GetIndexOfStal03200("St3"), 1);
+    EXPECT_EQ(s_.GetIndexOfStal03200("R35"), -1);  // its cell carries the marker
+    EXPECT_EQ(s_.GetIndexOfStal03200("R35@@*)"), 5);
+
+    // R35 comes from the built-in values, a steel for pipes, despite its marked cell.
+    const TStal03200 r35 = s_.getStal03200("R35");
+    EXPECT_EQ(r35.IsPipeSteel, 1);
+    EXPECT_EQ(r35.IsUserGrade, 0);
+    EXPECT_EQ(r35.Fd[0], 210e6);
+}
+
+TEST_F(SteelService, UnknownGradeHasNoRanges) {
+    s_.Initialize();
+    const TStal03200 g = s_.getStal03200(std::string(50, 'Q'));
+    EXPECT_EQ(g.RangeCount, 0);
+    EXPECT_EQ(g.IsUserGrade, 1);
+    EXPECT_EQ(g.IsPipeSteel, 0);
+    EXPECT_EQ(g.E, 205e9);
+    EXPECT_EQ(g.Name, std::string(40, 'Q'));
+    EXPECT_EQ(Get_fd_Stal03200(g, 0.008), 0.0);
+}
+
+TEST_F(SteelService, ReadsUserGradesDroppingTakenNames) {
+    // The writer stores the built-in grades too (here St3 with other values, which must be
+    // ignored); "S235" twice (the second dropped); the last block has no empty line after
+    // it; Windows-1250 name; "." and "," separators.
+    const std::string file = Utf8ToCp1250(
+        "Gatunek\tSt3\r\n" + std::string(kTitle) + "16\t1\t2\t3\r\n\r\n"
+        "Gatunek\tS235\r\n" + kTitle + "16\t235\t360\t215\r\n40,5\t225.5\t360\t205\r\n\r\n"
+        "Gatunek\tS235\r\n" + kTitle + "10\t1\t1\t1\r\n\r\n"
+        "Gatunek\tStal żółta\r\n" + kTitle + "20\t300\t400\t260");
+    WriteBytes(UserPath(), file);
+    s_.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    ASSERT_EQ(s_.Rows.size(), 10u);
+    EXPECT_EQ(s_.Rows[8], (TSteelRow{"S235", "16@@40,5", "235@@225,5", "360@@360", "215@@205"}));
+    EXPECT_EQ(s_.Rows[9][0], "Stal żółta");
+    EXPECT_EQ(s_.SteelList1.back(), "Stal żółta");
+
+    const TStal03200 st3 = s_.getStal03200("St3");
+    EXPECT_EQ(st3.Fd[0], 215e6);
+    const TStal03200 g = s_.getStal03200("S235");
+    EXPECT_EQ(g.IsUserGrade, 1);
+    ASSERT_EQ(g.RangeCount, 2);
+    EXPECT_EQ(g.Thicknesses[1], 40.5);
+    EXPECT_EQ(g.ReMin[1], 225.5e6);
+    // A 40.3 mm part still lies in the second range: the bound is not rounded to 41 or 40.
+    EXPECT_EQ(Get_fd_Stal03200(g, 0.0403), 205e6);
+    EXPECT_EQ(Get_fd_Stal03200(g, 0.041), 0.0);
+}
+
+TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
+    const std::string good = "Gatunek\tA1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
+    std::string many = "Gatunek\tMany\r\n" + std::string(kTitle);
+    for (int i = 1; i <= 21; ++i) many += std::to_string(i) + "\t1\t1\t1\r\n";
+    const struct {
+        const char* what;
+        std::string tail;
+    } cases[] = {
+        {"title then empty line", "Gatunek\tB\r\n" + std::string(kTitle) + "\r\n"},
+        {"no number", "Gatunek\tB\r\n" + std::string(kTitle) + "16\tabc\t360\t215\r\n"},
+        {"missing field", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t235\t360\r\n"},
+        {"negative", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t235\t360\t-215\r\n"},
+        {"file ends after the title", "Gatunek\tB\r\n" + std::string(kTitle)},
+        {"more than 20 ranges", many},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        box_.Clear();
+        const std::string bytes = good + c.tail;
+        WriteBytes(UserPath(), bytes);
+        s_.Initialize();
+        ASSERT_EQ(box_.Count(), 1u);
+        EXPECT_EQ(box_.Last().Instruction, "Błąd w trakcie odczytywania zbioru stali użytkownika!");
+        EXPECT_EQ(box_.Last().Content, UserPath().string());
+        EXPECT_EQ(box_.Last().Kind, mkError);
+        EXPECT_EQ(box_.Last().Buttons, mbOK);
+        EXPECT_TRUE(s_.UserSteelsReadFailed);
+        EXPECT_EQ(s_.AllSteelList1.back(), "A1");  // the block before the failing one stays
+        EXPECT_EQ(s_.Rows.size(), 9u);
+        // The emptier table never replaces the damaged file.
+        std::string error;
+        EXPECT_FALSE(s_.SaveUserSteels(error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(ReadBytes(UserPath()), bytes);
+    }
+}
+
+TEST_F(SteelService, WritesEveryRowAndReadsBack) {
+    s_.Initialize();
+    TStal03200 g;
+    g.Name = "Żeliwo";
+    g.RangeCount = 2;
+    g.Thicknesses = {16.5, 40};
+    g.ReMin = {235e6, 225e6};
+    g.RmByRange = {360e6, 360e6};
+    g.Fd = {215e6, 207.5e6};
+    s_.PutGradeRow(g, s_.Rows.size());
+    std::string error;
+    ASSERT_TRUE(s_.SaveUserSteels(error)) << error;
+
+    const std::string bytes = ReadBytes(UserPath());
+    const std::string st0 = "Gatunek\tSt0\r\n" + std::string(kTitle) +
+                            "16\t195\t315\t175\r\n40\t185\t315\t165\r\n\r\nGatunek\tSt3\r\n";
+    EXPECT_EQ(bytes.substr(0, st0.size()), st0);
+    EXPECT_NE(bytes.find("Gatunek\tR35\r\n"), std::string::npos);  // without the marker
+    EXPECT_NE(bytes.find(Utf8ToCp1250("Gatunek\tŻeliwo\r\n") + kTitle +
+                         "16,5\t235\t360\t215\r\n40\t225\t360\t207,5\r\n\r\n"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find("\xC5\xBB"), std::string::npos);  // Windows-1250, not UTF-8
+
+    TSteel03200Service again;
+    again.SetFolders((root_ / "user").string(), (root_ / "program").string());
+    again.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(again.Rows, s_.Rows);
+    TStal03200 back = again.getStal03200("Żeliwo");
+    EXPECT_EQ(back.Thicknesses[0], 16.5);
+    EXPECT_EQ(back.Fd[1], 207.5e6);
+}
+
+TEST_F(SteelService, ReadFromProgramFolderWrittenToUserFolder) {
+    const std::string file = "Gatunek\tP1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
+    WriteBytes(ProgramPath(), file);
+    s_.Initialize();
+    EXPECT_EQ(s_.AllSteelList1.back(), "P1");
+    std::string error;
+    ASSERT_TRUE(s_.SaveUserSteels(error)) << error;
+    EXPECT_TRUE(fs::exists(UserPath()));
+    EXPECT_EQ(ReadBytes(ProgramPath()), file);
+    // Now the user's copy is read first.
+    WriteBytes(ProgramPath(), "damaged");
+    box_.Clear();
+    s_.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(s_.AllSteelList1.back(), "P1");
+}
+
+TEST_F(SteelService, RefusedWritesKeepTheOldFile) {
+    s_.Initialize();
+    std::string error;
+    ASSERT_TRUE(s_.SaveUserSteels(error));
+    const std::string before = ReadBytes(UserPath());
+    // A name that would not read back.
+    s_.Rows.push_back({"Bad\tname", "16", "235", "360", "215"});
+    EXPECT_FALSE(s_.SaveUserSteels(error));
+    EXPECT_EQ(ReadBytes(UserPath()), before);
+    s_.Rows.pop_back();
+    // A user folder that cannot be made.
+    TSteel03200Service blocked;
+    WriteBytes(root_ / "afile", "x");
+    blocked.SetFolders((root_ / "afile" / "sub").string(), "");
+    blocked.Initialize();
+    error.clear();
+    EXPECT_FALSE(blocked.SaveUserSteels(error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade) {
+    TStal03200 g = *FindBuiltInSteel("St3");
+    const TStal03200 before = g;
+    EXPECT_FALSE(RowToGrade({"X", "16", "2x5", "1", "1"}, g));
+    EXPECT_FALSE(RowToGrade({"X", "16@@20", "1@@2", "1", "1"}, g));  // a missing part
+    std::string many = "1";
+    for (int i = 0; i < 20; ++i) many += "@@1";
+    EXPECT_FALSE(RowToGrade({"X", many, many, many, many}, g));  // 21 ranges
+    EXPECT_EQ(g, before);
+}
+
+}  // namespace
