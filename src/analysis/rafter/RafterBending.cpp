@@ -1,0 +1,130 @@
+#include "analysis/rafter/RafterBending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+#include "model/text/NumberFormat.h"
+
+namespace {
+
+std::string F0(double X) { return FormatFloat("0.0", X); }
+std::string F00(double X) { return FormatFloat("0.00", X); }
+std::string F000(double X) { return FormatFloat("0.000", X); }
+
+struct TChecker {
+    const TParametryObliczen& Par;
+    const TRafterSeries& Permanent;
+    const TRafterSeries& Snow;
+    const TRafterSeries& Wind;
+    const TRafterSeries& Insulation;
+    bool WithSnow, WithWind;
+    std::string ClassName;
+
+    double SnowM(std::size_t i) const { return WithSnow ? Snow[i].M : 0.0; }
+    double WindM(std::size_t i) const { return WithWind ? Wind[i].M : 0.0; }
+
+    // The summed moment at sample i, its class and strength for the modulus W.
+    TRafterBendingPoint At(int Sample, double W) const
+    {
+        const std::size_t i = static_cast<std::size_t>(Sample);
+        const double Mg = Permanent[i].M + Insulation[i].M;
+        TRafterBendingPoint p;
+        p.Moment = Mg + SnowM(i) + WindM(i);
+        p.Duration = RafterDuration(std::abs(Mg) / W, std::abs(SnowM(i)) / W,
+                                    std::abs(WindM(i)) / W, Par.SnowMediumTerm != 0);
+        p.Fmd = Timber03150Dlg.Get_fmd(Par.StrengthIncrease != 0, ClassName, Par.Height,
+                                       p.Duration, Par.ServiceClass);
+        p.Stress = std::abs(p.Moment) / W;
+        p.Ratio = p.Stress / p.Fmd;
+        return p;
+    }
+};
+
+std::string DurationName(int Duration)
+{
+    std::string Name;
+    KlasaObciazeniaName(Duration, Name);
+    return Name;
+}
+
+void TracePoint(CalcTrace& Lines, const char* Head, const char* ClassHead,
+                const TRafterBendingPoint& p, const TParametryObliczen& Par, TRafterTraceStyle Style)
+{
+    Lines.Add(std::string(Head) + F0(100.0 * p.Ratio) + "%)");
+    if (Style == TRafterTraceStyle::Rafter)
+        Lines.Add(std::string(ClassHead) + DurationName(p.Duration) + "-> k_mod =" +
+                  F00(GetKmod(p.Duration, Par.ServiceClass)) + " ->  f_m,y,d = " +
+                  F000(p.Fmd / 1e6) + " MPa");
+    else
+        Lines.Add("  przyjęto klasę trwania obciążenia - " + DurationName(p.Duration) +
+                  " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa");
+    Lines.Add("   M  = " + F00(p.Moment / 1000.0) + " kNm;   sigma_m,y,d = " +
+              F000(p.Stress / 1e6) + " MPa");
+}
+
+} // namespace
+
+int RafterDuration(double SigmaG, double SigmaS, double SigmaW, bool SnowMediumTerm)
+{
+    if (std::max(SigmaS, SigmaW) > SigmaG) {
+        if (SigmaS >= SigmaW) return SnowMediumTerm ? 2 : 3;
+        return 3;
+    }
+    return 0;
+}
+
+TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametryObliczen& Par,
+                                  double ModulusY, double ModulusYNotched,
+                                  const TRafterSeries& Permanent, const TRafterSeries& Snow,
+                                  const TRafterSeries& Wind, const TRafterSeries& Insulation)
+{
+    const TChecker C{Par, Permanent, Snow, Wind, Insulation, WithSnow, WithWind,
+                     Par.TimberClass.Get()};
+    TRafterBending R;
+    R.WallPlate = C.At(RafterSampleWallPlate, ModulusYNotched);
+    R.Purlin = C.At(RafterSamplePurlin, ModulusYNotched);
+
+    // Span: the cantilever's bending is covered by the wall-plate check. The class is
+    // decided from the stress parts at each sample itself.
+    R.Span.Fmd = Timber03150Dlg.Get_fmd(Par.StrengthIncrease != 0, C.ClassName, Par.Height, 0,
+                                        Par.ServiceClass);
+    for (int i = RafterSampleWallPlate; i <= RafterSampleLast; ++i) {
+        const TRafterBendingPoint p = C.At(i, ModulusY);
+        if (p.Ratio > R.Span.Ratio) R.Span = p;
+    }
+    return R;
+}
+
+double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
+                            const TParametryObliczen& Par, TWynikiObliczen& Res,
+                            const TRafterSeries& Permanent, const TRafterSeries& Snow,
+                            const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                            TRafterTraceStyle Style)
+{
+    const TRafterBending B = RafterBendingCheck(WithSnow, WithWind, Par, Res.ModulusY,
+                                                Res.ModulusYNotched, Permanent, Snow, Wind,
+                                                Insulation);
+    Res.SpanMoment = B.Span.Moment;
+    Res.SpanStress = B.Span.Stress;
+    Res.SpanFmd = B.Span.Fmd;
+    Res.SpanRatio = B.Span.Ratio;
+    const TRafterBendingPoint& Sup = B.WallPlate.Ratio > B.Purlin.Ratio ? B.WallPlate : B.Purlin;
+    Res.SupportMoment = Sup.Moment;
+    Res.SupportStress = Sup.Stress;
+    Res.SupportFmd = Sup.Fmd;
+    Res.SupportRatio = Sup.Ratio;
+
+    if (Lines) {
+        Lines->Add(" warunki nośności:");
+        TracePoint(*Lines, " - przęsło (", "  miarodajna klasa trwania obciążenia - ", B.Span, Par,
+                   Style);
+        TracePoint(*Lines, " - podpora-murłata (", "  miarodajna klasa trwania obciążenia - ",
+                   B.WallPlate, Par, Style);
+        TracePoint(*Lines, " - podpora-płatew (", "  pmiarodajna klasa trwania obciążenia - ",
+                   B.Purlin, Par, Style);
+    }
+    return std::max(Res.SupportRatio, Res.SpanRatio);
+}

@@ -1,0 +1,96 @@
+#include "analysis/rafter/RafterDeflection.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/text/NumberFormat.h"
+
+namespace {
+
+std::string F00(double X) { return FormatFloat("0.00", X); }
+
+// The sample of largest |U| among First..Last (the first of equals; First when all are 0).
+int LargestSample(const TRafterSeries& S, int First, int Last)
+{
+    int m = First;
+    for (int i = First + 1; i <= Last; ++i)
+        if (std::abs(S[static_cast<std::size_t>(i)].U) > std::abs(S[static_cast<std::size_t>(m)].U))
+            m = i;
+    return m;
+}
+
+void Multiply(TRafterSeries& S, int First, int Last, double Factor)
+{
+    for (int i = First; i <= Last; ++i) S[static_cast<std::size_t>(i)].U *= Factor;
+}
+
+std::string Split(double uM, double u)
+{
+    return F00(uM) + " + " + F00(u - uM) + " = " + F00(u) + " mm";
+}
+
+// A span between two supports: the shear part scales the whole segment.
+void DescribeSpan(CalcTrace& Lines, TRafterSeries& S, int First, int Last, double L, double H,
+                  double Kdef, const char* Instant, const char* InstantPlain, const char* Final)
+{
+    const int m = LargestSample(S, First, Last);
+    const auto u = [&]() { return S[static_cast<std::size_t>(m)].U; };
+    if (L > 0 && L / H < 20) {
+        const double uM = u();
+        Multiply(S, First, Last, 1.0 + 19.2 * (H / L) * (H / L));
+        Lines.Add(std::string(Instant) + Split(uM, u()));
+    } else if (L > 0) {
+        Lines.Add(std::string(InstantPlain) + F00(u()) + " mm");
+    }
+    Multiply(S, First, Last, 1.0 + Kdef);
+    Lines.Add(std::string(Final) + F00(u()) + " mm");
+}
+
+} // namespace
+
+void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe& Extra,
+                        const TKlasaDrewna& Timber, double B, double H, double Lw, double Ld,
+                        double Lg, double QLower, double QUpper, double Kdef)
+{
+    const double GA = Timber.Gmean * H * B;
+    const auto At = [&](int i) -> double& { return S[static_cast<std::size_t>(i)].U; };
+
+    // Lower cantilever, samples 0..30; x from the wall plate.
+    if (Lw > 0 && Lw / H < 20) {
+        const double uM = At(0);
+        for (int i = 0; i <= 30; ++i) {
+            const double x = Lw * (30 - i) / 30.0;
+            At(i) += 1000.0 * x * x * 1.2 * QLower / GA;
+        }
+        Lines.Add("  ugięcie doraźne wspornika  uz = uM + uV = " + Split(uM, At(0)));
+    } else if (Lw > 0) {
+        Lines.Add("  ugięcie doraźne wspornika  uz = " + F00(At(0)) + " mm");
+    }
+    Multiply(S, 0, 30, 1.0 + Kdef);
+    Lines.Add("  ugięcie końcowe wspornika  uz = " + F00(At(0)) + " mm");
+
+    // Middle segment, samples 31..60.
+    DescribeSpan(Lines, S, 31, 60, Ld, H, Kdef, "  ugięcie doraźne odcinka środkowego uz = uM + uV = ",
+                 "  ugięcie doraźne odcinka środkowego uz = ",
+                 "  ugięcie końcowe odcinka środkowego uz = ");
+
+    // Upper segment, samples 61..90.
+    if (Extra.TopEndFree) {
+        if (Lg > 0 && Lg / H < 20) {
+            const double uM = At(90);
+            for (int i = 61; i <= 90; ++i) {
+                const double s = Lg * (i - 60) / 30.0;
+                At(i) += 1000.0 * s * s * 1.2 * QUpper / GA;
+            }
+            Lines.Add("  ugięcie doraźne wspornika górnego uz = uM + uV = " + Split(uM, At(90)));
+        } else if (Lg > 0) {
+            Lines.Add("  ugięcie doraźne wspornika górnego  uz = " + F00(At(90)) + " mm");
+        }
+        Multiply(S, 61, 90, 1.0 + Kdef);
+        Lines.Add("  ugięcie końcowe wspornika górnego  uz = " + F00(At(90)) + " mm");
+    } else {
+        DescribeSpan(Lines, S, 61, 90, Lg, H, Kdef, "  ugięcie doraźne odcinka górnego uz = uM + uV = ",
+                     "  ugięcie doraźne odcinka górnego  uz = ",
+                     "  ugięcie końcowe odcinka górnego  uz = ");
+    }
+}
