@@ -1,0 +1,34 @@
+#pragma once
+// What the first half of the hip or valley rafter calculation (geometry, section, loads,
+// statics) hands to the second (reactions, combinations, deflections). Internal.
+
+#include <array>
+
+#include "analysis/hip/HipGeometry.h"
+#include "analysis/rafter/RafterSeries.h"
+#include "model/record/AdditionalData.h"
+#include "model/record/CalcParams.h"
+#include "model/record/CalcTrace.h"
+
+using THipReactions = std::array<double, 3>;  // kN at wall plate, purlin, ridge
+
+struct THipState {
+    TParametryObliczen Par{};     // the element's parameters with Width and Height in m
+    double b = 0, h = 0;          // one member's width and depth, m
+    THipGeometry Geo;
+    bool UpperFree = false;       // the upper segment is a cantilever (free, not folded)
+    double GPerp = 0;             // self-weight perpendicular to the rafter, N/m, characteristic
+    double GammaG = 1, GammaS = 1, GammaW = 1, GammaI = 1;
+    // Bending ordinates (design, N/m along the rafter) at the six ends; the dead load's
+    // without the self-weight.
+    THipEnds Dead{}, Snow{}, WindP{}, WindS{}, Insul{};
+    THipReactions Rg{}, Rgmin{}, Rs{}, Vwp{}, Hwp{}, Vws{}, Hws{}, Ri{};
+    // Whether a load is present on either roof side (switches combinations A, B and D on).
+    bool AnyWindPressure = false, AnySnow = false, AnyWindSuction = false;
+};
+
+// Second half of the body: writes the reactions, the bending check of the governing
+// combination, the deflection series, envelopes and checks into Res, and the trace.
+void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
+               TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
+               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6);
