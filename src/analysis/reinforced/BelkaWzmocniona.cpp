@@ -1,0 +1,195 @@
+#include "analysis/reinforced/BelkaWzmocniona.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "analysis/common/CalcStatus.h"
+#include "analysis/common/CheckFunctions.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+#include "model/record/Cp1250.h"
+#include "model/text/NumberFormat.h"
+
+namespace {
+
+constexpr double kKm = 0.7;
+
+std::string F2(double X) { return FormatFloat("0.00", X); }
+std::string F3(double X) { return FormatFloat("0.000", X); }
+
+// Text cut to at most N characters, as a short string of that length holds it.
+std::string CutChars(const std::string& Utf8, std::size_t N)
+{
+    std::size_t pos = 0, count = 0;
+    char32_t cp = 0;
+    while (count < N && NextUtf8(Utf8, pos, cp)) ++count;
+    return Utf8.substr(0, pos);
+}
+
+// "ceownik C 80 ze stali St3" or "2 ceowniki C 80 ze stali St3".
+std::string ReinforcementLine(bool Two, const std::string& Channel, const std::string& Grade)
+{
+    const std::string Head = Two ? "2 ceowniki " : "ceownik ";
+    const std::size_t CutName = Two ? 71 : 68, CutAll = Two ? 81 : 78;
+    return CutChars(CutChars(Head + Channel, CutName) + " ze stali ", CutAll) + Grade;
+}
+
+std::string SharesLine(double Timber, double Steel)
+{
+    return " dla drewna k = " + F3(Timber) + ";  dla stali k = " + F3(Steel);
+}
+
+// Why the steel grade gives no usable f_d for a part Tmm thick, or "".
+std::string SteelProblem(const TStal03200& G, const std::string& Name, double Tmm, double fd)
+{
+    if (G.RangeCount <= 0) return "Nieznany gatunek stali \"" + Name + "\".";
+    if (PositiveFinite(fd)) return std::string();
+    const int n = std::clamp<int>(G.RangeCount, 0, MaxSteelRanges);
+    const bool Covered = std::any_of(G.Thicknesses.begin(), G.Thicknesses.begin() + n,
+                                     [&](double t) { return t / 1000.0 + 1e-7 >= Tmm / 1000.0; });
+    if (!Covered)
+        return "Ceownik o grubości " + FormatFloat("0.0", Tmm) +
+               " mm jest grubszy niż zakresy grubości stali " + Name + ".";
+    return "Wytrzymałość obliczeniowa stali " + Name + " równa zeru.";
+}
+
+} // namespace
+
+std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki)
+{
+    const TParametryObliczen& P = Params;
+    const TDaneDodatkowe& X = Extra;
+    Trace.Clear();
+    Trace.Add("Obliczenia wytrzymałościowe przekroju drewnianego wzmocnionego ceownikiem stalowym");
+
+    const std::string ClassName = P.TimberClass.Get();
+    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(ClassName);
+    if (std::string Why = TimberClassProblem(K); !Why.empty()) return CalcError(Trace, Why);
+    const int Sc = P.ServiceClass, Ld = P.LoadDurationClass;
+    if (Sc < 0 || Sc > 2) return CalcError(Trace, "Nieprawidłowa klasa użytkowania.");
+    if (Ld < 0 || Ld > 4) return CalcError(Trace, "Nieprawidłowa klasa trwania obciążenia.");
+
+    // Work on a copy: the result is written only when every step has succeeded.
+    TWynikiObliczen R = Wyniki;
+    R.TimberClass = K;
+    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    R.BuiltUp = 0;
+    Trace.Add("drewno klasy " + ClassName);
+
+    // Steel: for two channels every channel value counts twice.
+    const std::string GradeName = X.SteelGrade.Get();
+    const TStal03200 G = Steel03200Dlg.getStal03200(GradeName);
+    const TCeownikRec& C = X.Channel;
+    const bool Two = X.OneSided == 0;
+    const double n = Two ? 2.0 : 1.0;
+    Trace.Add(ReinforcementLine(Two, C.Name.Get(), GradeName));
+    const double Tmm = std::max<double>(C.Tw, C.Tf);
+    if (!PositiveFinite(Tmm))
+        return CalcError(Trace, "Grubość środnika i półki ceownika musi być większa od zera.");
+    const double fd = Get_fd_Stal03200(G, Tmm / 1000.0);
+    if (std::string Why = SteelProblem(G, GradeName, Tmm, fd); !Why.empty())
+        return CalcError(Trace, Why);
+    Trace.Add(" przyjęto fd = " + FormatFloat("0.0", fd / 1e6) + " MPa");
+    const double Es = G.E;
+    const double Ix = n * C.Ix, Iy = n * C.Iy, Wx = n * C.Wx, Wy = n * C.Wy;  // cm⁴, cm³
+    if (!PositiveFinite(Es) || !PositiveFinite(Ix) || !PositiveFinite(Iy) || !PositiveFinite(Wx) ||
+        !PositiveFinite(Wy))
+        return CalcError(Trace, "Nieprawidłowe wartości przekroju ceownika " + C.Name.Get() + ".");
+
+    const double b = P.Width / 100.0, h = P.Height / 100.0;
+    if (!PositiveFinite(b) || !PositiveFinite(h))
+        return CalcError(Trace, "Wymiary przekroju belki muszą być większe od zera.");
+    const double l = P.EffectiveSpan;
+    if (!PositiveFinite(l)) return CalcError(Trace, "Rozpiętość belki musi być większa od zera.");
+    const double My = P.My, Mz = P.Mz, Myk = X.Myk, Mzk = X.Mzk;
+    if (!AllFinite({My, Mz, Myk, Mzk, X.AlphaK, X.AlphaKz, P.DeflectionLimit}))
+        return CalcError(Trace, "Nieprawidłowa wartość momentu, współczynnika ugięcia lub "
+                                "ugięcia granicznego.");
+    const bool UseKh = P.StrengthIncrease != 0;
+    const double fmy = Timber03150Dlg.Get_fmd(UseKh, ClassName, h, Ld, Sc);
+    const double fmz = Timber03150Dlg.Get_fmd(UseKh, ClassName, b, Ld, Sc);
+    if (!PositiveFinite(fmy) || !PositiveFinite(fmz))
+        return CalcError(Trace, "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.");
+
+    // Timber section.
+    R.Area = b * h;
+    R.InertiaY = b * h * h * h / 12.0;
+    R.InertiaZ = h * b * b * b / 12.0;
+    R.ModulusY = b * h * h / 6.0;
+    R.ModulusZ = h * b * b / 6.0;
+    R.SectionDepth = h;
+    R.MassPerMetre = R.Area * K.qk;
+
+    // Shares of the moments, timber with its long-term modulus.
+    const double kdef = GetKdef(Ld, Sc);
+    const double Efin = K.E0mean / (1.0 + kdef);
+    Trace.Add("współczynniki rozdziału obciążenia dla kierunku pionowego:");
+    R.TimberShareV = R.InertiaY / (R.InertiaY + Es * Ix * 1e-8 / Efin);
+    R.SteelShareV = 1.0 - R.TimberShareV;
+    Trace.Add(SharesLine(R.TimberShareV, R.SteelShareV));
+    Trace.Add("współczynniki rozdziału obciążenia dla kierunku poziomego:");
+    R.TimberShareH = R.InertiaZ / (R.InertiaZ + Es * Iy * 1e-8 / Efin);
+    R.SteelShareH = 1.0 - R.TimberShareH;
+    Trace.Add(SharesLine(R.TimberShareH, R.SteelShareH));
+
+    // Timber share in bending; the section is symmetric, so a moment counts by its size.
+    R.SigmaMyd = SigmaZginania(R.TimberShareV * std::abs(My) * 1000.0, b, h);
+    R.SigmaMzd = SigmaZginania(R.TimberShareH * std::abs(Mz) * 1000.0, h, b);
+    R.Km = kKm;
+    R.FmYd = fmy;
+    R.FmZd = fmz;
+    const double ry = R.SigmaMyd / fmy, rz = R.SigmaMzd / fmz;
+    R.Bending2Axial = 0;
+    R.Bending2Y = ry;
+    R.Bending2Z = kKm * rz;
+    R.RatioBending2 = R.Bending2Axial + R.Bending2Y + R.Bending2Z;
+    R.Bending1Axial = 0;
+    R.Bending1Z = rz;
+    R.Bending1Y = kKm * ry;
+    R.RatioBending1 = R.Bending1Axial + R.Bending1Z + R.Bending1Y;
+
+    // Steel share against the channels' capacity (kNm).
+    R.ChannelMRx = 0.75 * Wx * 1e-6 * fd / 1000.0;
+    R.ChannelMRy = Wy * 1e-6 * fd / 1000.0;
+    R.ChannelRatioX = std::abs(My) * R.SteelShareV / R.ChannelMRx;
+    R.ChannelRatioY = std::abs(Mz) * R.SteelShareH / R.ChannelMRy;
+
+    if (X.ReinforcedCheck == 0) {
+        Trace.Add("  Wyliczono sigma_m,y,d =" + F2(R.SigmaMyd / 1e6) + " MPa");
+        Trace.Add("  Wyliczono sigma_m,z,d =" + F2(R.SigmaMzd / 1e6) + " MPa");
+        Trace.Add("  Przyjęto k_m = " + FormatFloat("0.0", kKm));
+    }
+
+    // Deflections (m) under the characteristic moments: timber with creep, steel without.
+    const double Limit = GraniczneUgiecie(P.Renovation != 0, P.DeflectionLimit, l);
+    R.DeflGovLimit = Limit * 1000.0;
+    Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
+    const double c = l * l * 5.0 / 48.0;
+    const double uy = c * X.AlphaK * Myk * 1000.0 * R.TimberShareV / (K.E0mean * R.InertiaY) *
+                      (1.0 + kdef);
+    const double uz = c * X.AlphaKz * Mzk * 1000.0 * R.TimberShareH / (K.E0mean * R.InertiaZ) *
+                      (1.0 + kdef);
+    const double u = std::sqrt(uy * uy + uz * uz);
+    R.DeflGov = u * 1000.0;
+    // Ix and Iy already hold both channels, so the steel deflection needs no halving.
+    const double usy = c * X.AlphaK * Myk * 1000.0 * R.SteelShareV / (Es * Ix * 1e-8);
+    const double usz = c * X.AlphaKz * Mzk * 1000.0 * R.SteelShareH / (Es * Iy * 1e-8);
+    if (X.ReinforcedCheck == 1) {
+        Trace.Add(" dla drewna (po uzwględnieniu pełzania):");
+        Trace.Add("  u,net,y =" + F2(uy * 1000.0) + " mm");
+        Trace.Add("  u,net,z =" + F2(uz * 1000.0) + " mm");
+        Trace.Add("  u,net =" + F2(u * 1000.0) + " mm");
+        Trace.Add(" dla stali:");
+        Trace.Add("  u,net,y =" + F2(usy * 1000.0) + " mm");
+        Trace.Add("  u,net,z =" + F2(usz * 1000.0) + " mm");
+    }
+
+    if (!AllFieldsFinite(R) || !std::isfinite(usy) || !std::isfinite(usz))
+        return CalcError(Trace, "Wynik obliczeń nie jest liczbą skończoną.");
+    Wyniki = R;
+    return StatusOk;
+}
