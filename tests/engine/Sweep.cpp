@@ -1,0 +1,342 @@
+#include "Sweep.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <sstream>
+
+#include "ElementCalc.h"
+#include "RecordFields.h"
+#include "ResultFields.h"
+#include "materials/timber/Timber03150.h"
+#include "model/project/ElementDefaults.h"
+#include "model/project/MemorySettingsStore.h"
+
+namespace sweep {
+namespace {
+
+using Rng = std::mt19937_64;
+
+double Uniform(Rng& R, double Lo, double Hi)
+{
+    return std::uniform_real_distribution<double>(Lo, Hi)(R);
+}
+std::int64_t UniformInt(Rng& R, std::int64_t Lo, std::int64_t Hi)
+{
+    return std::uniform_int_distribution<std::int64_t>(Lo, Hi)(R);
+}
+bool Chance(Rng& R, double P) { return Uniform(R, 0, 1) < P; }
+
+bool IsInteger(FieldType T) { return T == FieldType::U8 || T == FieldType::I16 || T == FieldType::I32; }
+
+std::int64_t TypeMin(FieldType T)
+{
+    switch (T) {
+    case FieldType::U8: return 0;
+    case FieldType::I16: return std::numeric_limits<std::int16_t>::min();
+    default: return std::numeric_limits<std::int32_t>::min();
+    }
+}
+std::int64_t TypeMax(FieldType T)
+{
+    switch (T) {
+    case FieldType::U8: return 255;
+    case FieldType::I16: return std::numeric_limits<std::int16_t>::max();
+    default: return std::numeric_limits<std::int32_t>::max();
+    }
+}
+
+double Plausible(Rng& R, const InputField& F)
+{
+    if (IsInteger(F.Type)) return double(UniformInt(R, std::int64_t(F.Lo), std::int64_t(F.Hi)));
+    const double u = Uniform(R, 0, 1);
+    if (u < 0.08) return F.Lo;
+    if (u < 0.16) return F.Hi;
+    if (u < 0.3) return std::round(Uniform(R, F.Lo, F.Hi) * 10) / 10;
+    return Uniform(R, F.Lo, F.Hi);
+}
+
+double Wild(Rng& R, const InputField& F)
+{
+    if (IsInteger(F.Type)) {
+        const std::array<std::int64_t, 7> picks = {
+            std::int64_t(F.Lo) - 1, std::int64_t(F.Hi) + 1, -1, TypeMin(F.Type), TypeMax(F.Type),
+            std::int64_t(F.Hi) + 2, UniformInt(R, TypeMin(F.Type), TypeMax(F.Type))};
+        const std::int64_t v = picks[std::size_t(UniformInt(R, 0, picks.size() - 1))];
+        return double(std::min(std::max(v, TypeMin(F.Type)), TypeMax(F.Type)));
+    }
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::array<double, 20> picks = {
+        0.0, -0.0, -1.0, -F.Hi, -1e6, 1e-300, 4.9e-324, -1e-300, 1e300, -1e300, 1e15,
+        std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e-9, F.Hi * 1e3,
+        F.Lo - (F.Hi - F.Lo), Uniform(R, -1e9, 1e9), std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::min()};
+    return picks[std::size_t(UniformInt(R, 0, picks.size() - 1))];
+}
+
+struct Change {
+    std::string Text;
+    std::size_t Offset;
+    std::vector<unsigned char> Bytes;
+};
+
+template <class T>
+Change Bytes(const std::string& Text, std::size_t Offset, T V)
+{
+    Change c{Text, Offset, std::vector<unsigned char>(sizeof V)};
+    std::memcpy(c.Bytes.data(), &V, sizeof V);
+    return c;
+}
+
+Change NumberChange(const InputField& F, double V)
+{
+    std::ostringstream text;
+    text << F.Name << " = " << V;
+    switch (F.Type) {
+    case FieldType::U8: return Bytes(text.str(), F.Offset, std::uint8_t(V));
+    case FieldType::I16: return Bytes(text.str(), F.Offset, std::int16_t(V));
+    case FieldType::I32: return Bytes(text.str(), F.Offset, std::int32_t(V));
+    case FieldType::F32: return Bytes(text.str(), F.Offset, float(V));
+    case FieldType::F64: break;
+    }
+    return Bytes(text.str(), F.Offset, V);
+}
+
+template <std::size_t N>
+Change TextChange(const char* Name, std::size_t Offset, const std::string& Utf8)
+{
+    ShortString<N> s{};
+    s.Set(Utf8);
+    Change c{std::string(Name) + " = \"" + Utf8 + "\"", Offset, std::vector<unsigned char>(sizeof s)};
+    std::memcpy(c.Bytes.data(), &s, sizeof s);
+    return c;
+}
+
+std::string ClassName(Rng& R)
+{
+    static const std::array<std::string, 6> user = {"U-sosna", "U-klejone", "U-mikro",
+                                                    "U-makro", "U-zero", "U-liściaste"};
+    static const std::array<std::string, 6> odd = {"", "C99", "c24", "GL24h ",
+                                                   std::string(255, 'x'), "Ż"};
+    const double u = Uniform(R, 0, 1);
+    const auto& all = AllBuiltInClassNames();
+    if (u < 0.7) return std::string(all[std::size_t(UniformInt(R, 0, all.size() - 1))]);
+    if (u < 0.88) return user[std::size_t(UniformInt(R, 0, user.size() - 1))];
+    return odd[std::size_t(UniformInt(R, 0, odd.size() - 1))];
+}
+
+std::string SteelName(Rng& R)
+{
+    static const std::array<std::string, 9> names = {"St3", "St0", "St4", "18G2", "18G2AV",
+                                                     "R35", "R45", "", "St3x"};
+    return names[std::size_t(UniformInt(R, 0, names.size() - 1))];
+}
+
+const TElementRec& Defaults()
+{
+    static const std::unique_ptr<TElementRec> e = [] {
+        auto p = std::make_unique<TElementRec>();
+        MemorySettingsStore store;
+        SetElementDefaults(store, *p);
+        return p;
+    }();
+    return *e;
+}
+
+void Apply(TElementRec& E, const Change& C)
+{
+    std::memcpy(reinterpret_cast<unsigned char*>(&E) + C.Offset, C.Bytes.data(), C.Bytes.size());
+}
+
+// The changes of one draw, in the order drawn.
+std::vector<Change> DrawChanges(Rng& R)
+{
+    const auto& fields = InputFields();
+    std::vector<Change> out;
+    const int mode = int(UniformInt(R, 0, 9));
+    auto pickField = [&]() -> const InputField& {
+        return fields[std::size_t(UniformInt(R, 0, fields.size() - 1))];
+    };
+    if (mode <= 1) {
+        for (int n = int(UniformInt(R, 1, 3)); n > 0; --n) {
+            const InputField& f = pickField();
+            out.push_back(NumberChange(f, Plausible(R, f)));
+        }
+    } else {
+        const double pWild = mode == 9 ? 0.5 : 0.0;
+        for (const InputField& f : fields)
+            out.push_back(NumberChange(f, Chance(R, pWild) ? Wild(R, f) : Plausible(R, f)));
+        const int wild = mode <= 4 ? 0 : mode <= 7 ? int(UniformInt(R, 1, 3))
+                                                   : int(UniformInt(R, 5, 20));
+        for (int n = 0; n < wild; ++n) {
+            const InputField& f = pickField();
+            out.push_back(NumberChange(f, Wild(R, f)));
+        }
+    }
+    if (mode >= 2 || Chance(R, 0.3)) {
+        out.push_back(TextChange<255>("Params.TimberClass",
+                                      offsetof(TElementRec, Params) +
+                                          offsetof(TParametryObliczen, TimberClass),
+                                      ClassName(R)));
+        out.push_back(TextChange<255>("Connection.Member1Class",
+                                      offsetof(TElementRec, Connection) +
+                                          offsetof(TDaneLacznika, Member1Class),
+                                      ClassName(R)));
+        out.push_back(TextChange<255>("Connection.Member2Class",
+                                      offsetof(TElementRec, Connection) +
+                                          offsetof(TDaneLacznika, Member2Class),
+                                      ClassName(R)));
+        out.push_back(TextChange<255>("Extra.SteelGrade",
+                                      offsetof(TElementRec, Extra) +
+                                          offsetof(TDaneDodatkowe, SteelGrade),
+                                      SteelName(R)));
+    }
+    return out;
+}
+
+// True when S holds "nan" or "inf" as a word of its own (any letter case).
+bool PrintsNonFinite(const std::string& S)
+{
+    auto letter = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0x80;
+    };
+    for (std::size_t i = 0; i + 3 <= S.size(); ++i) {
+        std::string w = S.substr(i, 3);
+        for (char& c : w) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (w != "nan" && w != "inf") continue;
+        const bool before = i > 0 && letter(static_cast<unsigned char>(S[i - 1]));
+        std::size_t end = i + 3;
+        if (w == "inf" && S.compare(i, 8, "infinity") == 0) end = i + 8;
+        const bool after = end < S.size() && letter(static_cast<unsigned char>(S[end]));
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int CountFromEnvironment(int Default)
+{
+    const char* v = std::getenv("LUMORA_SWEEP_COUNT");
+    if (!v || !*v) return Default;
+    const long n = std::strtol(v, nullptr, 10);
+    return n > 0 ? int(n) : Default;
+}
+
+std::uint64_t SeedFromEnvironment()
+{
+    const char* v = std::getenv("LUMORA_SWEEP_SEED");
+    return v && *v ? std::strtoull(v, nullptr, 10) : 1;
+}
+
+void InstallSweepUserClasses()
+{
+    auto make = [](const char* Name, double Scale, std::uint8_t Kind) {
+        TKlasaDrewna k;
+        k.Klasa = Name;
+        // C24 characteristic values, scaled.
+        const double v[12] = {24e6, 14e6, 0.5e6, 21e6, 2.5e6, 2.5e6,
+                              11e9, 7.4e9, 0.37e9, 0.69e9, 350, 420};
+        double* f[12] = {&k.fmk, &k.ft0k, &k.ft90k, &k.fc0k, &k.fc90k, &k.fvk,
+                         &k.E0mean, &k.E005, &k.E90mean, &k.Gmean, &k.qk, &k.qmean};
+        for (int i = 0; i < 12; ++i) *f[i] = v[i] * Scale;
+        k.typ = Kind;
+        return k;
+    };
+    std::vector<TKlasaDrewna> user = {TKlasaDrewna{},
+                                      make("U-sosna", 1, 0),
+                                      make("U-klejone", 1.2, 2),
+                                      make("U-mikro", 1e-300, 0),
+                                      make("U-makro", 1e290, 0),
+                                      make("U-zero", 1, 0),
+                                      make("U-liściaste", 1.5, 1)};
+    user[5].fvk = 0;
+    Timber03150Dlg.UserClasses = user;
+    Timber03150Dlg.UserClassCount = int(user.size()) - 1;
+    Timber03150Dlg.UserClassesExist = true;
+}
+
+namespace {
+
+std::vector<Change> ChangesOf(int Kind, std::uint64_t Seed, int Index)
+{
+    Rng r(Seed * 1000003u + std::uint64_t(Kind) * 7919u + std::uint64_t(Index));
+    return DrawChanges(r);
+}
+
+std::unique_ptr<TElementRec> Build(int Kind, const std::vector<Change>& Changes)
+{
+    auto e = std::make_unique<TElementRec>(Defaults());
+    e->Params.Kind = Kind;
+    for (const Change& c : Changes) Apply(*e, c);
+    return e;
+}
+
+}  // namespace
+
+std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
+                                        const std::set<int>& Allowed)
+{
+    std::vector<Change> kept = ChangesOf(Kind, Seed, Index);
+    int status = 0;
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        std::vector<Change> without = kept;
+        without.erase(without.begin() + std::ptrdiff_t(i));
+        if (!CheckCalculation(*Build(Kind, without), Allowed, status).empty()) kept = without;
+    }
+    std::vector<std::string> texts;
+    for (const Change& c : kept) texts.push_back(c.Text);
+    return texts;
+}
+
+Draw MakeDraw(int Kind, std::uint64_t Seed, int Index)
+{
+    Draw d{Defaults(), {}};
+    d.Element.Params.Kind = Kind;
+    for (const Change& c : ChangesOf(Kind, Seed, Index)) {
+        Apply(d.Element, c);
+        d.Changes.push_back(c.Text);
+    }
+    return d;
+}
+
+std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Allowed,
+                             int& Status, std::string* TracedNonFinite)
+{
+    CalcTrace trace;
+    const auto result = std::make_unique<TWynikiObliczen>();
+    const auto envelope = std::make_unique<TEnvelope>();
+    std::uint8_t status = 0;
+    try {
+        if (!CalculateElement(Element, trace, *result, *envelope, status))
+            return "kind has no calculation";
+    } catch (const std::exception& x) {
+        return std::string("exception: ") + x.what();
+    } catch (...) {
+        return "exception";
+    }
+    Status = status;
+    std::string problems;
+    if (!Allowed.count(status)) problems += "status " + std::to_string(status) + "; ";
+    resultfields::ForEachDouble(*result, [&](const std::string& Path, double V) {
+        if (!std::isfinite(V)) {
+            std::ostringstream s;
+            s << Path << " = " << V << "; ";
+            problems += s.str();
+        }
+    });
+    bool errorLine = false;
+    for (const std::string& line : trace.Lines()) {
+        if (PrintsNonFinite(line) && TracedNonFinite && TracedNonFinite->empty())
+            *TracedNonFinite = line;
+        errorLine = errorLine || line == "Błąd w obliczeniach";
+    }
+    if (status == 3 && !errorLine) problems += "status 3 without \"Błąd w obliczeniach\"; ";
+    return problems;
+}
+
+}  // namespace sweep

@@ -1,0 +1,73 @@
+// The random sweep of every element kind with a calculation: no crash, no exception, a
+// status the kind may return, no NaN or infinity in any result field. Trace lines that
+// print NaN or infinity are counted and the first of each kind shown.
+// LUMORA_SWEEP_COUNT sets the records per kind (longer runs), LUMORA_SWEEP_SEED the seed.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "Sweep.h"
+#include "model/record/ElementTexts.h"
+
+namespace {
+
+struct KindCase {
+    int Kind;
+    std::set<int> Statuses;  // what the kind's calculation may return
+};
+
+void PrintTo(const KindCase& C, std::ostream* Os) { *Os << "kind " << C.Kind; }
+
+class Sweep : public testing::TestWithParam<KindCase> {};
+
+TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
+{
+    const KindCase& c = GetParam();
+    const int count = sweep::CountFromEnvironment(2000);
+    const std::uint64_t seed = sweep::SeedFromEnvironment();
+    sweep::InstallSweepUserClasses();
+
+    std::map<int, int> byStatus;
+    int failures = 0;
+    int tracedNonFinite[2] = {0, 0};  // by status 0 or not
+    for (int i = 0; i < count; ++i) {
+        const sweep::Draw d = sweep::MakeDraw(c.Kind, seed, i);
+        int status = -1;
+        std::string traced;
+        const std::string problem =
+            sweep::CheckCalculation(d.Element, c.Statuses, status, &traced);
+        ++byStatus[status];
+        if (!traced.empty() && tracedNonFinite[status == 0]++ == 0)
+            std::cout << "[ sweep    ] draw " << i << ", status " << status << ", traced \""
+                      << traced << "\"\n";
+        if (problem.empty()) continue;
+        if (++failures <= 5) {
+            std::ostringstream msg;
+            msg << "draw " << i << " (seed " << seed << ", status " << status << "): " << problem << "\n  made by:";
+            for (const std::string& t : sweep::MinimalChanges(c.Kind, seed, i, c.Statuses))
+                msg << "\n    " << t;
+            ADD_FAILURE() << msg.str();
+        }
+    }
+    EXPECT_EQ(failures, 0) << "of " << count << " draws";
+
+    std::ostringstream counts;
+    for (const auto& [s, n] : byStatus) counts << " status " << s << ": " << n << ";";
+    RecordProperty("statuses", counts.str());
+    std::cout << "[ sweep    ] kind " << c.Kind << KindName(c.Kind) << ":" << counts.str()
+              << " traced NaN or infinity: " << tracedNonFinite[1] << " with status 0, "
+              << tracedNonFinite[0] << " with another\n";
+    // The draws must reach the checks, not stop at the input tests.
+    EXPECT_GE(byStatus[0], count / 10) << counts.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
+                         testing::Values(KindCase{0, {0, 1, 3}}, KindCase{1, {0, 3}},
+                                         KindCase{5, {0, 2, 3}}, KindCase{9, {0, 1, 3}}),
+                         [](const auto& Info) { return "Kind" + std::to_string(Info.param.Kind); });
+
+}  // namespace
