@@ -67,7 +67,10 @@ TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
                          testing::Values(KindCase{0, {0, 1, 3}}, KindCase{1, {0, 3}},
-                                         KindCase{5, {0, 2, 3}}, KindCase{9, {0, 1, 3}}),
+                                         KindCase{2, {0, 2, 3}}, KindCase{3, {0, 2, 3}},
+                                         KindCase{4, {0, 2, 3}}, KindCase{5, {0, 2, 3}},
+                                         KindCase{7, {0, 3}}, KindCase{8, {0, 3, 21}},
+                                         KindCase{9, {0, 1, 3}}),
                          [](const auto& Info) { return "Kind" + std::to_string(Info.param.Kind); });
 
 }  // namespace

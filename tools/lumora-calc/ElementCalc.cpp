@@ -4,20 +4,17 @@
 
 #include "analysis/beam/Battens.h"
 #include "analysis/beam/Beam.h"
+#include "analysis/fastener/Lacznik.h"
+#include "analysis/hip/KrokiewKoszowa.h"
+#include "analysis/rafter/Purlin.h"
+#include "analysis/rafter/Rafter.h"
+#include "analysis/reinforced/BelkaWzmocniona.h"
 #include "analysis/section/Przekroj.h"
 #include "model/record/ElementTexts.h"
 
 bool KindHasCalculation(int Kind)
 {
-    switch (Kind) {
-    case KindSection:
-    case KindBattens:
-    case KindBeam:
-    case KindColumn:
-        return true;
-    default:
-        return false;
-    }
+    return Kind >= KindSection && Kind <= KindColumn && Kind != KindGirder;
 }
 
 bool CalculateElement(const TElementRec& Element, CalcTrace& Trace, TWynikiObliczen& Result,
@@ -35,8 +32,23 @@ bool CalculateElement(const TElementRec& Element, CalcTrace& Trace, TWynikiOblic
     case KindBattens:
         Status = ObliczLata(Trace, E.Params, E.Extra, E.Buckling, Result);
         break;
+    case KindRafter:
+        Status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        break;
+    case KindHipRafter:
+        Status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        break;
+    case KindPurlin:
+        Status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        break;
     case KindBeam:
         Status = ObliczBelke(Trace, E.Params, Result, Envelope);
+        break;
+    case KindReinforcedBeam:
+        Status = ObliczBelkaWzmocniona(Trace, E.Params, E.Extra, Result);
+        break;
+    case KindFastener:
+        Status = ObliczLacznik(Trace, E.Params, E.Connection, Result);
         break;
     case KindColumn:
         Status = ObliczSlup(&Trace, E.Params, E.Buckling, E.Extra, Result);

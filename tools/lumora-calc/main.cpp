@@ -4,7 +4,7 @@
 //
 //   lumora-calc [--user-data DIR] PROJECT.tmbd
 //
-// --user-data DIR reads the user's timber classes from DIR (none are read otherwise, so
+// --user-data DIR reads the user's timber classes and steel grades from DIR (none are read otherwise, so
 // a run depends on nothing but its arguments). Exit codes: 0 done; 1 the file did not
 // read (the message is on stderr); 2 bad arguments; 3 a calculation threw (its element
 // has "exception" set), which is a fault of the calculation.
@@ -19,6 +19,7 @@
 #include "ElementCalc.h"
 #include "Json.h"
 #include "analysis/common/CalcStatus.h"
+#include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
 #include "model/project/ProjectFile.h"
 #include "model/record/ElementTexts.h"
@@ -99,7 +100,9 @@ int main(int argc, char** argv)
     if (!userData.empty()) {
         Timber03150Dlg.SetFolders(userData, userData);
         Timber03150Dlg.LoadUserClasses();
+        Steel03200Dlg.SetFolders(userData, userData);
     }
+    Steel03200Dlg.Initialize();
 
     TTarnList elements;
     std::vector<std::string> comments;
