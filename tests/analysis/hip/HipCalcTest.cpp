@@ -1,0 +1,214 @@
+// The entry's refusals, the combinations switched on by either roof side, and the
+// behaviours of the calculation that the one-span hand calculations do not reach.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "HipFixtures.h"
+#include "analysis/common/CalcStatus.h"
+
+namespace {
+
+THipCase Valley()
+{
+    THipCase c;
+    c.Valley = true;
+    return c;
+}
+
+struct TRefusal {
+    const char* Name;
+    THipCase Case;
+};
+
+THipCase With(THipCase c, void (*Change)(THipCase&))
+{
+    Change(c);
+    return c;
+}
+
+class HipRefusal : public ::testing::TestWithParam<TRefusal> {};
+
+} // namespace
+
+TEST_P(HipRefusal, Status3LeavesResult)
+{
+    const auto r = RunHip(GetParam().Case);
+    EXPECT_EQ(r->Status, StatusCalcError);
+    ASSERT_GE(r->Trace.Count(), 3u);
+    EXPECT_EQ(r->Trace[1], "Błąd w obliczeniach");
+    EXPECT_TRUE(r->R == StaleHipResult());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, HipRefusal,
+    ::testing::Values(
+        TRefusal{"flat_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 0; })},
+        TRefusal{"vertical_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 90; })},
+        TRefusal{"flat_side_B", With(Valley(), [](THipCase& c) { c.Different = true; c.SlopeB = 0; })},
+        TRefusal{"no_middle_segment", With(Valley(), [](THipCase& c) { c.ld = 0; })},
+        TRefusal{"negative_cantilever", With(Valley(), [](THipCase& c) { c.lw = -1; })},
+        TRefusal{"side_code", With(Valley(), [](THipCase& c) { c.Different = true; c.Side = 2; })},
+        TRefusal{"snow_factor_0", With(Valley(), [](THipCase& c) { c.GammaS = 0; })},
+        TRefusal{"unknown_class", With(Valley(), [](THipCase& c) { c.Class = "C99"; })},
+        TRefusal{"insulation_code", With(Valley(), [](THipCase& c) { c.Insulation = 5; })},
+        TRefusal{"notch_through", With(Valley(), [](THipCase& c) { c.t = 28; })},
+        TRefusal{"service_class", With(Valley(), [](THipCase& c) { c.Service = 3; })},
+        TRefusal{"no_width", With(Valley(), [](THipCase& c) { c.b = 0; })},
+        TRefusal{"load_not_a_number",
+                 With(Valley(), [](THipCase& c) { c.sk = std::numeric_limits<double>::quiet_NaN(); })},
+        // A hip of one member at 80°: the bevel c = tan 44.2°·15 cm = 14.6 cm exceeds h = 14 cm.
+        TRefusal{"bevel_deeper_than_section",
+                 With(THipCase{}, [](THipCase& c) { c.SlopeA = 80; c.b = 30; c.h = 14; })}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(HipCalc, SmallSolidSection)
+{
+    // 5 × 7 cm = 3 500 mm² of solid timber: status 2 and nothing else; glulam runs.
+    THipCase c = Valley();
+    c.b = 5;
+    c.h = 7;
+    const auto r = RunHip(c);
+    EXPECT_EQ(r->Status, StatusSmallSection);
+    ASSERT_EQ(r->Trace.Count(), 2u);
+    EXPECT_EQ(r->Trace[1], OpisBleduObliczenTrace(StatusSmallSection));
+    EXPECT_TRUE(r->R == StaleHipResult());
+    c.Class = "GL24h";
+    EXPECT_EQ(RunHip(c)->Status, StatusOk);
+}
+
+TEST(HipCalc, CombinationsSwitchedOnByEitherSide)
+{
+    struct {
+        const char* Name;
+        bool Different;
+        double sk, pk, ps, skB, pkB, psB;
+        bool A, B, D;
+    } Cases[] = {
+        {"no variable load", false, 0, 0, 0, 0, 0, 0, false, false, false},
+        {"wind pressure on B", true, 0, 0, 0, 0, 0.4, 0, true, false, false},
+        {"wind suction on B", true, 0, 0, 0, 0, 0, -0.3, false, false, true},
+        {"snow on B", true, 0, 0, 0, 0.8, 0, 0, false, true, false},
+        {"suction on A", true, 0, 0, -0.3, 0, 0, 0, false, false, true},
+        // Without different slopes side B's own fields play no part.
+        {"B fields unused", false, 0, 0, 0, 0.8, 0.4, -0.3, false, false, false},
+    };
+    for (const auto& k : Cases) {
+        THipCase c = Valley();
+        c.Different = k.Different;
+        c.sk = k.sk;
+        c.pk = k.pk;
+        c.ps = k.ps;
+        c.skB = k.skB;
+        c.pkB = k.pkB;
+        c.psB = k.psB;
+        const auto r = RunHip(c);
+        ASSERT_EQ(r->Status, StatusOk) << k.Name;
+        const CalcTrace& T = r->Trace;
+        EXPECT_EQ(HasLine(T, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):"), k.A) << k.Name;
+        EXPECT_EQ(HasLine(T, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):"), k.B) << k.Name;
+        EXPECT_TRUE(HasLine(T, " Kombinacja C (obc.stałe max.+ocieplenie):")) << k.Name;
+        EXPECT_EQ(HasLine(T, " Kombinacja D (obc.stałe min.+wiatr):"), k.D) << k.Name;
+    }
+}
+
+TEST(HipCalc, NoLoadsAtAll)
+{
+    // Every ratio 0: C governs; no deflection governs, so the limit is the largest of the
+    // segment limits, 1.5 times for a renovation: 45°, 1 m cantilever and 3 m middle
+    // segment in plan give L_w = √3, L_d = 3√3: max(17.32, 25.98) mm · 1.5.
+    THipCase c = Valley();
+    c.gk = c.sk = 0;
+    c.lw = 1;
+    c.Renovation = true;
+    const auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_TRUE(HasLine(r->Trace, " NOŚNOŚĆ : Decyduje kombinacja C "));
+    EXPECT_EQ(r->R.GoverningUlsCombination, 3);
+    EXPECT_EQ(r->R.SpanRatio, 0);
+    EXPECT_EQ(r->R.DeflGovSegment, 0);
+    EXPECT_NEAR(r->R.DeflGovLimit, 1.5 * 1000 * 3 * std::sqrt(3.0) / 200, 1e-9);
+    EXPECT_NEAR(r->R.DeflSpanGovLimit, 1.5, 1e-12);
+}
+
+TEST(HipCalc, SelfWeightFactoredInMomentsCharacteristicInDeflections)
+{
+    // Valley 10 × 20 cm of C24 (ρ_k 350 kg/m³) at 45°, 3 m in plan, self-weight alone,
+    // γ_g = 1.35 (which must not touch the self-weight):
+    //   G = 350·0.02·10 = 70 N/m; perpendicular G·cos β = 70·√(2/3) = 57.155 N/m;
+    //   L = 3√3 = 5.196 m: M = 1.1·57.155·27/8 = 212.19 N·m at midspan;
+    //   u = 5·57.155·729/(384·11e9·6.6667e-5)·(1 + 0.6) = 1.1838 mm (L/h = 26: no shear part);
+    //   vertical per m of plan 70/cos β = 85.732 N/m over 3√2 m: wall plate
+    //   1.1·85.732·2.1213 = 0.20005 kN, minimum 0.9·85.732·2.1213 = 0.16368 kN.
+    THipCase c = Valley();
+    c.b = 10;
+    c.h = 20;
+    c.gk = c.sk = 0;
+    c.GammaG = 1.35;
+    c.SelfWeight = true;
+    const auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_TRUE(HasLine(r->Trace, "  uwzględniono ciężar własny krokwi (prostopadła wartość "
+                                  "charakterystyczna) =  0,057 kN/m"));
+    const double G = 70 * std::sqrt(2.0 / 3), L = 3 * std::sqrt(3.0), EI = 11e9 * 0.1 * 0.008 / 12;
+    EXPECT_NEAR(r->R.SpanMoment, 1.1 * G * L * L / 8, 1e-6);
+    EXPECT_NEAR(r->R.RafterEnvelopeMax[45].M, 1.1 * G * L * L / 8, 1e-6);
+    EXPECT_NEAR(r->R.RafterEnvelopeMin[45].M, 0.9 * G * L * L / 8, 1e-6);
+    EXPECT_NEAR(r->R.DeflGov, 1.6 * 5 * G * std::pow(L, 4) / (384 * EI) * 1000, 1e-9);
+    const double Plan = 3 * std::sqrt(2.0), GPlan = 70 / std::sqrt(2.0 / 3);
+    EXPECT_NEAR(r->R.ReactionVMax[0], 1.1 * GPlan * Plan / 2 / 1000, 1e-9);
+    EXPECT_NEAR(r->R.ReactionVMin[0], 0.9 * GPlan * Plan / 2 / 1000, 1e-9);
+}
+
+TEST(HipCalc, UpperSegmentFreeOrFolded)
+{
+    THipCase c;  // hip, 12 × 28 cm
+    c.Double = false;
+    c.lg = 2;
+    c.TopFree = true;
+    auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_EQ(r->R.ReactionVMax[2], 0);
+    EXPECT_EQ(r->R.ReactionVMin[2], 0);
+    EXPECT_TRUE(r->Trace[r->Trace.Count() - 1].starts_with(
+        "Ugięcie ekstremalne wspornika górnego  u_net,lg = "));
+    EXPECT_NE(r->R.DeflSpanGovSegment, 3);
+
+    // A folded rafter keeps its ridge support: its upper segment is a span (L/200).
+    c.Folded = true;
+    r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_GT(r->R.ReactionVMax[2], 0);
+    EXPECT_TRUE(r->Trace[r->Trace.Count() - 1].starts_with(
+        "Ugięcie ekstremalne odcinka górnego  u_net,lg = "));
+    int Upper = 0, Cantilever = 0;
+    for (const std::string& s : r->Trace.Lines()) {
+        Upper += s.starts_with("  ugięcie końcowe odcinka górnego  uz = ");
+        Cantilever += s.starts_with("  ugięcie końcowe wspornika górnego");
+    }
+    EXPECT_EQ(Upper, 5);
+    EXPECT_EQ(Cantilever, 0);
+}
+
+TEST(HipCalc, TraceOfBevelAndUnusedInsulation)
+{
+    // Hip of one 10 cm member at 45°: c = tan 30°·5 cm = 2.89 cm. Insulation over a user
+    // range (code 4) gives the hip no insulation load.
+    THipCase c;
+    c.b = 10;
+    c.h = 20;
+    c.gi = 0.5;
+    c.Insulation = 4;
+    const auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_EQ(r->Trace[0], "Obliczenia statyczno-wytrzymałościowe krokwi narożnej");
+    EXPECT_TRUE(HasLine(r->Trace, "Wysokość ścięcia c = 2,89 cm"));
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
+    // The insulation on the middle and upper segments (code 0) does load it.
+    c.Insulation = 0;
+    EXPECT_FALSE(HasLine(RunHip(c)->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
+}
