@@ -56,13 +56,8 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind, St.Par,
                                                 Copy[c], Table[c].Permanent, S3, Table[c].Wind, S6);
     }
-    // Ties: A before B, B before D, D before C.
-    int Gov = 2;
-    for (int c : {0, 1, 3}) {
-        if (!Table[c].Computed) continue;
-        const bool Before = Gov == 2 || c < Gov;
-        if (Ratio[c] > Ratio[Gov] || (Ratio[c] == Ratio[Gov] && Before)) Gov = c;
-    }
+    const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
+    const int Gov = HipGoverningCombination(Computed, Ratio);
     static const char* const Letter[4] = {"A", "B", "C", "D"};
     Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + Letter[Gov] + " ");
     R = Copy[Gov];
@@ -172,6 +167,17 @@ void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 }
 
 } // namespace
+
+int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
+{
+    int Gov = 2;
+    for (int c : {0, 1, 3}) {
+        if (!Computed[c]) continue;
+        const bool Before = Gov == 2 || c < Gov;
+        if (Ratio[c] > Ratio[Gov] || (Ratio[c] == Ratio[Gov] && Before)) Gov = c;
+    }
+    return Gov;
+}
 
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
                TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,

@@ -27,6 +27,10 @@ struct THipState {
     bool AnyWindPressure = false, AnySnow = false, AnyWindSuction = false;
 };
 
+// The governing one of combinations A..D (0..3): the largest ratio among the computed
+// ones (C always is); on equal ratios A goes before B, B before D, D before C.
+int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4]);
+
 // Second half of the body: writes the reactions, the bending check of the governing
 // combination, the deflection series, envelopes and checks into Res, and the trace.
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,

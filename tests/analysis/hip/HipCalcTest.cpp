@@ -10,6 +10,7 @@
 
 #include "HipFixtures.h"
 #include "analysis/common/CalcStatus.h"
+#include "analysis/hip/HipState.h"
 
 namespace {
 
@@ -211,4 +212,62 @@ TEST(HipCalc, TraceOfBevelAndUnusedInsulation)
     // The insulation on the middle and upper segments (code 0) does load it.
     c.Insulation = 0;
     EXPECT_FALSE(HasLine(RunHip(c)->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
+}
+
+TEST(HipCalc, GoverningCombinationOnEqualRatios)
+{
+    struct {
+        bool Computed[4];
+        double Ratio[4];
+        int Gov;
+    } Cases[] = {
+        {{true, true, true, true}, {0.5, 0.5, 0.4, 0.4}, 0},    // A before B
+        {{false, true, true, true}, {0, 0.3, 0.6, 0.6}, 3},    // D before C
+        {{false, true, true, true}, {0, 0.6, 0.6, 0.6}, 1},    // B before C and D
+        {{true, false, true, false}, {0.2, 0, 0.3, 0.9}, 2},   // an uncomputed D is no candidate
+        {{false, false, true, false}, {0, 0, 0, 0}, 2},        // C alone, ratio 0
+        {{true, true, true, true}, {0.1, 0.2, 0.3, 0.7}, 3},
+    };
+    for (const auto& c : Cases) EXPECT_EQ(HipGoverningCombination(c.Computed, c.Ratio), c.Gov);
+}
+
+TEST(HipCalc, WindReactions)
+{
+    // Valley at 45°, 3 m in plan, wind pressure 0.5 kN/m² alone (γ 1.3): 650 N/m².
+    //   vertical 650·1.5·(cos 45° + sin 45°) = 1378.9 N/m of plan at the foot, falling to 0
+    //   over 3√2 m: wall plate 1378.9·4.2426/3 = 1.950 kN, purlin half of it;
+    //   horizontal 650·sin²45°·1.5·√2 = 689.4 N/m over the rise L·sin β = 3 m: 0.6894 kN.
+    THipCase c = Valley();
+    c.gk = c.sk = 0;
+    c.pk = 0.5;
+    const auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_NEAR(r->R.ReactionVMax[0], 1.95, 1e-9);
+    EXPECT_NEAR(r->R.ReactionVMax[1], 0.975, 1e-9);
+    EXPECT_NEAR(r->R.ReactionVMin[0], 0, 1e-12);
+    EXPECT_NEAR(r->R.ReactionHMax[0], 0.65 * 1.5 * std::sqrt(2.0) * 0.5, 1e-9);
+    EXPECT_NEAR(r->R.ReactionHMin[0], 0, 1e-12);
+    EXPECT_EQ(r->R.GoverningUlsCombination, 1);
+}
+
+TEST(HipCalc, OrdinatesOfThreeSegments)
+{
+    // Hip at 45° with 1 m cantilever, 3 m middle and 1.5 m upper segment in plan, dead load
+    // 1.0 kN/m² (γ 1.1): along the rafter 1100/cos 45°·w·√2·(2/3) = 1466.7·w N/m for the
+    // jack half-span w: cantilever 0 → 0.5 m, middle 0 → 1.5 m, upper 0 → 0.75 m. Without
+    // side A's and B's purlin lines the upper jacks reach down to the wall plate: 1.5 → 2.25 m.
+    THipCase c;
+    c.lw = 1;
+    c.lg = 1.5;
+    c.sk = 0;
+    auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    EXPECT_TRUE(HasLine(r->Trace, "lw = 1,73; ld = 5,20; lg = 2,60"));
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek wspornika qo,w,L = 0,00 kN/m; qo,w,P = 0,73 kN/m"));
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek środkowy qo,d,L = 0,00 kN/m; qo,d,P = 2,20 kN/m"));
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek górny qo,g,L = 0,00 kN/m; qo,g,P = 1,10 kN/m"));
+    c.Option = 0b010010;
+    r = RunHip(c);
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek górny qo,g,L = 2,20 kN/m; qo,g,P = 3,30 kN/m"));
+    EXPECT_TRUE(HasLine(r->Trace, "  - odcinek środkowy qo,d,L = 0,00 kN/m; qo,d,P = 2,20 kN/m"));
 }
