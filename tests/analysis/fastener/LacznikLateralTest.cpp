@@ -184,4 +184,50 @@ TEST_F(Lateral, ScrewThroughAThickPlate) {
         EXPECT_TRUE(run.Has(line)) << line;
 }
 
+// The anchorage of a smooth nail 4.0 without pre-drilling (f_h,d = 11.652 MPa, β = 1,
+// M_y,d = 6.0150 N·m, 8d = 32 mm) in the joints that deduct more than member 1:
+//  double shear, t1 40, t2 38, l 120: 120 − 40 − 38 − 6 − 2 = 34 mm < t1, so t1,eff = 34:
+//   g 11.652·34·4 = 1.585, h 0.5·11.652·38·4 = 0.886,
+//   j 1.1·11.652·34·4/3·(√(4 + 12·6015/(11.652·4·34²)) − 1) = 0.762, k 0.824 kN;
+//  double shear with l 117: 31 mm < 32 mm (both gaps deducted): status 21;
+//  inner plate 2 mm, t1 50, l 100: 100 − 50 − 2 − 6 − 1 = 41 mm: e 2.102,
+//   f 1.1·11.652·41·4·(√(2 + 4·6015/(11.652·4·41²)) − 1) = 1.091, g 1.123 kN;
+//  one outer plate 2 mm (thin, ≤ 0.5d), t1 50, l 50: 50 − 2 − 6 − 1 = 41 mm:
+//   a 0.4·11.652·41·4 = 0.764, b 0.824 kN.
+TEST_F(Lateral, NailAnchorageInDoubleShearAndThroughPlates) {
+    struct Case {
+        const char* name;
+        int joint, variant;
+        double t1, length, lef, rd;
+        const char* thickness;  // the thickness line; nullptr when too short
+    };
+    const Case cases[] = {
+        {"double shear", 0, 1, 4, 120, 0.034, 0.761634, "przyjęto t1 = 34,0 mm, t2 = 38,0 mm"},
+        {"double shear short", 0, 1, 4, 117, 0.031, 123, nullptr},
+        {"inner plate", 1, 1, 5, 100, 0.041, 1.090783, "przyjęto t1 = 41,0 mm"},
+        {"outer plate", 1, 0, 5, 50, 0.041, 0.764389, "przyjęto t1 = 41,0 mm"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TDaneLacznika c = NailJoint();
+        c.JointType = k.joint;
+        if (k.joint == 0) c.TimberTimberType = static_cast<std::uint8_t>(k.variant);
+        else c.SteelTimberType = static_cast<std::uint8_t>(k.variant);
+        c.Thickness1 = k.t1;
+        c.Thickness2 = 3.8;
+        c.PlateThickness = 2;
+        c.Length = k.length;
+        const JointRun run(c);
+        EXPECT_NEAR(run.r.FastenerAnchorage, k.lef, 1e-12);
+        EXPECT_NEAR(run.r.FastenerRd, k.rd, 1e-6);
+        if (!k.thickness) {
+            EXPECT_EQ(run.status, StatusAnchorage);
+            EXPECT_EQ(run.trace.Lines().back(), "  długość zakotwienia zbyt mała! lef,min = 32,0 mm");
+            continue;
+        }
+        ASSERT_EQ(run.status, StatusOk);
+        EXPECT_TRUE(run.Has(k.thickness));
+    }
+}
+
 }  // namespace
