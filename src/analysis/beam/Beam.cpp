@@ -41,6 +41,11 @@ std::string GeometryProblem(const TParametryObliczen& P)
     if (!AllFinite({P.BeamDeadLoad, P.BeamDeadGammaF, P.BeamVariableLoad,
                     P.BeamVariableGammaF, P.LoadLevel, P.DeflectionLimit}))
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
+    // A load acting upward would bend a single span the other way, a moment that neither
+    // the span check nor the report looks at.
+    if (P.BeamDeadLoad < 0 || P.BeamVariableLoad < 0 || P.BeamDeadGammaF < 0 ||
+        P.BeamVariableGammaF < 0)
+        return "Obciążenia belki i ich współczynniki nie mogą być ujemne.";
     return std::string();
 }
 

@@ -166,6 +166,37 @@ TEST(Battens, TwoSpansSlenderSnowAndWindGoverns)
     EXPECT_EQ(CountLines(T, " Ugięcie od obciążenia ssaniem wiatru:"), 1);
 }
 
+// The batten of the first case in glued laminated GL24h (E_0,mean 11.6, E_0,05 9.4,
+// G_mean 0.72 GPa, ρ_k 380 kg/m³) with k_h and stability on. The moments do not depend on
+// the class: E still governs with σ_y = 8.230121, σ_z = 5.939578 MPa.
+//   k_h of glulam below 0.6 m: (0.6/0.05)^0.2 = 1.64 and (0.6/0.04)^0.2 = 1.72, both capped
+//   at 1.15, so f_m,y,d = f_m,z,d = 24·1.15·1.1/1.3 = 23.353846 MPa (instantaneous);
+//   ratios 8.230121/23.353846 + 0.7·5.939578/23.353846 = 0.530440 and 0.501017.
+//   λ_rel,m,y = √(0.9·0.05·23.353846e6·√(11.6/0.72)/(π·0.04²·9.4e9)) = 0.298791 ≤ 0.75,
+//   k_crit = 1. Mass 0.002·380 = 0.76 kg/m.
+//   Deflections scale with 11/11.6: E: 2.750987·11/11.6 = 2.608695 mm.
+TEST(Battens, GlulamBatten)
+{
+    TBattenCase c;
+    c.Class = "GL24h";
+    c.Kh = c.Stability = true;
+    const TRun r = RunBattens(c);
+    ASSERT_EQ(r.Status, 0);
+    const TWynikiObliczen& R = r.R;
+    EXPECT_EQ(R.SolidTimber, 0);
+    EXPECT_NEAR(R.MassPerMetre, 0.76, 1e-12);
+    EXPECT_EQ(R.GoverningUlsCombination, 5);
+    EXPECT_NEAR(R.FmYd / 1e6, 23.353846, 1e-6);
+    EXPECT_NEAR(R.FmZd / 1e6, 23.353846, 1e-6);
+    EXPECT_NEAR(R.RatioBending1, 0.530440, 1e-6);
+    EXPECT_NEAR(R.RatioBending2, 0.501017, 1e-6);
+    EXPECT_NEAR(R.LambdaRelMY, 0.298791, 1e-6);
+    EXPECT_EQ(R.KcritY, 1.0);
+    EXPECT_EQ(R.BattenSlsCombination, 4);
+    EXPECT_NEAR(R.BattenDeflection * 1000, 2.608695, 1e-6);
+    EXPECT_EQ(r.Trace[1], "  drewno klasy GL24h,   E0,mean = 12 GPa");
+}
+
 // Without wind only B, C and E are computed, and no wind deflections are written.
 TEST(Battens, WithoutWindOnlyBCE)
 {

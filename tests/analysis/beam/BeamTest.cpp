@@ -274,6 +274,14 @@ TEST(Beam, ImpossibleInputIsStatus3)
         {"service class 4", [](TBeamCase& c) { c.Service = 3; }},
         {"duration code 5", [](TBeamCase& c) { c.Duration = 5; }},
         {"load not a number", [](TBeamCase& c) { c.qk = std::nan(""); }},
+        // One span under g = −5: M = −1.1·5·4²/8 = −11 kNm hogs the span while the span
+        // check sees M_max = 0, so an upward load is refused.
+        {"negative dead load", [](TBeamCase& c) {
+             c.gk = -5;
+             c.qk = 0;
+         }},
+        {"negative variable load", [](TBeamCase& c) { c.qk = -3; }},
+        {"negative load factor", [](TBeamCase& c) { c.GammaQ = -1.4; }},
         {"bottom load on a span shorter than h/2", [](TBeamCase& c) {
              c.L = 0.05;
              c.LoadLevel = -0.5;
