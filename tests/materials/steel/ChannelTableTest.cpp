@@ -6,6 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
+#include <string>
+#include <vector>
 
 #include "materials/steel/ChannelTable.h"
 
@@ -78,6 +81,73 @@ TEST(ShippedChannelTable, EveryRecordHoldsThePublishedValues) {
         // A slip in a value shows against the section's own geometry: W_x = 2 I_x / h to
         // the table's rounding.
         EXPECT_NEAR(r.Wx * r.H / 20.0 / r.Ix, 1.0, 0.01);
+    }
+}
+
+// Section values of a channel with sloped flange faces, computed from its outline: web
+// back at x = 0, flange inner face sloped at 8 % (up to C 300, t_f at b/2) or 5 % (C 320
+// and above, t_f at (b + t_w)/2), root fillet r between web and flange, toe fillet r1 at
+// the flange tip; the upper half as a polygon (fillets as 64 chords), mirrored.
+struct Computed {
+    double A, Ix, Iy, Wx, Wy;  // cm², cm⁴, cm³
+};
+
+Computed FromOutline(double h, double b, double tw, double tf, double r, double r1) {
+    const double H = h / 2, p = h <= 300 ? 0.08 : 0.05, xt = h <= 300 ? b / 2 : (b + tw) / 2;
+    const double k = std::sqrt(1 + p * p), nx = -p / k, ny = 1 / k;  // normal into the flange
+    auto face = [&](double x) { return H - tf + p * (x - xt); };
+    struct Pt {
+        double x, y;
+    };
+    std::vector<Pt> P = {{0, 0}, {tw, 0}};
+    auto arc = [&](Pt c, double rad, Pt from, Pt to) {
+        double a0 = std::atan2(from.y - c.y, from.x - c.x);
+        double d = std::atan2(to.y - c.y, to.x - c.x) - a0;
+        if (d > std::numbers::pi) d -= 2 * std::numbers::pi;
+        if (d < -std::numbers::pi) d += 2 * std::numbers::pi;
+        for (int i = 0; i <= 64; ++i)
+            P.push_back({c.x + rad * std::cos(a0 + d * i / 64), c.y + rad * std::sin(a0 + d * i / 64)});
+    };
+    const Pt root{tw + r, face(tw + r) - r * k}, toe{b - r1, face(b - r1) + r1 * k};
+    arc(root, r, {tw, root.y}, {root.x + r * nx, root.y + r * ny});
+    arc(toe, r1, {toe.x - r1 * nx, toe.y - r1 * ny}, {b, toe.y});
+    P.push_back({b, H});
+    P.push_back({0, H});
+    double A = 0, Qx = 0, Ixx = 0, Iyy = 0;  // upper half, mm
+    for (std::size_t i = 0; i < P.size(); ++i) {
+        const Pt a = P[i], c = P[(i + 1) % P.size()];
+        const double cr = a.x * c.y - c.x * a.y;
+        A += cr / 2;
+        Qx += (a.x + c.x) * cr / 6;
+        Ixx += (a.y * a.y + a.y * c.y + c.y * c.y) * cr / 12;
+        Iyy += (a.x * a.x + a.x * c.x + c.x * c.x) * cr / 12;
+    }
+    const double e = Qx / A;  // web back to centroid
+    const double Ix = 2 * Ixx, Iy = 2 * (Iyy - A * e * e);
+    return {2 * A / 100, Ix / 1e4, Iy / 1e4, Ix / H / 1e3, Iy / (b - e) / 1e3};
+}
+
+TEST(ShippedChannelTable, StaticValuesAgreeWithTheDimensions) {
+    // A slip in any dimension or value of a row shows as a gap between the row's I and W
+    // and those of its outline. The outline gives the published areas, e.g. C 80 11.0 cm²,
+    // C 200 32.2 cm², C 400 91.5 cm², and every I_x, W_x within 0.4 %, I_y, W_y within
+    // 0.9 %, except C 30, whose large fillets on a 30 mm web the simple outline models
+    // less well (I_y 4 % low).
+    std::vector<TCeownikRec> recs;
+    std::string error;
+    ASSERT_TRUE(ReadChannelTable(LUMORA_CHANNEL_TABLE, recs, error)) << error;
+    const std::pair<int, double> areas[] = {{5, 11.0}, {11, 32.2}, {20, 91.5}};
+    for (const auto& [i, a] : areas)
+        EXPECT_NEAR(FromOutline(recs[i].H, recs[i].B, recs[i].Tw, recs[i].Tf, recs[i].R,
+                                recs[i].R1).A, a, 0.06) << recs[i].Name.Get();
+    for (const TCeownikRec& r : recs) {
+        SCOPED_TRACE(r.Name.Get());
+        const Computed c = FromOutline(r.H, r.B, r.Tw, r.Tf, r.R, r.R1);
+        const double tolY = r.Name.Get() == "C 30" ? 0.05 : 0.015;
+        EXPECT_NEAR(c.Ix / r.Ix, 1.0, 0.01);
+        EXPECT_NEAR(c.Wx / r.Wx, 1.0, 0.01);
+        EXPECT_NEAR(c.Iy / r.Iy, 1.0, tolY);
+        EXPECT_NEAR(c.Wy / r.Wy, 1.0, tolY);
     }
 }
 
