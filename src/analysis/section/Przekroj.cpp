@@ -27,7 +27,7 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
     p.BucklingLengthZ = lez;
     TSectionCalc calc(Lines, p, Extra, true, Result);
     calc.Line("Obliczenia wytrzymałościowe słupa drewnianego");
-    calc.Line("długości wyboczeniowe słupa");
+    calc.Line("długości wyboczenowe słupa");
     calc.Line("   ley = " + F2(ley) + " m");
     calc.Line("   lez = " + F2(lez) + " m");
     const std::uint8_t status = calc.Run();

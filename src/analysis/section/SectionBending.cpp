@@ -95,7 +95,9 @@ void TSectionCalc::BendingStresses() {
     const int parts = G.Shape == kShapeTee ? 2 : 3;
     for (int k = 0; k < parts; ++k) {
         const std::string i = std::to_string(k + 1);
-        const double sy = qy.gamma[k] * qy.a[k] * My / S.Iyef;
+        // The part's axial stress by its distance from the neutral axis; the web of an
+        // I section lies above or below that axis, which its sense tells, not its sign.
+        const double sy = qy.gamma[k] * std::fabs(qy.a[k]) * My / S.Iyef;
         const double my = 0.5 * qy.d[k] * My / S.Iyef;
         maxY = std::max(maxY, sy + my);
         if (G.Shape != kShapeI2) {

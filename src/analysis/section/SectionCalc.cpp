@@ -140,6 +140,10 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
         Reason = "Nieznana klasa trwania obciążenia lub klasa użytkowania.";
         return false;
     }
+    if (Check < 0 || Check > 11) {
+        Reason = "Nieznany rodzaj sprawdzenia przekroju (" + std::to_string(Check) + ").";
+        return false;
+    }
     // Negative forces would turn every ratio negative and pass any check.
     bool ok = true;
     switch (Check) {

@@ -34,7 +34,7 @@ TEST(ObliczSlup, CompressionWithCoefficientsOnBothAxes) {
     SectionRun run = Column(ColumnParams(), Mu(1.0, 0.7));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.trace[0], "Obliczenia wytrzymałościowe słupa drewnianego");
-    EXPECT_EQ(run.trace[1], "długości wyboczeniowe słupa");
+    EXPECT_EQ(run.trace[1], "długości wyboczenowe słupa");
     EXPECT_EQ(run.trace[2], "   ley = 3,00 m");
     EXPECT_EQ(run.trace[3], "   lez = 2,10 m");
     EXPECT_NEAR(run.r.LambdaZ, 72.74613, 1e-4);

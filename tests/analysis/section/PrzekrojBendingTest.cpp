@@ -118,6 +118,36 @@ TEST(PrzekrojBuiltUp, CompressedPartExceeds) {
     EXPECT_TRUE(run.Has("  sg1 + sigma_y,0,c = 12,98 MPa   >   f_c,0,d = 12,92 MPa"));
 }
 
+TEST(PrzekrojBuiltUp, WebAboveTheNeutralAxisIsCompressed) {
+    // I section type 1: upper 10 x 4, web 5 x 20, lower 15 x 6 cm, nails as above:
+    // gamma1 = 1/(1 + pi^2*7.4e9*0.004*0.1/(16*529321)) = 0.224746, gamma3 = 0.114138;
+    // a2 = (g1*A1*0.24 - g3*A3*0.26)/(2*(g1*A1 + A2 + g3*A3)) = -2.15187 mm, so the
+    // neutral axis lies below the web's centroid; a1 = 122.152, a3 = 127.848 mm,
+    // I_y,ef = 6681.7208 cm4. M_y = 5 kNm: web sg2 = |a2|*M/I = 0.16103 MPa (compressed),
+    // sg_m2 = 0.1*M/I = 7.48310 MPa; its top fibre, (h/2 - a2)*M/I = 7.64413 MPa,
+    // governs sigma_m,y (flange 1: 2.05434 + 1.49662, flange 3: 1.09196 + 2.24493).
+    TParametryObliczen p = TeeParams(4);
+    p.SectionShape = 5;
+    p.UpperWidth = 10;
+    p.UpperHeight = 4;
+    p.LowerWidth = 15;
+    p.LowerHeight = 6;
+    p.My = 5;
+    SectionRun run = Calc(p);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NEAR(run.r.OffsetA2, -0.00215187, 1e-8);
+    EXPECT_NEAR(run.r.InertiaY, 6681.7208e-8, 1e-11);
+    EXPECT_NEAR(run.r.SigmaMyd, 7.64413e6, 10);
+    EXPECT_TRUE(run.Has("  sg2 = 0,16 MPa (ściskanie)"));
+    EXPECT_TRUE(run.Has("  sg2 = 0,16 MPa   <   f_c,0,d = 12,92 MPa"));
+    // With N_c = 100 kN on A = 230 cm2 (4.34783 MPa) the web's compression adds to it:
+    // W = 0.16103 + 4.34783 = 4.50886 MPa against f_c,0,d.
+    p.CheckKind = 6;
+    p.Nc = 100;
+    run = Calc(p);
+    EXPECT_TRUE(run.Has("  sg2 + sigma_y,0,c = 4,51 MPa   <   f_c,0,d = 12,92 MPa"));
+}
+
 TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone) {
     // M_y = 0: W = 0 in every part, compared with f_t,0,d; the ratio 0 never governs.
     TParametryObliczen p = TeeParams(4);

@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Span = 0;
                  }},
         FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }},
+        FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; }},
+        FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; }},
         FailCase{"NegativeMoment", [](auto& p) { p.My = -2; }},
         FailCase{"NotchWithoutHeight",
                  [](auto& p) {
