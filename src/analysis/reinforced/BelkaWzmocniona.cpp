@@ -87,8 +87,9 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     const bool Two = X.OneSided == 0;
     const double n = Two ? 2.0 : 1.0;
     Trace.Add(ReinforcementLine(Two, C.Name.Get(), GradeName));
+    // Both thicknesses must be numbers: a damaged one must not drop out of the maximum.
     const double Tmm = std::max<double>(C.Tw, C.Tf);
-    if (!PositiveFinite(Tmm))
+    if (!std::isfinite(C.Tw) || !std::isfinite(C.Tf) || !PositiveFinite(Tmm))
         return CalcError(Trace, "Grubość środnika i półki ceownika musi być większa od zera.");
     const double fd = Get_fd_Stal03200(G, Tmm / 1000.0);
     if (std::string Why = SteelProblem(G, GradeName, Tmm, fd); !Why.empty())

@@ -211,6 +211,75 @@ TEST_F(Reinforced, TraceOfBothChecks) {
     EXPECT_EQ(OneDeflection, Bending);
 }
 
+// Second case, every input changed so that a swapped factor shows: C24 8 × 16 cm with the
+// depth factor, long-term load in service class 3 (k_mod 0.55, k_def 1.5), one C 140 of
+// 18G2 (t_f 10 mm → f_d 305 MPa; I_x 605, I_y 62.7 cm⁴, W_x 86.4, W_y 14.8 cm³), M_y 6,
+// M_z 0.8 kNm, M_y,k 4, M_z,k 0.3 kNm, α_k 0.9, α_k,z 1.1, l_eff 3.6 m, l/250 renovated:
+//   E_fin = 11/2.5 = 4.4 GPa; E_fin I_y = 4.4e9·0.08·0.16³/12 = 120 149.33, E_fin I_z = 30 037.33
+//   E_s I_x = 205e9·605e-8 = 1 240 250, E_s I_y = 205e9·62.7e-8 = 128 535 N·m²
+//   k_d,v = 120 149.33/1 360 399.33 = 0.088319, k_d,h = 30 037.33/158 572.33 = 0.189424
+//   f_m,y,d = 24·0.55/1.3 = 10.153846 MPa (h 0.16 m ≥ 0.15: k_h 1);
+//   f_m,z,d = 10.153846·(0.15/0.08)^0.2 = 10.153846·1.133967 = 11.514122 MPa
+//   σ_m,y,d = 6·0.088319·6000/(0.08·0.16²) = 1.552485 MPa,
+//   σ_m,z,d = 6·0.189424·800/(0.16·0.08²) = 0.887923 MPa
+//   row y: 1.552485/10.153846 + 0.7·0.887923/11.514122 = 0.206877
+//   row z: 0.887923/11.514122 + 0.7·1.552485/10.153846 = 0.184143
+//   M_R,x = 0.75·86.4e-6·305e6 = 19.764 kNm, M_R,y = 14.8e-6·305e6 = 4.514 kNm
+//   ratios 6·0.911681/19.764 = 0.276770, 0.8·0.810576/4.514 = 0.143656
+//   u_y = 3.6²·0.9·(5/48)·4000/1 360 399.33 = 3.5725 mm,
+//   u_z = 3.6²·1.1·(5/48)·300/158 572.33 = 2.8094 mm, u = 4.5448 mm
+//   limit 1.5·3600/250 = 21.6 mm; mass 0.0128·350 = 4.48 kg/m
+TEST_F(Reinforced, SecondCaseMatchesHandCalculation) {
+    TElementRec E = Element(false, 1);
+    TParametryObliczen& P = E.Params;
+    P.ServiceClass = 2;
+    P.LoadDurationClass = 1;
+    P.Width = 8;
+    P.Height = 16;
+    P.StrengthIncrease = 1;
+    P.My = 6;
+    P.Mz = 0.8;
+    P.EffectiveSpan = 3.6;
+    P.DeflectionLimit = -2;
+    P.Renovation = 1;
+    TDaneDodatkowe& X = E.Extra;
+    X.Channel.Name.Set("C 140");
+    X.Channel.Tw = 7;
+    X.Channel.Tf = 10;
+    X.Channel.Ix = 605;
+    X.Channel.Iy = 62.7;
+    X.Channel.Wx = 86.4;
+    X.Channel.Wy = 14.8;
+    X.SteelGrade.Set("18G2");
+    X.AlphaK = 0.9;
+    X.AlphaKz = 1.1;
+    X.Myk = 4;
+    X.Mzk = 0.3;
+    TWynikiObliczen R;
+    ASSERT_EQ(Run(E, R), StatusOk);
+    EXPECT_NEAR(R.TimberShareV, 0.088319, 1e-6);
+    EXPECT_NEAR(R.TimberShareH, 0.189424, 1e-6);
+    EXPECT_NEAR(R.FmYd / 1e6, 10.153846, 1e-6);
+    EXPECT_NEAR(R.FmZd / 1e6, 11.514122, 1e-6);
+    EXPECT_NEAR(R.SigmaMyd / 1e6, 1.552485, 1e-6);
+    EXPECT_NEAR(R.SigmaMzd / 1e6, 0.887923, 1e-6);
+    EXPECT_NEAR(R.RatioBending2, 0.206877, 1e-6);
+    EXPECT_NEAR(R.RatioBending1, 0.184143, 1e-6);
+    EXPECT_NEAR(R.ChannelMRx, 19.764, 1e-9);
+    EXPECT_NEAR(R.ChannelMRy, 4.514, 1e-9);
+    EXPECT_NEAR(R.ChannelRatioX, 0.276770, 1e-6);
+    EXPECT_NEAR(R.ChannelRatioY, 0.143656, 1e-6);
+    EXPECT_NEAR(R.DeflGov, 4.5448, 1e-4);
+    EXPECT_NEAR(R.DeflGovLimit, 21.6, 1e-9);
+    EXPECT_NEAR(R.MassPerMetre, 4.48, 1e-12);
+    EXPECT_EQ(R.SectionDepth, 0.16);
+    EXPECT_EQ(trace_[2], "ceownik C 140 ze stali 18G2");
+    EXPECT_EQ(trace_[3], " przyjęto fd = 305,0 MPa");
+    EXPECT_EQ(trace_[5], " dla drewna k = 0,088;  dla stali k = 0,912");
+    EXPECT_EQ(trace_[7], " dla drewna k = 0,189;  dla stali k = 0,811");
+    EXPECT_EQ(trace_[8], "   u_net,fin = 21,600 mm");
+}
+
 TEST_F(Reinforced, ThickerWebDecidesAndNewElementHasNoZDeflection) {
     // Web 17 mm, flange 10 mm: St3 takes f_d by 17 mm, 205 MPa; M_R,x = 0.75·26.5·205/1000.
     TElementRec E = Element(false);
@@ -273,6 +342,10 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         {"zero width", [](TElementRec& E) { E.Params.Width = 0; },
          "Wymiary przekroju belki muszą być większe od zera."},
         {"no channel", [](TElementRec& E) { E.Extra.Channel = TCeownikRec{}; },
+         "Grubość środnika i półki ceownika musi być większa od zera."},
+        // A damaged flange thickness must not leave f_d to the web alone.
+        {"flange thickness not a number",
+         [](TElementRec& E) { E.Extra.Channel.Tf = std::numeric_limits<double>::quiet_NaN(); },
          "Grubość środnika i półki ceownika musi być większa od zera."},
         {"channel without I_x",
          [](TElementRec& E) { E.Extra.Channel.Ix = 0; }, "Nieprawidłowe wartości przekroju ceownika C 80."},
