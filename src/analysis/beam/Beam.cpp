@@ -227,11 +227,16 @@ std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
                          TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine)
 {
     // The statics report their failures by exceptions; the calculation by its status.
+    std::uint8_t Status;
     try {
-        return Calculate(Trace, Params, Wyniki, Envelope, Engine);
+        Status = Calculate(Trace, Params, Wyniki, Envelope, Engine);
     } catch (const std::exception& Error) {
-        return CalcError(Trace, Error.what());
+        Status = CalcError(Trace, Error.what());
     }
+    // A beam that cannot be calculated has no envelope: an earlier beam's must not be
+    // drawn for it (the statics clear it the same way when they fail).
+    if (Status == StatusCalcError) Envelope = TEnvelope{};
+    return Status;
 }
 
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,

@@ -14,10 +14,10 @@
 
 // Returns 0; 2 for a solid-timber section under 4 000 mm² (nothing computed); 3 when the
 // input makes the calculation impossible (zero or negative span, section or support
-// width, a code out of range, an unknown class, a strength of 0, a failed statics
-// solve), with the reason in the trace. The result is written only on status 0;
-// Envelope receives the statics envelope whenever the statics ran (cleared when they
-// failed). Params is not changed.
+// width, a negative load or load factor, a code out of range, an unknown class, a
+// strength of 0, a failed statics solve), with the reason in the trace. The result is
+// written only on status 0; Envelope receives the statics envelope on status 0, is
+// cleared on status 3 and kept on status 2. Params is not changed.
 // Engine: the continuous-beam engine to run (the statics window's one); the overload
 // without it runs a private engine.
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,

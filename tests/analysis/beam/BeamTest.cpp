@@ -291,7 +291,14 @@ TEST(Beam, ImpossibleInputIsStatus3)
         SCOPED_TRACE(w.What);
         TBeamCase c;
         w.Change(c);
-        const TRun r = RunBeam(c);
+        // The envelope of an earlier beam is not left behind for this one to be drawn with.
+        TRun r = RunBeam(TBeamCase{});
+        ASSERT_NE(r.Env.MaxReactions.SupportCount, 0);
+        r.R = StaleResult();
+        r.Status = ObliczBelke(r.Trace, BeamElement(c).Params, r.R, r.Env);
+        EXPECT_EQ(r.Env.MdMax.Value, 0.0);
+        EXPECT_EQ(r.Env.MaxReactions.SupportCount, 0);
+        EXPECT_EQ(r.Env.UFinMaxSeries[250], 0.0);
         EXPECT_EQ(r.Status, StatusCalcError);
         ASSERT_GE(r.Trace.Count(), 3u);
         EXPECT_EQ(r.Trace[0], "Obliczenia statyczno-wytrzymałościowe belki");
