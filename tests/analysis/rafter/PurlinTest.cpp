@@ -72,7 +72,7 @@ TEST(Purlin, ReductionFactorsOfVariableLoads)
 
 struct TTypeCase {
     int Type;
-    bool Cantilever;
+    int Cantilever;  // 0 or 1; an int keeps the case free of padding bytes
     double Loy, Loz, L1, L2;  // m, l = 4.5, a = 0.9, l_w = 1.0
 };
 
@@ -90,7 +90,7 @@ TEST_P(PurlinTypes, BiaxialBendingAndReactions)
     const TTypeCase t = GetParam();
     TPurlinCase c;
     c.Type = t.Type;
-    c.Cantilever = t.Cantilever;
+    c.Cantilever = t.Cantilever != 0;
     c.Sk = 3.0;
     TWynikiObliczen R;
     CalcTrace T;
@@ -145,14 +145,17 @@ TEST_P(PurlinTypes, BiaxialBendingAndReactions)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PurlinTypes,
-    ::testing::Values(TTypeCase{1, false, 2.7, 4.5, 2.25, 2.25},
-                      TTypeCase{2, false, 3.6, 4.5, 2.7, 1.8},
-                      TTypeCase{3, false, 3.6, 4.5, 2.25, 2.25},
-                      TTypeCase{4, false, 4.05, 4.5, 2.475, 2.025},
-                      TTypeCase{5, false, 4.5, 4.5, 2.25, 2.25},
-                      TTypeCase{6, false, 1.0, 1.0, 4.5, 0},
-                      TTypeCase{2, true, 3.6, 4.5, 2.7, 2.8},
-                      TTypeCase{5, true, 4.5, 4.5, 2.25, 3.25}));
+    ::testing::Values(TTypeCase{1, 0, 2.7, 4.5, 2.25, 2.25},
+                      TTypeCase{2, 0, 3.6, 4.5, 2.7, 1.8},
+                      TTypeCase{3, 0, 3.6, 4.5, 2.25, 2.25},
+                      TTypeCase{4, 0, 4.05, 4.5, 2.475, 2.025},
+                      TTypeCase{5, 0, 4.5, 4.5, 2.25, 2.25},
+                      TTypeCase{6, 0, 1.0, 1.0, 4.5, 0},
+                      TTypeCase{2, 1, 3.6, 4.5, 2.7, 2.8},
+                      TTypeCase{5, 1, 4.5, 4.5, 2.25, 3.25}),
+    [](const auto& Info) {
+        return "Type" + std::to_string(Info.param.Type) + (Info.param.Cantilever ? "Cantilever" : "");
+    });
 
 // Net uplift: light dead load, strong wind suction of variant II, no snow. Combination G
 // (0.9·G_k + γ_W·W_z) = 0.45 − 6.5 = −6.05 kN/m, M_y = −6.05·4.5²/8 = −15.314 kNm,

@@ -169,7 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Geometries, RafterOnSupports,
                          ::testing::Values(TGeometry{0.8, 4, 0},    // two supports, cantilever
                                            TGeometry{0, 4, 0},      // simple span
                                            TGeometry{0, 4, 3.5},    // three supports
-                                           TGeometry{0.8, 4, 3.5}));  // three and cantilever
+                                           TGeometry{0.8, 4, 3.5}),  // three and cantilever
+                         [](const auto& Info) {
+                             const TGeometry& g = Info.param;
+                             return std::string(g.Lg > 0 ? "ThreeSupports" : "TwoSupports") +
+                                    (g.Lw > 0 ? "WithCantilever" : "");
+                         });
 
 // The overhanging rafter of the table in numbers (a = 0.8 m, L = 4 m): the tip of the
 // cantilever lifts under loads on the whole rafter, and its final uplift of about 8.1 mm
