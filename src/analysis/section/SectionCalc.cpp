@@ -39,6 +39,8 @@ std::uint8_t TSectionCalc::Run() {
     R.GoverningPartRatio = 0;
     const bool builtUpShape = G.Shape >= kShapeTee && G.Shape <= kShapeI2;
     if (builtUpShape && Check == 7 && P.NotchedSupport) {
+        // The section values are the result of this road: they must be numbers too.
+        if (!AllFieldsFinite(R)) return Fail("Wynik obliczeń nie jest liczbą skończoną.");
         CalcTrace none;
         return CalcStatusLine(Lines_ ? *Lines_ : none, StatusNotForSection);
     }

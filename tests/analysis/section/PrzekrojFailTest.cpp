@@ -16,6 +16,14 @@ struct FailCase {
     std::function<void(TParametryObliczen&)> change;
 };
 
+// Upper and lower members of a built-up section, 10 x 5 cm each.
+void Flanges(TParametryObliczen& p) {
+    p.UpperWidth = 10;
+    p.UpperHeight = 5;
+    p.LowerWidth = 10;
+    p.LowerHeight = 5;
+}
+
 class PrzekrojFail : public ::testing::TestWithParam<FailCase> {};
 
 TEST_P(PrzekrojFail, Status3ResultUntouched) {
@@ -84,6 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
                  [](auto& p) {
                      p.CheckStability = 1;
                      p.LateralLength = 0;
+                 }},
+        // A built-up section at a notched support is not checked (status 1) but its
+        // section values are kept: values that overflow or are no number fail instead.
+        FailCase{"InfiniteHeightOfBuiltUpAtNotch",
+                 [](auto& p) {
+                     Flanges(p);
+                     p.SectionShape = 6;
+                     p.CheckKind = 7;
+                     p.NotchedSupport = 1;
+                     p.Height = std::numeric_limits<double>::infinity();
+                 }},
+        FailCase{"TinySpanOfBuiltUpAtNotch",
+                 [](auto& p) {
+                     Flanges(p);
+                     p.SectionShape = 4;
+                     p.CheckKind = 7;
+                     p.NotchedSupport = 1;
+                     p.Span = 1e-300;
                  }},
         FailCase{"DeflectionWithoutSpan",
                  [](auto& p) {
