@@ -148,8 +148,10 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("Liczba reakcji n =" + std::to_string(Rs.SupportCount));
     R.BeamRmax = 0;
     R.BeamRmaxSupport = 1;
+    // Supports that carry the same reaction (the mirror supports of a symmetric beam)
+    // differ only by rounding; the first of them is named.
     for (int i = 1; i <= Rs.SupportCount; ++i)
-        if (Rs.Reactions[i].Force > R.BeamRmax) {
+        if (Rs.Reactions[i].Force > R.BeamRmax + 1e-9 * std::abs(R.BeamRmax)) {
             R.BeamRmax = Rs.Reactions[i].Force;
             R.BeamRmaxSupport = i;
         }
