@@ -12,7 +12,8 @@ void UgieciePlatwi(double& USpan, double& UCant, double Q, double L, double Lw, 
                    double I)
 {
     const double EI = E * I;
-    if (Lw == 0) {
+    // A cantilever of at most 1 mm is below the model's resolution.
+    if (Lw <= 0.001) {
         USpan = 5 * Q * std::pow(L, 4) / (384 * EI);
         UCant = 0;
         return;

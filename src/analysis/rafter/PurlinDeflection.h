@@ -7,7 +7,7 @@
 // Bending deflections (m, downward positive) of a span L with a cantilever Lw beyond its
 // second support under the uniform load Q (N/m) over both, stiffness E·I. USpan: the
 // largest in magnitude of 51 points of the span; UCant: at the cantilever's end (0 when
-// Lw is 0). Throws TStaticsError for a model the solver cannot take.
+// Lw is at most 1 mm). Throws TStaticsError for a model the solver cannot take.
 void UgieciePlatwi(double& USpan, double& UCant, double Q, double L, double Lw, double E,
                    double I);
 

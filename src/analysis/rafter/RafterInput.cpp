@@ -70,7 +70,8 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     if (Type == 6) {
         if (!(lw > 0)) return "Wysięg wspornika płatwi musi być większy od zera.";
     } else {
-        if (a < 0) return "Odległość podparcia miecza lub siodełka nie może być ujemna.";
+        if (Type != 5 && a < 0)
+            return "Odległość podparcia miecza lub siodełka nie może być ujemna.";
         const double loy = Type == 1 ? l - 2 * a : Type == 2 || Type == 3 ? l - a
                          : Type == 4 ? l - 0.5 * a : l;
         if (!(loy > 0)) return "Rozpiętość obliczeniowa płatwi musi być większa od zera.";
