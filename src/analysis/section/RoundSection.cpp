@@ -215,6 +215,19 @@ bool RoundFlatSectionProps(bool TwoSided, double D, double a, TRoundFlat& out) {
         out.Wz = out.Iz / R;
         return true;
     }
+    if (a > R) {
+        // A flat past the centre leaves the circular segment of height D - a. Its own
+        // values equal the circle less the cap, without subtracting nearly equal numbers
+        // (a thin remainder would otherwise come out with a negative I_y).
+        const TCircularSegment rest = CircularSegmentProps(D, D - a);
+        out.A = rest.A;
+        out.e = (D - a) - rest.e;
+        out.Iy = rest.I;
+        out.Iz = rest.Iz;
+        out.Wy = out.Iy / std::max(out.e, rest.e);
+        out.Wz = out.Iz / (s.c / 2);
+        return true;
+    }
     out.A = A0 - s.A;
     out.e = out.A > 0 ? (A0 * R - (D - a + s.e) * s.A) / out.A : 0;
     const double dc = out.e - R;

@@ -132,6 +132,14 @@ TEST(RoundFlatSection, AgreesWithIntegration) {
     ref = IntegrateCircleStrip(R, -R, R - 0.15);
     EXPECT_NEAR(f.Iy / ref.Iy, 1, 1e-7);
     EXPECT_NEAR(f.Wz / (ref.Iz / std::sqrt(R * R - 0.05 * 0.05)), 1, 1e-7);
+    // A remainder only 0.02 mm deep is a thin parabolic segment (chord
+    // c = 2*sqrt(hr*(D - hr)) = 3.99970 mm): A = (2/3)*c*hr, I_y = (8/175)*c*hr^3, both to
+    // within hr/D; subtracting the cap from the circle would leave I_y negative.
+    const double hr = 2e-5, chord = 2 * std::sqrt(hr * (D - hr));
+    ASSERT_TRUE(RoundFlatSectionProps(false, D, D - hr, f));
+    EXPECT_NEAR(f.A / (2.0 / 3 * chord * hr), 1, 1e-3);
+    EXPECT_NEAR(f.Iy / (8.0 / 175 * chord * hr * hr * hr), 1, 1e-3);
+    EXPECT_NEAR(f.Wy / (f.Iy / (0.6 * hr)), 1, 1e-3);  // centroid 2/5 hr from the flat
     // Two flats of 0.03.
     ASSERT_TRUE(RoundFlatSectionProps(true, D, 0.03, f));
     ref = IntegrateCircleStrip(R, -R + 0.03, R - 0.03);
