@@ -100,7 +100,7 @@ TEST(PurlinLoads, InsulationRanges)
         EXPECT_NEAR(D.Value1, g + i, 1e-12) << c.Pos << "/" << c.Range;
         EXPECT_NEAR(D.GammaF, (1.2 * g + 1.3 * i) / (g + i), 1e-12) << c.Pos << "/" << c.Range;
     }
-    // Spec example: position 1, l1 = l2 = 2 m, no insulation: 0.95·2/cos 30° = 2.194.
+    // Position 1, l1 = l2 = 2 m, no insulation: 0.95·2/cos 30° = 2.194.
     TElementRec E = Roof(1, 3);
     E.Params.PurlinSegmentL1 = E.Params.PurlinSegmentL2 = 2.0;
     const TPurlinLoads D = Compute(E, PurlinLoadPageDead);
