@@ -50,6 +50,15 @@ TEST(PrzekrojBending, RoundAndDoubleSections) {
     EXPECT_NEAR(run.r.SigmaMyd, 2000 / (std::numbers::pi * 0.008 / 32), 1e-3);
     EXPECT_EQ(run.r.Km, 1.0);
     EXPECT_DOUBLE_EQ(run.r.RatioBending1, run.r.RatioBending2);
+    // A round section has no width of its own: both size factors take the diameter,
+    // whatever width the element still holds. D = 10 cm: k_h = (0.15/0.10)^0.2 = 1.08447,
+    // f_m,d = 24*1.08447*0.8/1.3 = 16.017 MPa (a 1 cm width would give the cap 1.3).
+    p.Height = 10;
+    p.Width = 1;
+    p.StrengthIncrease = 1;
+    run = Calc(p);
+    EXPECT_NEAR(run.r.FmZd, 24e6 * std::pow(1.5, 0.2) * kKmod, 1);
+    EXPECT_EQ(run.r.FmZd, run.r.FmYd);
     // Two members side by side carry half the stress of one.
     p = BaseParams(5, 10, 4);
     p.My = 1;
