@@ -1,4 +1,4 @@
-# One fuzz run as a test: cmake -DFUZZER=exe -DSEEDS=dir -DWORK=dir -P RunFuzz.cmake
+# One fuzz run as a test: cmake -DFUZZER=exe -DSEEDS=dir -DWORK=dir [-DOPTIONS=a;b] -P RunFuzz.cmake
 # Runs the fuzzer for LUMORA_FUZZ_SECONDS (environment, default 3) from the seeds and a
 # corpus of its own in WORK (kept between runs only when LUMORA_FUZZ_SECONDS is set);
 # inputs that break a promise or crash land in WORK/findings.
@@ -10,7 +10,7 @@ else()
 endif()
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/findings")
 execute_process(
-  COMMAND "${FUZZER}" -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048
+  COMMAND "${FUZZER}" ${OPTIONS} -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048
           -print_final_stats=1 -artifact_prefix=${WORK}/findings/
           "${WORK}/corpus" "${SEEDS}"
   RESULT_VARIABLE rc)

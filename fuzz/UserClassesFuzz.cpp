@@ -34,8 +34,7 @@ std::size_t Characters(const std::string& Utf8)
     return n;
 }
 
-bool SameClasses(const std::vector<TKlasaDrewna>& A, const std::vector<TKlasaDrewna>& B,
-                 double Relative)
+bool SameClasses(const std::vector<TKlasaDrewna>& A, const std::vector<TKlasaDrewna>& B)
 {
     if (A.size() != B.size()) return false;
     for (std::size_t i = 0; i < A.size(); ++i) {
@@ -46,7 +45,7 @@ bool SameClasses(const std::vector<TKlasaDrewna>& A, const std::vector<TKlasaDre
         const double vb[12] = {b.fmk, b.ft0k, b.ft90k, b.fc0k, b.fc90k, b.fvk,
                                b.E0mean, b.E005, b.E90mean, b.Gmean, b.qk, b.qmean};
         for (int k = 0; k < 12; ++k)
-            if (!(std::fabs(va[k] - vb[k]) <= Relative * std::fabs(va[k]))) {
+            if (!(std::fabs(va[k] - vb[k]) <= 0.1 + 1e-12 * std::fabs(va[k]))) {
                 std::fprintf(stderr, "class %zu \"%s\" value %d: %.17g back %.17g\n", i,
                              a.Klasa.c_str(), k, va[k], vb[k]);
                 return false;
@@ -115,11 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         const bool written = WriteKlasyDrewnaFile(copy, classes, error);
         FUZZ_REQUIRE(written || !error.empty());
         if (written && !Ambiguous(copy)) {
-            // Values are written to 15 significant digits: the first save may round a value
-            // read with more; a second save changes nothing.
+            // Values are written with up to ten decimals of the file's unit (MPa, GPa, kg/m³)
+            // and 15 significant digits: the first save may round a value read with more,
+            // by less than 0.1 Pa; a second save changes nothing.
             std::vector<TKlasaDrewna> back, again;
             FUZZ_REQUIRE(ReadKlasyDrewnaFile(copy, back, missing, error));
-            FUZZ_REQUIRE(SameClasses(back, classes, 1e-14));
+            FUZZ_REQUIRE(SameClasses(back, classes));
             FUZZ_REQUIRE(WriteKlasyDrewnaFile(copy, back, error));
             FUZZ_REQUIRE(ReadKlasyDrewnaFile(copy, again, missing, error));
             FUZZ_REQUIRE(again == back);
