@@ -43,8 +43,8 @@ void OpisSniegPN80(const TSnowParams& Case, std::string& Text, double H) {
 }
 
 void OpisSniegAz1(const TSnowParams& Case, std::string& Text, double A) {
-    Text = "wg PN-80/B-02010/Az1/Z1: strefa ";
-    if (Case.Zone < 5) Text += std::to_string(Case.Zone + 1);
+    // The zone's number is written even for a code past the list, so the note shows what is stored.
+    Text = "wg PN-80/B-02010/Az1/Z1: strefa " + std::to_string(Case.Zone + 1);
     if (SnowAz1UsesAltitude(Case.Zone)) Text += Altitude("A", A);
     if (Case.Flag)
         Text += ",  obiekt niższy niż otaczający teren albo otoczony wysokimi drzewami lub obiektami wyższymi";

@@ -28,7 +28,7 @@ bool SnowPN80UsesAltitude(std::int32_t Zone);
 bool SnowAz1UsesAltitude(std::int32_t Zone);
 
 // The one-line description of a snow case for the calculation note; Text is replaced.
-// The altitude is written only for the zones whose load depends on it. A zone outside
-// the list is written without its name.
+// The altitude is written only for the zones whose load depends on it. A PN-80/B-02010
+// zone outside the list is written without its name; an Az1 zone always by its number.
 void OpisSniegPN80(const TSnowParams& Case, std::string& Text, double H);
 void OpisSniegAz1(const TSnowParams& Case, std::string& Text, double A);
