@@ -25,19 +25,24 @@ std::int64_t PositionKey5(double X)
 {
     if (std::isnan(X))
         return std::numeric_limits<std::int64_t>::min();
-    // p + e is exactly X·10^5 (10^5 is exact, fma gives the rounding residual), so ties
-    // of the decimal text are decided on the exact product, not on its rounded double.
     const double p = X * 1e5;
-    if (std::fabs(p) >= 9.0e15)
+    if (std::fabs(p) >= 4.0e15)
         return p > 0 ? std::numeric_limits<std::int64_t>::max()
                      : std::numeric_limits<std::int64_t>::min() + 1;
-    const double e = std::fma(X, 1e5, -p);
     const double a = std::fabs(p);
-    double r = std::floor(a);
-    const double frac = a - r;   // exact for |p| < 2^52
-    const double ea = p < 0 ? -e : e;
-    if (frac > 0.5 || (frac == 0.5 && ea >= 0))
-        r += 1;
+    double r = static_cast<double>(static_cast<std::int64_t>(a));   // floor, a >= 0
+    const double frac = a - r;   // exact for a < 2^52
+    if (std::fabs(frac - 0.5) > 1e-9 + a * 4.5e-16) {   // well clear of the half
+        if (frac > 0.5)
+            r += 1;
+    } else {
+        // Near a tie of the decimal text: p + e is exactly X·10^5 (10^5 is exact, fma
+        // gives the rounding residual), so the tie is decided on the exact product.
+        const double e = std::fma(X, 1e5, -p);
+        const double ea = p < 0 ? -e : e;
+        if (frac > 0.5 || (frac == 0.5 && ea >= 0))
+            r += 1;
+    }
     const auto k = static_cast<std::int64_t>(r);
     return p < 0 ? -k : k;
 }

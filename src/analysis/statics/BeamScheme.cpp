@@ -112,6 +112,7 @@ void SolveSegment(const TBeamPointList& Segment, const std::array<double, 4>& Di
     TPreparedBeam beam(Segment);
     if (beam.SegmentCount() != 1)
         throw TStaticsError("Niepoprawny model belki: lista nie jest jednym odcinkiem.");
+    beam.FixedEndForces();
     const auto& s = beam.Segment(0);
     const auto k = statics_detail::SegmentStiffness(s.Length);
     for (int p = 0; p < 4; ++p) {

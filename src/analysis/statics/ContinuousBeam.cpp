@@ -1,6 +1,7 @@
 #include "analysis/statics/ContinuousBeam.h"
 
 #include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GridMath.h"
 #include "model/text/NumberFormat.h"
 
 #include <algorithm>
@@ -25,55 +26,60 @@ std::string Num(int n)
 
 using TField = double TCharPoint::*;
 
-// Envelope of one round: the permanent scheme in full, every variable scheme where it
-// makes the maximum larger or the minimum smaller. Taking each variable scheme b in
-// full as the base adds nothing to this (its value is at most its positive part), so
-// the merge of all bases of a round is this one combination.
-void CombineRound(const TSchemeResult& Perm, const TSchemeResult* const* Var, int NVar,
-                  TEnvelope& E)
+// The envelope: per quantity and place, the permanent scheme in full with the worse of
+// its two factors (rounds 1 and 2), plus every variable scheme where it makes the
+// maximum larger or the minimum smaller. Each round's envelope of base b (scheme b in
+// full, the others only where unfavourable) never exceeds that of base 1, so the merge of
+// all bases of both rounds is this one combination; max(a + s, b + s) = max(a, b) + s
+// holds in floating point too (rounding is monotone).
+void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
+                  const TSchemeResult* const* Var, int NVar, TEnvelope& E)
 {
-    ClearEnvelope(E);
-    auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& Max, TGridSeries& Min) {
-        const TGridSeries& p = Perm.*Src;
-        for (int g = 0; g <= kGridLast; ++g) {
-            double hi = p[g];
-            double lo = p[g];
-            for (int j = 0; j < NVar; ++j) {
-                const double v = ((*Var[j]).*Src)[g];
-                if (v > 0)
-                    hi += v;
-                else
-                    lo += v;
-            }
-            Max[g] = hi;
-            Min[g] = lo;
-        }
+    // Every series value is written below; the rest is cleared.
+    for (TSpanExtremes* x : {&E.SpanUFinMax, &E.SpanUFinMin, &E.SpanVMax, &E.SpanVMin,
+                             &E.SpanMdMax, &E.SpanMdMin, &E.SpanMkMax, &E.SpanMkMin,
+                             &E.SpanMkdMax, &E.SpanMkdMin})
+        *x = TSpanExtremes{};
+    E.MaxPoints = TCharPointList{};
+    E.MinPoints = TCharPointList{};
+    E.MaxReactions = TBeamSolution{};
+    E.MinReactions = TBeamSolution{};
+    auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& MaxS, TGridSeries& MinS) {
+        std::array<const TGridSeries*, TStaticsEngine::kSlotCount> v{};
+        for (int j = 0; j < NVar; ++j)
+            v[j] = &((*Var[j]).*Src);
+        statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS, MinS);
     };
     series(&TSchemeResult::MdSeries, E.MdMaxSeries, E.MdMinSeries);
     series(&TSchemeResult::MkSeries, E.MkMaxSeries, E.MkMinSeries);
-    series(&TSchemeResult::MkdSeries, E.MkdMaxSeries, E.MkdMinSeries);
+    // The engine's third list is its characteristic list (RozwiazSchemat), so the
+    // third-list moments of every scheme are its characteristic moments.
+    E.MkdMaxSeries = E.MkMaxSeries;
+    E.MkdMinSeries = E.MkMinSeries;
     series(&TSchemeResult::VSeries, E.VMaxSeries, E.VMinSeries);
     series(&TSchemeResult::UFinSeries, E.UFinMaxSeries, E.UFinMinSeries);
 
-    const int n = Perm.DesignPoints.Count;
+    auto combine = [&](double a, double b, auto value, double& Max, double& Min) {
+        double hi = std::max(a, b);
+        double lo = std::min(a, b);
+        for (int j = 0; j < NVar; ++j) {
+            const double v = value(*Var[j]);
+            hi += v > 0 ? v : 0.0;
+            lo += v < 0 ? v : 0.0;
+        }
+        Max = hi;
+        Min = lo;
+    };
+    const int n = PermA.DesignPoints.Count;
     E.MaxPoints.Count = E.MinPoints.Count = n;
     auto point = [&](TCharPointList TSchemeResult::*List, TField Src, TField Dst) {
-        for (int i = 1; i <= n; ++i) {
-            double hi = (Perm.*List).Points[i].*Src;
-            double lo = hi;
-            for (int j = 0; j < NVar; ++j) {
-                const double v = ((*Var[j]).*List).Points[i].*Src;
-                if (v > 0)
-                    hi += v;
-                else
-                    lo += v;
-            }
-            E.MaxPoints.Points[i].*Dst = hi;
-            E.MinPoints.Points[i].*Dst = lo;
-        }
+        for (int i = 1; i <= n; ++i)
+            combine((PermA.*List).Points[i].*Src, (PermB.*List).Points[i].*Src,
+                    [&](const TSchemeResult& r) { return (r.*List).Points[i].*Src; },
+                    E.MaxPoints.Points[i].*Dst, E.MinPoints.Points[i].*Dst);
     };
     for (int i = 1; i <= n; ++i)
-        E.MaxPoints.Points[i].X = E.MinPoints.Points[i].X = Perm.DesignPoints.Points[i].X;
+        E.MaxPoints.Points[i].X = E.MinPoints.Points[i].X = PermA.DesignPoints.Points[i].X;
     point(&TSchemeResult::DesignPoints, &TCharPoint::VLeft, &TCharPoint::VLeft);
     point(&TSchemeResult::DesignPoints, &TCharPoint::VRight, &TCharPoint::VRight);
     point(&TSchemeResult::DesignPoints, &TCharPoint::MLeft, &TCharPoint::MLeft);
@@ -83,64 +89,13 @@ void CombineRound(const TSchemeResult& Perm, const TSchemeResult* const* Var, in
     point(&TSchemeResult::CharPoints2, &TCharPoint::MLeft, &TCharPoint::MkdLeft);
     point(&TSchemeResult::CharPoints2, &TCharPoint::MRight, &TCharPoint::MkdRight);
 
-    const int r = Perm.DesignSolution.SupportCount;
+    const int r = PermA.DesignSolution.SupportCount;
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
-    for (int i = 1; i <= r; ++i) {
-        for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment}) {
-            double hi = Perm.DesignSolution.Reactions[i].*f;
-            double lo = hi;
-            for (int j = 0; j < NVar; ++j) {
-                const double v = Var[j]->DesignSolution.Reactions[i].*f;
-                if (v > 0)
-                    hi += v;
-                else
-                    lo += v;
-            }
-            E.MaxReactions.Reactions[i].*f = hi;
-            E.MinReactions.Reactions[i].*f = lo;
-        }
-    }
-}
-
-// Merges B into A: maxima the larger, minima the smaller; A's counts are kept.
-void ScalObwiednie(TEnvelope& A, const TEnvelope& B)
-{
-    auto hi = [](TGridSeries& a, const TGridSeries& b) {
-        for (int g = 0; g <= kGridLast; ++g)
-            a[g] = std::max(a[g], b[g]);
-    };
-    auto lo = [](TGridSeries& a, const TGridSeries& b) {
-        for (int g = 0; g <= kGridLast; ++g)
-            a[g] = std::min(a[g], b[g]);
-    };
-    hi(A.MdMaxSeries, B.MdMaxSeries);
-    lo(A.MdMinSeries, B.MdMinSeries);
-    hi(A.MkMaxSeries, B.MkMaxSeries);
-    lo(A.MkMinSeries, B.MkMinSeries);
-    hi(A.MkdMaxSeries, B.MkdMaxSeries);
-    lo(A.MkdMinSeries, B.MkdMinSeries);
-    hi(A.VMaxSeries, B.VMaxSeries);
-    lo(A.VMinSeries, B.VMinSeries);
-    hi(A.UFinMaxSeries, B.UFinMaxSeries);
-    lo(A.UFinMinSeries, B.UFinMinSeries);
-    static constexpr std::array<TField, 9> kFields = {
-        &TCharPoint::VLeft,   &TCharPoint::VRight,  &TCharPoint::MLeft,
-        &TCharPoint::MRight,  &TCharPoint::MkLeft,  &TCharPoint::MkRight,
-        &TCharPoint::MkdLeft, &TCharPoint::MkdRight, &TCharPoint::U};
-    for (int i = 0; i < kMaxCharPoints; ++i)
-        for (TField f : kFields) {
-            A.MaxPoints.Points.Items[i].*f =
-                std::max(A.MaxPoints.Points.Items[i].*f, B.MaxPoints.Points.Items[i].*f);
-            A.MinPoints.Points.Items[i].*f =
-                std::min(A.MinPoints.Points.Items[i].*f, B.MinPoints.Points.Items[i].*f);
-        }
-    for (int i = 0; i < kMaxSupports; ++i)
-        for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment}) {
-            A.MaxReactions.Reactions.Items[i].*f =
-                std::max(A.MaxReactions.Reactions.Items[i].*f, B.MaxReactions.Reactions.Items[i].*f);
-            A.MinReactions.Reactions.Items[i].*f =
-                std::min(A.MinReactions.Reactions.Items[i].*f, B.MinReactions.Reactions.Items[i].*f);
-        }
+    for (int i = 1; i <= r; ++i)
+        for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment})
+            combine(PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
+                    [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
+                    E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
 }
 
 void Above(TXValue& Max, double X, double V)
@@ -161,21 +116,28 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
     TSpanList spans;
     BuildSpanList(Template, spans);
     const double L = Template.Points[Template.Count].X;
+    statics_detail::TGridPositions xs;
+    for (int g = 0; g <= kGridLast; ++g)
+        xs[g] = g * L / kGridLast;
     for (int s = 1; s <= spans.SpanCount; ++s) {
         TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin;
-        for (int g = spans.GridStart[s]; g <= spans.GridEnd[s]; ++g) {
-            const double x = g * L / kGridLast;
-            Above(mdMax, x, E.MdMaxSeries[g]);
-            Below(mdMin, x, E.MdMinSeries[g]);
-            Above(mkMax, x, E.MkMaxSeries[g]);
-            Below(mkMin, x, E.MkMinSeries[g]);
-            Above(mkdMax, x, E.MkdMaxSeries[g]);
-            Below(mkdMin, x, E.MkdMinSeries[g]);
-            Above(vMax, x, E.VMaxSeries[g]);
-            Below(vMin, x, E.VMinSeries[g]);
-            Above(uMax, x, E.UFinMaxSeries[g]);
-            Below(uMin, x, E.UFinMinSeries[g]);
-        }
+        const int g0 = spans.GridStart[s], g1 = spans.GridEnd[s];
+        auto high = [&](const TGridSeries& S, TXValue& Max) {
+            statics_detail::SeriesExtremes(S, xs, g0, g1, &Max, nullptr);
+        };
+        auto low = [&](const TGridSeries& S, TXValue& Min) {
+            statics_detail::SeriesExtremes(S, xs, g0, g1, nullptr, &Min);
+        };
+        high(E.MdMaxSeries, mdMax);
+        low(E.MdMinSeries, mdMin);
+        high(E.MkMaxSeries, mkMax);
+        low(E.MkMinSeries, mkMin);
+        high(E.MkdMaxSeries, mkdMax);
+        low(E.MkdMinSeries, mkdMin);
+        high(E.VMaxSeries, vMax);
+        low(E.VMinSeries, vMin);
+        high(E.UFinMaxSeries, uMax);
+        low(E.UFinMinSeries, uMin);
         const int first = spans.FirstPoint[s];
         const int last = spans.LastPoint[s];
         for (int j = first; j <= last; ++j) {
@@ -240,8 +202,8 @@ bool Finite(double v)
 TStaticsEngine::TStaticsEngine() : slots_(std::make_unique<TSlots>()) {}
 
 TStaticsEngine::TStaticsEngine(const TStaticsEngine& Other)
-    : slots_(std::make_unique<TSlots>(*Other.slots_)), lines_(Other.lines_),
-      failure_(Other.failure_)
+    : slots_(std::make_unique<TSlots>(*Other.slots_)), pending_(Other.pending_),
+      lines_(Other.lines_), linesReady_(Other.linesReady_), failure_(Other.failure_)
 {
 }
 
@@ -251,13 +213,59 @@ TStaticsEngine& TStaticsEngine::operator=(const TStaticsEngine& Other)
         if (!slots_)
             slots_ = std::make_unique<TSlots>();
         *slots_ = *Other.slots_;
+        pending_ = Other.pending_;
         lines_ = Other.lines_;
+        linesReady_ = Other.linesReady_;
         failure_ = Other.failure_;
     }
     return *this;
 }
 
 TStaticsEngine::~TStaticsEngine() = default;
+
+void TStaticsEngine::Add(const char* Lead, int Int, const char* Tail)
+{
+    TLine& l = pending_.emplace_back();
+    l.Lead = Lead;
+    l.Int = Int;
+    l.Tail = Tail;
+    linesReady_ = false;
+}
+
+void TStaticsEngine::AddText(std::string Text)
+{
+    pending_.emplace_back().Text = std::move(Text);
+    linesReady_ = false;
+}
+
+void TStaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
+                             std::array<const char*, 3> After)
+{
+    TLine& l = pending_.emplace_back();
+    l.Lead = Lead;
+    l.Count = Count;
+    l.Value = Value;
+    l.After = After;
+    linesReady_ = false;
+}
+
+const CalcTrace& TStaticsEngine::Lines() const
+{
+    if (!linesReady_) {
+        lines_.Clear();
+        for (const TLine& l : pending_) {
+            std::string text = l.Lead;
+            if (l.Int >= 0)
+                text += Num(l.Int) + l.Tail;
+            for (int i = 0; i < l.Count; ++i)
+                text += F2(l.Value[i]) + l.After[i];
+            text += l.Text;
+            lines_.Add(std::move(text));
+        }
+        linesReady_ = true;
+    }
+    return lines_;
+}
 
 const TSchemeResult& TStaticsEngine::Slot(int S) const
 {
@@ -271,8 +279,8 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
                           const std::string& Why)
 {
     failure_ = Why;
-    lines_.Add(kCalculationErrorText);
-    lines_.Add(Why);
+    Add(kCalculationErrorText);
+    AddText(Why);
     const int used = std::clamp(N + 2, 0, kSlotCount);
     for (int s = 0; s < used; ++s)
         slots_->S[s] = TSchemeResult{};
@@ -281,8 +289,8 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     return false;
 }
 
-bool TStaticsEngine::RozwiazSchemat(int S, int N, double L, double P, double Gamma, int Span,
-                                    double Kdef, double EJ, TSchemeFailure& Failure)
+bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P, double Gamma,
+                                    int Span, double Kdef, double EJ, TSchemeFailure& Failure)
 {
     TBeamPointList supports;
     UstawPrzesla(N, supports, L);
@@ -294,7 +302,6 @@ bool TStaticsEngine::RozwiazSchemat(int S, int N, double L, double P, double Gam
         AddTrapezoidLoad(design, x1, x2, P * Gamma, P * Gamma);
         AddTrapezoidLoad(chr, x1, x2, P, P);
     }
-    TSchemeResult& r = slots_->S[S - 1];
     bool ok = false;
     ObliczSchemat(design, chr, chr, EJ, 1, supports, r, ok, &Failure);
     if (!ok)
@@ -316,7 +323,8 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
                                    double GammaG, double Q, double GammaQ, double EJ,
                                    double KdefG, double KdefQ, TEnvelope& Envelope)
 {
-    lines_.Clear();
+    pending_.clear();
+    linesReady_ = false;
     failure_.clear();
     if (N < 1 || N > kMaxEngineSpans)
         return Fail(std::clamp(N, 0, kMaxEngineSpans), FirstScheme, Envelope,
@@ -331,24 +339,27 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         return Fail(N, FirstScheme, Envelope, "Niepoprawna sztywność belki.");
 
     const int m = N + 1;   // the permanent scheme and one variable scheme per span
-    lines_.Add("Ilość schematów obciążenia - " + Num(N + 2));
+    Add("Ilość schematów obciążenia - ", N + 2);
     TBeamPointList supports;
     UstawPrzesla(N, supports, L);
-    lines_.Add("Lista punktów charakterystycznych z " + Num(N + 1) + " schematów:");
+    Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
     for (int i = 1; i <= supports.Count; ++i)
-        lines_.Add("x = " + F2(supports.Points[i].X));
+        AddNums("x = ", 1, {supports.Points[i].X}, {""});
 
+    // Scheme 1 is evaluated straight into FirstScheme: slot 1 receives scheme N + 2 in
+    // the end anyway.
+    auto target = [&](int s) -> TSchemeResult& { return s == 1 ? FirstScheme : slots_->S[s - 1]; };
     for (int s = 1; s <= N + 2; ++s) {
-        lines_.Add("Rozwiązywanie schematu nr " + Num(s) + " .......");
+        Add("Rozwiązywanie schematu nr ", s, " .......");
         TSchemeFailure failure;
         bool ok;
         try {
             if (s == 1)
-                ok = RozwiazSchemat(s, N, L, G, GammaG, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), N, L, G, GammaG, 0, KdefG, EJ, failure);
             else if (s <= N + 1)
-                ok = RozwiazSchemat(s, N, L, Q, GammaQ, s - 1, KdefQ, EJ, failure);
+                ok = RozwiazSchemat(target(s), N, L, Q, GammaQ, s - 1, KdefQ, EJ, failure);
             else
-                ok = RozwiazSchemat(s, N, L, G, 0.9, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), N, L, G, 0.9, 0, KdefG, EJ, failure);
         } catch (const std::exception& e) {
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
@@ -356,47 +367,40 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         if (!ok)
             return Fail(N, FirstScheme, Envelope,
                         "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason);
-        const TSchemeResult& r = slots_->S[s - 1];
-        lines_.Add("Moment Max na belce = " + F2(r.MdMax.Value));
-        lines_.Add("Moment Mim na belce = " + F2(r.MdMin.Value));
+        const TSchemeResult& r = target(s);
+        AddNums("Moment Max na belce = ", 1, {r.MdMax.Value}, {""});
+        AddNums("Moment Mim na belce = ", 1, {r.MdMin.Value}, {""});
         for (int i = 1; i <= r.DesignPoints.Count; ++i)
-            lines_.Add("x = " + F2(r.DesignPoints.Points[i].X) + ";  M = " +
-                       F2(r.DesignPoints.Points[i].MLeft));
+            AddNums("x = ", 2, {r.DesignPoints.Points[i].X, r.DesignPoints.Points[i].MLeft},
+                    {";  M = ", ""});
     }
-
-    FirstScheme = slots_->S[0];
 
     std::array<const TSchemeResult*, kSlotCount> var{};
     for (int j = 0; j < N; ++j)
         var[j] = &slots_->S[j + 1];
-    auto bases = [&](bool firstRound) {
+    // Round 1 with the permanent load times GammaG, round 2 with it times 0.9.
+    for (int round = 1; round <= 2; ++round)
         for (int b = 1; b <= m; ++b) {
-            if (firstRound || b > 1)
-                lines_.Add("Zerowanie obwiedni .......");
-            lines_.Add("Przeliczanie ze względu na schemat nr " + Num(b) + " .....");
+            if (round == 1 || b > 1)
+                Add("Zerowanie obwiedni .......");
+            Add("Przeliczanie ze względu na schemat nr ", b, " .....");
         }
-    };
     try {
-        bases(true);
-        CombineRound(slots_->S[0], var.data(), N, Envelope);
+        FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
         slots_->S[0] = slots_->S[N + 1];
-        bases(false);
-        auto work = std::make_unique<TEnvelope>();
-        CombineRound(slots_->S[0], var.data(), N, *work);
-        ScalObwiednie(Envelope, *work);
-
-        lines_.Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
+        Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
         WyznaczEkstrema(Envelope, supports);
     } catch (const std::exception& e) {
         return Fail(N, FirstScheme, Envelope,
                     std::string(kStageInternalForces) + " " + e.what());
     }
 
-    lines_.Add("Globalny Moment Mmax = " + F2(Envelope.MdMax.Value));
-    lines_.Add("Globalny Moment Mmin = " + F2(Envelope.MdMin.Value));
+    AddNums("Globalny Moment Mmax = ", 1, {Envelope.MdMax.Value}, {""});
+    AddNums("Globalny Moment Mmin = ", 1, {Envelope.MdMin.Value}, {""});
     for (int i = 1; i <= supports.Count; ++i)
-        lines_.Add("x = " + F2(supports.Points[i].X) + ";  Mmin = " +
-                   F2(Envelope.MinPoints.Points[i].MLeft) + ";  Mmax = " +
-                   F2(Envelope.MaxPoints.Points[i].MLeft));
+        AddNums("x = ", 3,
+                {supports.Points[i].X, Envelope.MinPoints.Points[i].MLeft,
+                 Envelope.MaxPoints.Points[i].MLeft},
+                {";  Mmin = ", ";  Mmax = ", ""});
     return true;
 }

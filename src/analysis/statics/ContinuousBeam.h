@@ -10,8 +10,10 @@
 #include "analysis/statics/StaticsTypes.h"
 #include "model/record/CalcTrace.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The n + 1 supports (kind 1) at x = 0, L, ..., nL; other slots cleared, Count = N + 1.
 // Throws TStaticsError for N outside 0..49.
@@ -67,8 +69,9 @@ public:
     // Scheme slot S (1..10).
     const TSchemeResult& Slot(int S) const;
 
-    // The engine's own trace of the last calculation (the statics window lists it).
-    const CalcTrace& Lines() const { return lines_; }
+    // The engine's own trace of the last calculation (the statics window lists it). Its
+    // numbers are formatted when it is first asked for, not on every calculation.
+    const CalcTrace& Lines() const;
 
     // Empty after a calculation that succeeded; otherwise the failed stage and reason,
     // e.g. "Schemat nr 2: Bład w obliczaniu reakcji. ..." for the calculation trace.
@@ -78,10 +81,28 @@ private:
     struct TSlots;
 
     bool Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope, const std::string& Why);
-    bool RozwiazSchemat(int S, int N, double L, double P, double Gamma, int Span, double Kdef,
-                        double EJ, TSchemeFailure& Failure);
+    bool RozwiazSchemat(TSchemeResult& Target, int N, double L, double P, double Gamma,
+                        int Span, double Kdef, double EJ, TSchemeFailure& Failure);
+
+    // A trace line: Lead, the integer Int with Tail when Int >= 0, then each number with
+    // "0.00" followed by its After text, then Text.
+    struct TLine {
+        const char* Lead = "";
+        int Int = -1;
+        const char* Tail = "";
+        int Count = 0;
+        std::array<double, 3> Value{};
+        std::array<const char*, 3> After{};
+        std::string Text;
+    };
+    void Add(const char* Lead, int Int = -1, const char* Tail = "");
+    void AddText(std::string Text);
+    void AddNums(const char* Lead, int Count, std::array<double, 3> Value,
+                 std::array<const char*, 3> After);
 
     std::unique_ptr<TSlots> slots_;
-    CalcTrace lines_;
+    std::vector<TLine> pending_;
+    mutable CalcTrace lines_;
+    mutable bool linesReady_ = true;
     std::string failure_;
 };

@@ -1,13 +1,14 @@
 #include "analysis/statics/LoadScheme.h"
 
 #include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GridMath.h"
 #include "analysis/statics/PreparedBeam.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <optional>
 
+using statics_detail::SeriesExtremes;
 using statics_detail::TPreparedBeam;
 
 std::string SchemeFailureMessage(const TSchemeFailure& Failure)
@@ -67,11 +68,51 @@ bool SameLoads(const TBeamPointList& A, const TBeamPointList& B)
     return true;
 }
 
-void CheckFinite(const TGridSeries& s)
+// True when A is B with every load times one factor F (same points, same kinds): the
+// solution and every internal force of A are then F times those of B.
+bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
 {
-    for (double v : s)
-        if (!std::isfinite(v))
-            throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+    if (A.Count != B.Count || A.Count < 2 || A.Count > kMaxBeamPoints)
+        return false;
+    F = 1;
+    bool found = false;
+    for (int i = 0; i < A.Count && !found; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        for (auto [x, y] : {std::pair{a.QLeft, b.QLeft}, std::pair{a.QRight, b.QRight},
+                            std::pair{a.Force, b.Force}, std::pair{a.Moment, b.Moment}})
+            if (y != 0 && std::isfinite(y) && std::isfinite(x)) {
+                F = x / y;
+                found = true;
+                break;
+            }
+    }
+    if (!std::isfinite(F))
+        return false;
+    for (int i = 0; i < A.Count; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        if (a.Kind != b.Kind || a.X != b.X || a.QLeft != F * b.QLeft ||
+            a.QRight != F * b.QRight || a.Force != F * b.Force || a.Moment != F * b.Moment)
+            return false;
+    }
+    return true;
+}
+
+void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R)
+{
+    R = TBeamSolution{};
+    R.SegmentCount = S.SegmentCount;
+    R.SupportCount = S.SupportCount;
+    for (int k = 0; k < S.SegmentCount; ++k)
+        for (int p = 0; p < 4; ++p) {
+            R.Displacements.Items[k][p] = F * S.Displacements.Items[k][p];
+            R.EndForces.Items[k][p] = F * S.EndForces.Items[k][p];
+        }
+    for (int i = 0; i < S.SupportCount; ++i) {
+        R.Reactions.Items[i].Force = F * S.Reactions.Items[i].Force;
+        R.Reactions.Items[i].Moment = F * S.Reactions.Items[i].Moment;
+    }
 }
 
 // Stiffness of the deflections and their unit.
@@ -96,8 +137,29 @@ void Stiffness(double E, double I, double& EJ, std::string& Unit)
         throw TStaticsError("Niepoprawna sztywność belki.");
 }
 
-void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, double EJ,
-                    TCharPointList& Points)
+// Values of one list at one position.
+// Values of one list at one position (plain: scratch arrays of it are not cleared).
+struct TAt {
+    double MRight, MLeft, VRight, VLeft, U;
+};
+using TAtPoints = std::array<TAt, kMaxBeamPoints>;
+
+TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
+{
+    const TXValue m = Beam.MomentAt(X);
+    const TXValue v = Beam.ShearAt(X);
+    return TAt{m.X, m.Value, v.X, v.Value, Beam.DeflectionAt(X) * ToUnit};
+}
+
+TAt Scaled(const TAt& A, double F)
+{
+    return TAt{F * A.MRight, F * A.MLeft, F * A.VRight, F * A.VLeft, F * A.U};
+}
+
+// Characteristic points of one list; At holds its values at the design points DX.
+void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, double Factor,
+                    double ToUnit, const TBeamPointList& Design,
+                    const TAtPoints& At, TCharPointList& Points)
 {
     if (Template.Count < 1 || Template.Count > kMaxCharPoints)
         throw TStaticsError("Niepoprawna lista punktów charakterystycznych (" +
@@ -109,23 +171,43 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, d
         TCharPoint& p = Points.Points[j];
         p.Kind = t.Kind;
         p.X = t.X;
-        const TXValue m = Beam.MomentAt(t.X);
-        const TXValue v = Beam.ShearAt(t.X);
+        // The engine's template is the design list's own points.
+        const bool same = j <= Design.Count && Design.Points[j].X == t.X;
+        const TAt v = same ? At[j - 1] : Scaled(ValuesAt(Beam, t.X, ToUnit), Factor);
         if (j < Template.Count) {
-            p.VRight = v.X;
-            p.MRight = m.X;
+            p.VRight = v.VRight;
+            p.MRight = v.MRight;
         }
         if (j > 1) {
-            p.VLeft = v.Value;
-            p.MLeft = m.Value;
+            p.VLeft = v.VLeft;
+            p.MLeft = v.MLeft;
         }
-        p.U = Beam.DeflectionAt(t.X) / EJ;
+        p.U = v.U;
     }
 }
 
+// Largest magnitude a series of the list can reach over positions up to Reach: the
+// polynomials are bounded by their coefficients, so a scheme whose bound stays far below
+// the double range cannot produce an infinite or undefined value on the grid.
+bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Reach, double Scale)
+{
+    double c = 0;
+    for (int k = 1; k <= S.SegmentCount; ++k)
+        for (int p = 0; p < 4; ++p)
+            c = std::max({c, std::fabs(S.EndForces[k][p]), std::fabs(S.Displacements[k][p])});
+    for (int i = 1; i <= List.Count; ++i) {
+        const TBeamPoint& p = List.Points[i];
+        c = std::max({c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force),
+                      std::fabs(p.Moment)});
+    }
+    const double r = std::max(1.0, Reach);
+    return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
+}
+
 // The grid evaluation and the extremes; throws on any failure.
-void EvaluateScheme(const TPreparedBeam& Design, const TPreparedBeam& Char,
-                    const TPreparedBeam& Char2, double E, double I,
+// Design is null when the design list is the characteristic list times Factor.
+void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
+                    const TPreparedBeam& Char2, bool SameThird, double E, double I,
                     const TBeamPointList& Template, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
@@ -133,32 +215,48 @@ void EvaluateScheme(const TPreparedBeam& Design, const TPreparedBeam& Char,
     BuildSpanList(R.DesignLoads, sp);
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
+    const double toUnit = 1 / EJ;
 
     const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
+    const double reach = std::max(std::fabs(L), std::fabs(R.DesignLoads.Points[1].X));
+    if (!Bounded(R.DesignSolution, R.DesignLoads, reach, 1) ||
+        !Bounded(R.CharSolution, R.CharLoads, reach, toUnit) ||
+        !Bounded(R.CharSolution2, R.CharLoads2, reach, toUnit))
+        throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+
     std::array<double, kGridSize> xs;
-    std::array<std::int64_t, kGridSize> keys;
-    for (int g = 0; g <= kGridLast; ++g) {
+    for (int g = 0; g <= kGridLast; ++g)
         xs[g] = g * L / kGridLast;
-        keys[g] = PositionKey5(xs[g]);
+    if (Design) {
+        Design->SweepLeft(xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
+                          nullptr);
+        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), nullptr, R.USeries.data(),
+                       toUnit);
+    } else {
+        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), R.VSeries.data(),
+                       R.USeries.data(), toUnit);
+        for (int g = 0; g <= kGridLast; ++g) {
+            R.MdSeries[g] = Factor * R.MkSeries[g];
+            R.VSeries[g] *= Factor;
+        }
     }
-    Design.SweepLeft(xs.data(), keys.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
-                     nullptr);
-    Char.SweepLeft(xs.data(), keys.data(), 0, kGridLast, R.MkSeries.data(), nullptr,
-                   R.USeries.data());
-    if (&Char2 == &Char) {
+    if (SameThird) {
         R.MkdSeries = R.MkSeries;
         R.U3Series = R.USeries;
     } else {
-        Char2.SweepLeft(xs.data(), keys.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
-                        R.U3Series.data());
+        Char2.SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
+                        R.U3Series.data(), toUnit);
     }
-    for (int g = 0; g <= kGridLast; ++g) {
-        R.USeries[g] /= EJ;
-        R.U3Series[g] /= EJ;
+
+    // Each list at each design point, once.
+    const int n = R.DesignLoads.Count;
+    TAtPoints atD, atK, atK2;   // filled for the n design points only
+    for (int j = 0; j < n; ++j) {
+        const double x = R.DesignLoads.Points.Items[j].X;
+        atK[j] = ValuesAt(Char, x, toUnit);
+        atD[j] = Design ? ValuesAt(*Design, x, toUnit) : Scaled(atK[j], Factor);
+        atK2[j] = SameThird ? atK[j] : ValuesAt(Char2, x, toUnit);
     }
-    for (const TGridSeries* s : {&R.MdSeries, &R.MkSeries, &R.MkdSeries, &R.VSeries,
-                                 &R.USeries, &R.U3Series})
-        CheckFinite(*s);
 
     R.MdMax = R.MdMin = R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
@@ -171,32 +269,39 @@ void EvaluateScheme(const TPreparedBeam& Design, const TPreparedBeam& Char,
         const int last = sp.LastPoint[s];
         for (int j = first; j <= last; ++j) {
             const double x = R.DesignLoads.Points[j].X;
-            const TXValue md = Design.MomentAt(x);
-            const TXValue mk = Char.MomentAt(x);
-            const TXValue mkd = Char2.MomentAt(x);
-            const TXValue v = Design.ShearAt(x);
+            const TAt& d = atD[j - 1];
+            const TAt& k = atK[j - 1];
+            const TAt& k2 = atK2[j - 1];
             if (j != last) {
-                Track(mdMax, mdMin, x, md.X);
-                Track(mkMax, mkMin, x, mk.X);
-                Track(mkdMax, mkdMin, x, mkd.X);
-                Track(vMax, vMin, x, v.X);
+                Track(mdMax, mdMin, x, d.MRight);
+                Track(mkMax, mkMin, x, k.MRight);
+                Track(mkdMax, mkdMin, x, k2.MRight);
+                Track(vMax, vMin, x, d.VRight);
             }
             if (j != first) {
-                Track(mdMax, mdMin, x, md.Value);
-                Track(mkMax, mkMin, x, mk.Value);
-                Track(mkdMax, mkdMin, x, mkd.Value);
-                Track(vMax, vMin, x, v.Value);
+                Track(mdMax, mdMin, x, d.MLeft);
+                Track(mkMax, mkMin, x, k.MLeft);
+                Track(mkdMax, mkdMin, x, k2.MLeft);
+                Track(vMax, vMin, x, d.VLeft);
             }
-            Track(uMax, uMin, x, Char.DeflectionAt(x) / EJ);
+            Track(uMax, uMin, x, k.U);
         }
-        for (int g = sp.GridStart[s]; g <= sp.GridEnd[s]; ++g) {
-            const double x = xs[g];
-            Track(mdMax, mdMin, x, R.MdSeries[g]);
-            Track(mkMax, mkMin, x, R.MkSeries[g]);
-            Track(mkdMax, mkdMin, x, R.MkdSeries[g]);
-            Track(vMax, vMin, x, R.VSeries[g]);
-            Track(uMax, uMin, x, R.USeries[g]);
-            Track(u3Max, u3Min, x, R.U3Series[g]);
+        const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
+        SeriesExtremes(R.MdSeries, xs, g0, g1, &mdMax, &mdMin);
+        SeriesExtremes(R.MkSeries, xs, g0, g1, &mkMax, &mkMin);
+        SeriesExtremes(R.VSeries, xs, g0, g1, &vMax, &vMin);
+        SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
+        if (SameThird) {
+            // The same series: the grid part of U is U3's, after the points.
+            mkdMax = mkMax;
+            mkdMin = mkMin;
+            if (u3Max.Value > uMax.Value)
+                uMax = u3Max;
+            if (u3Min.Value < uMin.Value)
+                uMin = u3Min;
+        } else {
+            SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
+            SeriesExtremes(R.MkdSeries, xs, g0, g1, &mkdMax, &mkdMin);
         }
         sp.MdMax[s] = mdMax;
         sp.MdMin[s] = mdMin;
@@ -215,9 +320,10 @@ void EvaluateScheme(const TPreparedBeam& Design, const TPreparedBeam& Char,
         sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
     }
 
-    FillCharPoints(Template, Design, EJ, R.DesignPoints);
-    FillCharPoints(Template, Char, EJ, R.CharPoints);
-    FillCharPoints(Template, Char2, EJ, R.CharPoints2);
+    FillCharPoints(Template, Design ? *Design : Char, Design ? 1.0 : Factor, toUnit,
+                   R.DesignLoads, atD, R.DesignPoints);
+    FillCharPoints(Template, Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
+    FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
 
     for (int s = 1; s <= sp.SpanCount; ++s) {
         auto beam = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
@@ -298,27 +404,31 @@ void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharL
             *Failure = TSchemeFailure{stage, why};
     };
 
-    std::optional<TPreparedBeam> design, chr, chr2;
-    const bool sameThird = SameLoads(CharList, CharList2);
+    // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
+    int stage = 1;
     try {
-        design.emplace(DesignList);
-        design->Solve(Result.DesignSolution);
-        chr.emplace(CharList);
-        chr->Solve(Result.CharSolution);
-        if (sameThird) {
-            Result.CharSolution2 = Result.CharSolution;
-        } else {
-            chr2.emplace(CharList2);
-            chr2->Solve(Result.CharSolution2);
+        const bool sameThird = SameLoads(CharList, CharList2);
+        double factor = 1;
+        const bool scaled = Proportional(DesignList, CharList, factor);
+        std::unique_ptr<TPreparedBeam> design;
+        if (!scaled) {
+            design = std::make_unique<TPreparedBeam>(DesignList);
+            design->Solve(Result.DesignSolution);
         }
+        TPreparedBeam chr(CharList);
+        chr.Solve(Result.CharSolution);
+        if (scaled)
+            ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
+        TPreparedBeam chr2(sameThird ? CharList : CharList2);
+        if (sameThird)
+            Result.CharSolution2 = Result.CharSolution;
+        else
+            chr2.Solve(Result.CharSolution2);
+        stage = 2;
+        EvaluateScheme(design.get(), factor, chr, sameThird ? chr : chr2, sameThird, E, I,
+                       Template, Result);
     } catch (const std::exception& e) {
-        fail(kStageReactions, e.what());
-        return;
-    }
-    try {
-        EvaluateScheme(*design, *chr, sameThird ? *chr : *chr2, E, I, Template, Result);
-    } catch (const std::exception& e) {
-        fail(kStageInternalForces, e.what());
+        fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
         return;
     }
     Ok = true;

@@ -28,21 +28,24 @@ bool Finite(const TSegState& s)
     return std::isfinite(s.M) && std::isfinite(s.V) && std::isfinite(s.W) && std::isfinite(s.S);
 }
 
-// The state at distance c right of a point whose right state is r, the load running
-// from qa there to qb at the next point, len further on. The ordinate is held at qb past
-// the next point (a position may be "at" it while lying a little beyond).
-TSegState Advance(const TSegState& r, double c, double qa, double qb, double len)
+// The state at distance c right of a point whose right state is r, the load starting at
+// qa there and changing by dq up to the next point, invLen = 1 / (distance to it). The
+// ordinate is held at its end value past the next point (a position may be "at" that
+// point while lying a little beyond it).
+inline TSegState Advance(const TSegState& r, double c, double qa, double dq, double invLen)
 {
-    const double t = len > 0 ? std::clamp(c / len, 0.0, 1.0) : 0.0;
-    const double qx = qa + (qb - qa) * t;
-    const double dq = qx - qa;
+    double t = c * invLen;
+    t = t < 0 ? 0 : (t > 1 ? 1 : t);
+    const double dqx = dq * t;    // ordinate at c less qa
+    const double qx = qa + dqx;
     const double c2 = c * c;
     const double c3 = c2 * c;
+    constexpr double k3 = 1.0 / 3, k6 = 1.0 / 6, k24 = 1.0 / 24, k120 = 1.0 / 120;
     TSegState s;
-    s.M = r.M + r.V * c - c2 * (qa / 3 + qx / 6);
-    s.V = r.V - c * (qa + qx) / 2;
-    s.W = r.W + r.S * c + r.M * c2 / 2 + r.V * c3 / 6 - c3 * c * (qa / 24 + dq / 120);
-    s.S = r.S + r.M * c + r.V * c2 / 2 - c3 * (qa / 6 + dq / 24);
+    s.M = r.M + r.V * c - c2 * (qa * k3 + qx * k6);
+    s.V = r.V - c * (qa + qx) * 0.5;
+    s.W = r.W + r.S * c + r.M * c2 * 0.5 + r.V * c3 * k6 - c3 * c * (qa * k24 + dqx * k120);
+    s.S = r.S + r.M * c + r.V * c2 * 0.5 - c3 * (qa * k6 + dqx * k24);
     return s;
 }
 
@@ -107,6 +110,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         if (key_[i] <= key_[first])
             Refuse("odcinek o zerowej długości przy x = " + Pos(x_[i]) + ".");
         TSegment& s = seg_[segCount_++];
+        s = TSegment{};
         s.First = first;
         s.Last = i;
         s.Length = x_[i] - x_[first];
@@ -115,12 +119,20 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
     for (int i = 0; i < count_; ++i) {
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
+        dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
+        const double len = i + 1 < count_ ? x_[i + 1] - x_[i] : 0.0;
+        dq_[i] = i + 1 < count_ ? qLeft_[i + 1] - qRight_[i] : 0.0;
+        invLen_[i] = len > 0 ? 1 / len : 0.0;
     }
     for (int k = 0; k < segCount_; ++k) {
         fIn_[seg_[k].First] = mIn_[seg_[k].First] = 0;
         fIn_[seg_[k].Last] = mIn_[seg_[k].Last] = 0;
     }
     NumberDofs();
+}
+
+void TPreparedBeam::FixedEndForces()
+{
     for (int k = 0; k < segCount_; ++k)
         ComputeFixedEndForces(seg_[k]);
 }
@@ -166,14 +178,14 @@ void TPreparedBeam::ComputeFixedEndForces(TSegment& s) const
 {
     // Loads alone on a segment held at its start; the end forces then follow from
     // holding its end as well (deflection and slope zero at both ends).
-    TSegState st;
+    TSegState st{};
     for (int i = s.First; i < s.Last; ++i) {
         if (i > s.First) {
             st.M += mIn_[i];
             st.V -= fIn_[i];
         }
         if (key_[i + 1] > key_[i])
-            st = Advance(st, x_[i + 1] - x_[i], qRight_[i], qLeft_[i + 1], x_[i + 1] - x_[i]);
+            st = Advance(st, x_[i + 1] - x_[i], qRight_[i], dq_[i], invLen_[i]);
     }
     const double L = s.Length;
     const double D = -st.W;       // EI times the downward deflection at the end
@@ -206,15 +218,21 @@ void TPreparedBeam::WalkSolved(TSegment& s)
     for (int i = s.First + 1; i < s.Last; ++i) {
         TSegState st = right_[i - 1];
         if (key_[i] > key_[i - 1])
-            st = Advance(st, x_[i] - x_[i - 1], qRight_[i - 1], qLeft_[i], x_[i] - x_[i - 1]);
+            st = Advance(st, x_[i] - x_[i - 1], qRight_[i - 1], dq_[i - 1], invLen_[i - 1]);
         st.M += mIn_[i];
         st.V -= fIn_[i];
         right_[i] = st;
+    }
+    for (int i = s.First; i < s.Last; ++i) {
+        const double qa = qRight_[i];
+        const double slope = dq_[i] * invLen_[i];
+        poly_[i] = {-qa / 2, -slope / 6, -qa / 24, -slope / 120};
     }
 }
 
 void TPreparedBeam::Solve(TBeamSolution& Solution)
 {
+    FixedEndForces();
     const int n = dofCount_;
     std::array<double, kGaussSize * (kGaussSize + 1)> a;
     const int w = n + 1;
@@ -324,7 +342,7 @@ int TPreparedBeam::SegmentAt(std::int64_t KeyX) const
 
 TSegState TPreparedBeam::PieceAt(int a, double c) const
 {
-    return Advance(right_[a], c, qRight_[a], qLeft_[a + 1], x_[a + 1] - x_[a]);
+    return Advance(right_[a], c, qRight_[a], dq_[a], invLen_[a]);
 }
 
 TPreparedBeam::TLocal TPreparedBeam::Evaluate(int k, double X, std::int64_t KeyX) const
@@ -401,38 +419,109 @@ double TPreparedBeam::DeflectionAt(double X) const
     return Evaluate(SegmentAt(kx), X, kx).Left.W;
 }
 
-void TPreparedBeam::SweepLeft(const double* Xs, const std::int64_t* Keys, int G0, int G1,
-                              double* M, double* V, double* W) const
+template <bool DoM, bool DoV, bool DoW>
+void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
+                          double WScale) const
+{
+    // thr[p]: the smallest position lying strictly right of point p (a greater key). The
+    // positions are ascending, so each stretch takes the run of positions from the
+    // threshold of its start point to that of its end point.
+    std::array<double, kMaxBeamPoints> thr;
+    for (int p = 0; p < count_; ++p) {
+        const std::int64_t k = key_[p];
+        double t = (static_cast<double>(k) + 0.5) * 1e-5;
+        if (!std::isfinite(t) || std::fabs(t) > 1e10) {
+            thr[p] = x_[p] > 0 ? HUGE_VAL : -HUGE_VAL;
+            continue;
+        }
+        while (PositionKey5(t) > k)
+            t = std::nextafter(t, -HUGE_VAL);
+        while (PositionKey5(t) <= k)
+            t = std::nextafter(t, HUGE_VAL);
+        thr[p] = t;
+    }
+    auto put = [&](int g, double m, double v, double w) {
+        if (DoM)
+            M[g] = m;
+        if (DoV)
+            V[g] = v;
+        if (DoW)
+            W[g] = w * WScale;
+    };
+
+    int g = G0;
+    // At or before the first point: the values just left of the beam's start.
+    {
+        const TSegment& s = seg_[0];
+        const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
+        const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
+        for (; g < end; ++g)
+            put(g, m, 0.0, -s.Displacements[0]);
+    }
+    int lastPiece = -1;
+    for (int k = 0; k < segCount_ && g <= G1; ++k) {
+        const TSegment& s = seg_[k];
+        for (int a = s.First; a < s.Last && g <= G1; ++a) {
+            if (key_[a + 1] == key_[a])
+                continue;   // no length: no position lies on it
+            lastPiece = a;
+            const int end =
+                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
+            const int poly = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            // Locals: the stores below must not be taken to change the coefficients.
+            const TSegState r = right_[a];
+            const double xa = x_[a];
+            const double m0 = r.M, m1 = r.V, m2 = poly_[a][0], m3 = poly_[a][1];
+            const double v1 = 2 * m2, v2 = 3 * m3;
+            const double w0 = r.W, w1 = r.S, w2 = r.M * 0.5, w3 = r.V * (1.0 / 6);
+            const double w4 = poly_[a][2], w5 = poly_[a][3];
+            {
+                const double* __restrict xs = Xs;
+                double* __restrict mo = M;
+                double* __restrict vo = V;
+                double* __restrict wo = W;
+                for (int i = g; i < poly; ++i) {
+                    const double c = xs[i] - xa;
+                    if (DoM)
+                        mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
+                    if (DoV)
+                        vo[i] = m1 + c * (v1 + c * v2);
+                    if (DoW)
+                        wo[i] = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) *
+                                WScale;
+                }
+            }
+            // A position "at" the end point but a little beyond it.
+            for (int i = poly; i < end; ++i) {
+                const TSegState st = Advance(r, Xs[i] - xa, qRight_[a], dq_[a], invLen_[a]);
+                put(i, st.M, st.V, st.W);
+            }
+            g = end;
+        }
+    }
+    // Beyond the last point: its values there.
+    for (; g <= G1 && lastPiece >= 0; ++g) {
+        const int a = lastPiece;
+        const TSegState st = Advance(right_[a], End() - x_[a], qRight_[a], dq_[a], invLen_[a]);
+        put(g, st.M, st.V, st.W);
+    }
+}
+
+void TPreparedBeam::SweepLeft(const double* Xs, int G0, int G1, double* M, double* V,
+                              double* W, double WScale) const
 {
     if (G0 > G1)
         return;
-    int k = SegmentAt(Keys[G0]);
-    int a = seg_[k].First - 1;
-    const bool zeroAtStart = kind_[0] != kPointClampStart;
-    for (int g = G0; g <= G1; ++g) {
-        const std::int64_t kx = Keys[g];
-        while (k < segCount_ - 1 && key_[seg_[k].Last] < kx) {
-            ++k;
-            a = seg_[k].First - 1;
-        }
-        const TSegment& s = seg_[k];
-        while (a + 1 < s.Last && key_[a + 1] < kx)
-            ++a;
-        TSegState st;
-        if (a < s.First) {
-            st = StartState(s);
-            st.V = 0;
-        } else {
-            st = PieceAt(a, std::clamp(Xs[g], Start(), End()) - x_[a]);
-        }
-        if (zeroAtStart && kx <= key_[0])
-            st.M = 0;
-        if (M)
-            M[g] = st.M;
-        if (V)
-            V[g] = st.V;
-        if (W)
-            W[g] = st.W;
+    const int mask = (M ? 1 : 0) | (V ? 2 : 0) | (W ? 4 : 0);
+    switch (mask) {
+    case 1: Sweep<true, false, false>(Xs, G0, G1, M, V, W, WScale); break;
+    case 2: Sweep<false, true, false>(Xs, G0, G1, M, V, W, WScale); break;
+    case 3: Sweep<true, true, false>(Xs, G0, G1, M, V, W, WScale); break;
+    case 4: Sweep<false, false, true>(Xs, G0, G1, M, V, W, WScale); break;
+    case 5: Sweep<true, false, true>(Xs, G0, G1, M, V, W, WScale); break;
+    case 6: Sweep<false, true, true>(Xs, G0, G1, M, V, W, WScale); break;
+    case 7: Sweep<true, true, true>(Xs, G0, G1, M, V, W, WScale); break;
+    default: break;
     }
 }
 

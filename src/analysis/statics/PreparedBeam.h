@@ -16,21 +16,24 @@
 
 namespace statics_detail {
 
+// Plain (value-initialise with {} for zeros), so the beam's arrays are not cleared
+// needlessly.
 struct TSegState {
-    double M = 0;
-    double V = 0;
-    double W = 0;
-    double S = 0;
+    double M;
+    double V;
+    double W;
+    double S;
 };
 
+// Plain (uninitialised by default, value-initialise with {}).
 struct TSegment {
-    int First = 0;   // 0-based point indexes of its end points
-    int Last = 0;
-    double Length = 0;
-    std::array<int, 4> Dofs{};             // unknown numbers 1..n of (w1, t1, w2, t2), 0 held
-    std::array<double, 4> Fixed{};         // fixed-end forces (V1, M1, V2, M2)
-    std::array<double, 4> Displacements{}; // solved (w1, t1, w2, t2)
-    std::array<double, 4> EndForces{};     // solved (V1, M1, V2, M2)
+    int First;   // 0-based point indexes of its end points
+    int Last;
+    double Length;
+    std::array<int, 4> Dofs;             // unknown numbers 1..n of (w1, t1, w2, t2), 0 held
+    std::array<double, 4> Fixed;         // fixed-end forces (V1, M1, V2, M2)
+    std::array<double, 4> Displacements; // solved (w1, t1, w2, t2)
+    std::array<double, 4> EndForces;     // solved (V1, M1, V2, M2)
 };
 
 // The stiffness of a segment of length L for (w1, t1, w2, t2), EI = 1.
@@ -41,6 +44,9 @@ public:
     // Checks the list and cuts it into segments; throws TStaticsError when the list
     // cannot be a beam (counts, kinds, positions, non-finite numbers, capacities).
     explicit TPreparedBeam(const TBeamPointList& List);
+
+    // Fixed-end forces of every segment (Segment(k).Fixed); Solve computes them itself.
+    void FixedEndForces();
 
     // Solves the beam into Solution (fully rewritten). Throws TStaticsError for a
     // mechanism.
@@ -65,20 +71,23 @@ public:
     TXValue ShearAt(double X) const;
     double DeflectionAt(double X) const;   // upward, times EI
 
-    // Moment and shear just left of, and deflection at, ascending grid positions g0..g1
-    // (positions Xs, keys Keys, both indexed by g); any output may be null.
-    void SweepLeft(const double* Xs, const std::int64_t* Keys, int G0, int G1, double* M,
-                   double* V, double* W) const;
+    // Moment and shear just left of, and deflection (times WScale) at, ascending
+    // positions Xs[G0..G1]; any output may be null.
+    void SweepLeft(const double* Xs, int G0, int G1, double* M, double* V, double* W,
+                   double WScale = 1) const;
 
 private:
     struct TLocal {
-        TSegState Left;      // just left of the position
+        TSegState Left{};    // just left of the position
         double MJump = 0;    // point moments at the position (interior points)
         double FJump = 0;    // point forces at the position
         bool AtStart = false;
         bool AtEnd = false;
     };
 
+    template <bool DoM, bool DoV, bool DoW>
+    void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
+               double WScale) const;
     void NumberDofs();
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
@@ -90,18 +99,24 @@ private:
     int count_ = 0;
     int segCount_ = 0;
     int dofCount_ = 0;
-    std::array<std::uint8_t, kMaxBeamPoints> kind_{};
-    std::array<double, kMaxBeamPoints> x_{};
-    std::array<std::int64_t, kMaxBeamPoints> key_{};
-    std::array<double, kMaxBeamPoints> qLeft_{};
-    std::array<double, kMaxBeamPoints> qRight_{};
-    std::array<double, kMaxBeamPoints> force_{};    // as given
-    std::array<double, kMaxBeamPoints> moment_{};
-    std::array<double, kMaxBeamPoints> fIn_{};      // inside a segment only (0 at its ends)
-    std::array<double, kMaxBeamPoints> mIn_{};
-    std::array<int, kMaxBeamPoints> dofW_{}, dofTL_{}, dofTR_{};
-    std::array<TSegState, kMaxBeamPoints> right_{}; // just right of each point, solved
-    std::array<TSegment, kMaxSegments> seg_{};
+    // Filled for points 0..count_-1 and segments 0..segCount_-1 only.
+    std::array<std::uint8_t, kMaxBeamPoints> kind_;
+    std::array<double, kMaxBeamPoints> x_;
+    std::array<std::int64_t, kMaxBeamPoints> key_;
+    std::array<double, kMaxBeamPoints> qLeft_;
+    std::array<double, kMaxBeamPoints> qRight_;
+    std::array<double, kMaxBeamPoints> dq_;         // load change to the next point
+    std::array<double, kMaxBeamPoints> invLen_;     // 1 / distance to it (0 for none)
+    std::array<double, kMaxBeamPoints> force_;      // as given
+    std::array<double, kMaxBeamPoints> moment_;
+    std::array<double, kMaxBeamPoints> fIn_;        // inside a segment only (0 at its ends)
+    std::array<double, kMaxBeamPoints> mIn_;
+    std::array<int, kMaxBeamPoints> dofW_, dofTL_, dofTR_;
+    std::array<TSegState, kMaxBeamPoints> right_;   // just right of each point, solved
+    // Per stretch from a point, solved: M(c) = A + c(B + c(m2 + c·m3)),
+    // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
+    std::array<std::array<double, 4>, kMaxBeamPoints> poly_;   // m2, m3, w4, w5
+    std::array<TSegment, kMaxSegments> seg_;
 };
 
 } // namespace statics_detail

@@ -1,0 +1,109 @@
+#include "analysis/statics/GridMath.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define LUMORA_STATICS_SSE2 1
+#endif
+
+namespace statics_detail {
+
+void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo)
+{
+    int g = G0;
+#ifdef LUMORA_STATICS_SSE2
+    // Two values per instruction, two independent pairs of running extremes.
+    __m128d h0 = _mm_set1_pd(V[G0]), h1 = h0, l0 = h0, l1 = h0;
+    for (; g + 3 <= G1; g += 4) {
+        const __m128d a = _mm_loadu_pd(V + g);
+        const __m128d b = _mm_loadu_pd(V + g + 2);
+        h0 = _mm_max_pd(h0, a);
+        h1 = _mm_max_pd(h1, b);
+        l0 = _mm_min_pd(l0, a);
+        l1 = _mm_min_pd(l1, b);
+    }
+    alignas(16) double h[2], l[2];
+    _mm_store_pd(h, _mm_max_pd(h0, h1));
+    _mm_store_pd(l, _mm_min_pd(l0, l1));
+    Hi = std::max(h[0], h[1]);
+    Lo = std::min(l[0], l[1]);
+#else
+    Hi = Lo = V[G0];
+#endif
+    for (; g <= G1; ++g) {
+        Hi = V[g] > Hi ? V[g] : Hi;
+        Lo = V[g] < Lo ? V[g] : Lo;
+    }
+}
+
+namespace {
+
+// First index in G0..G1 whose value is X (X is one of them).
+int FirstEqual(const double* V, int G0, int G1, double X)
+{
+    int i = G0;
+#ifdef LUMORA_STATICS_SSE2
+    const __m128d x = _mm_set1_pd(X);
+    for (; i + 1 <= G1; i += 2) {
+        const int mask = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x));
+        if (mask)
+            return i + ((mask & 1) ? 0 : 1);
+    }
+#endif
+    for (; i <= G1; ++i)
+        if (V[i] == X)
+            return i;
+    return G0;
+}
+
+} // namespace
+
+void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1,
+                    TXValue* Max, TXValue* Min)
+{
+    if (G0 > G1)
+        return;
+    const double* v = S.data();
+    double h, l;
+    RangeExtremes(v, G0, G1, h, l);
+    if (Max && h > Max->Value)
+        *Max = TXValue{Xs[FirstEqual(v, G0, G1, h)], h};
+    if (Min && l < Min->Value)
+        *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
+}
+
+void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
+                   int N, TGridSeries& Hi, TGridSeries& Lo)
+{
+    int g = 0;
+#ifdef LUMORA_STATICS_SSE2
+    const __m128d zero = _mm_setzero_pd();
+    for (; g + 1 <= kGridLast; g += 2) {
+        const __m128d a = _mm_loadu_pd(A.data() + g);
+        const __m128d b = _mm_loadu_pd(B.data() + g);
+        __m128d hi = _mm_max_pd(a, b);
+        __m128d lo = _mm_min_pd(a, b);
+        for (int j = 0; j < N; ++j) {
+            const __m128d v = _mm_loadu_pd(Var[j]->data() + g);
+            hi = _mm_add_pd(hi, _mm_max_pd(v, zero));
+            lo = _mm_add_pd(lo, _mm_min_pd(v, zero));
+        }
+        _mm_storeu_pd(Hi.data() + g, hi);
+        _mm_storeu_pd(Lo.data() + g, lo);
+    }
+#endif
+    for (; g <= kGridLast; ++g) {
+        double hi = A[g] > B[g] ? A[g] : B[g];
+        double lo = A[g] < B[g] ? A[g] : B[g];
+        for (int j = 0; j < N; ++j) {
+            const double v = (*Var[j])[g];
+            hi += v > 0 ? v : 0.0;
+            lo += v < 0 ? v : 0.0;
+        }
+        Hi[g] = hi;
+        Lo[g] = lo;
+    }
+}
+
+} // namespace statics_detail
