@@ -119,6 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     IsStaleTabela8Def(stored);
     IsStaleBkDef(stored);
     const std::string back = DllStrToStr(stored);
-    FUZZ_REQUIRE(back.size() <= 2 * kDllStringCapacity);
+    FUZZ_REQUIRE(back.size() <= 3 * kDllStringCapacity);  // at most 3 UTF-8 bytes a character
     return 0;
 }

@@ -3,6 +3,8 @@
 // grade of the table gives a finite design strength.
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!service.SaveUserSteels(error)) {
         FUZZ_REQUIRE(!error.empty());
         return 0;
+    }
+    // A Windows-1250 file whose bytes are also valid UTF-8 reads as UTF-8: the one text the
+    // choice of encoding cannot tell apart.
+    {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (DecodeTextFileBytes(bytes) != Cp1250ToUtf8(bytes)) return 0;
     }
     TSteel03200Service again;
     again.SetFolders(dir, dir);
