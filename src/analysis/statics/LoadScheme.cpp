@@ -92,6 +92,8 @@ bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
     for (int i = 0; i < A.Count; ++i) {
         const TBeamPoint& a = A.Points.Items[i];
         const TBeamPoint& b = B.Points.Items[i];
+        if (!std::isfinite(a.X + a.QLeft + a.QRight + a.Force + a.Moment))
+            return false;
         if (a.Kind != b.Kind || a.X != b.X || a.QLeft != F * b.QLeft ||
             a.QRight != F * b.QRight || a.Force != F * b.Force || a.Moment != F * b.Moment)
             return false;
@@ -137,7 +139,6 @@ void Stiffness(double E, double I, double& EJ, std::string& Unit)
         throw TStaticsError("Niepoprawna sztywność belki.");
 }
 
-// Values of one list at one position.
 // Values of one list at one position (plain: scratch arrays of it are not cleared).
 struct TAt {
     double MRight, MLeft, VRight, VLeft, U;
@@ -156,7 +157,8 @@ TAt Scaled(const TAt& A, double F)
     return TAt{F * A.MRight, F * A.MLeft, F * A.VRight, F * A.VLeft, F * A.U};
 }
 
-// Characteristic points of one list; At holds its values at the design points DX.
+// Characteristic points of one list; At holds its values at the design list's points, and
+// Beam (times Factor) gives them elsewhere.
 void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, double Factor,
                     double ToUnit, const TBeamPointList& Design,
                     const TAtPoints& At, TCharPointList& Points)
@@ -186,10 +188,12 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, d
     }
 }
 
-// Largest magnitude a series of the list can reach over positions up to Reach: the
-// polynomials are bounded by their coefficients, so a scheme whose bound stays far below
-// the double range cannot produce an infinite or undefined value on the grid.
-bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Reach, double Scale)
+// Whether every series of the list stays far inside the double range: between two
+// points the values are polynomials of degree 5 at most in the distance from the left
+// point (never more than the list's length), with coefficients bounded by the loads and
+// the solution, so a list whose bound is far below the range cannot produce an infinite
+// or undefined value on the grid.
+bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
 {
     double c = 0;
     for (int k = 1; k <= S.SegmentCount; ++k)
@@ -200,7 +204,7 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Reach, d
         c = std::max({c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force),
                       std::fabs(p.Moment)});
     }
-    const double r = std::max(1.0, Reach);
+    const double r = std::max(1.0, List.Points[List.Count].X - List.Points[1].X);
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }
 
@@ -218,10 +222,9 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const double toUnit = 1 / EJ;
 
     const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
-    const double reach = std::max(std::fabs(L), std::fabs(R.DesignLoads.Points[1].X));
-    if (!Bounded(R.DesignSolution, R.DesignLoads, reach, 1) ||
-        !Bounded(R.CharSolution, R.CharLoads, reach, toUnit) ||
-        !Bounded(R.CharSolution2, R.CharLoads2, reach, toUnit))
+    if (!Bounded(R.DesignSolution, R.DesignLoads, 1) ||
+        !Bounded(R.CharSolution, R.CharLoads, toUnit) ||
+        !Bounded(R.CharSolution2, R.CharLoads2, toUnit))
         throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
 
     std::array<double, kGridSize> xs;
