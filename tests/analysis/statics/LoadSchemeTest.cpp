@@ -199,6 +199,32 @@ TEST(ObliczSchemat, CantileversAndSpansOfOneScheme)
     EXPECT_GT(r->Spans.UMax[2].Value, 0);   // the tip rises
 }
 
+TEST(ObliczSchemat, DesignListOfItsOwn)
+{
+    // Design: q = 10 on a span of 4 and P = 8 at x = 1, so R_A = 20 + 6 = 26,
+    // M(x) = 26x - 5x^2 - 8(x - 1) right of the force. Characteristic: q = 10 alone.
+    const TBeamPointList d = MakeList({{1, 0, 0, 10}, {0, 1, 10, 10, 8}, {1, 4, 10, 0}});
+    const TBeamPointList k = MakeList({{1, 0, 0, 10}, {0, 1, 10, 10}, {1, 4, 10, 0}});
+    auto r = std::make_unique<TSchemeResult>();
+    bool ok = false;
+    ObliczSchemat(d, k, k, 1, 1, MakeList({{1, 0}, {1, 4}}), *r, ok);
+    ASSERT_TRUE(ok);
+    for (int g : {0, 100, 125, 126, 250, 499, 500}) {
+        const double x = g * 4.0 / 500;
+        const double past = x > 1 + 1e-9 ? 1.0 : 0.0;
+        EXPECT_NEAR(r->MdSeries[g], 26 * x - 5 * x * x - 8 * (x - 1) * past, 1e-9) << g;
+        EXPECT_NEAR(r->VSeries[g], g == 0 ? 0.0 : 26 - 10 * x - 8 * past, 1e-9) << g;
+        EXPECT_NEAR(r->MkSeries[g], 20 * x - 5 * x * x, 1e-9) << g;
+    }
+    EXPECT_NEAR(r->DesignSolution.Reactions[1].Force, 26, 1e-9);
+    EXPECT_NEAR(r->CharSolution.Reactions[1].Force, 20, 1e-9);
+    EXPECT_NEAR(r->DesignPoints.Points[1].VRight, 26, 1e-9);
+    EXPECT_NEAR(r->Spans.VMin[1].Value, 26 - 40 - 8, 1e-9);
+    // The span maximum lies right of the force, at x = (26 - 8)/10 = 1.8 (g = 225).
+    EXPECT_DOUBLE_EQ(r->MdMax.X, 225 * 4.0 / 500);
+    EXPECT_NEAR(r->MdMax.Value, 8 + 18 * 1.8 - 5 * 1.8 * 1.8, 1e-9);
+}
+
 TEST(ObliczSchemat, SingularBeamFailsAtTheReactionStage)
 {
     const TBeamPointList l = MakeList({{1, 0, 0, 10}, {0, 4, 10, 0}});
