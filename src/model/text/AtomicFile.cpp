@@ -17,7 +17,11 @@ bool AtomicFileWriter::Open() {
     if (fd_ >= 0 || error_) return false;
     const std::size_t slash = target_.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    // The temporary name adds 14 bytes to the target's; a long name is shortened so the
+    // temporary file fits the 255-byte limit of a file name wherever the target does.
+    std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    if (name.size() > 200)
+        name.resize(200);
     std::random_device rd;
     for (int attempt = 0; attempt < 16; ++attempt) {
         char suffix[16];
