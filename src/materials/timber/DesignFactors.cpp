@@ -61,7 +61,7 @@ void KlasaObciazeniaName(int Duration, std::string& Text) {
 
 double GetKv(bool Solid, double h, double h_ef, double NotchRun, double x) {
     if (!std::isfinite(h) || !std::isfinite(h_ef) || !std::isfinite(NotchRun) ||
-        !std::isfinite(x) || h_ef <= 0)
+        !std::isfinite(x) || h <= 0 || h_ef <= 0)
         return 0.0;
     if (h_ef >= h) return 1.0;  // no notch (a deeper "rest" than the beam is none either)
     if (NotchRun < 0) return 0.0;

@@ -78,6 +78,8 @@ TEST(Kv, NoNotchAndImpossibleInput) {
     EXPECT_EQ(GetKv(true, 0.2, -0.1, 0.1, 0.05), 0.0);
     EXPECT_EQ(GetKv(true, 0.2, 0.15, -0.1, 0.0), 0.0);
     EXPECT_EQ(GetKv(true, 0.2, 0.15, NAN, 0.0), 0.0);
+    EXPECT_EQ(GetKv(true, 0.0, 0.15, 0.1, 0.05), 0.0);  // a beam of no depth is no "no notch"
+    EXPECT_EQ(GetKv(true, -0.2, 0.15, 0.1, 0.05), 0.0);
 }
 
 TEST(Kc90, Branches) {
@@ -97,6 +99,8 @@ TEST(GraniczneUgiecie, CodesCentimetresAndRenovation) {
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.4, 6), 0.04);    // code 0: 6/150
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, 0, 6), 0.04);
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -6, 5), 0.01);      // 5/500
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -1, 5), 0.025);     // 5/200
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -3, 6), 0.02);      // 6/300
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -4, 7), 0.02);      // 7/350
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -5, 8), 0.02);      // 8/400
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.0000004, 6), 0.04);  // rounds to 0

@@ -223,7 +223,9 @@ TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile) {
     fs::create_directories(root_ / "blocked" / "klasy_drewna.def");
     blocked.SetFolders((root_ / "blocked").string(), "");
     EXPECT_FALSE(blocked.SaveUserClasses({}, error));
-    EXPECT_FALSE(fs::exists(root_ / "blocked" / "klasy_drewna.def.tmp"));
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(root_ / "blocked")) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"klasy_drewna.def"});  // no temporary file
 }
 
 TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh) {
