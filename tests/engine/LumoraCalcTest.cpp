@@ -64,11 +64,20 @@ struct ToolRun {
     std::string Out, Err;
 };
 
+// The path in double quotes for the shell.
+std::string Quoted(const std::string& Path)
+{
+    std::string q = "\"";
+    q += Path;
+    q += '"';
+    return q;
+}
+
 ToolRun RunTool(const Scratch& S, const std::string& Args)
 {
     const std::string out = S.File("out.json"), err = S.File("err.txt");
-    const std::string cmd = std::string("\"") + LUMORA_CALC_EXE + "\" " + Args + " > \"" + out +
-                            "\" 2> \"" + err + "\"";
+    const std::string cmd = Quoted(LUMORA_CALC_EXE) + " " + Args + " > " + Quoted(out) + " 2> " +
+                            Quoted(err);
     const int status = std::system(cmd.c_str());
     ToolRun r;
     r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -179,7 +188,7 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
     const std::string file = scratch.File("wszystkie.tmbd");
     ASSERT_TRUE(SaveProjectFile({"Dach", "budynku"}, file, list, int(list.size()), 5));
 
-    const ToolRun run = RunTool(scratch, "\"" + file + "\"");
+    const ToolRun run = RunTool(scratch, Quoted(file));
     ASSERT_EQ(run.Exit, 0) << run.Err;
     const JsonValue doc = JsonReader::Parse(run.Out);
     EXPECT_EQ(doc["version"].Number, 22);
@@ -283,7 +292,7 @@ TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
     const std::string file = scratch.File("błąd.tmbd");
     ASSERT_TRUE(SaveProjectFile({"linia \"1\"", "\x01"}, file, {e}, 1, 0));
 
-    const ToolRun run = RunTool(scratch, "\"" + file + "\"");
+    const ToolRun run = RunTool(scratch, Quoted(file));
     ASSERT_EQ(run.Exit, 0) << run.Err;
     const JsonValue doc = JsonReader::Parse(run.Out);
     EXPECT_EQ(doc["file"].String, file);
@@ -297,13 +306,13 @@ TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[trace.size() - 2].String, "Błąd w obliczeniach");
 
-    const ToolRun missing = RunTool(scratch, "\"" + scratch.File("nie-ma.tmbd") + "\"");
+    const ToolRun missing = RunTool(scratch, Quoted(scratch.File("nie-ma.tmbd")));
     EXPECT_EQ(missing.Exit, 1);
     EXPECT_EQ(missing.Out, "");
     EXPECT_NE(missing.Err.find("Brak pliku."), std::string::npos) << missing.Err;
 
     EXPECT_EQ(RunTool(scratch, "").Exit, 2);
-    EXPECT_EQ(RunTool(scratch, std::string("--nieznana \"") + file + "\"").Exit, 2);
+    EXPECT_EQ(RunTool(scratch, "--nieznana " + Quoted(file)).Exit, 2);
 }
 
 }  // namespace

@@ -15,6 +15,14 @@
 
 namespace {
 
+// Records per kind: a few thousand in the optimised build; the unoptimised sanitizer build
+// runs every draw some twenty times slower and checks memory, not more draws.
+#ifdef NDEBUG
+constexpr int kDefaultCount = 3000;
+#else
+constexpr int kDefaultCount = 200;
+#endif
+
 struct KindCase {
     int Kind;
     std::set<int> Statuses;  // what the kind's calculation may return
@@ -27,7 +35,7 @@ class Sweep : public testing::TestWithParam<KindCase> {};
 TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
 {
     const KindCase& c = GetParam();
-    const int count = sweep::CountFromEnvironment(2000);
+    const int count = sweep::CountFromEnvironment(kDefaultCount);
     const std::uint64_t seed = sweep::SeedFromEnvironment();
     sweep::InstallSweepUserClasses();
 
