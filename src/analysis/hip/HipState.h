@@ -16,7 +16,7 @@ struct THipState {
     TParametryObliczen Par{};     // the element's parameters with Width and Height in m
     double b = 0, h = 0;          // one member's width and depth, m
     THipGeometry Geo;
-    bool UpperFree = false;       // the upper segment is a cantilever (free, not folded)
+    bool UpperFree = false;       // TopEndFree in effect: not overruled by a folded rafter's ridge
     double GPerp = 0;             // self-weight perpendicular to the rafter, N/m, characteristic
     double GammaG = 1, GammaS = 1, GammaW = 1, GammaI = 1;
     // Bending ordinates (design, N/m along the rafter) at the six ends; the dead load's

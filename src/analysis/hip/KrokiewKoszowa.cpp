@@ -216,7 +216,9 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
     const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
     const bool Folded = Par.FoldedRafter != 0;
     const std::uint8_t TopFree = Extra.TopEndFree;
-    St.UpperFree = TopFree && !Folded && L.g > 0;
+    // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
+    // model keeps the ridge support (an upper segment above the model's resolution).
+    St.UpperFree = TopFree && !(Folded && L.g > RafterMinSegment);
 
     // Self-weight, characteristic: perpendicular per m of the rafter and vertical per m of plan.
     double GPlan = 0;

@@ -193,6 +193,17 @@ TEST(HipCalc, UpperSegmentFreeOrFolded)
     }
     EXPECT_EQ(Upper, 5);
     EXPECT_EQ(Cantilever, 0);
+
+    // A free upper end without an upper segment is still described as the upper cantilever.
+    for (bool Folded : {false, true}) {
+        c.lg = 0;
+        c.Folded = Folded;
+        r = RunHip(c);
+        ASSERT_EQ(r->Status, StatusOk);
+        EXPECT_TRUE(HasLine(r->Trace, "  ugięcie końcowe wspornika górnego  uz = 0,00 mm")) << Folded;
+        EXPECT_FALSE(HasLine(r->Trace, "  ugięcie końcowe odcinka górnego  uz = 0,00 mm")) << Folded;
+        EXPECT_EQ(r->R.DeflExtremeUpper, 0);
+    }
 }
 
 TEST(HipCalc, TraceOfBevelAndUnusedInsulation)

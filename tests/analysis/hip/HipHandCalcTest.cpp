@@ -208,3 +208,41 @@ TEST(HipHandCalc, TraceOfValley45)
     EXPECT_TRUE(HasLine(T, "Ugięcie ekstremalne odcinka środkowego  u_net,ld = 11,05 mm"));
     EXPECT_FALSE(HasLine(T, "Ugięcie ekstremalne wspornika  u_net,wsp = 0,00 mm"));
 }
+
+// Combination D: permanent minimum and wind suction lifting a valley rafter.
+TEST(HipHandCalc, UpliftOfCombinationD)
+{
+    // Valley 12 × 28 cm at 45°/45°, 3 m in plan (L = 3√3 m), dead load 0.5 kN/m², suction
+    // −1.5 kN/m² (γ_w 1.3), no snow or pressure: only C and D are computed. Jacks 1.5 m → 0.
+    //   dead, along the rafter: 1.1·500/cos 45°·1.5·√2·(2/3) = 1100 N/m, minimum 0.9/1.1 of
+    //   it = 900 N/m; suction −1950·1.5·√2 = −4136.5 N/m (wind ordinates bend unreduced).
+    //   C: 1100 N/m, permanent f_m,d = 24·0.6/1.3 = 11.077 MPa;
+    //   D: 900 − 4136.5 = −3236.5 N/m, the suction's stress governs: short-term, 16.615 MPa.
+    //   Peak of the falling triangle at sample 13: M = q0·L²·(13/90 − 169/1800 + 2197/162000)
+    //   = q0·1.73117: D −5603.0 N·m → 5603.0/1.568e-3/16.615e6 = 0.2151 > C 0.1096.
+    //   Envelope minimum at midspan (q0·L²/16): (900 − 4136.5)·27/16 = −5461.7 N·m.
+    //   Wall plate: per m of plan 1650·0.9/1.1 = 1350 and −4136.5 N/m over 3√2 m, a third
+    //   of each: 1.9092 − 5.8499 = −3.9407 kN.
+    THipCase c;
+    c.Valley = true;
+    c.gk = 0.5;
+    c.sk = 0;
+    c.ps = -1.5;
+    const auto r = RunHip(c);
+    ASSERT_EQ(r->Status, StatusOk);
+    const TWynikiObliczen& R = r->R;
+    EXPECT_TRUE(HasLine(r->Trace, " Kombinacja D (obc.stałe min.+wiatr):"));
+    EXPECT_TRUE(HasLine(r->Trace, " NOŚNOŚĆ : Decyduje kombinacja D "));
+    EXPECT_EQ(R.GoverningUlsCombination, 4);
+    const double L2 = 27, k13 = 13.0 / 90 - 169.0 / 1800 + 2197.0 / 162000;
+    const double W = 0.12 * 0.28 * 0.28 / 6, fShort = 24e6 * 0.9 / 1.3;
+    const double Suction = -1950 * 1.5 * std::sqrt(2.0);
+    EXPECT_NEAR(R.SpanMoment, (900 + Suction) * L2 * k13, 1e-6);
+    EXPECT_NEAR(R.SpanRatio, -(900 + Suction) * L2 * k13 / W / fShort, 1e-9);
+    EXPECT_NEAR(R.SpanFmd, fShort, 1e-3);
+    EXPECT_NEAR(R.RafterEnvelopeMin[45].M, (900 + Suction) * L2 / 16, 1e-6);
+    EXPECT_NEAR(R.RafterEnvelopeMax[45].M, 1100 * L2 / 16, 1e-6);
+    const double Plan = 3 * std::sqrt(2.0);
+    EXPECT_NEAR(R.ReactionVMin[0], (1350 + Suction) * Plan / 3 / 1000, 1e-9);
+    EXPECT_NEAR(R.ReactionVMax[0], 1650 * Plan / 3 / 1000, 1e-9);
+}
