@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QMessageBox>
@@ -98,6 +99,12 @@ int QtMessageBox::Show(const MessageRequest& Request) {
         box.setEscapeButton(cancel);
     else if (ok)
         box.setEscapeButton(ok);
+
+    // Qt fits the box to its texts; a short text still leaves room for the title (150 ×
+    // 55 at least), through the layout, which Qt sizes the box by.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(150, 55, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
+                      grid->rowCount(), grid->columnCount());
 
     box.exec();
     return results.value(box.clickedButton(), mrCancel); // no button: closed, so Cancel

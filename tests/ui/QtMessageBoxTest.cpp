@@ -178,6 +178,7 @@ TEST(QtMessageBox, TextsArePlainAndLineBreaksShown) {
     Seen seen;
     auto r = Request(mkError, mbOK, "Błąd odczytu pliku.\n\r<b>plik</b>", "<i>a</i> & b");
     OnNextBox([&seen](QMessageBox* box) {
+        seen.title = box->windowTitle();
         seen.text = box->text();
         seen.informative = box->informativeText();
         for (auto* label : box->findChildren<QLabel*>()) {
@@ -189,8 +190,21 @@ TEST(QtMessageBox, TextsArePlainAndLineBreaksShown) {
     });
     QtMessageBox adapter;
     EXPECT_EQ(adapter.Show(r), mrOk);
+    EXPECT_EQ(seen.title, "Uwaga błąd!");
     EXPECT_EQ(seen.text, "Błąd odczytu pliku.\n<b>plik</b>");
     EXPECT_EQ(seen.informative, "<i>a</i> & b");
+}
+
+TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55) {
+    QSize size;
+    OnNextBox([&size](QMessageBox* box) {
+        size = box->size();
+        ButtonWithCaption(box, "&OK")->click();
+    });
+    QtMessageBox adapter;
+    adapter.Show(Request(mkInformation, mbOK, "x", ""));
+    EXPECT_GE(size.width(), 150);
+    EXPECT_GE(size.height(), 55);
 }
 
 TEST(QtMessageBox, AskedPositionIsUsed) {
