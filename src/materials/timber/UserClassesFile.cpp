@@ -1,5 +1,7 @@
 #include "materials/timber/UserClassesFile.h"
 
+#include <cmath>
+
 #include "model/text/TextFile.h"
 #include "model/record/Cp1250.h"
 #include "model/text/NumberFormat.h"
@@ -65,7 +67,9 @@ bool ParseKlasaDrewnaLine(std::string_view Line, TKlasaDrewna& Rec) {
                                 &Rec.E90mean, &Rec.Gmean, &Rec.qk,    &Rec.qmean};
     for (int i = 0; i < 12; ++i) {
         const double v = StrToFloatDef0(std::string(TakeField(rest)));
-        *values[i] = i < 6 ? v * kMPa : i < 10 ? v * kGPa : v;
+        const double scaled = i < 6 ? v * kMPa : i < 10 ? v * kGPa : v;
+        // A number too large for its unit (1e305 MPa) is no number either.
+        *values[i] = std::isfinite(scaled) ? scaled : 0;
     }
     Rec.typ = 0;
     if (rest.empty()) return true;

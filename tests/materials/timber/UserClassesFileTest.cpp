@@ -257,4 +257,14 @@ TEST(ParseKlasaDrewnaLine, MissingFieldsReadZeroAndTextIsNoNumber) {
     EXPECT_EQ(r.typ, 2);
 }
 
+// A value that overflows when taken to Pa reads as no number: 0, never infinity.
+TEST(ParseKlasaDrewnaLine, ValueBeyondTheRangeOfItsUnitReadsZero) {
+    TKlasaDrewna r;
+    ASSERT_TRUE(ParseKlasaDrewnaLine("X\t1e305\t14\t0,5\t21\t2,5\t2,5\t1e305\t7,4\t0,37\t0,69\t1e305", r));
+    EXPECT_EQ(r.fmk, 0.0);
+    EXPECT_EQ(r.ft0k, 14e6);
+    EXPECT_EQ(r.E0mean, 0.0);
+    EXPECT_EQ(r.qk, 1e305);  // kg/m³ are not scaled: a number, if an absurd one
+}
+
 }  // namespace
