@@ -407,6 +407,7 @@ TEST(ProjectFileOld, Version21TakesTheDefaultDrawingSizes) {
     const TElementRec& e = list[0];
     EXPECT_EQ(e.Name.Get(), "Słup");
     EXPECT_EQ(e.Params.FlatCut, 2.5f);  // only version 20 resets it
+    EXPECT_EQ(e.Params.DoubleSection, 1);  // and clears the double section
     ExpectHeaderPrint(e.PrintParams, 6, 5, {1, 0, 1, 1, 0, 1, 1, 1, 1, 1});
     EXPECT_EQ(e.Buckling.WindGammaF, 1.45);
     EXPECT_EQ(e.Buckling.WindStandard, 1);
