@@ -1,6 +1,7 @@
 #include "Sweep.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

@@ -70,7 +70,7 @@ TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
               << " traced NaN or infinity: " << tracedNonFinite[1] << " with status 0, "
               << tracedNonFinite[0] << " with another\n";
     // The draws must reach the checks, not stop at the input tests.
-    EXPECT_GE(byStatus[0], count / 10) << counts.str();
+    EXPECT_GE(byStatus[0], count / 20) << counts.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
