@@ -310,7 +310,8 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
         for (int p = 0; p < 4; ++p)
             if (!std::isfinite(seg_[k].EndForces[p]) || !std::isfinite(seg_[k].Displacements[p]))
                 throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
-    for (int i = 0; i < count_; ++i)
+    // The last point has no state to its right: only the points that start a stretch.
+    for (int i = 0; i + 1 < count_; ++i)
         if (!Finite(right_[i]))
             throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
 }
