@@ -188,6 +188,26 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, d
     }
 }
 
+// Every field cleared; the label strings keep their storage.
+void ClearSpans(TSpanList& S)
+{
+    S.SpanCount = 0;
+    S.LeftCantilever = S.RightCantilever = false;
+    for (TSpanValues* v : {&S.XStart, &S.XEnd, &S.SpanLength, &S.DeflectionEJ, &S.MaxAbsM,
+                           &S.MaxAbsV, &S.MaxAbsU})
+        v->Items.fill(0);
+    S.FirstPoint.Items.fill(0);
+    S.LastPoint.Items.fill(0);
+    S.GridStart.Items.fill(0);
+    S.GridEnd.Items.fill(0);
+    for (std::string& l : S.Label.Items)
+        l.clear();
+    for (TSpanExtremes* e : {&S.MdMax, &S.MdMin, &S.MkMax, &S.MkMin, &S.MkdMax, &S.MkdMin,
+                             &S.VMax, &S.VMin, &S.UMax, &S.UMin, &S.U3Max, &S.U3Min,
+                             &S.UFinMax, &S.UFinMin})
+        e->Items.fill(TXValue{});
+}
+
 // Whether every series of the list stays far inside the double range: between two
 // points the values are polynomials of degree 5 at most in the distance from the left
 // point (never more than the list's length), with coefficients bounded by the loads and
@@ -215,7 +235,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
                     const TBeamPointList& Template, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
-    sp = TSpanList{};
+    ClearSpans(sp);
     BuildSpanList(R.DesignLoads, sp);
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
@@ -379,7 +399,9 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
     for (int s = 1; s <= count; ++s) {
         Spans.GridStart[s] = s == 1 ? 0 : std::min(GridFloor(Spans.XStart[s], L) + 1, kGridLast);
         Spans.GridEnd[s] = s == count ? kGridLast : GridFloor(Spans.XEnd[s], L);
-        Spans.Label[s] = "Przęsło " + Letter(s + k) + " - " + Letter(s + k + 1);
+        std::string& label = Spans.Label[s];
+        label.assign("Przęsło ");
+        label.append(Letter(s + k)).append(" - ").append(Letter(s + k + 1));
     }
     if (Spans.LeftCantilever)
         Spans.Label[1] = "Lewy wspornik";
