@@ -280,14 +280,19 @@ std::unique_ptr<TElementRec> Build(int Kind, const std::vector<Change>& Changes)
 }  // namespace
 
 std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
-                                        const std::set<int>& Allowed)
+                                        const std::set<int>& Allowed, bool TracedToo)
 {
+    const auto fails = [&](const std::vector<Change>& Changes) {
+        int status = 0;
+        std::string traced;
+        const std::string problem = CheckCalculation(*Build(Kind, Changes), Allowed, status, &traced);
+        return !problem.empty() || (TracedToo && status == 0 && !traced.empty());
+    };
     std::vector<Change> kept = ChangesOf(Kind, Seed, Index);
-    int status = 0;
     for (std::size_t i = kept.size(); i-- > 0;) {
         std::vector<Change> without = kept;
         without.erase(without.begin() + std::ptrdiff_t(i));
-        if (!CheckCalculation(*Build(Kind, without), Allowed, status).empty()) kept = without;
+        if (fails(without)) kept = without;
     }
     std::vector<std::string> texts;
     for (const Change& c : kept) texts.push_back(c.Text);

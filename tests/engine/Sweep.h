@@ -42,8 +42,9 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
                              int& Status, std::string* TracedNonFinite = nullptr);
 
 // The fewest of draw Index's changes that still fail CheckCalculation, as texts: each
-// change is dropped in turn while the failure stays.
+// change is dropped in turn while the failure stays. With TracedToo a calculation that
+// succeeds with a trace line printing NaN or infinity counts as failing too.
 std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
-                                        const std::set<int>& Allowed);
+                                        const std::set<int>& Allowed, bool TracedToo = false);
 
 }  // namespace sweep

@@ -49,9 +49,14 @@ TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
         const std::string problem =
             sweep::CheckCalculation(d.Element, c.Statuses, status, &traced);
         ++byStatus[status];
-        if (!traced.empty() && tracedNonFinite[status == 0]++ == 0)
+        if (!traced.empty() && tracedNonFinite[status == 0]++ == 0) {
             std::cout << "[ sweep    ] draw " << i << ", status " << status << ", traced \""
-                      << traced << "\"\n";
+                      << traced << "\"";
+            if (status == 0)
+                for (const std::string& t : sweep::MinimalChanges(c.Kind, seed, i, c.Statuses, true))
+                    std::cout << "\n[ sweep    ]     " << t;
+            std::cout << "\n";
+        }
         if (problem.empty()) continue;
         if (++failures <= 5) {
             std::ostringstream msg;
