@@ -179,7 +179,12 @@ INSTANTIATE_TEST_SUITE_P(Geometries, RafterOnSupports,
 // The overhanging rafter of the table in numbers (a = 0.8 m, L = 4 m): the tip of the
 // cantilever lifts under loads on the whole rafter, and its final uplift of about 8.1 mm
 // exceeds the cantilever limit 0.8/100 = 8 mm:
-// tip per N/m = a(3a³ + 4a²L − L³)/(24 EJ) = −5.795e-3 mm, with EJ = 300 373 N·m².
+// tip per N/m = a(3a³ + 4a²L − L³)/(24 EJ) = −5.795e-3 mm, with EJ = 300 373 N·m²;
+// shear part at the tip 1000·1.2·q·a²/(G·b·h) = 8.696e-5 mm per N/m (a/h = 5 < 20).
+//   permanent cos α·(G + g_k·a) = 0.866·(44.8 + 540) = 506.5 N/m:
+//     (−2.935 + 0.044)·(1 + 0.6) = −4.626 mm
+//   snow cos²α·s_k·a = 607.5 N/m: −3.521 + 0.053 = −3.468 mm (short-term, k_def 0)
+//   the minimum envelope at the tip: −4.626 − 3.468 = −8.094 mm.
 TEST(Rafter, CantileverTipGovernsTheDeflection)
 {
     TRafterCase c;
@@ -280,6 +285,21 @@ TEST(Rafter, UpperEndFree)
     const double ca = std::cos(std::numbers::pi / 6);
     const double QA = ca * 1.2 * 540 + ca * ca * 1.5 * 810 + 1.3 * 270;
     EXPECT_NEAR(R.SupportMoment, -QA * 1.44 / 2, 1e-6);
+
+    // The upper cantilever (c = 1.2 m beyond a span L = 4 m) is checked against c/100 and
+    // stays out of the span record. Tip per N/m: c(3c³ + 4c²L − L³)/(24 EJ) = −5.955e-3 mm,
+    // shear part 1000·1.2·c²/(G·b·h) = 1.957e-4 mm (c/h = 7.5 < 20):
+    //   permanent 0.866·540 = 467.7 N/m: (−2.785 + 0.092)·1.6 = −4.310 mm;
+    //   snow 0.75·810 = 607.5 N/m: −3.618 + 0.119 = −3.499 mm;
+    //   minimum envelope −7.809 mm, 65.1 % of 12 mm.
+    // The span's largest, at the middle samples u = x(L⁴ − 2L²x² + Lx³ − 2c²L² + 2c²x²)
+    // /(24 EJ L) per N/m: 11.80 mm, 59.0 % of 20 mm.
+    EXPECT_EQ(R.DeflGovSegment, 3);
+    EXPECT_NEAR(R.DeflGov, -7.809, 1e-3);
+    EXPECT_DOUBLE_EQ(R.DeflGovLimit, 12.0);
+    EXPECT_EQ(R.DeflSpanGovSegment, 2);
+    EXPECT_NEAR(R.DeflSpanGov, 11.80, 1e-2);
+    EXPECT_DOUBLE_EQ(R.DeflSpanGovLimit, 20.0);
 }
 
 // Lengths in plan are divided by cos α; a renovated building has 1.5 times the limits.
