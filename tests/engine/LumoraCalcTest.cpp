@@ -15,7 +15,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "ElementCalc.h"
+#include "model/project/CalcElement.h"
 #include "JsonValue.h"
 #include "ResultFields.h"
 #include "analysis/beam/Fixtures.h"
@@ -218,8 +218,8 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
         CalcTrace trace;
         auto mine = std::make_unique<TWynikiObliczen>();
         auto env = std::make_unique<TEnvelope>();
-        std::uint8_t status = 255;
-        ASSERT_TRUE(CalculateElement(list[i], trace, *mine, *env, status));
+        auto statics = std::make_unique<TStaticsEngine>();
+        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, *statics));
         ASSERT_EQ(e["trace"].Array.size(), trace.Count());
         for (std::size_t k = 0; k < trace.Count(); ++k) EXPECT_EQ(e["trace"][k].String, trace[k]);
         const JsonValue& r = e["results"];

@@ -10,7 +10,7 @@
 #include <memory>
 #include <sstream>
 
-#include "ElementCalc.h"
+#include "model/project/CalcElement.h"
 #include "RecordFields.h"
 #include "ResultFields.h"
 #include "materials/timber/Timber03150.h"
@@ -318,8 +318,11 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     const auto envelope = std::make_unique<TEnvelope>();
     std::uint8_t status = 0;
     try {
-        if (!CalculateElement(Element, trace, *result, *envelope, status))
+        // One engine for the whole sweep, as the program has one statics window.
+        static const auto statics = std::make_unique<TStaticsEngine>();
+        if (!CalcElement(trace, Element, *result, *envelope, *statics))
             return "kind has no calculation";
+        status = result->Status;
     } catch (const std::exception& x) {
         return std::string("exception: ") + x.what();
     } catch (...) {

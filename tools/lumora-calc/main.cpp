@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ElementCalc.h"
+#include "model/project/CalcElement.h"
 #include "Json.h"
 #include "analysis/common/CalcStatus.h"
 #include "materials/steel/Steel03200.h"
@@ -55,11 +55,13 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool& Threw)
     CalcTrace trace;
     TWynikiObliczen result;
     const auto envelope = std::make_unique<TEnvelope>();
+    const auto statics = std::make_unique<TStaticsEngine>();
     std::uint8_t status = 0;
     bool calculated = false;
     std::string error;
     try {
-        calculated = CalculateElement(E, trace, result, *envelope, status);
+        calculated = CalcElement(trace, E, result, *envelope, *statics);
+        status = result.Status;
     } catch (const std::exception& x) {
         calculated = true;
         error = x.what();

@@ -26,3 +26,14 @@ std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
                         TWynikiObliczen& Result);
+
+// The entry points as every other kind has them: the trace by reference.
+inline std::uint8_t ObliczPrzekroj(CalcTrace& Lines, const TParametryObliczen& Par,
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Result) {
+    return ObliczPrzekroj(&Lines, Par, Extra, Result);
+}
+inline std::uint8_t ObliczSlup(CalcTrace& Lines, const TParametryObliczen& Par,
+                               const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
+                               TWynikiObliczen& Result) {
+    return ObliczSlup(&Lines, Par, Buckling, Extra, Result);
+}

@@ -1,4 +1,4 @@
-#include "ElementCalc.h"
+#include "model/project/CalcElement.h"
 
 #include <memory>
 
@@ -17,42 +17,44 @@ bool KindHasCalculation(int Kind)
     return Kind >= KindSection && Kind <= KindColumn && Kind != KindGirder;
 }
 
-bool CalculateElement(const TElementRec& Element, CalcTrace& Trace, TWynikiObliczen& Result,
-                      TEnvelope& Envelope, std::uint8_t& Status)
+bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
+                 TEnvelope& Envelope, TStaticsEngine& Statics)
 {
     const int kind = Element.Params.Kind;
     if (!KindHasCalculation(kind)) return false;
     // The record is large; the copy keeps the project out of the calculation's reach.
     const auto copy = std::make_unique<TElementRec>(Element);
     const TElementRec& E = *copy;
+    std::uint8_t status = Result.Status;
     switch (kind) {
     case KindSection:
-        Status = ObliczPrzekroj(&Trace, E.Params, E.Extra, Result);
+        status = ObliczPrzekroj(Trace, E.Params, E.Extra, Result);
         break;
     case KindBattens:
-        Status = ObliczLata(Trace, E.Params, E.Extra, E.Buckling, Result);
+        status = ObliczLata(Trace, E.Params, E.Extra, E.Buckling, Result);
         break;
     case KindRafter:
-        Status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
         break;
     case KindHipRafter:
-        Status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
         break;
     case KindPurlin:
-        Status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
         break;
     case KindBeam:
-        Status = ObliczBelke(Trace, E.Params, Result, Envelope);
+        status = ObliczBelke(Trace, E.Params, Result, Envelope, Statics);
         break;
     case KindReinforcedBeam:
-        Status = ObliczBelkaWzmocniona(Trace, E.Params, E.Extra, Result);
+        status = ObliczBelkaWzmocniona(Trace, E.Params, E.Extra, Result);
         break;
     case KindFastener:
-        Status = ObliczLacznik(Trace, E.Params, E.Connection, Result);
+        status = ObliczLacznik(Trace, E.Params, E.Connection, Result);
         break;
     case KindColumn:
-        Status = ObliczSlup(&Trace, E.Params, E.Buckling, E.Extra, Result);
+        status = ObliczSlup(Trace, E.Params, E.Buckling, E.Extra, Result);
         break;
     }
+    Result.Status = status;
     return true;
 }
