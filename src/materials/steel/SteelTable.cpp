@@ -83,7 +83,8 @@ bool RowToGrade(const TSteelRow& Row, TStal03200& Grade)
         const double Scale = c == 0 ? 1.0 : 1e6;
         for (std::size_t i = 0; i < n; ++i) {
             double v = 0;
-            if (i >= Parts.size() || !TryStrToFloat(Parts[i], v)) return false;
+            if (i >= Parts.size() || !TryStrToFloat(Parts[i], v) || !std::isfinite(v * Scale))
+                return false;
             (*Targets[c])[i] = v * Scale;
         }
         for (std::size_t i = n; i < static_cast<std::size_t>(MaxSteelRanges); ++i)

@@ -32,6 +32,6 @@ TSteelRow GradeToRow(const TStal03200& Grade);
 
 // A row into a grade: Name from cell 0 before "@@", RangeCount from the parts of cell 2,
 // the parts of cells 1..4 as numbers (stresses times 1 000 000). False, Grade untouched,
-// when a part is no number or the row has more than 20 ranges. Sets neither E nor the
-// two flags.
+// when a part is no number or not finite once scaled, or the row has more than 20
+// ranges. Sets neither E nor the two flags.
 bool RowToGrade(const TSteelRow& Row, TStal03200& Grade);

@@ -1,5 +1,7 @@
 #include "materials/steel/UserSteelsFile.h"
 
+#include <cmath>
+
 #include "materials/steel/SteelTable.h"
 #include "model/record/Cp1250.h"
 #include "model/text/NumberFormat.h"
@@ -16,19 +18,38 @@ bool ParseRangeLine(const std::string& Line, TStal03200& G, std::size_t i)
     for (int k = 0; k < 3; ++k) SplitAtTab(Rest, Fields[k], Rest);
     Fields[3] = Rest;
     double v[4];
-    for (int k = 0; k < 4; ++k)
-        if (!TryStrToFloat(Fields[k], v[k]) || v[k] < 0) return false;
+    for (int k = 0; k < 4; ++k) {
+        // Stresses are held in Pa: a value that overflows there is refused as well.
+        const double Scale = k == 0 ? 1.0 : 1e6;
+        if (!TryStrToFloat(Fields[k], v[k]) || v[k] < 0 || !std::isfinite(v[k] * Scale))
+            return false;
+        v[k] *= Scale;
+    }
     G.Thicknesses[i] = v[0];
-    G.ReMin[i] = v[1] * 1e6;
-    G.RmByRange[i] = v[2] * 1e6;
-    G.Fd[i] = v[3] * 1e6;
+    G.ReMin[i] = v[1];
+    G.RmByRange[i] = v[2];
+    G.Fd[i] = v[3];
     return true;
+}
+
+// "@@" separates a table cell's parts, so the table would keep only what comes before it;
+// TAB, CR and LF break the file's lines and fields.
+bool NameFitsFormat(const std::string& Name)
+{
+    return Name.find("@@") == std::string::npos &&
+           Name.find_first_of("\t\r\n") == std::string::npos;
+}
+
+// The title line, blanks at its end allowed (a hand-edited file).
+bool IsTitleLine(const std::string& Line)
+{
+    const std::size_t e = Line.find_last_not_of(" \t");
+    return e != std::string::npos && Line.compare(0, e + 1, Stal03200TitleLine) == 0;
 }
 
 bool WritableName(const std::string& Name)
 {
-    if (Name.find_first_of("\t\r\n") != std::string::npos) return false;
-    return Cp1250ToUtf8(Utf8ToCp1250(Name)) == Name;
+    return NameFitsFormat(Name) && Cp1250ToUtf8(Utf8ToCp1250(Name)) == Name;
 }
 
 }  // namespace
@@ -51,7 +72,17 @@ bool ParseStal03200Lines(const std::vector<std::string>& Lines, std::vector<TSta
         G.Name = CutSteelName(Name);
         G.IsUserGrade = 1;
         G.E = SteelE;
-        i += 2;  // the name line and the title line
+        if (!NameFitsFormat(G.Name)) {
+            Error = LineRef(i) + "nazwa gatunku zawiera \"@@\" lub znak tabulacji";
+            return false;
+        }
+        ++i;
+        // Without its title line a block's first range would be taken for the title.
+        if (i >= n || !IsTitleLine(Lines[i])) {
+            Error = LineRef(i) + "brak wiersza tytułowego gatunku \"" + G.Name + "\"";
+            return false;
+        }
+        ++i;
         // The first range line is read whatever it holds; an empty one fails as a number.
         do {
             if (G.RangeCount == MaxSteelRanges) {

@@ -19,9 +19,11 @@ inline constexpr std::string_view Stal03200TitleLine = "t\tR_e,min\tR_m\tf_d";
 
 // Reads the blocks of the file's lines (UTF-8, without line ends) in file order. Each block
 // gives a grade with IsUserGrade 1, E 205 GPa and its name cut to 40 characters. Empty
-// lines before a block are skipped. A range value that is no number or is negative, a
-// block without a range, or a block of more than 20 ranges stops the reading: false with
-// Error naming the line; Grades then holds the blocks read before the failing one.
+// lines before a block are skipped. A name that the file could not give back as it is
+// (one holding "@@", TAB or CR), a second line that is not the title line, a range value
+// that is no number, is negative or does not fit a double once taken to Pa, a block
+// without a range, or a block of more than 20 ranges stops the reading: false with Error
+// naming the line; Grades then holds the blocks read before the failing one.
 bool ParseStal03200Lines(const std::vector<std::string>& Lines, std::vector<TStal03200>& Grades,
                          std::string& Error);
 

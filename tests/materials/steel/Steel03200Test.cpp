@@ -135,6 +135,17 @@ TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
         {"negative", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t235\t360\t-215\r\n"},
         {"file ends after the title", "Gatunek\tB\r\n" + std::string(kTitle)},
         {"more than 20 ranges", many},
+        // 1e305 MPa is 1e311 Pa: no double holds it.
+        {"f_d overflows in Pa", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t235\t360\t1e305\r\n"},
+        {"R_e,min overflows in Pa", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t2e302\t360\t215\r\n"},
+        // Without the title line the first range must not be taken for it and dropped.
+        {"no title line", "Gatunek\tB\r\n16\t235\t360\t215\r\n40\t225\t360\t205\r\n"},
+        {"other second line", "Gatunek\tB\r\nt\tRe\tRm\tfd\r\n16\t235\t360\t215\r\n"},
+        // Names the table and the file could not give back: "St0@@t" would be saved as "St0"
+        // and then vanish beside the built-in St0.
+        {"name with @@", "Gatunek\tSt0@@t\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n"},
+        {"name with TAB", "Gatunek\tSt0\tx\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n"},
+        {"name with CR", "Gatunek\tSt0\rx\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +202,41 @@ TEST_F(SteelService, WritesEveryRowAndReadsBack) {
     EXPECT_EQ(back.Fd[1], 207.5e6);
 }
 
+// Every name the reader takes comes back unchanged after a save and a fresh read.
+TEST_F(SteelService, AcceptedNamesSurviveSaveAndLoad) {
+    const std::string long45(45, 'L');
+    const struct {
+        std::string line;  // the name line in the file
+        std::string name;  // the grade's name once read
+    } cases[] = {
+        {"Gatunek\tA@B", "A@B"},
+        {"Gatunek\tSt0@", "St0@"},  // one "@" is no separator, and not the built-in St0
+        {"Gatunek\t@", "@"},
+        {"Gatunek\t S 235 ", " S 235 "},
+        {"Gatunek\tStal żółta", "Stal żółta"},
+        {"Gatunek\t" + long45, std::string(40, 'L')},
+        {"Gatunek", ""},  // no TAB: an empty name
+    };
+    std::string file;
+    for (const auto& c : cases) file += c.line + "\r\n" + kTitle + "16\t235\t360\t215\r\n\r\n";
+    WriteBytes(UserPath(), Utf8ToCp1250(file));
+    s_.Initialize();
+    ASSERT_EQ(box_.Count(), 0u);
+    ASSERT_EQ(s_.Rows.size(), 8u + std::size(cases));
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(s_.Rows[8 + k][0], cases[k].name);
+        EXPECT_EQ(s_.AllSteelList1[7 + k], cases[k].name);
+    }
+    std::string error;
+    ASSERT_TRUE(s_.SaveUserSteels(error)) << error;
+    TSteel03200Service again;
+    again.SetFolders((root_ / "user").string(), (root_ / "program").string());
+    again.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(again.Rows, s_.Rows);
+    EXPECT_EQ(again.getStal03200("St0@").Fd[0], 215e6);
+}
+
 TEST_F(SteelService, ReadFromProgramFolderWrittenToUserFolder) {
     const std::string file = "Gatunek\tP1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
     WriteBytes(ProgramPath(), file);
@@ -236,6 +282,7 @@ TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade) {
     std::string many = "1";
     for (int i = 0; i < 20; ++i) many += "@@1";
     EXPECT_FALSE(RowToGrade({"X", many, many, many, many}, g));  // 21 ranges
+    EXPECT_FALSE(RowToGrade({"X", "16", "235", "360", "1e305"}, g));  // infinite in Pa
     EXPECT_EQ(g, before);
 }
 
