@@ -3,20 +3,37 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 
-#include "analysis/common/CalcStatus.h"
 #include "model/text/NumberFormat.h"
 
 namespace {
 
-// One mode's line and its value.
+// One mode's line and its value. A value that is not finite is named as such, never
+// printed as a number.
 double Mode(CalcTrace& Trace, double R, const char* Clause)
 {
-    Trace.Add("Rd = " + FormatFloat("0.00", R / 1000) + " kN (wg " + Clause + ")");
+    if (std::isfinite(R))
+        Trace.Add("Rd = " + FormatFloat("0.00", R / 1000) + " kN (wg " + Clause + ")");
+    else
+        Trace.Add(std::string("Rd nie jest liczbą skończoną (wg ") + Clause + ")");
     return R;
 }
 
 double Min2(double A, double B) { return A < B ? A : B; }
+
+// The smallest mode; NaN when any mode is not finite: the input then lies outside the
+// formulas' range, and the smallest of the other modes must not stand in for it.
+double Governing(std::initializer_list<double> Modes)
+{
+    double m = std::numeric_limits<double>::infinity();
+    for (double v : Modes) {
+        if (!std::isfinite(v)) return std::numeric_limits<double>::quiet_NaN();
+        m = Min2(m, v);
+    }
+    return m;
+}
 
 // 1.1·f·t·d·[√(2 + 4·M/(f·d·t²)) − 1]: the one-plastic-hinge mode of a steel plate joint.
 double OneHinge(double fhd, double t, double d, double Myd)
@@ -99,7 +116,7 @@ double NosnoscDrewnoDrewno1(CalcTrace& Trace, double fh1d, double t1, double fh2
                           "7.3.1.e");
     const double f = Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd),
                           "7.3.1.f");
-    return Min6(a, bb, c, dd, e, f);
+    return Governing({a, bb, c, dd, e, f});
 }
 
 double NosnoscDrewnoDrewno2(CalcTrace& Trace, double fh1d, double t1, double fh2d, double t2,
@@ -116,21 +133,21 @@ double NosnoscDrewnoDrewno2(CalcTrace& Trace, double fh1d, double t1, double fh2
                           "7.3.1.j");
     const double k = Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd),
                           "7.3.1.k");
-    return Min4(g, h, j, k);
+    return Governing({g, h, j, k});
 }
 
 double NosnoscStalDrewnoCienka(CalcTrace& Trace, double fhd, double t1, double d, double Myd)
 {
     const double a = Mode(Trace, 0.4 * fhd * t1 * d, "7.3.2.a");
     const double b = Mode(Trace, 1.1 * TwoHinges(fhd, d, Myd), "7.3.2.b");
-    return Min2(a, b);
+    return Governing({a, b});
 }
 
 double NosnoscStalDrewnoGruba(CalcTrace& Trace, double fhd, double t1, double d, double Myd)
 {
     const double c = Mode(Trace, OneHinge(fhd, t1, d, Myd), "7.3.2.c");
     const double dd = Mode(Trace, 1.5 * TwoHinges(fhd, d, Myd), "7.3.2.d");
-    return Min2(c, dd);
+    return Governing({c, dd});
 }
 
 double NosnoscStalDrewnoWewn(CalcTrace& Trace, double fhd, double t1, double d, double Myd)
@@ -138,7 +155,7 @@ double NosnoscStalDrewnoWewn(CalcTrace& Trace, double fhd, double t1, double d, 
     const double e = Mode(Trace, 1.1 * fhd * t1 * d, "7.3.2.e");
     const double f = Mode(Trace, OneHinge(fhd, t1, d, Myd), "7.3.2.f");
     const double g = Mode(Trace, 1.5 * TwoHinges(fhd, d, Myd), "7.3.2.g");
-    return Min3b(e, f, g);
+    return Governing({e, f, g});
 }
 
 double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, double d,
@@ -146,14 +163,14 @@ double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, doub
 {
     const double h = Mode(Trace, 0.5 * fhd * t * d, "7.3.2.h");
     const double j = Mode(Trace, 1.1 * TwoHinges(fhd, d, Myd), "7.3.2.j");
-    return Min2(h, j);
+    return Governing({h, j});
 }
 
 double NosnoscStalDrewnoDwieGrube(CalcTrace& Trace, double fhd, double t, double d, double Myd)
 {
     const double k = Mode(Trace, 0.5 * fhd * t * d, "7.3.2.k");
     const double l = Mode(Trace, 1.5 * TwoHinges(fhd, d, Myd), "7.3.2.l");
-    return Min2(k, l);
+    return Governing({k, l});
 }
 
 double NosnoscOsiowaA(CalcTrace& Trace, double f1d, double d, double lef)
@@ -165,14 +182,14 @@ double NosnoscOsiowaAB(CalcTrace& Trace, double f1d, double f2d, double d, doubl
 {
     const double a = Mode(Trace, f1d * d * lef, "7.4.3.a");
     const double b = Mode(Trace, f2d * d * d + f1d * d * t, "7.4.3.b");
-    return Min2(a, b);
+    return Governing({a, b});
 }
 
 double NosnoscOsiowaAC(CalcTrace& Trace, double f1d, double f2d, double d, double lef)
 {
     const double a = Mode(Trace, f1d * d * lef, "7.4.3.a");
     const double c = Mode(Trace, f2d * d * d, "7.4.3.c");
-    return Min2(a, c);
+    return Governing({a, c});
 }
 
 double NosnoscOsiowaWkretu(CalcTrace& Trace, double f3d, double lef, double d)
@@ -202,5 +219,5 @@ double NosnoscSrubyNaRozciaganie(CalcTrace& Trace, int ClassIndex, double d)
               " kN (wg PN-90/B-03200)");
     Trace.Add("SRt = 0.85*Re*As = " + FormatFloat("0.00", byRe / 1000) +
               " kN (wg PN-90/B-03200)");
-    return Min2(byRm, byRe);
+    return Governing({byRm, byRe});
 }

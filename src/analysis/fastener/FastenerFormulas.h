@@ -8,7 +8,9 @@
 // thicknesses, lengths and d in m, the yield moment M_y,d in N·m; results in N. Each
 // function writes one trace line per mode, "Rd = <kN, 0.00> kN (wg 7.3.1.a)", in the
 // order of the modes, and returns the smallest. The formulas expect the positive inputs
-// that the fastener calculation has checked; they do not check them again.
+// that the fastener calculation has checked; they do not check them again. A mode whose
+// value is not finite (inputs outside the formulas' range) is traced as such and makes
+// the function return NaN, so the caller never takes the smallest of the others.
 
 #include <string>
 

@@ -183,14 +183,13 @@ void TLacznikCalc::MydLine()
     T.Add("  Myd = " + FormatFloat("0.0000", Myd / 1000) + " kNm");
 }
 
-void TLacznikCalc::RdLine(const char* Label)
+std::uint8_t TLacznikCalc::Finish(double RN, const char* Label)
 {
-    T.Add(std::string(Label) + FormatFloat("0.00", R.FastenerRd) + " kN");
-}
-
-std::uint8_t TLacznikCalc::Finish(double RN)
-{
+    if (!std::isfinite(RN))
+        return CalcError(T, "Nośność łącznika nie jest liczbą skończoną: dane poza zakresem "
+                            "stosowania wzorów.");
     R.FastenerRd = RN / 1000;
+    T.Add(std::string(Label) + FormatFloat("0.00", R.FastenerRd) + " kN");
     return StatusOk;
 }
 

@@ -14,8 +14,9 @@ std::uint8_t TLacznikCalc::AxialBolt()
     T.Add("Łącznik obciążony osiowo");
     T.Add("śruba M" + FormatFloat("0", dMm) + " - " + BoltClassText(BoltClass));
     T.Add("As = " + FormatFloat("0.0", PoleCzynneSruby(d) * 1e6) + " mm2");
-    Finish(NosnoscSrubyNaRozciaganie(T, BoltClass, d));
-    RdLine("min SRt = ");
+    if (const std::uint8_t s = Finish(NosnoscSrubyNaRozciaganie(T, BoltClass, d), "min SRt = ");
+        s != StatusOk)
+        return s;
     T.Add("Sprawdzić docisk pod podkładką i grubość podkładki.");
     return StatusOk;
 }
@@ -44,9 +45,7 @@ std::uint8_t TLacznikCalc::Axial()
     if (Kind == FastenerScrew) {
         const double f3d = Kmod * (1.5 + 0.6 * dMm) * std::sqrt(rho) / GammaM;  // N/mm
         T.Add("f3d = " + FormatFloat("0.00", f3d) + " N/mm");
-        Finish(NosnoscOsiowaWkretu(T, f3d * 1000, Lef, d));
-        RdLine("min Rd = ");
-        return StatusOk;
+        return Finish(NosnoscOsiowaWkretu(T, f3d * 1000, Lef, d), "min Rd = ");
     }
     const double f1d = Kmod * 18e-6 * rho * rho / GammaM;   // MPa
     const double f2d = Kmod * 300e-6 * rho * rho / GammaM;  // MPa
@@ -59,8 +58,7 @@ std::uint8_t TLacznikCalc::Axial()
         RN = NosnoscOsiowaAB(T, f1d * 1e6, f2d * 1e6, d, Lef, t2);
     else
         RN = NosnoscOsiowaAC(T, f1d * 1e6, f2d * 1e6, d, Lef);
-    Finish(RN);
-    RdLine("min Rd = ");
+    if (const std::uint8_t s = Finish(RN, "min Rd = "); s != StatusOk) return s;
     T.Add("Uwaga:");
     T.Add("gwoździe wbijane wzdłuż włókien nie przenoszą żadnych sił");
     return StatusOk;

@@ -37,14 +37,15 @@ private:
                      const char* FhName);
     std::string FastenerLine(bool SteelJoint) const;
     void MydLine();
-    void RdLine(const char* Label);
     std::string Mm(double Metres) const;  // "0.0" of Metres in mm
 
     // l_ef = min(Raw, Cap) (no cap when Cap < 0); writes the anchorage line and the
     // result fields; false after the failure line when it is too short.
     bool Anchorage(double Raw, double Cap, bool Axial);
 
-    std::uint8_t Finish(double RN);  // R_d from N, "min Rd" written by the caller
+    // R_d from RN (N) and its line Label + R_d in kN; status 3 with the reason, R_d left
+    // alone, when RN is not finite (a capacity mode outside the formulas' range).
+    std::uint8_t Finish(double RN, const char* Label);
 
     CalcTrace& T;
     const TParametryObliczen& P;

@@ -58,9 +58,7 @@ std::uint8_t TLacznikCalc::LateralTimber()
         }
         RN = NosnoscDrewnoDrewno1(T, Fh1d, t1, Fh2d, t2eff, d, Myd);
     }
-    Finish(RN);
-    RdLine("min Rd = ");
-    return StatusOk;
+    return Finish(RN, "min Rd = ");
 }
 
 std::uint8_t TLacznikCalc::LateralSteel()
@@ -92,27 +90,19 @@ std::uint8_t TLacznikCalc::LateralSteel()
         }
     }
     if (variant == 1) {
-        Finish(NosnoscStalDrewnoWewn(T, Fh1d, t1eff, d, Myd));
-        RdLine("min Rd = ");
-        return StatusOk;
+        return Finish(NosnoscStalDrewnoWewn(T, Fh1d, t1eff, d, Myd), "min Rd = ");
     }
 
     // A thin plate up to 0.5 d, a thick one from d, linear between.
     const PlateFormula thin = variant == 0 ? NosnoscStalDrewnoCienka : NosnoscStalDrewnoDwieCienkie;
     const PlateFormula thick = variant == 0 ? NosnoscStalDrewnoGruba : NosnoscStalDrewnoDwieGrube;
-    if (tsMm <= 0.5 * dMm) {
-        Finish(thin(T, Fh1d, t1eff, d, Myd));
-        RdLine("przyjęto Rd = ");
-    } else if (tsMm >= dMm) {
-        Finish(thick(T, Fh1d, t1eff, d, Myd));
-        RdLine(variant == 0 ? "przyjęto Rd = " : "min Rd = ");
-    } else {
-        T.Add("dla t<" + FormatFloat("0.0", 0.5) + "d");
-        const double RThin = thin(T, Fh1d, t1eff, d, Myd);
-        T.Add("dla t>d");
-        const double RThick = thick(T, Fh1d, t1eff, d, Myd);
-        Finish(RThin + (RThick - RThin) * (ts - 0.5 * d) / (0.5 * d));
-        RdLine("z interpolacji min Rd = ");
-    }
-    return StatusOk;
+    if (tsMm <= 0.5 * dMm) return Finish(thin(T, Fh1d, t1eff, d, Myd), "przyjęto Rd = ");
+    if (tsMm >= dMm)
+        return Finish(thick(T, Fh1d, t1eff, d, Myd), variant == 0 ? "przyjęto Rd = " : "min Rd = ");
+    T.Add("dla t<" + FormatFloat("0.0", 0.5) + "d");
+    const double RThin = thin(T, Fh1d, t1eff, d, Myd);
+    T.Add("dla t>d");
+    const double RThick = thick(T, Fh1d, t1eff, d, Myd);
+    return Finish(RThin + (RThick - RThin) * (ts - 0.5 * d) / (0.5 * d),
+                  "z interpolacji min Rd = ");
 }

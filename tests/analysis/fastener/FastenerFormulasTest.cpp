@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/fastener/FastenerFormulas.h"
@@ -153,6 +154,20 @@ TEST(FastenerMaterial, MinimumAnchorage) {
         EXPECT_EQ(MinAnchorage(row[0], false, 2.5), row[1] * 2.5) << row[0];
         EXPECT_EQ(MinAnchorage(row[0], true, 2.5), row[2] * 2.5) << row[0];
     }
+}
+
+// A mode that is not finite is named in its line and makes the formula give NaN, whatever
+// the other modes hold:
+//  t1 = 2.2e-310 m: t2/t1 = ∞, so mode c is ∞ − ∞ = NaN (the third of six modes);
+//  t1 = 1e-200 m: t1² = 0, so mode c of the thick plate is ∞ while mode d stays finite.
+TEST_F(Formulas, ModeThatIsNotFiniteGivesNaN) {
+    EXPECT_TRUE(std::isnan(NosnoscDrewnoDrewno1(t, 20e6, 2.2e-310, 20e6, 0.04, 0.012, 60)));
+    EXPECT_EQ(t[2], "Rd nie jest liczbą skończoną (wg 7.3.1.c)");
+    EXPECT_EQ(t[0], "Rd = 0,00 kN (wg 7.3.1.a)");
+    t.Clear();
+    EXPECT_TRUE(std::isnan(NosnoscStalDrewnoGruba(t, 20e6, 1e-200, 0.012, 60)));
+    EXPECT_EQ(t.Lines(), (std::vector<std::string>{"Rd nie jest liczbą skończoną (wg 7.3.2.c)",
+                                                   "Rd = 8,05 kN (wg 7.3.2.d)"}));
 }
 
 }  // namespace

@@ -67,6 +67,38 @@ TEST(LacznikFail, ImpossibleInputGivesStatus3AndLeavesTheResult) {
     }
 }
 
+// A capacity mode that is not finite stops the calculation: never the smallest of the
+// other modes with status 0.
+//  nail, single shear, t1 = 2.2e-308 cm: t2/t1 = ∞ and mode 7.3.1.c is ∞ − ∞ = NaN;
+//  bolt M12 against one 12 mm plate (thick), t1 = 1e-198 cm: t1² = 0, mode 7.3.2.c = ∞.
+TEST(LacznikFail, CapacityModeThatIsNotFiniteGivesStatus3) {
+    TDaneLacznika nail = NailJoint();
+    nail.Thickness1 = 2.2e-308;
+    nail.Length = 273.5;
+    TDaneLacznika bolt = BoltJoint(1);
+    bolt.SteelTimberType = 0;
+    bolt.PlateThickness = 12;
+    bolt.Thickness1 = 1e-198;
+    const struct {
+        const char* name;
+        TDaneLacznika c;
+        const char* mode;
+    } cases[] = {{"nail 7.3.1.c NaN", nail, "Rd nie jest liczbą skończoną (wg 7.3.1.c)"},
+                 {"bolt 7.3.2.c infinite", bolt, "Rd nie jest liczbą skończoną (wg 7.3.2.c)"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const JointRun run(k.c);
+        EXPECT_EQ(run.status, StatusCalcError);
+        EXPECT_EQ(run.r.FastenerRd, 123);  // the result as it was
+        EXPECT_EQ(run.r.FastenerAnchorage, 7);
+        EXPECT_TRUE(run.Has(k.mode));
+        ASSERT_GE(run.trace.Count(), 2u);
+        EXPECT_EQ(run.trace[run.trace.Count() - 2], "Błąd w obliczeniach");
+        EXPECT_TRUE(run.Mentions("nie jest liczbą skończoną: dane poza zakresem"));
+        EXPECT_FALSE(run.Mentions("Rd = NAN") || run.Mentions("INF") || run.Mentions("min Rd"));
+    }
+}
+
 // The calculation reads the user's classes itself and leaves the run's service alone.
 class LacznikUserClasses : public ::testing::Test {
 protected:
