@@ -296,14 +296,16 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
         if (kind_[i] == kPointSupport || kind_[i] == kPointSupportHinge)
             add(s.EndForces[0] + force_[i] + (k > 0 ? seg_[k - 1].EndForces[2] : 0.0), 0.0);
         else if (kind_[i] == kPointClampStart)
-            add(s.EndForces[0] + force_[i], moment_[i] - s.EndForces[1]);
+            // Clockwise, as the clamp holds the beam: it balances the point's own
+            // moment as well as the segment's.
+            add(s.EndForces[0] + force_[i], -moment_[i] - s.EndForces[1]);
     }
     const TSegment& last = seg_[segCount_ - 1];
     const int e = count_ - 1;
     if (kind_[e] == kPointSupport || kind_[e] == kPointSupportHinge)
         add(last.EndForces[2] + force_[e], 0.0);
     else if (kind_[e] == kPointClampEnd)
-        add(last.EndForces[2] + force_[e], moment_[e] - last.EndForces[3]);
+        add(last.EndForces[2] + force_[e], -moment_[e] - last.EndForces[3]);
     Solution.SupportCount = r;
 
     for (int k = 0; k < segCount_; ++k)

@@ -84,8 +84,9 @@ struct TXValue {
     bool operator==(const TXValue&) const = default;
 };
 
+// What a support exerts on the beam: Force upward, Moment (clamps only) clockwise.
 struct TReaction {
-    double Force = 0;   // upward
+    double Force = 0;
     double Moment = 0;
 };
 

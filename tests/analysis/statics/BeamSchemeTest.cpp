@@ -67,6 +67,24 @@ std::vector<SchemeCase> Cases()
          {{0, -15, -15}, {3, 0, 0}, {1, -10, -10}},
          {{0, 5, 0}, {3, 0, 5}},
          {{3, -45}}},
+        // The same with a clockwise moment m = 4 on the clamp itself: the clamp takes it
+        // (rotation held), the beam never feels it; the clamp's moment, clockwise,
+        // balances both: -(PL + m) = -19.
+        {"ClampTakesItsOwnPointMoment",
+         MakeList({{3, 0, 0, 0, 0, 4}, {0, 3, 0, 0, 5}}),
+         {{5, -19}},
+         {{0, -15, -15}, {1, -10, -10}},
+         {{3, 0, 5}},
+         {{3, -45}}},
+        // Mirrored: force P = 5 at the free start, clamp at 3 with m = 4. The loads turn
+        // the beam by P·3 = 15 counter-clockwise and m = 4 clockwise about the clamp, so
+        // the clamp's clockwise moment is 15 - 4 = 11.
+        {"ClampedEndTakesItsOwnPointMoment",
+         MakeList({{0, 0, 0, 0, 5}, {4, 3, 0, 0, 0, 4}}),
+         {{5, 11}},
+         {{3, -15, -15}, {1, -5, -5}},
+         {{0, -5, 0}},
+         {{0, -45}}},
         // Clamped cantilever under q, L = 3: R = qL, M = -qL^2/2, f = qL^4/8.
         {"ClampedCantileverUniform",
          MakeList({{3, 0, 0, q}, {0, 3, q, 0}}),
