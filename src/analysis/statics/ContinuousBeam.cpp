@@ -197,6 +197,38 @@ bool Finite(double v)
     return std::isfinite(v);
 }
 
+constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
+
+bool Finite(const TGridSeries& S)
+{
+    for (double v : S)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+// The creep factor multiplies the deflections and the envelope adds the schemes up, so
+// finite schemes can still overflow there.
+bool EnvelopeFinite(const TEnvelope& E)
+{
+    for (const TGridSeries* s : {&E.MdMaxSeries, &E.MdMinSeries, &E.MkMaxSeries, &E.MkMinSeries,
+                                 &E.MkdMaxSeries, &E.MkdMinSeries, &E.VMaxSeries, &E.VMinSeries,
+                                 &E.UFinMaxSeries, &E.UFinMinSeries})
+        if (!Finite(*s))
+            return false;
+    for (const TCharPointList* l : {&E.MaxPoints, &E.MinPoints})
+        for (const TCharPoint& p : l->Points.Items)
+            for (double v : {p.VLeft, p.VRight, p.MLeft, p.MRight, p.MkLeft, p.MkRight,
+                             p.MkdLeft, p.MkdRight})
+                if (!std::isfinite(v))
+                    return false;
+    for (const TBeamSolution* r : {&E.MaxReactions, &E.MinReactions})
+        for (const TReaction& x : r->Reactions.Items)
+            if (!std::isfinite(x.Force) || !std::isfinite(x.Moment))
+                return false;
+    return true;
+}
+
 } // namespace
 
 TStaticsEngine::TStaticsEngine() : slots_(std::make_unique<TSlots>()) {}
@@ -316,6 +348,13 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P,
     }
     r.UFinMax = TXValue{r.UMin.X, f * r.UMin.Value + 0.0};
     r.UFinMin = TXValue{r.UMax.X, f * r.UMax.Value + 0.0};
+    bool finite = Finite(r.UFinSeries) && Finite(r.UFinMax.Value) && Finite(r.UFinMin.Value);
+    for (int s = 1; s <= r.Spans.SpanCount; ++s)
+        finite = finite && Finite(r.Spans.UFinMax[s].Value) && Finite(r.Spans.UFinMin[s].Value);
+    if (!finite) {
+        Failure = TSchemeFailure{kStageInternalForces, kOutOfRange};
+        return false;
+    }
     return true;
 }
 
@@ -389,6 +428,8 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
         slots_->S[0] = slots_->S[N + 1];
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
+        if (!EnvelopeFinite(Envelope))
+            throw TStaticsError(kOutOfRange);
         WyznaczEkstrema(Envelope, supports);
     } catch (const std::exception& e) {
         return Fail(N, FirstScheme, Envelope,

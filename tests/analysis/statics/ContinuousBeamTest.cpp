@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -233,6 +235,142 @@ TEST(Envelope, EqualsThePermanentLoadPlusTheUnfavourableSpans)
     }
 }
 
+// The envelope formed step by step from the engine's own schemes: for each of the two
+// permanent schemes (GammaG, then 0.9) and each base b, scheme b in full plus the
+// permanent scheme in full plus every other variable scheme only where it raises the
+// maximum (lowers the minimum); then the largest (smallest) over all bases of both rounds.
+class StepwiseMerge {
+public:
+    StepwiseMerge(const TSchemeResult& PermA, const TSchemeResult& PermB,
+                  std::vector<const TSchemeResult*> Var)
+        : perm_{&PermA, &PermB}, var_(std::move(Var))
+    {
+    }
+
+    template <class Get>
+    std::pair<double, double> MaxMin(Get value) const
+    {
+        double hi = -HUGE_VAL, lo = HUGE_VAL;
+        for (const TSchemeResult* p : perm_) {
+            std::vector<double> v{value(*p)};   // v[0]: the permanent scheme
+            for (const TSchemeResult* r : var_)
+                v.push_back(value(*r));
+            for (std::size_t b = 0; b < v.size(); ++b) {
+                double h = v[b], l = v[b];
+                for (std::size_t j = 0; j < v.size(); ++j) {
+                    if (j == b)
+                        continue;
+                    h += j == 0 ? v[j] : std::max(v[j], 0.0);
+                    l += j == 0 ? v[j] : std::min(v[j], 0.0);
+                }
+                hi = std::max(hi, h);
+                lo = std::min(lo, l);
+            }
+        }
+        return {hi, lo};
+    }
+
+private:
+    std::array<const TSchemeResult*, 2> perm_;
+    std::vector<const TSchemeResult*> var_;
+};
+
+TEST(Envelope, EqualsTheStepwiseMergeOfEveryBase)
+{
+    std::vector<Beam> beams = RandomBeams();
+    beams.push_back(Beam{3, 5, 0.5, 1.35, 12, 1.5, 900, 0.6, 0.3});   // uplift in span 2
+    for (std::size_t i = 0; i < beams.size(); i += 7) {
+        const Beam& b = beams[i];
+        SCOPED_TRACE("N=" + std::to_string(b.N) + " L=" + std::to_string(b.L));
+        EngineRun run(b);
+        ASSERT_TRUE(run.Ok);
+        const TStaticsEngine& eng = *run.Engine;
+        std::vector<const TSchemeResult*> var;
+        for (int s = 2; s <= b.N + 1; ++s)
+            var.push_back(&eng.Slot(s));
+        const StepwiseMerge merge(*run.First, eng.Slot(b.N + 2), var);
+        const TEnvelope& e = *run.Env;
+        // Only the order of the additions differs: a few units of the last place.
+        auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * (1 + std::fabs(b)); };
+
+        struct SeriesPair {
+            TGridSeries TSchemeResult::*Src;
+            const TGridSeries *Max, *Min;
+        };
+        const SeriesPair series[] = {
+            {&TSchemeResult::MdSeries, &e.MdMaxSeries, &e.MdMinSeries},
+            {&TSchemeResult::MkSeries, &e.MkMaxSeries, &e.MkMinSeries},
+            {&TSchemeResult::MkdSeries, &e.MkdMaxSeries, &e.MkdMinSeries},
+            {&TSchemeResult::VSeries, &e.VMaxSeries, &e.VMinSeries},
+            {&TSchemeResult::UFinSeries, &e.UFinMaxSeries, &e.UFinMinSeries},
+        };
+        for (const SeriesPair& sp : series)
+            for (int g = 0; g <= kGridLast; ++g) {
+                const auto [hi, lo] =
+                    merge.MaxMin([&](const TSchemeResult& r) { return (r.*sp.Src)[g]; });
+                ASSERT_PRED2(near, (*sp.Max)[g], hi) << "g " << g;
+                ASSERT_PRED2(near, (*sp.Min)[g], lo) << "g " << g;
+            }
+
+        using TField = double TCharPoint::*;
+        struct PointValue {
+            TCharPointList TSchemeResult::*List;
+            TField Src, Dst;
+        };
+        const PointValue points[] = {
+            {&TSchemeResult::DesignPoints, &TCharPoint::VLeft, &TCharPoint::VLeft},
+            {&TSchemeResult::DesignPoints, &TCharPoint::VRight, &TCharPoint::VRight},
+            {&TSchemeResult::DesignPoints, &TCharPoint::MLeft, &TCharPoint::MLeft},
+            {&TSchemeResult::DesignPoints, &TCharPoint::MRight, &TCharPoint::MRight},
+            {&TSchemeResult::CharPoints, &TCharPoint::MLeft, &TCharPoint::MkLeft},
+            {&TSchemeResult::CharPoints, &TCharPoint::MRight, &TCharPoint::MkRight},
+            {&TSchemeResult::CharPoints2, &TCharPoint::MLeft, &TCharPoint::MkdLeft},
+            {&TSchemeResult::CharPoints2, &TCharPoint::MRight, &TCharPoint::MkdRight},
+        };
+        ASSERT_EQ(e.MaxPoints.Count, b.N + 1);
+        ASSERT_EQ(e.MinPoints.Count, b.N + 1);
+        for (int j = 1; j <= b.N + 1; ++j)
+            for (const PointValue& pv : points) {
+                const auto [hi, lo] = merge.MaxMin(
+                    [&](const TSchemeResult& r) { return (r.*pv.List).Points[j].*pv.Src; });
+                EXPECT_PRED2(near, e.MaxPoints.Points[j].*pv.Dst, hi) << "support " << j;
+                EXPECT_PRED2(near, e.MinPoints.Points[j].*pv.Dst, lo) << "support " << j;
+            }
+        ASSERT_EQ(e.MaxReactions.SupportCount, b.N + 1);
+        for (int j = 1; j <= b.N + 1; ++j) {
+            const auto [hi, lo] = merge.MaxMin(
+                [&](const TSchemeResult& r) { return r.DesignSolution.Reactions[j].Force; });
+            EXPECT_PRED2(near, e.MaxReactions.Reactions[j].Force, hi) << "support " << j;
+            EXPECT_PRED2(near, e.MinReactions.Reactions[j].Force, lo) << "support " << j;
+        }
+    }
+}
+
+TEST(Envelope, TwoSpansByHand)
+{
+    // L = 5, g = 2 (GammaG 1.35: g' = 2.7; 0.9: 1.8), q = 4 (GammaQ 1.5: q' = 6).
+    // Span 1, both spans under w: M(x) = w(3Lx/8 - x^2/2); q' on span 1 alone
+    // (M_B = -q'L^2/16, R_A = 7q'L/16): M(x) = q'(7Lx/16 - x^2/2); q' on span 2 alone is
+    // negative in span 1. Largest: 2.7(1.875x - x^2/2) + 6(2.1875x - x^2/2)
+    // = 18.1875x - 4.35x^2, vertex at x = 2.0905; grid step 0.02: x = 2.10 gives
+    // 38.19375 - 19.1835 = 19.01025 (x = 2.08 gives 19.01016).
+    // Support B, both spans under g' + q': -(8.7)(25)/8 = -27.1875.
+    // Reactions A: largest 3/8·2.7·5 + 7/16·6·5 = 5.0625 + 13.125 = 18.1875; smallest with
+    // 0.9: 3/8·1.8·5 - 6·5/16 = 3.375 - 1.875 = 1.5 (with 1.35: 3.1875). B: largest
+    // 5/4·8.7·5 = 54.375, smallest 5/4·1.8·5 = 11.25.
+    EngineRun run({2, 5, 2, 1.35, 4, 1.5, 1000, 0.6, 0.3});
+    ASSERT_TRUE(run.Ok);
+    const TEnvelope& e = *run.Env;
+    EXPECT_NEAR(e.SpanMdMax[1].Value, 19.01025, 1e-9);
+    EXPECT_NEAR(e.SpanMdMax[1].X, 2.1, 1e-12);
+    EXPECT_NEAR(e.MdMin.Value, -27.1875, 1e-9);
+    EXPECT_DOUBLE_EQ(e.MdMin.X, 5);
+    EXPECT_NEAR(e.MaxReactions.Reactions[1].Force, 18.1875, 1e-9);
+    EXPECT_NEAR(e.MinReactions.Reactions[1].Force, 1.5, 1e-9);
+    EXPECT_NEAR(e.MaxReactions.Reactions[2].Force, 54.375, 1e-9);
+    EXPECT_NEAR(e.MinReactions.Reactions[2].Force, 11.25, 1e-9);
+}
+
 TEST(Envelope, SpanExtremesAgreeWithTheGridAndTheSupports)
 {
     for (const Beam& b : RandomBeams()) {
@@ -376,6 +514,8 @@ TEST(Engine, RefusedInputFailsAndClearsEverything)
         {2, 4, 2, 1.1, 3, 1.4, -5, 0.6, 0.3},
         // Scheme 2 overflows: it fails after scheme 1 succeeded.
         {2, 10, 2, 1.1, 1e306, 1.4, 0, 0.6, 0.3},
+        // A creep factor that takes the final deflection beyond the number range.
+        {2, 4, 2, 1.1, 3, 1.4, 100, 1e308, 0.3},
     };
     for (const Beam& b : bad) {
         EngineRun run(good);
