@@ -225,6 +225,25 @@ TEST(ObliczSchemat, DesignListOfItsOwn)
     EXPECT_NEAR(r->MdMax.Value, 8 + 18 * 1.8 - 5 * 1.8 * 1.8, 1e-9);
 }
 
+TEST(ObliczSchemat, DesignFactorsDifferingPerSpanAreSolvedOnTheirOwn)
+{
+    // Characteristic g = 10 on two spans of 4; design 1.35·g = 13.5 on span 1 and
+    // 1.5·g = 15 on span 2, so the design list is no multiple of the characteristic one.
+    // Three moments: M_B = -(w1 + w2)L^2/16 = -(13.5 + 15)·16/16 = -28.5;
+    // R_A = w1·L/2 + M_B/L = 27 - 7.125 = 19.875. Characteristic: M_B = -qL^2/8 = -20.
+    const TBeamPointList d = MakeList({{1, 0, 0, 13.5}, {1, 4, 13.5, 15}, {1, 8, 15, 0}});
+    const TBeamPointList k = MakeList({{1, 0, 0, 10}, {1, 4, 10, 10}, {1, 8, 10, 0}});
+    auto r = std::make_unique<TSchemeResult>();
+    bool ok = false;
+    ObliczSchemat(d, k, k, 1, 1, MakeList({{1, 0}, {1, 4}, {1, 8}}), *r, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_NEAR(r->DesignPoints.Points[2].MLeft, -28.5, 1e-9);
+    EXPECT_NEAR(r->MdSeries[250], -28.5, 1e-9);
+    EXPECT_NEAR(r->DesignSolution.Reactions[1].Force, 19.875, 1e-9);
+    EXPECT_NEAR(r->CharPoints.Points[2].MLeft, -20, 1e-9);
+    EXPECT_NEAR(r->MkSeries[250], -20, 1e-9);
+}
+
 TEST(ObliczSchemat, SingularBeamFailsAtTheReactionStage)
 {
     const TBeamPointList l = MakeList({{1, 0, 0, 10}, {0, 4, 10, 0}});
