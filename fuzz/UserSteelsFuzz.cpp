@@ -51,13 +51,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     std::vector<TStal03200> grades;
     const bool parsed = ParseStal03200Lines(lines, grades, error);
     FUZZ_REQUIRE(parsed || !error.empty());
-    // A stress that overflows when taken to Pa (1e305 MPa) is read as infinity; left out
-    // until the reader refuses such values.
-    for (const TStal03200& g : grades)
-        for (int i = 0; i < g.RangeCount; ++i)
-            if (!std::isfinite(g.ReMin[std::size_t(i)]) || !std::isfinite(g.RmByRange[std::size_t(i)]) ||
-                !std::isfinite(g.Fd[std::size_t(i)]))
-                return 0;
     for (const TStal03200& g : grades) {
         CheckGrade(g);
         FUZZ_REQUIRE(g.RangeCount >= 1);
@@ -74,12 +67,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         CheckGrade(service.getStal03200(service.Rows[r][0]));
     }
     if (!parsed) return 0;
-    // A name holding "@@" or a TAB is saved cut at the "@@" (the table's cell separator) and
-    // may then read back as another grade or vanish beside one of that name; left out of
-    // the round trip until the reader refuses or the writer keeps such names.
-    for (const TStal03200& g : grades)
-        if (g.Name.find("@@") != std::string::npos || g.Name.find('\t') != std::string::npos)
-            return 0;
 
     // Saved over the file and read by a fresh service: the same table.
     const std::vector<TSteelRow> rows = service.Rows;
