@@ -377,6 +377,10 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
     const double L = List.Points[n].X;
     if (!(L > 0) || !std::isfinite(L))
         throw TStaticsError("Niepoprawna długość belki.");
+    for (int i = 1; i < n; ++i)
+        if (!std::isfinite(List.Points[i].X))   // it would become a grid position
+            throw TStaticsError("Niepoprawna lista punktów belki (punkt nr " +
+                                std::to_string(i) + ").");
     int count = 0;
     int first = 1;
     for (int i = 2; i <= n; ++i) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,7 @@ TEST(BuildSpanList, RefusesWhatIsNoBeam)
     TSpanList s;
     EXPECT_THROW(BuildSpanList(MakeList({{1, 0}}), s), TStaticsError);
     EXPECT_THROW(BuildSpanList(MakeList({{1, 0}, {1, 0}}), s), TStaticsError);
+    EXPECT_THROW(BuildSpanList(MakeList({{1, 0}, {1, std::nan("")}, {1, 4}}), s), TStaticsError);
 }
 
 // q = 10 on a simple span of 4 with E = 10 GPa, I = 10000 cm^4: EI = 1000 kNm^2, so
