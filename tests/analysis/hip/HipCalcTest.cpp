@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <numbers>
 #include <string>
 
@@ -31,6 +32,9 @@ THipCase With(THipCase c, void (*Change)(THipCase&))
     Change(c);
     return c;
 }
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const TRefusal& R, std::ostream* Os) { *Os << R.Name; }
 
 class HipRefusal : public ::testing::TestWithParam<TRefusal> {};
 
