@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -92,6 +94,9 @@ struct TNamedCase {
     const char* Name;
     THipCase Case;
 };
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const TNamedCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class HipHandCalc : public ::testing::TestWithParam<TNamedCase> {};
 

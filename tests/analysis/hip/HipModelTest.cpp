@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "analysis/hip/HipModel.h"
 #include "analysis/statics/StaticsTypes.h"
 
@@ -13,6 +15,9 @@ struct TReactionCase {
     THipEnds Q;      // linear on each segment
     double R1, R2, R3;  // kN, by hand
 };
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const TReactionCase& C, std::ostream* Os) { *Os << C.Name; }
 
 class HipReactionTest : public ::testing::TestWithParam<TReactionCase> {};
 

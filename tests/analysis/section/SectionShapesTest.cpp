@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -187,6 +189,9 @@ struct BadCase {
     TSectionGeometry g;
     double K;
 };
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const BadCase& C, std::ostream* Os) { *Os << C.name; }
 
 class SectionShapesBad : public ::testing::TestWithParam<BadCase> {};
 

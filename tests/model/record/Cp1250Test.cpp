@@ -1,6 +1,8 @@
 #include "model/record/Cp1250.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <iconv.h>
 
 #include <string>
@@ -77,6 +79,9 @@ struct EncodeCase {
     std::string utf8;
     std::string cp1250;
 };
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const EncodeCase& C, std::ostream* Os) { *Os << C.name; }
 
 class Utf8ToCp1250Cases : public testing::TestWithParam<EncodeCase> {};
 

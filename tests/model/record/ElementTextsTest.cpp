@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -45,6 +47,9 @@ struct TextCase {
     int value;
     const char* text;  // kUnchanged when the text must stay as it was
 };
+
+// Named rather than dumped byte by byte: the case record has padding.
+void PrintTo(const TextCase& C, std::ostream* Os) { *Os << C.fnName << "(" << C.value << ")"; }
 
 class CodeTexts : public testing::TestWithParam<TextCase> {};
 
