@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything and runs the whole test suite: once as
-# the program is built, then the engine again under AddressSanitizer and UBSan, then a few
-# seconds of each fuzz target of the file readers (clang++, libFuzzer).
+# the program is built (the engine's test programs also under valgrind), then the engine
+# again under AddressSanitizer and UBSan, then a few seconds of each fuzz target of the
+# file readers (clang++, libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -10,6 +11,15 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+# Reads of memory never written slip past the sanitizers; valgrind sees them.
+mkdir -p build/valgrind
+find build/src -maxdepth 1 -name 'test_engine_*' -type f -executable -print0 |
+  xargs -0 -P "$jobs" -I{} sh -c \
+    'log="build/valgrind/$(basename "{}").log"
+     valgrind -q --error-exitcode=9 "{}" --gtest_brief=1 >"$log" 2>&1 ||
+     { cat "$log"; echo "valgrind found errors in {}"; exit 255; }'
+echo "valgrind: the engine's test programs are clean"
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_UI=OFF
 cmake --build build-asan --parallel "$jobs"

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-  xvfb xauth poppler-utils fonts-dejavu fonts-liberation
+  valgrind xvfb xauth poppler-utils fonts-dejavu fonts-liberation
 )
 
 missing=()
