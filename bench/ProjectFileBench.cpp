@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/ProjectFile.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+#include "project/ProjectFile.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "materials/steel/SteelTable.h"
 #include "materials/steel/UserSteelsFile.h"
 #include "materials/timber/UserClassesFile.h"
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/ProjectFile.h"
-#include "model/project/ProjectFileConvert.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+#include "project/ProjectFile.h"
+#include "project/ProjectFileConvert.h"
 #include "model/text/TextFile.h"
 
 namespace fs = std::filesystem;

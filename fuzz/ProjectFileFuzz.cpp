@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "model/project/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything and runs the whole test suite: once as
-# the program is built (the engine's test programs also under valgrind), then the engine
+# the program is built (the engine's test programs also under valgrind), then everything
 # again under AddressSanitizer and UBSan, then a few seconds of each fuzz target of the
 # file readers (clang++, libFuzzer).
 set -euo pipefail
@@ -21,7 +21,7 @@ find build/src -maxdepth 1 -name 'test_engine_*' -type f -executable -print0 |
      { cat "$log"; echo "valgrind found errors in {}"; exit 255; }'
 echo "valgrind: the engine's test programs are clean"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_UI=OFF
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Window placements stored in the settings, applied to and taken from Qt windows.
 
-#include "model/project/Settings.h"
+#include "project/Settings.h"
 
 class QWidget;
 

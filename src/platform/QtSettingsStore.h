@@ -4,7 +4,7 @@
 // application "Tarnik". Sections are INI groups. Every operation opens the file, reads or
 // writes, and closes it again.
 
-#include "model/project/SettingsStore.h"
+#include "project/SettingsStore.h"
 
 #include <QString>
 

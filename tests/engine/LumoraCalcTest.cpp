@@ -15,7 +15,7 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "model/project/CalcElement.h"
+#include "project/CalcElement.h"
 #include "JsonValue.h"
 #include "ResultFields.h"
 #include "analysis/beam/Fixtures.h"
@@ -23,9 +23,9 @@
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/ProjectFile.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+#include "project/ProjectFile.h"
 #include "model/record/ElementTexts.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <memory>
 #include <sstream>
 
-#include "model/project/CalcElement.h"
+#include "project/CalcElement.h"
 #include "RecordFields.h"
 #include "ResultFields.h"
 #include "materials/timber/Timber03150.h"
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
 
 namespace sweep {
 namespace {

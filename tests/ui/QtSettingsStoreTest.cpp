@@ -1,7 +1,7 @@
 #include "platform/QtFormPlacement.h"
 #include "platform/QtSettingsStore.h"
 
-#include "model/project/Settings.h"
+#include "project/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>

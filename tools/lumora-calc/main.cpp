@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "model/project/CalcElement.h"
+#include "project/CalcElement.h"
 #include "Json.h"
 #include "analysis/common/CalcStatus.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
-#include "model/project/ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "model/record/ElementTexts.h"
 
 namespace {

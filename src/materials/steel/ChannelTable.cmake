@@ -21,3 +21,4 @@ if(TARGET test_engine_steel)
   target_compile_definitions(test_engine_steel PRIVATE
       LUMORA_CHANNEL_TABLE="${LUMORA_CHANNEL_TABLE}")
 endif()
+lumora_register_folders(materials/steel/gen)

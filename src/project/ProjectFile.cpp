@@ -1,4 +1,4 @@
-#include "model/project/ProjectFile.h"
+#include "project/ProjectFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "model/text/AtomicFile.h"
-#include "model/project/ProjectFileConvert.h"
+#include "project/ProjectFileConvert.h"
 #include "model/record/Cp1250.h"
 #include "model/text/MessageBox.h"
 

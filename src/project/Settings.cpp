@@ -1,4 +1,4 @@
-#include "model/project/Settings.h"
+#include "project/Settings.h"
 
 #include <algorithm>
 

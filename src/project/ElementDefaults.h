@@ -3,7 +3,7 @@
 // writes its whole block (what it does not name is 0); MakeConnectionBlock writes every
 // field of the joint but its first byte.
 
-#include "model/project/SettingsStore.h"
+#include "project/SettingsStore.h"
 #include "model/record/ElementRec.h"
 
 void DefaultLoadBlock(TDaneDodatkowe& Block);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "FileFixture.h"
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/ProjectFile.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+#include "project/ProjectFile.h"
 #include "model/text/FakeMessageBox.h"
 
 namespace {

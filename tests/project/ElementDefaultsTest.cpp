@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/project/ElementDefaults.h"
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/Settings.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+#include "project/Settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/project/SettingsStore.h"
+#include "project/SettingsStore.h"
 
 #include <charconv>
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/project/MemorySettingsStore.h"
-#include "model/project/Settings.h"
+#include "project/MemorySettingsStore.h"
+#include "project/Settings.h"
 #include "model/text/NumberFormat.h"
 
 namespace {

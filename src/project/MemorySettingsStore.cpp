@@ -1,4 +1,4 @@
-#include "model/project/MemorySettingsStore.h"
+#include "project/MemorySettingsStore.h"
 
 MemorySettingsStore::Id MemorySettingsStore::MakeId(std::string_view Key,
                                                     std::string_view Section,

@@ -1,4 +1,4 @@
-#include "model/project/CalcElement.h"
+#include "project/CalcElement.h"
 
 #include <memory>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/project/SettingsStore.h"
+#include "project/SettingsStore.h"
 #include "model/record/PrintParams.h"
 
 struct TCommonParams {

@@ -1,10 +1,10 @@
-#include "model/project/ProjectFileConvert.h"
+#include "project/ProjectFileConvert.h"
 
 #include <cstring>
 
 #include "materials/loaddefs/ObcDef.h"
-#include "model/project/ElementDefaults.h"
-#include "model/project/Settings.h"
+#include "project/ElementDefaults.h"
+#include "project/Settings.h"
 
 using namespace OldLayout;
 

@@ -1,8 +1,8 @@
-#include "model/project/ElementDefaults.h"
+#include "project/ElementDefaults.h"
 
 #include <cstring>
 
-#include "model/project/Settings.h"
+#include "project/Settings.h"
 
 namespace {
 

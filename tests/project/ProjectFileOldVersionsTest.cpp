@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FileFixture.h"
-#include "model/project/ProjectFile.h"
+#include "project/ProjectFile.h"
 #include "model/text/FakeMessageBox.h"
 
 namespace {

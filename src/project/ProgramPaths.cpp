@@ -1,4 +1,4 @@
-#include "model/project/ProgramPaths.h"
+#include "project/ProgramPaths.h"
 
 #include <filesystem>
 #include <system_error>

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "model/project/SettingsStore.h"
+#include "project/SettingsStore.h"
 
 class MemorySettingsStore : public SettingsStore {
 public:
