@@ -1,0 +1,79 @@
+#include "project/ui/CalculateSts.h"
+
+#include <QFontDialog>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+#include "project/Settings.h"
+
+namespace {
+const char* const kIdleLine = "Podgląd toku obliczeń....";
+}
+
+TCalculateSts::TCalculateSts(SettingsStore& Settings, QWidget* Parent)
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), settings_(Settings) {
+    setObjectName(QStringLiteral("CalculateSts"));
+    setWindowTitle(QStringLiteral("Podgląd toku obliczeń"));
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setBackgroundRole(QPalette::Button);
+    memo_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo_, &QWidget::customContextMenuRequested, this,
+            Guarded([this](const QPoint& p) { ShowMenu(p); }));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo_);
+    resize(520, 420);
+    ApplyTraceFont();
+    SetIdle();
+}
+
+void TCalculateSts::ApplyTraceFont() {
+    std::string name;
+    int size = 0;
+    ReadTraceFont(settings_, name, size);
+    QFont f(ToQt(name));
+    f.setPointSize(std::max(1, size / 2));  // stored in half points
+    memo_->setFont(f);
+}
+
+void TCalculateSts::ShowLines() {
+    QString text;
+    for (const std::string& l : lines_.Lines()) {
+        text += ToQt(l);
+        text += QLatin1Char('\n');
+    }
+    if (!text.isEmpty()) text.chop(1);
+    memo_->setPlainText(text);
+}
+
+void TCalculateSts::SetIdle() {
+    lines_.Clear();
+    lines_.Add(kIdleLine);
+    ShowLines();
+}
+
+void TCalculateSts::ShowMenu(const QPoint& At) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Kopiuj"));
+    copy->setEnabled(memo_->textCursor().hasSelection());
+    QAction* all = menu.addAction(QStringLiteral("Zaznacz wszystko"));
+    menu.addSeparator();
+    QAction* font = menu.addAction(QStringLiteral("Czcionka"));
+    QAction* chosen = menu.exec(memo_->mapToGlobal(At));
+    if (chosen == copy) {
+        memo_->copy();
+    } else if (chosen == all) {
+        memo_->selectAll();
+    } else if (chosen == font) {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, memo_->font(), this);
+        if (ok && WriteTraceFont(settings_, FromQt(f.family()), f.pointSize() * 2))
+            ApplyTraceFont();
+    }
+}
