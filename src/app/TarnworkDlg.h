@@ -3,10 +3,12 @@
 // commands, the input pages and the result panes share; every input change ends in
 // Recalculate.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QFont>
 #include <QMainWindow>
 
 #include "analysis/common/WynikiObliczen.h"
@@ -100,6 +102,8 @@ public:
     TTimber03150Service& Timber() { return env_.Timber; }
     // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
     std::function<std::string()> SaveFileNameChooser;
+    // A test's answer to the font dialog (false cancels); unset, the real dialog asks.
+    std::function<bool(QFont&)> FontChooser;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

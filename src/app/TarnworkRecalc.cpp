@@ -125,10 +125,13 @@ void TTarnworkDlg::RefreshResultsKeepScroll() {
 }
 
 void TTarnworkDlg::ChooseResultsFont() {
+    QFont f(ToQt(FResultsFontName));
+    f.setPointSizeF(FResultsFontSize / 2.0);
     bool ok = false;
-    QFont current(ToQt(FResultsFontName));
-    current.setPointSizeF(FResultsFontSize / 2.0);
-    const QFont f = QFontDialog::getFont(&ok, current, this, QStringLiteral("Czcionka"));
+    if (FontChooser)
+        ok = FontChooser(f);
+    else
+        f = QFontDialog::getFont(&ok, f, this, QStringLiteral("Czcionka"));
     if (!ok) return;
     if (!WriteReportFont(env_.Settings, FromQt(f.family()), f.pointSize() * 2)) return;
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
