@@ -28,7 +28,7 @@ TAbout2::TAbout2(QWidget* Parent)
     label2_ = new QLabel(this);
     label2_->setObjectName(QStringLiteral("Label2"));
     label2_->setAlignment(Qt::AlignRight);
-    label2_->setGeometry(kWidth - 220, kHeight - 40, 200, 20);
+    label2_->setGeometry(kWidth - 220, kHeight - 28, 200, 20);
     label2_->setStyleSheet(QStringLiteral("color: white; background: transparent"));
     label8_ = new QLabel(this);
     label8_->setObjectName(QStringLiteral("Label8"));
@@ -38,7 +38,7 @@ TAbout2::TAbout2(QWidget* Parent)
     f8.setItalic(true);
     label8_->setFont(f8);
     label8_->setStyleSheet(QStringLiteral("color: silver; background: transparent"));
-    label8_->setGeometry(kWidth - 260, 150, 240, 30);
+    label8_->setGeometry(kWidth - 260, 226, 240, 28);
 }
 
 void TAbout2::showEvent(QShowEvent* Event) {
