@@ -1,5 +1,6 @@
 #include "project/ui/HelpTopics.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -47,6 +48,8 @@ std::string HelpTopicFile(const std::string& TopicId) {
 QTextBrowser* HelpWindow() {
     if (!g_window) {
         g_window = new QTextBrowser;
+        // Freed with the application, as every other window of the run is.
+        qAddPostRoutine([] { delete g_window.data(); });
         g_window->setObjectName(QStringLiteral("HelpWindow"));
         g_window->setAttribute(Qt::WA_DeleteOnClose, false);
         g_window->setWindowTitle(QStringLiteral("Lumora - pomoc"));
