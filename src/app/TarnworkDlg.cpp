@@ -172,7 +172,6 @@ void TTarnworkDlg::BuildMenus() {
     mdo1_->setCheckable(true);
     mdo1_->setChecked(true);
     mdo1_->setVisible(false);  // the load-definition library is never present here
-    AddAction(options, "Czcionka1", "Czcionka wyników ...", this, [this] { ChooseResultsFont(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     AddAction(help, "Pomoc1", "Pomoc", this, [this] { ShowHelpContents(this); });
@@ -230,49 +229,33 @@ void TTarnworkDlg::BuildPanels() {
     panel9_->setFrameShape(QFrame::Panel);
     panel9_->setMinimumHeight(24);
     rv->addWidget(panel9_);
-    auto* vsplit = new QSplitter(Qt::Vertical, right);
-    pb2_ = new TDrawingPane(vsplit);
+    pb2_ = new TDrawingPane(right);
     pb2_->SetPainter([this](QPainter& p, const QSize& s) { PaintDrawing(p, s); });
-    pb2_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    charPrzekroju1_ = new QAction(QStringLiteral("Charakterystyka przekroju"), pb2_);
-    charPrzekroju1_->setObjectName(QStringLiteral("CharPrzekroju1"));
-    charPrzekroju1_->setCheckable(true);
-    charPrzekroju1_->setChecked(true);
-    connect(charPrzekroju1_, &QAction::toggled, pb2_, qOverload<>(&QWidget::update));
-    reakcje1_ = new QAction(QStringLiteral("Reakcje podporowe"), pb2_);
-    reakcje1_->setObjectName(QStringLiteral("Reakcjepodporowe1"));
-    reakcje1_->setCheckable(true);
-    connect(reakcje1_, &QAction::triggered, this, Guarded([this](bool on) {
-                TElementRec& e = ActiveElement();
-                const std::uint8_t v = on ? 1 : 0;
-                if (e.Extra.ShowReactions != v) {
-                    e.Extra.ShowReactions = v;
-                    FModified = true;
-                }
-                pb2_->update();
-            }));
-    pb2_->addAction(charPrzekroju1_);
-    pb2_->addAction(reakcje1_);
+    rv->addWidget(pb2_, 1);
+    BuildPaneMenus();
 
-    auto* bottom = new QWidget(vsplit);
-    bottom->setObjectName(QStringLiteral("Panel111"));
-    auto* bh = new QHBoxLayout(bottom);
+    panel111_ = new QWidget(right);
+    panel111_->setObjectName(QStringLiteral("Panel111"));
+    auto* bh = new QHBoxLayout(panel111_);
     bh->setContentsMargins(0, 0, 0, 0);
     bh->setSpacing(0);
-    pb1b_ = new TStatusPane(bottom);
+    pb1b_ = new TStatusPane(panel111_);
     bh->addWidget(pb1b_);
-    redit1_ = new QTextEdit(bottom);
+    redit1_ = new QTextEdit(panel111_);
     redit1_->setObjectName(QStringLiteral("REdit1"));
     redit1_->setReadOnly(true);
     redit1_->setFrameShape(QFrame::NoFrame);
     redit1_->setBackgroundRole(QPalette::Button);
     redit1_->viewport()->setBackgroundRole(QPalette::Button);
     redit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    redit1_->setMinimumHeight(150);
+    redit1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(redit1_, &QWidget::customContextMenuRequested, this,
+            Guarded([this](const QPoint& p) { ShowResultsMenu(p); }));
     bh->addWidget(redit1_, 1);
-    vsplit->setStretchFactor(0, 3);
-    vsplit->setStretchFactor(1, 2);
-    rv->addWidget(vsplit, 1);
+    panel111_->setFixedHeight(150);
+    rv->addWidget(panel111_);
+    right->installEventFilter(this);
+    right_ = right;
 
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
@@ -486,6 +469,7 @@ void TTarnworkDlg::Timer2Timer() {
 }
 
 bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == right_ && Event->type() == QEvent::Resize) UpdateResultsHeight();
     // Enter moves the focus on, as Tab does, except in a multi-line text.
     if (Event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(Event);

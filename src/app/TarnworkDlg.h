@@ -19,6 +19,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -83,6 +84,11 @@ public:
     // The save question; true when the command may go on.
     bool ConfirmDiscard();
 
+    // The drawing pane's menu items shown for the kind and the switch.
+    void UpdateDrawingMenu();
+    // The bottom panel takes the results' height within its limits.
+    void UpdateResultsHeight();
+
     // Results pane.
     void ShowResults();
     void RefreshResultsKeepScroll();
@@ -115,6 +121,9 @@ private:
     void BuildPanels();
     void BuildPages();
     void PaintDrawing(QPainter& P, const QSize& Size);
+    void BuildPaneMenus();
+    void ShowDrawingMenu(const QPoint& At);
+    void ShowResultsMenu(const QPoint& At);
     void UpdateCaption();
     void FillElementTabs();
 
@@ -159,8 +168,15 @@ private:
     QAction* calculate11_ = nullptr;  // menu item
     QAction* oprogramie1_ = nullptr;
     QAction* mdo1_ = nullptr;
+    QWidget* right_ = nullptr;
+    QWidget* panel111_ = nullptr;
+    QMenu* popupMenu1_ = nullptr;
     QAction* charPrzekroju1_ = nullptr;
     QAction* reakcje1_ = nullptr;
+    std::vector<QAction*> beamDiagrams_;  // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1: one choice
+    QAction* sbrp1_ = nullptr;
+    QAction* n4_ = nullptr;
+    QAction* kopiuj1_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
 };

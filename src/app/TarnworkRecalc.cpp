@@ -112,6 +112,7 @@ void TTarnworkDlg::ShowResults() {
     f.setPointSizeF(std::max(1, FResultsFontSize) / 2.0);  // stored in half points
     redit1_->document()->setDefaultFont(f);
     redit1_->setHtml(ResultsPaneHtml(Continuous(), ActiveElement(), FCalcResult));
+    UpdateResultsHeight();
 }
 
 void TTarnworkDlg::RefreshResultsKeepScroll() {

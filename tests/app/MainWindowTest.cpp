@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,4 +311,52 @@ TEST_F(AppFixture, ClosingAChangedProjectAsksAndCancelKeepsIt) {
 TEST_F(AppFixture, ClosingAnUnchangedProjectAsksNothing) {
     EXPECT_TRUE(win_->close());
     EXPECT_EQ(box_.Count(), 0u);
+}
+
+TEST_F(AppFixture, DrawingMenuShowsTheItemsOfTheKind) {
+    auto visible = [this](const char* n) { return Find<QAction>(n)->isVisible(); };
+    win_->UpdateDrawingMenu();
+    EXPECT_TRUE(visible("CharPrzekroju1"));
+    EXPECT_FALSE(visible("SBMo1"));
+    EXPECT_FALSE(visible("Reakcjepodporowe1"));
+
+    Find<QComboBox>("tryb1")->setCurrentIndex(5);  // beam
+    win_->UpdateDrawingMenu();
+    EXPECT_FALSE(visible("CharPrzekroju1"));
+    EXPECT_TRUE(visible("SBMo1"));
+    EXPECT_FALSE(visible("SBMkd1"));
+    EXPECT_TRUE(visible("SBRP1"));
+    win_->SetModified(false);
+    Find<QAction>("SBRP1")->trigger();
+    EXPECT_FALSE(win_->Modified());  // the beam's reactions belong to the window
+
+    Find<QComboBox>("tryb1")->setCurrentIndex(2);  // rafter
+    win_->UpdateDrawingMenu();
+    EXPECT_TRUE(visible("Reakcjepodporowe1"));
+    win_->SetModified(false);
+    const std::uint8_t before = Element().Extra.ShowReactions;
+    Find<QAction>("Reakcjepodporowe1")->trigger();
+    EXPECT_NE(Element().Extra.ShowReactions, before);
+    EXPECT_TRUE(win_->Modified());
+
+    Find<QAction>("Calculate1")->trigger();
+    win_->UpdateDrawingMenu();
+    EXPECT_FALSE(visible("Reakcjepodporowe1"));
+    EXPECT_FALSE(visible("Kopiuj1"));
+    EXPECT_TRUE(visible("Kolorystyka1"));
+}
+
+TEST_F(AppFixture, ADamagedUserClassFileIsReportedAndTheWindowStillWorks) {
+    DropWindow();
+    QFile f(user_.filePath("klasy_drewna.def"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // A kind field that is no integer 0..255.
+    f.write("Klasa\tfmk\r\nX1\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\tabc\t\r\n");
+    f.close();
+    box_.Clear();
+    Timber03150Dlg.LoadUserClasses();
+    EXPECT_GE(box_.Count(), 1u);
+    MakeWindow();
+    EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
+    EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
 }
