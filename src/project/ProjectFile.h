@@ -15,6 +15,10 @@
 
 inline constexpr int kProjectFileVersion = 22;
 
+// The largest project file read or written (about 11,000 elements): a larger file, a
+// FIFO or a device is a read error.
+inline constexpr std::uint64_t kProjectFileMaxBytes = std::uint64_t(256) << 20;
+
 // Record sizes of the versions read.
 inline constexpr std::size_t kRecordSizeV10 = 2545;
 inline constexpr std::size_t kRecordSizeV11 = 20191;

@@ -11,6 +11,7 @@
 #include "model/record/Cp1250.h"
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
+#include "model/text/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -272,6 +273,27 @@ TEST_F(SteelService, RefusedWritesKeepTheOldFile) {
     error.clear();
     EXPECT_FALSE(blocked.SaveUserSteels(error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SteelService, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
+    fs::create_directories(root_ / "user");
+    const std::string fifo = (root_ / "fifo").string();
+    ASSERT_TRUE(MakeFifo(fifo));
+    for (const fs::path& target : {fs::path(fifo), fs::path("/dev/zero")}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(UserPath());
+        fs::create_symlink(target, UserPath());
+        box_.Clear();
+        EXPECT_TRUE(ReturnsWithoutWaiting([&] { s_.Initialize(); }, fifo));
+        ASSERT_EQ(box_.Count(), 1u);
+        EXPECT_EQ(box_.Last().Instruction, "Błąd w trakcie odczytywania zbioru stali użytkownika!");
+        EXPECT_EQ(box_.Last().Content, UserPath().string());
+        EXPECT_NE(s_.FailedReason.find("zwykły plik"), std::string::npos) << s_.FailedReason;
+        EXPECT_EQ(s_.AllSteelList1, kBuiltIn);
+        std::string error;
+        EXPECT_FALSE(s_.SaveUserSteels(error));  // what failed to read stays
+        EXPECT_TRUE(fs::is_symlink(UserPath()));
+    }
 }
 
 TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade) {
