@@ -122,6 +122,39 @@ TEST_F(SteelService, ReadsUserGradesDroppingTakenNames) {
     EXPECT_EQ(Get_fd_Stal03200(g, 0.041), 0.0);
 }
 
+TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce) {
+    // Every third block repeats the name two blocks before it; "St3" is a built-in name,
+    // "st3" is not (names compare exactly).
+    std::string file;
+    std::vector<std::string> expected = kBuiltIn;
+    auto block = [&](const std::string& name, int fd) {
+        file += "Gatunek\t" + name + "\r\n" + kTitle + "16\t235\t360\t" + std::to_string(fd) +
+                "\r\n\r\n";
+    };
+    auto name = [](int i) {
+        std::string n = "G";
+        n += std::to_string(i);  // not "G" + ...: GCC 12 warns of it wrongly (-Wrestrict)
+        return n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 2) {
+            block(name(i - 2), 1);
+        } else {
+            block(name(i), 200);
+            expected.push_back(name(i));
+        }
+    }
+    block("St3", 1);
+    block("st3", 200);
+    expected.push_back("st3");
+    WriteBytes(UserPath(), file);
+    s_.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(s_.AllSteelList1, expected);
+    EXPECT_EQ(s_.getStal03200("G0").Fd[0], 200e6);  // the first block of a name holds
+    EXPECT_EQ(s_.getStal03200("St3").Fd[0], 215e6);
+}
+
 TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
     const std::string good = "Gatunek\tA1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
     std::string many = "Gatunek\tMany\r\n" + std::string(kTitle);
