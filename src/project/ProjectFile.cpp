@@ -199,7 +199,7 @@ bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string
                      out.Write(&Elements[1], sizeof(TElementRec) * std::size_t(Count - 1))) &&
                     out.Write(text.data(), text.size()) && out.Commit();
     if (!ok) {
-        const std::string reason = WriteErrorReason(out.Error());
+        const std::string reason = out.Reason();
         ShowFileError("Błąd zapisu pliku.",
                       "Nie zapisano pliku " + name + "." + (reason.empty() ? "" : " " + reason));
         return false;

@@ -158,7 +158,7 @@ bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, s
     }
     AtomicFileWriter out(Path);
     if (out.Open() && out.Write(bytes.data(), bytes.size()) && out.Commit()) return true;
-    const std::string reason = WriteErrorReason(out.Error());
+    const std::string reason = out.Reason();
     Error = "błąd zapisu pliku " + Path + (reason.empty() ? "" : ": " + reason);
     return false;
 }
