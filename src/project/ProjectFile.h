@@ -50,7 +50,9 @@ std::vector<std::string> SplitTextLines(const char* Data, std::size_t Size);
 // Writes the first Count elements in the current version, with the first record's tag,
 // count and active index set (an active index outside 0..Count-1 is written as 0), and
 // the lines joined by CR LF. The file is replaced only once it is complete: a failure
-// leaves the old file as it was, is reported and returns false.
+// leaves the old file as it was, is reported and returns false. A symbolic link is kept
+// and the file it leads to replaced; a read-only file, or a project too large to read
+// back, is refused.
 bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string& FileName,
                      const TTarnList& Elements, int Count, int ActiveIndex);
 

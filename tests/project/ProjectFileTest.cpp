@@ -258,9 +258,10 @@ TEST(ProjectFile, ProjectTooLargeToReadIsNotWritten) {
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
     FakeMessageBox box;
-    // One element and a description that takes the file past the cap.
-    const Lines comments = {std::string(kProjectFileMaxBytes, 'x')};
-    EXPECT_FALSE(SaveProjectFile(comments, file, PreviousProject(), 1, 0));
+    // One element more than the cap holds (11,011 elements of 24,380 bytes is 268.4 MB).
+    const int count = static_cast<int>(kProjectFileMaxBytes / sizeof(TElementRec)) + 1;
+    const TTarnList project(static_cast<std::size_t>(count), PreviousProject()[0]);
+    EXPECT_FALSE(SaveProjectFile({}, file, project, count, 0));
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Instruction, "Błąd zapisu pliku.");
     EXPECT_NE(box.Last().Content.find("za duży"), std::string::npos) << box.Last().Content;
