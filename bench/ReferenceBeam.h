@@ -47,7 +47,6 @@ public:
             span_[g] = i;
             local_[g] = x - (i - 1) * L;
         }
-        unit_.resize(N + 1);
         for (int k = 0; k <= N; ++k)
             Solve(k, ei, unit_[k]);
     }
@@ -114,9 +113,7 @@ public:
 
 private:
     struct Unit {
-        Unit() = default;
-        explicit Unit(int) {}
-        Series M{}, V{}, U{};
+        Series M, V, U;   // written whole by Solve
         std::array<double, 9> MSupport{}, VRight{}, VLeft{};   // at supports 0..N (N <= 8)
     };
 
@@ -140,7 +137,6 @@ private:
     void Solve(int k, double EI, Unit& u) const
     {
         const int n = n_;
-        u = Unit(n);
         auto loaded = [&](int Span) { return k == 0 || Span == k ? 1.0 : 0.0; };
         // Interior supports 1..n-1: tridiagonal 1, 4, 1 (Thomas algorithm).
         std::array<double, kMaxSpans + 1> m{}, c{}, d{};
@@ -153,7 +149,7 @@ private:
         for (int j = n - 1; j >= 1; --j)
             m[j] = d[j] - (j < n - 1 ? c[j] * m[j + 1] : 0.0);
         for (int j = 0; j <= n; ++j) {
-            u.MSupport[j] = m[j];
+            u.MSupport[j] = m[j];   // every entry of u is written below
             // Shear just right of support j (start of span j + 1), just left (end of span j).
             u.VRight[j] = j < n ? (m[j + 1] - m[j]) / l_ + loaded(j + 1) * l_ / 2 : 0.0;
             u.VLeft[j] = j > 0 ? (m[j] - m[j - 1]) / l_ - loaded(j) * l_ / 2 : 0.0;
@@ -180,7 +176,7 @@ private:
     std::array<double, kGrid> local_{};
     int n_;
     double l_;
-    std::vector<Unit> unit_;
+    std::array<Unit, kMaxSpans + 1> unit_;
 };
 
 } // namespace reference
