@@ -32,7 +32,8 @@ void Reactions(const THipState& St, TWynikiObliczen& R)
 // Combinations A..D; the governing one's record replaces R.
 void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
                   const TRafterSeries& S1, const TRafterSeries& S2, const TRafterSeries& S3,
-                  const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6)
+                  const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6,
+                  const TTimber03150Service& Timber)
 {
     struct TCombination {
         bool Computed;
@@ -54,7 +55,8 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         Lines.Add(Table[c].Heading);
         Copy[c] = R;
         Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind, St.Par,
-                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind, S6);
+                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind, S6,
+                                                Timber);
     }
     const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
     const int Gov = HipGoverningCombination(Computed, Ratio);
@@ -181,10 +183,11 @@ int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
                TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
+               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+               const TTimber03150Service& Timber)
 {
     Reactions(St, Res);
-    Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6);
+    Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6, Timber);
     Deflections(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6);
     Envelopes(Res, S1, S2, S3, S4, S5, S6);
     DeflectionCheck(Lines, St, Res);

@@ -77,12 +77,14 @@ struct TPurlinCalc {
     const TDaneDodatkowe2& Extra2;
     TWynikiObliczen& Res;
     const TKlasaDrewna& K;
+    const TTimber03150Service& Timber;
 
     TPurlinCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, const TKlasaDrewna& K_)
+                TWynikiObliczen& Res_, const TKlasaDrewna& K_,
+                const TTimber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), K(K_)
+          Res(Res_), K(K_), Timber(Timber_)
     {
     }
 
@@ -196,7 +198,7 @@ void TPurlinCalc::UltimateLimitState()
         Lines.Add(C[i].Heading);
         Copy[i] = Res;
         Ratio[i] = SprawdzZginanieUkosne(&Lines, P, Buckling, C[i].G, C[i].S, C[i].Wz, C[i].Wy,
-                                         C[i].Q, Sp.Loy, Sp.Loz, Sp.Lw, Sp.Lw, Copy[i]);
+                                         C[i].Q, Sp.Loy, Sp.Loz, Sp.Lw, Sp.Lw, Copy[i], Timber);
         Lines.Add("   wykorzystanie przekroju " + F0(100 * Ratio[i]) + "%");
         Max = std::max(Max, Ratio[i]);
     }
@@ -413,15 +415,16 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
 
 std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
                           const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                          const TTimber03150Service& Timber)
 {
     Lines.Clear();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
+    const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
     Lines.Add("Obliczenia statyczno-wytrzymałościowe płatwi");
     Lines.Add("  drewno klasy " + K.Klasa);
     Lines.Add("");
     Lines.Add("SGN:");
-    const std::string Why = PurlinInputProblem(Par, Extra, Buckling, Extra2, K);
+    const std::string Why = PurlinInputProblem(Par, Extra, Buckling, Extra2, K, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
 
     const std::uint8_t Solid = K.typ < 2 ? 1 : 0;
@@ -435,7 +438,7 @@ std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
     TWynikiObliczen R = Res;
     R.TimberClass = K;
     R.SolidTimber = Solid;
-    TPurlinCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, K);
+    TPurlinCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, K, Timber);
     try {
         Calc.Run();
     } catch (const std::exception& e) {

@@ -54,12 +54,14 @@ struct TRafterCalc {
     TWynikiObliczen& Res;
     TWorkSeries& S;
     const TKlasaDrewna& K;
+    const TTimber03150Service& Timber;
 
     TRafterCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_)
+                TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_,
+                const TTimber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), S(S_), K(K_)
+          Res(Res_), S(S_), K(K_), Timber(Timber_)
     {
     }
 
@@ -210,7 +212,7 @@ void TRafterCalc::UltimateLimitState()
         Ratio[i] = SprawdzNosnoscKrokwi(&Lines, C[i].WithSnow, C[i].WithWind, P, Copy[i],
                                         S[static_cast<std::size_t>(C[i].Permanent)], S[S3],
                                         S[static_cast<std::size_t>(C[i].Wind)],
-                                        C[i].WithInsulation ? S[S6] : Zero);
+                                        C[i].WithInsulation ? S[S6] : Zero, Timber);
     }
     double Max = 0;
     for (std::size_t i = 0; i < C.size(); ++i)
@@ -338,12 +340,13 @@ void TRafterCalc::Run()
 
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                           const TTimber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add("Obliczenia statyczno-wytrzymałościowe krokwi drewnianych");
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
-    const std::string Why = RafterInputProblem(Par, Extra, Buckling, Extra2, K);
+    const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
+    const std::string Why = RafterInputProblem(Par, Extra, Buckling, Extra2, K, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
     if (Par.Width * Par.Height * 100.0 < 4000.0 && K.typ < 2)
         return CalcStatusLine(Lines, StatusSmallSection);
@@ -351,7 +354,7 @@ std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
     // Work on a copy: the result is written back only when every step has succeeded.
     TWynikiObliczen R = Res;
     TWorkSeries S;
-    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, S, K);
+    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, S, K, Timber);
     try {
         Calc.Run();
     } catch (const std::exception& e) {

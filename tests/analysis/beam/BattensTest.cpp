@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "Fixtures.h"
 #include "analysis/beam/Battens.h"
 #include "analysis/common/CalcStatus.h"
@@ -19,7 +20,7 @@ TRun RunBattens(const TBattenCase& c)
 {
     TRun r;
     const TElementRec E = BattenElement(c);
-    r.Status = ObliczLata(r.Trace, E.Params, E.Extra, E.Buckling, r.R);
+    r.Status = ObliczLata(r.Trace, E.Params, E.Extra, E.Buckling, r.R, BuiltInTimber());
     return r;
 }
 
@@ -292,6 +293,6 @@ TEST(Battens, ImpossibleInputIsStatus3)
     E.Params.BattenScheme = 2;
     TWynikiObliczen R = StaleResult();
     CalcTrace T;
-    EXPECT_EQ(ObliczLata(T, E.Params, E.Extra, E.Buckling, R), StatusCalcError);
+    EXPECT_EQ(ObliczLata(T, E.Params, E.Extra, E.Buckling, R, BuiltInTimber()), StatusCalcError);
     EXPECT_EQ(R, StaleResult());
 }

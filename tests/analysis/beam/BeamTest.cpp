@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "Fixtures.h"
 #include "analysis/beam/Beam.h"
 #include "analysis/common/CalcStatus.h"
@@ -21,7 +22,7 @@ TRun RunBeam(const TBeamCase& c)
 {
     TRun r;
     const TElementRec E = BeamElement(c);
-    r.Status = ObliczBelke(r.Trace, E.Params, r.R, r.Env);
+    r.Status = ObliczBelke(r.Trace, E.Params, r.R, r.Env, BuiltInTimber());
     return r;
 }
 
@@ -295,7 +296,7 @@ TEST(Beam, ImpossibleInputIsStatus3)
         TRun r = RunBeam(TBeamCase{});
         ASSERT_NE(r.Env.MaxReactions.SupportCount, 0);
         r.R = StaleResult();
-        r.Status = ObliczBelke(r.Trace, BeamElement(c).Params, r.R, r.Env);
+        r.Status = ObliczBelke(r.Trace, BeamElement(c).Params, r.R, r.Env, BuiltInTimber());
         EXPECT_EQ(r.Env.MdMax.Value, 0.0);
         EXPECT_EQ(r.Env.MaxReactions.SupportCount, 0);
         EXPECT_EQ(r.Env.UFinMaxSeries[250], 0.0);

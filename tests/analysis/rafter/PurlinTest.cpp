@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "RafterFixture.h"
 #include "analysis/common/CalcStatus.h"
 #include "analysis/rafter/Purlin.h"
@@ -28,7 +29,7 @@ bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
 std::uint8_t Calc(const TPurlinCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
     const TElementRec E = PurlinElement(c);
-    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R);
+    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R, BuiltInTimber());
 }
 
 // C24: f_m,k 24 MPa, E_0,mean 11 GPa, G_mean 0.69 GPa.

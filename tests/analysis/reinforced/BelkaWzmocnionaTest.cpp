@@ -26,6 +26,7 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/reinforced/BelkaWzmocniona.h"
 #include "materials/steel/Steel03200.h"
+#include "materials/timber/BuiltInTimber.h"
 #include "model/record/ElementRec.h"
 #include "model/text/NumberFormat.h"
 
@@ -92,10 +93,11 @@ protected:
     }
     void TearDown() override { SetDecimalSeparator(saved_); }
     std::uint8_t Run(const TElementRec& E, TWynikiObliczen& R) {
-        return ObliczBelkaWzmocniona(trace_, E.Params, E.Extra, R);
+        return ObliczBelkaWzmocniona(trace_, E.Params, E.Extra, R, BuiltInTimber(), steel_);
     }
     char saved_ = ',';
     CalcTrace trace_;
+    TSteel03200Service steel_;  // the built-in grades; a test adds its own
 };
 
 struct HandCase {
@@ -322,7 +324,7 @@ TEST_F(Reinforced, LongChannelNameIsCutInTheTrace) {
 }
 
 TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
-    Steel03200Dlg.Rows.push_back({"Zero", "16", "235", "360", "0"});
+    steel_.Rows.push_back({"Zero", "16", "235", "360", "0"});
     const struct {
         const char* what;
         void (*change)(TElementRec&);
@@ -374,7 +376,6 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         }
         EXPECT_FALSE(L.back().empty());
     }
-    Steel03200Dlg.Rows.pop_back();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ TDaneWyboczenia Mu(double y, double z) {
 
 SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
     SectionRun run;
-    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
     return run;
 }
 
@@ -78,7 +79,7 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
     p.UpperHeight = p.LowerHeight = 5;
     SectionRun run;
     run.r.LambdaYRatio = 77;
-    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.HasPrefix("  Ief = "));
     EXPECT_EQ(run.r.LambdaYRatio, 77);

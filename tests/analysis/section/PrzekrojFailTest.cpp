@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_P(PrzekrojFail, Status3ResultUntouched) {
     run.r.Area = 7;
     run.r.SigmaMyd = 8;
     const TWynikiObliczen before = run.r;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.r, before);
     const auto& lines = run.trace.Lines();
