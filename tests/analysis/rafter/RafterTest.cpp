@@ -367,6 +367,7 @@ TEST(Rafter, SmallSolidSectionIsStatus2)
 struct TBadInput {
     const char* Name;
     void (*Spoil)(TRafterCase&);
+    const char* Why;  // part of the reason
 };
 
 class RafterBadInput : public ::testing::TestWithParam<TBadInput> {};
@@ -381,20 +382,21 @@ TEST_P(RafterBadInput, IsStatus3AndLeavesTheResult)
     EXPECT_EQ(Calc(c, R, T), StatusCalcError);
     EXPECT_EQ(R.SpanMoment, 123);
     EXPECT_TRUE(HasLine(T, "Błąd w obliczeniach"));
+    EXPECT_NE(T.Lines().back().find(GetParam().Why), std::string::npos) << T.Lines().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RafterBadInput,
     ::testing::Values(
-        TBadInput{"ZeroMiddle", [](TRafterCase& c) { c.Ld = 0; }},
-        TBadInput{"NegativeCantilever", [](TRafterCase& c) { c.Lw = -0.5; }},
-        TBadInput{"VerticalRoof", [](TRafterCase& c) { c.Slope = 90; }},
-        TBadInput{"NotchThroughSection", [](TRafterCase& c) { c.t = 16; }},
-        TBadInput{"ZeroWidth", [](TRafterCase& c) { c.b = 0; }},
-        TBadInput{"UnknownClass", [](TRafterCase& c) { c.Class = "C99"; }},
-        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; }},
-        TBadInput{"BadServiceClass", [](TRafterCase& c) { c.Service = 3; }},
-        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); }}),
+        TBadInput{"ZeroMiddle", [](TRafterCase& c) { c.Ld = 0; }, "odcinka środkowego"},
+        TBadInput{"NegativeCantilever", [](TRafterCase& c) { c.Lw = -0.5; }, "nie mogą być ujemne"},
+        TBadInput{"VerticalRoof", [](TRafterCase& c) { c.Slope = 90; }, "Kąt nachylenia"},
+        TBadInput{"NotchThroughSection", [](TRafterCase& c) { c.t = 16; }, "Głębokość zacięcia"},
+        TBadInput{"ZeroWidth", [](TRafterCase& c) { c.b = 0; }, "Wymiary przekroju"},
+        TBadInput{"UnknownClass", [](TRafterCase& c) { c.Class = "C99"; }, "C99"},
+        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; }, "ociepleniem"},
+        TBadInput{"BadServiceClass", [](TRafterCase& c) { c.Service = 3; }, "klasa użytkowania"},
+        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); }, "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

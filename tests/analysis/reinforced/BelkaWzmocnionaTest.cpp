@@ -340,7 +340,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
          "Ceownik o grubości 40,5 mm jest grubszy niż zakresy grubości stali St4."},
         {"zero steel strength", [](TElementRec& E) { E.Extra.SteelGrade.Set("Zero"); },
          "Wytrzymałość obliczeniowa stali Zero równa zeru."},
-        {"unknown timber class", [](TElementRec& E) { E.Params.TimberClass.Set("X99"); }, nullptr},
+        {"unknown timber class", [](TElementRec& E) { E.Params.TimberClass.Set("X99"); },
+         "Nie znaleziono klasy drewna \"X99\"."},
         {"zero width", [](TElementRec& E) { E.Params.Width = 0; },
          "Wymiary przekroju belki muszą być większe od zera."},
         {"no channel", [](TElementRec& E) { E.Extra.Channel = TCeownikRec{}; },
@@ -354,7 +355,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         {"zero span", [](TElementRec& E) { E.Params.EffectiveSpan = 0; },
          "Rozpiętość belki musi być większa od zera."},
         {"moment not a number",
-         [](TElementRec& E) { E.Params.My = std::numeric_limits<double>::quiet_NaN(); }, nullptr},
+         [](TElementRec& E) { E.Params.My = std::numeric_limits<double>::quiet_NaN(); },
+         "Nieprawidłowa wartość momentu, współczynnika ugięcia lub ugięcia granicznego."},
         {"service class code", [](TElementRec& E) { E.Params.ServiceClass = 3; },
          "Nieprawidłowa klasa użytkowania."},
         {"duration code", [](TElementRec& E) { E.Params.LoadDurationClass = -1; },
@@ -371,10 +373,7 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         const auto& L = trace_.Lines();
         ASSERT_GE(L.size(), 3u);
         EXPECT_EQ(L[L.size() - 2], "Błąd w obliczeniach");
-        if (c.reason) {
-            EXPECT_EQ(L.back(), c.reason);
-        }
-        EXPECT_FALSE(L.back().empty());
+        EXPECT_EQ(L.back(), c.reason);
     }
 }
 

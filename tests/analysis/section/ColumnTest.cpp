@@ -101,8 +101,11 @@ TEST(ObliczSlup, ImpossibleInputIsStatus3) {
     TParametryObliczen p = ColumnParams();
     SectionRun run = Column(p, Mu(-1, 1));  // negative buckling length
     EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Długości wyboczeniowe nie mogą być ujemne.");
     p.TimberClass.Set("nieznana");
-    EXPECT_EQ(Column(p, Mu(1, 1)).status, 3);
+    run = Column(p, Mu(1, 1));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Nie znaleziono klasy drewna \"nieznana\".");
 }
 
 }  // namespace
