@@ -6,6 +6,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
 #include "model/text/NumberFormat.h"
@@ -228,11 +229,7 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("SGN:");
     if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
 
-    R.Area = B.b * B.h;
-    R.InertiaY = B.b * B.h * B.h * B.h / 12.0;
-    R.InertiaZ = B.h * B.b * B.b * B.b / 12.0;
-    R.ModulusY = B.b * B.h * B.h / 6.0;
-    R.ModulusZ = B.h * B.b * B.b / 6.0;
+    WriteRectSection(R, B.b, B.h);
     R.MassPerMetre = R.Area * K.qk;
     R.BuiltUp = 0;
     R.Km = kKm;

@@ -8,6 +8,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/statics/BeamScheme.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -102,11 +103,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("SGN:");
 
     Trace.Add("Charakterystyka przekroju:");
-    R.Area = b * h;
-    R.InertiaY = b * h * h * h / 12.0;
-    R.InertiaZ = h * b * b * b / 12.0;
-    R.ModulusY = b * h * h / 6.0;
-    R.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(R, b, h);
     R.BuiltUp = 0;
 
     double gwk = 0;  // N/m

@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/hip/HipAngles.h"
 #include "analysis/hip/HipModel.h"
 #include "analysis/hip/HipSection.h"
@@ -102,10 +103,11 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
         R.Area = 2.0 * b * h;
         R.ModulusYNotched = 2.0 * BezwladnoscObrocona(b, h - t, Theta) / (0.5 * (b * s + (h - t) * c));
     } else if (P.ValleyRafter) {
-        R.InertiaY = b * h * h * h / 12.0;
-        R.ModulusY = b * h * h / 6.0;
+        const TRectSection S = RectSection(b, h);
+        R.InertiaY = S.Iy;
+        R.ModulusY = S.Wy;
         R.ModulusYNotched = b * (h - t) * (h - t) / 6.0;
-        R.Area = b * h;
+        R.Area = S.A;
     } else {
         const double Bevel = std::tan(Theta) * b / 2.0;
         Lines.Add("Wysokość ścięcia c = " + F00(100.0 * Bevel) + " cm");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/common/CalcStatus.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/rafter/PurlinBending.h"
 #include "analysis/rafter/PurlinDeflection.h"
 #include "analysis/rafter/RafterInput.h"
@@ -123,11 +124,7 @@ void TPurlinCalc::Geometry()
     P.Height = Par.Height / 100.0;
     b = P.Width;
     h = P.Height;
-    Res.Area = b * h;
-    Res.InertiaY = b * h * h * h / 12.0;
-    Res.InertiaZ = h * b * b * b / 12.0;
-    Res.ModulusY = b * h * h / 6.0;
-    Res.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(Res, b, h);
     Res.BuiltUp = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/common/CalcStatus.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "analysis/rafter/RafterInput.h"
@@ -98,12 +99,8 @@ void TRafterCalc::Section()
     b = P.Width;
     h = P.Height;
     const double t = P.NotchDepth;
-    Res.Area = b * h;
-    Res.InertiaY = b * h * h * h / 12.0;
-    Res.InertiaZ = h * b * b * b / 12.0;
-    Res.ModulusY = b * h * h / 6.0;
+    WriteRectSection(Res, b, h);
     Res.ModulusYNotched = b * (h - t) * (h - t) / 6.0;
-    Res.ModulusZ = h * b * b / 6.0;
     Res.BuiltUp = 0;
 
     const double Alpha = Par.RoofSlope * std::numbers::pi / 180.0;

@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -119,11 +120,7 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
         return CalcError(Trace, "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.");
 
     // Timber section.
-    R.Area = b * h;
-    R.InertiaY = b * h * h * h / 12.0;
-    R.InertiaZ = h * b * b * b / 12.0;
-    R.ModulusY = b * h * h / 6.0;
-    R.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(R, b, h);
     R.SectionDepth = h;
     R.MassPerMetre = R.Area * K.qk;
 
