@@ -9,11 +9,8 @@
 #include "analysis/hip/KrokiewKoszowa.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "materials/timber/DesignFactors.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
-
-std::string F00(double X) { return FormatFloat("0.00", X); }
 
 void Reactions(const THipState& St, TWynikiObliczen& R)
 {
@@ -117,51 +114,15 @@ void Envelopes(TWynikiObliczen& R, const TRafterSeries& S1, const TRafterSeries&
 
 void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 {
-    R.DeflGov = 0;
-    R.DeflGovLimit = 1;
-    R.DeflSpanGov = 0;
-    R.DeflSpanGovLimit = 1;
-    R.DeflGovSegment = 0;
-    R.DeflSpanGovSegment = 0;
-    R.DeflExtremeCantilever = R.DeflExtremeMiddle = R.DeflExtremeUpper = 0;
-
     const THipSegments& L = St.Geo.L;
-    const auto Segment = [&](int First, int Last, double Limit, std::uint8_t Number, bool Span,
-                             double& Extreme, const char* Text) {
-        for (int i = First; i <= Last; ++i) {
-            const std::size_t s = static_cast<std::size_t>(i);
-            for (double u : {R.RafterEnvelopeMax[s].u, R.RafterEnvelopeMin[s].u}) {
-                if (std::abs(u / Limit) > std::abs(R.DeflGov / R.DeflGovLimit)) {
-                    R.DeflGov = u;
-                    R.DeflGovLimit = Limit;
-                    R.DeflGovSegment = Number;
-                }
-                if (Span && std::abs(u / Limit) > std::abs(R.DeflSpanGov / R.DeflSpanGovLimit)) {
-                    R.DeflSpanGov = u;
-                    R.DeflSpanGovLimit = Limit;
-                    R.DeflSpanGovSegment = Number;
-                }
-                Extreme = std::max(Extreme, std::abs(u));
-            }
-        }
-        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
-    };
-    if (L.w > 0)
-        Segment(0, 30, 1000.0 * L.w / 100.0, 1, false, R.DeflExtremeCantilever,
-                "Ugięcie ekstremalne wspornika  u_net,wsp = ");
-    if (L.d > 0)
-        Segment(30, 60, 1000.0 * L.d / 200.0, 2, true, R.DeflExtremeMiddle,
-                "Ugięcie ekstremalne odcinka środkowego  u_net,ld = ");
-    if (L.g > 0) {
-        if (St.UpperFree)
-            Segment(60, 90, 1000.0 * L.g / 100.0, 3, false, R.DeflExtremeUpper,
-                    "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
-        else
-            Segment(60, 90, 1000.0 * L.g / 200.0, 3, true, R.DeflExtremeUpper,
-                    "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
-    }
-    if (R.DeflGovSegment == 0)
-        R.DeflGovLimit = std::max({1000.0 * L.w / 100.0, 1000.0 * L.d / 200.0, 1000.0 * L.g / 200.0});
+    const TSegmentDeflections D = CheckSegmentDeflections(
+        Lines, R, L.w, L.d, L.g, St.UpperFree, "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
+    R.DeflGov = D.Gov.U;
+    R.DeflGovLimit = D.Gov.Limit;
+    R.DeflGovSegment = D.Gov.Segment;
+    R.DeflSpanGov = D.Span.U;
+    R.DeflSpanGovLimit = D.Span.Limit;
+    R.DeflSpanGovSegment = D.Span.Segment;
     if (St.Par.Renovation) {
         R.DeflGovLimit *= 1.5;
         R.DeflSpanGovLimit *= 1.5;

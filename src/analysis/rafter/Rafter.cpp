@@ -39,12 +39,6 @@ void RangeCantileverLoads(const TRafterLengths& L, double From, double To, doubl
     QUpper = L.Lg > 0 && x2 > std::max(x1, L.Lw + L.Ld) ? q : 0.0;
 }
 
-struct TDeflRecord {
-    double U = 0, Limit = 1;
-    std::uint8_t Segment = 0;
-    double Ratio() const { return std::abs(U / Limit); }
-};
-
 // Steps of the body that need the geometry and the loads.
 struct TRafterCalc {
     CalcTrace& Lines;
@@ -278,39 +272,11 @@ void TRafterCalc::Envelopes()
 
 void TRafterCalc::DeflectionCheck()
 {
-    TDeflRecord Gov, Span;
-    Res.DeflExtremeCantilever = Res.DeflExtremeMiddle = Res.DeflExtremeUpper = 0;
-    auto Segment = [&](int First, int Last, double Limit, std::uint8_t Seg, bool IsSpan,
-                       double& Extreme, const char* Text) {
-        Extreme = 0;
-        for (int i = First; i <= Last; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            for (double u : {Res.RafterEnvelopeMax[k].u, Res.RafterEnvelopeMin[k].u}) {
-                const TDeflRecord r{u, Limit, Seg};
-                if (r.Ratio() > Gov.Ratio()) Gov = r;
-                if (IsSpan && r.Ratio() > Span.Ratio()) Span = r;
-                Extreme = std::max(Extreme, std::abs(u));
-            }
-        }
-        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
-    };
-    if (L.Lw > 0)
-        Segment(0, 30, 1000 * L.Lw / 100, 1, false, Res.DeflExtremeCantilever,
-                "Ugięcie ekstremalne wspornika  u_net,wsp = ");
-    Segment(30, 60, 1000 * L.Ld / 200, 2, true, Res.DeflExtremeMiddle,
-            "Ugięcie ekstremalne odcinka środkowego  u_net,ld = ");
-    if (L.Lg > 0) {
-        if (TopFree)
-            Segment(60, 90, 1000 * L.Lg / 100, 3, false, Res.DeflExtremeUpper,
-                    "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
-        else
-            Segment(60, 90, 1000 * L.Lg / 200, 3, true, Res.DeflExtremeUpper,
-                    "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
-    }
-    // With nothing deflecting, the limits shown are those of the member, never a
-    // placeholder.
-    if (Gov.Segment == 0)
-        Gov.Limit = std::max({1000 * L.Lw / 100, 1000 * L.Ld / 200, 1000 * L.Lg / 200});
+    const TSegmentDeflections D = CheckSegmentDeflections(
+        Lines, Res, L.Lw, L.Ld, L.Lg, TopFree, "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
+    const TSegmentDeflection& Gov = D.Gov;
+    TSegmentDeflection Span = D.Span;
+    // The span limit of a member that does not deflect is the member's too.
     if (Span.Segment == 0)
         Span.Limit = std::max(1000 * L.Ld / 200, TopFree ? 0.0 : 1000 * L.Lg / 200);
     const double k = Par.Renovation ? 1.5 : 1.0;
