@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/common/GoverningCombination.h"
 #include "analysis/hip/HipState.h"
 #include "analysis/hip/KrokiewKoszowa.h"
 #include "analysis/rafter/RafterDeflection.h"
@@ -133,13 +134,10 @@ void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 
 int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 {
-    int Gov = 2;
-    for (int c : {0, 1, 3}) {
-        if (!Computed[c]) continue;
-        const bool Before = Gov == 2 || c < Gov;
-        if (Ratio[c] > Ratio[Gov] || (Ratio[c] == Ratio[Gov] && Before)) Gov = c;
-    }
-    return Gov;
+    // C, always computed, keeps a ratio that is not a number: the result then fails on it.
+    if (std::isnan(Ratio[2])) return 2;
+    static constexpr int kPriority[4] = {0, 1, 3, 2};
+    return GoverningCombination(Ratio, Computed, kPriority, 2);
 }
 
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,

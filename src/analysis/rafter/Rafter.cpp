@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analysis/common/CalcStatus.h"
+#include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
@@ -205,17 +206,12 @@ void TRafterCalc::UltimateLimitState()
                                         S[static_cast<std::size_t>(C[i].Wind)],
                                         C[i].WithInsulation ? S[S6] : Zero, Timber);
     }
-    double Max = 0;
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (C[i].Computed) Max = std::max(Max, Ratio[i]);
-    std::size_t Gov = 2;
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (C[i].Computed && Ratio[i] == Max) {
-            Gov = i;
-            break;
-        }
-    // D takes a tie with C that nothing earlier reaches.
-    if (Gov == 2 && C[3].Computed && Ratio[3] == Max) Gov = 3;
+    std::array<bool, 4> Computed{};
+    for (std::size_t i = 0; i < C.size(); ++i) Computed[i] = C[i].Computed;
+    // D takes a tie with C.
+    static constexpr std::array<int, 4> kPriority = {0, 1, 3, 2};
+    const auto Gov =
+        static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 2));
     Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + "ABCD"[Gov] + " ");
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
