@@ -11,11 +11,11 @@
 #include <sstream>
 
 #include "project/CalcElement.h"
-#include "RecordFields.h"
-#include "ResultFields.h"
 #include "materials/timber/Timber03150.h"
+#include "model/record/RecordFields.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
+#include "project/ResultFields.h"
 
 namespace sweep {
 namespace {
@@ -32,26 +32,39 @@ std::int64_t UniformInt(Rng& R, std::int64_t Lo, std::int64_t Hi)
 }
 bool Chance(Rng& R, double P) { return Uniform(R, 0, 1) < P; }
 
-bool IsInteger(FieldType T) { return T == FieldType::U8 || T == FieldType::I16 || T == FieldType::I32; }
+bool IsInteger(TFieldType T) { return IsIntegerField(T); }
 
-std::int64_t TypeMin(FieldType T)
+// The numeric inputs the draws change, in the table's order (the kind is set by the
+// sweep; the texts are drawn apart).
+const std::vector<const TRecordField*>& InputFields()
+{
+    static const std::vector<const TRecordField*> fields = [] {
+        std::vector<const TRecordField*> out;
+        for (const TRecordField& f : RecordFields())
+            if (IsNumberField(f.Type) && f.Name != "Params.Kind") out.push_back(&f);
+        return out;
+    }();
+    return fields;
+}
+
+std::int64_t TypeMin(TFieldType T)
 {
     switch (T) {
-    case FieldType::U8: return 0;
-    case FieldType::I16: return std::numeric_limits<std::int16_t>::min();
+    case TFieldType::U8: return 0;
+    case TFieldType::I16: return std::numeric_limits<std::int16_t>::min();
     default: return std::numeric_limits<std::int32_t>::min();
     }
 }
-std::int64_t TypeMax(FieldType T)
+std::int64_t TypeMax(TFieldType T)
 {
     switch (T) {
-    case FieldType::U8: return 255;
-    case FieldType::I16: return std::numeric_limits<std::int16_t>::max();
+    case TFieldType::U8: return 255;
+    case TFieldType::I16: return std::numeric_limits<std::int16_t>::max();
     default: return std::numeric_limits<std::int32_t>::max();
     }
 }
 
-double Plausible(Rng& R, const InputField& F)
+double Plausible(Rng& R, const TRecordField& F)
 {
     if (IsInteger(F.Type)) return double(UniformInt(R, std::int64_t(F.Lo), std::int64_t(F.Hi)));
     const double u = Uniform(R, 0, 1);
@@ -61,7 +74,7 @@ double Plausible(Rng& R, const InputField& F)
     return Uniform(R, F.Lo, F.Hi);
 }
 
-double Wild(Rng& R, const InputField& F)
+double Wild(Rng& R, const TRecordField& F)
 {
     if (IsInteger(F.Type)) {
         const std::array<std::int64_t, 7> picks = {
@@ -81,40 +94,22 @@ double Wild(Rng& R, const InputField& F)
 
 struct Change {
     std::string Text;
-    std::size_t Offset;
-    std::vector<unsigned char> Bytes;
+    const TRecordField* Field;
+    double Number = 0;
+    std::string Utf8;
 };
 
-template <class T>
-Change Bytes(const std::string& Text, std::size_t Offset, T V)
-{
-    Change c{Text, Offset, std::vector<unsigned char>(sizeof V)};
-    std::memcpy(c.Bytes.data(), &V, sizeof V);
-    return c;
-}
-
-Change NumberChange(const InputField& F, double V)
+Change NumberChange(const TRecordField& F, double V)
 {
     std::ostringstream text;
     text << F.Name << " = " << V;
-    switch (F.Type) {
-    case FieldType::U8: return Bytes(text.str(), F.Offset, std::uint8_t(V));
-    case FieldType::I16: return Bytes(text.str(), F.Offset, std::int16_t(V));
-    case FieldType::I32: return Bytes(text.str(), F.Offset, std::int32_t(V));
-    case FieldType::F32: return Bytes(text.str(), F.Offset, float(V));
-    case FieldType::F64: break;
-    }
-    return Bytes(text.str(), F.Offset, V);
+    return Change{text.str(), &F, V, {}};
 }
 
-template <std::size_t N>
-Change TextChange(const char* Name, std::size_t Offset, const std::string& Utf8)
+Change TextChange(std::string_view Name, const std::string& Utf8)
 {
-    ShortString<N> s{};
-    s.Set(Utf8);
-    Change c{std::string(Name) + " = \"" + Utf8 + "\"", Offset, std::vector<unsigned char>(sizeof s)};
-    std::memcpy(c.Bytes.data(), &s, sizeof s);
-    return c;
+    const TRecordField* f = FindRecordField(Name);
+    return Change{std::string(Name) + " = \"" + Utf8 + "\"", f, 0, Utf8};
 }
 
 std::string ClassName(Rng& R)
@@ -150,7 +145,8 @@ const TElementRec& Defaults()
 
 void Apply(TElementRec& E, const Change& C)
 {
-    std::memcpy(reinterpret_cast<unsigned char*>(&E) + C.Offset, C.Bytes.data(), C.Bytes.size());
+    if (C.Field->Type == TFieldType::Text) SetRecordText(E, *C.Field, C.Utf8);
+    else SetRecordNumber(E, *C.Field, C.Number);
 }
 
 // The changes of one draw, in the order drawn.
@@ -159,42 +155,32 @@ std::vector<Change> DrawChanges(Rng& R)
     const auto& fields = InputFields();
     std::vector<Change> out;
     const int mode = int(UniformInt(R, 0, 9));
-    auto pickField = [&]() -> const InputField& {
-        return fields[std::size_t(UniformInt(R, 0, fields.size() - 1))];
+    auto pickField = [&]() -> const TRecordField& {
+        return *fields[std::size_t(UniformInt(R, 0, fields.size() - 1))];
     };
     if (mode <= 1) {
         for (int n = int(UniformInt(R, 1, 3)); n > 0; --n) {
-            const InputField& f = pickField();
+            const TRecordField& f = pickField();
             out.push_back(NumberChange(f, Plausible(R, f)));
         }
     } else {
         const double pWild = mode == 9 ? 0.5 : 0.0;
-        for (const InputField& f : fields)
+        for (const TRecordField* fp : fields) {
+            const TRecordField& f = *fp;
             out.push_back(NumberChange(f, Chance(R, pWild) ? Wild(R, f) : Plausible(R, f)));
+        }
         const int wild = mode <= 4 ? 0 : mode <= 7 ? int(UniformInt(R, 1, 3))
                                                    : int(UniformInt(R, 5, 20));
         for (int n = 0; n < wild; ++n) {
-            const InputField& f = pickField();
+            const TRecordField& f = pickField();
             out.push_back(NumberChange(f, Wild(R, f)));
         }
     }
     if (mode >= 2 || Chance(R, 0.3)) {
-        out.push_back(TextChange<255>("Params.TimberClass",
-                                      offsetof(TElementRec, Params) +
-                                          offsetof(TParametryObliczen, TimberClass),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Connection.Member1Class",
-                                      offsetof(TElementRec, Connection) +
-                                          offsetof(TDaneLacznika, Member1Class),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Connection.Member2Class",
-                                      offsetof(TElementRec, Connection) +
-                                          offsetof(TDaneLacznika, Member2Class),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Extra.SteelGrade",
-                                      offsetof(TElementRec, Extra) +
-                                          offsetof(TDaneDodatkowe, SteelGrade),
-                                      SteelName(R)));
+        out.push_back(TextChange("Params.TimberClass", ClassName(R)));
+        out.push_back(TextChange("Connection.Member1Class", ClassName(R)));
+        out.push_back(TextChange("Connection.Member2Class", ClassName(R)));
+        out.push_back(TextChange("Extra.SteelGrade", SteelName(R)));
     }
     return out;
 }
