@@ -1,5 +1,6 @@
 #include "Sweep.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -332,6 +333,85 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     }
     if (status == 3 && !errorLine) problems += "status 3 without \"Błąd w obliczeniach\"; ";
     return problems;
+}
+
+namespace {
+
+// What a calculation gave: everything a changed input could change.
+struct Outcome {
+    std::string Error;  // an exception or a kind without a calculation
+    int Status = -1;
+    std::vector<double> Doubles;
+    std::vector<std::string> Trace;
+
+    bool operator==(const Outcome& O) const
+    {
+        if (Error != O.Error || Status != O.Status || Trace != O.Trace) return false;
+        // Bit for bit, so NaN equals NaN.
+        return Doubles.size() == O.Doubles.size() &&
+               std::memcmp(Doubles.data(), O.Doubles.data(), Doubles.size() * sizeof(double)) == 0;
+    }
+};
+
+Outcome Calculate(const TElementRec& E)
+{
+    Outcome o;
+    CalcTrace trace;
+    const auto result = std::make_unique<TWynikiObliczen>();
+    const auto envelope = std::make_unique<TEnvelope>();
+    try {
+        static const auto statics = std::make_unique<TStaticsEngine>();
+        if (!CalcElement(trace, E, *result, *envelope, *statics)) o.Error = "no calculation";
+    } catch (const std::exception& x) {
+        o.Error = std::string("exception: ") + x.what();
+    } catch (...) {
+        o.Error = "exception";
+    }
+    o.Status = result->Status;
+    resultfields::ForEachDouble(*result, [&](const std::string&, double V) { o.Doubles.push_back(V); });
+    o.Trace = trace.Lines();
+    return o;
+}
+
+}  // namespace
+
+std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
+                                           const std::set<std::string>& Skip, int& Read)
+{
+    std::vector<std::string> findings;
+    Read = 0;
+    const Outcome base = Calculate(Base);
+    auto e = std::make_unique<TElementRec>();
+    for (const TRecordField& f : RecordFields()) {
+        if (f.Type != TFieldType::F32 && f.Type != TFieldType::F64) continue;
+        if (Skip.count(std::string(f.Name))) continue;
+        const double v = GetRecordNumber(Base, f);
+        if (!std::isfinite(v)) continue;
+        const double step = std::max(std::abs(v) * 0.1, 0.01);
+        bool read = false;
+        for (const double changed : {v + step, v - step, 2 * v + 1, -v - 1}) {
+            *e = Base;
+            SetRecordNumber(*e, f, changed);
+            if (!(Calculate(*e) == base)) {
+                read = true;
+                break;
+            }
+        }
+        if (!read) continue;
+        ++Read;
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+            *e = Base;
+            SetRecordNumber(*e, f, bad);
+            int status = -1;
+            const std::string problem = CheckCalculation(*e, {3}, status);
+            if (problem.empty()) continue;
+            std::ostringstream text;
+            text << f.Name << " = " << bad << ": " << problem;
+            findings.push_back(text.str());
+        }
+    }
+    return findings;
 }
 
 }  // namespace sweep

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Sweep.h"
+#include "engine/FixtureElements.h"
 #include "model/record/ElementTexts.h"
 
 namespace {
@@ -87,3 +88,33 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
                          [](const auto& Info) { return "Kind" + std::to_string(Info.param.Kind); });
 
 }  // namespace
+
+namespace {
+
+// Fields whose finiteness checks the section design and the column get with their
+// decisions on those inputs (handled apart).
+const std::set<std::string> kHandledApart = {"Params.DeflectionLimit", "Params.BearingSpacing",
+                                             "Params.BearingLength"};
+
+}  // namespace
+
+// Every element of the fixture that calculates: each number field it reads, set alone to
+// NaN or to an infinity, is refused with status 3 and its reason.
+TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
+{
+    int elements = 0, fields = 0;
+    for (const TElementRec& e : fixture::Elements()) {
+        int status = -1;
+        if (!sweep::CheckCalculation(e, {0}, status).empty()) continue;
+        ++elements;
+        const int kind = e.Params.Kind;
+        const std::set<std::string> skip =
+            kind == KindSection || kind == KindColumn ? kHandledApart : std::set<std::string>{};
+        int read = 0;
+        for (const std::string& f : sweep::NonFiniteFindings(e, skip, read))
+            ADD_FAILURE() << e.Name.Get() << " (kind " << kind << "): " << f;
+        fields += read;
+    }
+    std::cout << "[ sweep    ] " << elements << " elements, " << fields << " fields read\n";
+    EXPECT_GT(elements, 50);
+}

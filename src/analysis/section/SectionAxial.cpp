@@ -106,6 +106,10 @@ bool TSectionCalc::Buckling(std::string& Reason) {
 
     if (!Column_) {
         const double limit = P.SlendernessLimit;
+        if (!std::isfinite(limit)) {
+            Reason = "Smukłość graniczna nie jest liczbą skończoną.";
+            return false;
+        }
         if (limit > 0) {
             R.LambdaYRatio = lambdaY / limit;
             R.LambdaZRatio = lambdaZ / limit;

@@ -166,5 +166,10 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
         return false;
     }
+    // An infinite stress gives no ratio that the result could hold.
+    if (Check == 3 && !std::isfinite(P.SigmaC90d)) {
+        Reason = "Naprężenie sigma_c,90,d nie jest liczbą skończoną.";
+        return false;
+    }
     return true;
 }
