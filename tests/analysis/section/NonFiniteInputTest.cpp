@@ -70,6 +70,32 @@ INSTANTIATE_TEST_SUITE_P(
                           p.Span = kInf;
                       },
                       "Rozpiętość"},
+        NonFiniteCase{"MyNaNInShear",
+                      [](auto& p) {
+                          p.SectionShape = 5;
+                          p.CheckKind = 7;
+                          p.V = 3;
+                          p.My = kNaN;
+                      },
+                      "Moment"},
+        NonFiniteCase{"MzMinusInfInTension",
+                      [](auto& p) {
+                          p.SectionShape = 3;
+                          p.PackingThickness = 4;
+                          p.CheckKind = 0;
+                          p.Nt = 10;
+                          p.Mz = -kInf;
+                      },
+                      "Moment"},
+        NonFiniteCase{"NetAreaNaN",
+                      [](auto& p) {
+                          p.CheckKind = 2;
+                          p.Nc = 10;
+                          p.SectionWeakening = 1;
+                          p.WeakeningCase = 0;
+                          p.NetArea = kNaN;
+                      },
+                      "netto"},
         NonFiniteCase{"SigmaC90dInf",
                       [](auto& p) {
                           p.CheckKind = 3;
