@@ -1,15 +1,21 @@
 #pragma once
-// What the results pane shows for the active element and whether any check is exceeded.
-// The one switch-over point to the report's own results view: the pane calls only these.
+// What the results pane shows for the active element and whether any check is exceeded:
+// the report's results document, read into the pane's text document.
 
-#include <QString>
+#include <string>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 
-// The pane's document as HTML: the two not-calculated lines when Calculated is false;
-// otherwise the status text (red) of a failed calculation, or the section values.
-QString ResultsPaneHtml(bool Calculated, const TElementRec& Element, const TWynikiObliczen& Result);
+class QTextDocument;
+
+// The not-calculated lines when Calculated is false; otherwise the results lines of the
+// element (a failed calculation: its status and the trace's reason in red). FontSize in
+// half points.
+void ShowResultsDocument(bool Calculated, const TElementRec& Element, const TWynikiObliczen& Result,
+                         const CalcTrace& Trace, const std::string& FontName, int FontSize,
+                         QTextDocument& Doc);
 
 // True when some verified condition is exceeded (a failed calculation counts as exceeded).
 bool ResultsExceeded(const TElementRec& Element, const TWynikiObliczen& Result);

@@ -48,7 +48,15 @@
 
 namespace {
 
+// The window's own settings, section "FormState" of the product key. The bounds'
+// defaults depend on the screen and are given where they are read.
 constexpr std::string_view kFormState = "FormState";
+constexpr TFlagSetting kSettingWelcomeForm{kProductKey, kFormState, "WelcomeForm", true};
+constexpr TFlagSetting kSettingMaximized{kProductKey, kFormState, "Maximized", false};
+constexpr TFlagSetting kSettingMdo{kProductKey, kFormState, "MDO", true};
+TIntegerSetting BoundSetting(const char* Name, int Default) {
+    return {kProductKey, kFormState, Name, Default};
+}
 
 template <class F>
 QAction* AddAction(QMenu* Menu, const char* Name, const char* Caption, QObject* Ctx, F Handler) {
@@ -89,7 +97,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
-    const int dirTyp = ReadOpenDirTyp(env_.Settings);
+    const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
         dialogDir_ = env_.Paths.ProgramDir();
     } else if (dirTyp == 2) {
@@ -382,29 +390,28 @@ void TTarnworkDlg::ReadFormSettings() {
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1024, 768);
-    auto read = [this](const char* Name, int Default) {
-        return ReadSettingInteger(env_.Settings, kProductKey, kFormState, Name, Default);
-    };
-    FShowWelcome = ReadSettingBool(env_.Settings, kProductKey, kFormState, "WelcomeForm", true);
-    FMaximized = ReadSettingBool(env_.Settings, kProductKey, kFormState, "Maximized", false);
-    FSavedHeight = read("Height", screen.height() - 40);
-    FSavedWidth = read("Width", screen.width() - 40);
-    FSavedLeft = read("Left", 20);
-    FSavedTop = read("Top", 20);
-    mdo1_->setChecked(ReadSettingBool(env_.Settings, kProductKey, kFormState, "MDO", true));
+    const SettingsStore& st = env_.Settings;
+    FShowWelcome = ReadSetting(st, kSettingWelcomeForm);
+    FMaximized = ReadSetting(st, kSettingMaximized);
+    FSavedHeight = ReadSetting(st, BoundSetting("Height", screen.height() - 40));
+    FSavedWidth = ReadSetting(st, BoundSetting("Width", screen.width() - 40));
+    FSavedLeft = ReadSetting(st, BoundSetting("Left", 20));
+    FSavedTop = ReadSetting(st, BoundSetting("Top", 20));
+    mdo1_->setChecked(ReadSetting(st, kSettingMdo));
 }
 
 void TTarnworkDlg::WriteFormSettings() {
     const bool welcomeHidden = env_.Welcome && env_.Welcome->DontShowAgain();
     const bool showWelcome = env_.Welcome ? !welcomeHidden : FShowWelcome;
-    WriteSettingBool(env_.Settings, kProductKey, kFormState, "WelcomeForm", showWelcome);
-    WriteSettingBool(env_.Settings, kProductKey, kFormState, "Maximized", isMaximized());
+    SettingsStore& st = env_.Settings;
+    WriteSetting(st, kSettingWelcomeForm, showWelcome);
+    WriteSetting(st, kSettingMaximized, isMaximized());
     const QRect g = geometry();
-    WriteSettingInteger(env_.Settings, kProductKey, kFormState, "Height", g.height());
-    WriteSettingInteger(env_.Settings, kProductKey, kFormState, "Width", g.width());
-    WriteSettingInteger(env_.Settings, kProductKey, kFormState, "Left", g.x());
-    WriteSettingInteger(env_.Settings, kProductKey, kFormState, "Top", g.y());
-    WriteSettingBool(env_.Settings, kProductKey, kFormState, "MDO", mdo1_->isChecked());
+    WriteSetting(st, BoundSetting("Height", 0), g.height());
+    WriteSetting(st, BoundSetting("Width", 0), g.width());
+    WriteSetting(st, BoundSetting("Left", 0), g.x());
+    WriteSetting(st, BoundSetting("Top", 0), g.y());
+    WriteSetting(st, kSettingMdo, mdo1_->isChecked());
 }
 
 void TTarnworkDlg::showEvent(QShowEvent* Event) {

@@ -62,7 +62,8 @@ void TTarnworkDlg::Recalculate() {
     TElementRec& e = ActiveElement();
     trace.Clear();
     const int kind = e.Params.Kind;
-    if (!CalcElement(trace, e, FCalcResult, *FEnvelope, *statics_)) {
+    const TCalcServices services{*statics_, env_.Timber, env_.Steel};
+    if (!CalcElement(trace, e, FCalcResult, *FEnvelope, services)) {
         // No calculation for the kind: its status says so, and nothing of an earlier
         // element's results is shown.
         FCalcResult = TWynikiObliczen{};
@@ -108,10 +109,8 @@ void TTarnworkDlg::Recalculate() {
 }
 
 void TTarnworkDlg::ShowResults() {
-    QFont f(ToQt(FResultsFontName));
-    f.setPointSizeF(std::max(1, FResultsFontSize) / 2.0);  // stored in half points
-    redit1_->document()->setDefaultFont(f);
-    redit1_->setHtml(ResultsPaneHtml(Continuous(), ActiveElement(), FCalcResult));
+    ShowResultsDocument(Continuous(), ActiveElement(), FCalcResult, env_.Trace.Lines(),
+                        FResultsFontName, FResultsFontSize, *redit1_->document());
     UpdateResultsHeight();
 }
 
