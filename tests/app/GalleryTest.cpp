@@ -1,6 +1,7 @@
 // Pictures of the program's windows for people to look at: build/gallery/app/*.png.
 #include "AppFixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -63,6 +64,11 @@ TEST_F(Gallery, TimberPageTraceAndNotCalculated) {
     win_->resize(1100, 760);
     Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     EXPECT_TRUE(Save(*win_, "main-timber"));
+    auto* kinds = Find<QComboBox>("typ_drewna1");
+    kinds->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(Save(*kinds->view()->window(), "timber-kinds-list"));
+    kinds->hidePopup();
     trace_->show();
     EXPECT_TRUE(Save(*trace_, "trace"));
     Find<QAction>("Calculate1")->trigger();

@@ -13,6 +13,7 @@
 
 #include "app/input/InputBinder.h"
 #include "controls/RealEdit.h"
+#include "controls/TimberKindCombo.h"
 #include "materials/timber/Timber03150.h"
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
@@ -81,7 +82,7 @@ QString TTimberPage::DurationClassText(int Index) {
 }
 
 QComboBox* TTimberPage::MakeTypeCombo(const QString& Name, QWidget* Parent) {
-    auto* c = new QComboBox(Parent);
+    auto* c = new TTimberKindCombo(Parent);
     c->setObjectName(Name);
     c->setMinimumWidth(260);
     return c;
