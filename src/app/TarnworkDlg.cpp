@@ -96,6 +96,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     tryb1_->setCurrentIndex(0);
 
     ReadFormSettings();
+    ReadDrawColors(env_.Settings, FDrawColors);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {

@@ -14,6 +14,7 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
 #include "app/input/InputBinder.h"
+#include "drawing/CommonColors.h"
 #include "model/record/ElementRec.h"
 
 class QAction;
@@ -142,6 +143,7 @@ private:
     std::vector<std::string> FComments;
     int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
     bool FMaximized = false;
+    TCommonColors FDrawColors;
     bool FShowWelcome = true;
     bool FFirstStart = true;
     std::string FResultsFontName = "Arial";
