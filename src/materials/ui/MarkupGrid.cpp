@@ -1,5 +1,7 @@
 #include "materials/ui/MarkupGrid.h"
 
+#include <cmath>
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHeaderView>
@@ -51,12 +53,7 @@ public:
         const bool wrap = grid_->IsWrapped(Index.column());
         QTextDocument doc;
         const QRect r = opt.rect.adjusted(kPad, 2, -kPad, 0);
-        SetupDocument(doc, opt.font, GridCellHtml(*grid_, Index.column(), text), true, r.width());
-        if (!wrap) {
-            QTextOption o = doc.defaultTextOption();
-            o.setAlignment(Qt::AlignHCenter);
-            doc.setDefaultTextOption(o);
-        }
+        SetupDocument(doc, opt.font, GridCellHtml(*grid_, Index.column(), text), wrap, r.width());
         const bool selected = opt.state & QStyle::State_Selected;
         const QColor color = opt.palette.color(
             opt.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled,
@@ -72,7 +69,8 @@ public:
         QTextDocument doc;
         SetupDocument(doc, opt.font, GridCellHtml(*grid_, Index.column(), opt.text), wrap, width);
         const QSizeF s = doc.size();
-        return QSize(static_cast<int>(s.width()) + 2 * kPad, static_cast<int>(s.height()) + 6);
+        return QSize(static_cast<int>(std::ceil(s.width())) + 2 * kPad + 1,
+                     static_cast<int>(std::ceil(s.height())) + 6);
     }
 
 private:

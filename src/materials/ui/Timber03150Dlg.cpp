@@ -245,6 +245,7 @@ void TTimber03150Dlg::FillStandard(int Index) {
         const std::vector<std::string> v = ValueTexts(c, false, Index == 1 || Index == 2);
         for (int k = 0; k < sg1_->columnCount() - 1; ++k) sg1_->SetCell(r, k + 1, v[static_cast<std::size_t>(k)]);
     }
+    sg1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // fit the new count
     const bool note = Index == 0 || Index == 3;
     note_->setText(note ? QStringLiteral("Właściwości zamieszczone w tablicy są określone dla "
                                          "wilgotności drewna odpowiadającej temperaturze 20st.C "
