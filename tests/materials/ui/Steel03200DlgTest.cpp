@@ -31,6 +31,12 @@ protected:
         return c;
     }
     static MarkupGrid& Grid(QWidget& W) { return *Child<MarkupGrid>(W, "SG1"); }
+    // The cell editor that is open now (closed ones linger hidden until deleted).
+    static QLineEdit* OpenEditor(MarkupGrid& G) {
+        for (QLineEdit* e : G.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
     static void PressOk(QDialog& D) { QTest::mouseClick(Child<QPushButton>(D, "OKBtn"), Qt::LeftButton); }
 
     // Types the grade into the editor: the name, then the ranges row by row.
@@ -179,6 +185,37 @@ TEST_F(SteelWindow, EditorLeavingACellChecksTheBound) {
     EXPECT_EQ(grid.rowCount(), 1);
     ed.RemoveLine();
     EXPECT_EQ(ed.Ranges().front(), (TSteelRangeTexts{"0", "0", "0", "0"}));
+    ed.reject();
+}
+
+TEST_F(SteelWindow, EditorKeysTakeWholeNumbersAndWalkTheGrid) {
+    TSteel03200EditorDlg ed;
+    ed.IsNewGrade = 1;
+    ed.show();
+    auto& grid = Grid(ed);
+    ASSERT_EQ(grid.rowCount(), 1);
+    grid.setCurrentCell(0, 1);
+    auto* cell = OpenEditor(grid);
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClicks(cell, QStringLiteral("1,6-.5"));  // separators and minus do nothing
+    EXPECT_EQ(cell->text(), QStringLiteral("165"));
+    QTest::keyClick(cell, Qt::Key_Return);  // Enter goes to the next column
+    EXPECT_EQ(grid.Cell(0, 1), "165");
+    EXPECT_EQ(grid.currentColumn(), 2);
+    for (const char* v : {"235", "360", "215"}) {
+        cell = OpenEditor(grid);
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, QString::fromLatin1(v));
+        QTest::keyClick(cell, Qt::Key_Return);
+    }
+    EXPECT_EQ(grid.currentColumn(), 1);  // from the last column back to the first
+    QTest::keyClick(OpenEditor(grid), Qt::Key_Down);  // a new range
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.Cell(1, 0), "165 < t <=");
+    EXPECT_EQ(box_.Count(), 0u);
+    QTest::keyClick(OpenEditor(grid), Qt::Key_Up);  // the empty range goes
+    EXPECT_EQ(grid.rowCount(), 1);
     ed.reject();
 }
 
