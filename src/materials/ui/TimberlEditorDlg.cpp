@@ -1,5 +1,7 @@
 #include "materials/ui/TimberlEditorDlg.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -199,7 +201,11 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
 }
 
 void TTimberlEditorDlg::showEvent(QShowEvent* Event) {
-    name_->setText(NewClass ? QString() : Qs(Record.Klasa));
+    // A longer name of a hand-edited file stays whole: cutting it would rename the class
+    // under the elements that use it.
+    const QString name = NewClass ? QString() : Qs(Record.Klasa);
+    name_->setMaxLength(std::max<int>(20, static_cast<int>(name.size())));
+    name_->setText(name);
     ShowRecord();
     if (NewClass) derive_->setChecked(true);
     SetDerivedEnabled();

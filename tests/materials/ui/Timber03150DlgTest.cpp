@@ -145,6 +145,14 @@ TEST_F(TimberWindow, EditorDerivesAndRoundsAsShown) {
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(ed, "fc90k1")->value(), 3.5);
     EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(ed, "ft0k1")->value(), 24);
     ed.reject();
+
+    // Editing a class of a hand-edited file whose name is longer than the edit allows
+    // keeps the name whole.
+    ed.NewClass = false;
+    ed.Record.Klasa = "Sosna zwyczajna klasy KW-1";
+    ed.show();
+    EXPECT_EQ(Child<QLineEdit>(ed, "Znak1")->text(), QStringLiteral("Sosna zwyczajna klasy KW-1"));
+    ed.reject();
 }
 
 struct Refusal {
