@@ -11,7 +11,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "materials/timber/PanelValues.h"
@@ -36,6 +38,69 @@ void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDouble
     Grid->addWidget(new QLabel(Qs(Caption)), row, 0);
     Grid->addWidget(MakeFormulaLabel(Formula, nullptr), row, 1);
     Grid->addWidget(Edit, row, 2);
+}
+
+constexpr int kFullTextRole = Qt::UserRole + 1;
+
+// An item text split at its first "wg ": the kind of timber and the standard.
+void SplitKind(const QString& Text, QString& Kind, QString& Standard) {
+    const int at = Text.indexOf(QStringLiteral("wg "));
+    Kind = at < 0 ? Text : Text.left(at).trimmed();
+    Standard = at < 0 ? QString() : Text.mid(at);
+}
+
+// The open list of timber types: the kind at the left and its standard at the right, on
+// one line when both fit, else on two.
+class TimberKindDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QStyleOptionViewItem opt = Option;
+        initStyleOption(&opt, Index);
+        opt.text.clear();
+        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, P, opt.widget);
+        QString kind, standard;
+        SplitKind(Index.data(kFullTextRole).toString(), kind, standard);
+        const QRect r = Option.rect.adjusted(3, 0, -3, 0);
+        P->save();
+        P->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                        : QPalette::Text));
+        if (Fits(opt.fontMetrics, kind, standard, r.width())) {
+            P->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, kind);
+            P->drawText(r, Qt::AlignRight | Qt::AlignVCenter, standard);
+        } else {
+            const int h = r.height() / 2;
+            P->drawText(QRect(r.left(), r.top(), r.width(), h), Qt::AlignLeft | Qt::AlignVCenter, kind);
+            P->drawText(QRect(r.left(), r.top() + h, r.width(), h), Qt::AlignRight | Qt::AlignVCenter, standard);
+        }
+        P->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        // The two glulam types of EN 1194 and the PN-B-03150 glulam have long names: two lines.
+        QSize s = QStyledItemDelegate::sizeHint(Option, Index);
+        const int row = Index.row();
+        if (row == 1 || row == 2 || row == 5) s.setHeight(s.height() * 2);
+        return s;
+    }
+
+private:
+    static bool Fits(const QFontMetrics& M, const QString& Kind, const QString& Standard, int Width) {
+        return M.horizontalAdvance(Kind + QStringLiteral("  ") + Standard) + 6 <= Width;
+    }
+};
+
+// Fills the type list: the closed box shows the kind alone, the open list both parts.
+void FillKinds(QComboBox* Box, const std::vector<std::string>& Items) {
+    Box->clear();
+    for (const std::string& item : Items) {
+        QString kind, standard;
+        SplitKind(Qs(item), kind, standard);
+        Box->addItem(kind);
+        Box->setItemData(Box->count() - 1, Qs(item), kFullTextRole);
+        Box->setItemData(Box->count() - 1, Qs(item), Qt::ToolTipRole);
+    }
 }
 
 bool SameIgnoringCase(const std::string& A, const std::string& B) {
@@ -74,9 +139,10 @@ TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, Q
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
 
+    types_->setItemDelegate(new TimberKindDelegate(types_));
     std::vector<std::string> kinds;
     service_.FillTimberKinds(kinds, false);
-    for (const std::string& k : kinds) types_->addItem(Qs(k));
+    FillKinds(types_, kinds);
     types_->setCurrentIndex(0);
     FillClasses(0);
     connect(types_, &QComboBox::activated, this, [this](int i) { FillClasses(i); });
@@ -95,8 +161,7 @@ void TTimberlEditorExtDlg::showEvent(QShowEvent* Event) {
     const QString current = classes_->currentText();
     std::vector<std::string> kinds;
     service_.FillTimberKinds(kinds, true);
-    types_->clear();
-    for (const std::string& k : kinds) types_->addItem(Qs(k));
+    FillKinds(types_, kinds);
     types_->setCurrentIndex(index >= 0 && index < types_->count() ? index : types_->count() - 1);
     FillClasses(types_->currentIndex());
     const int found = classes_->findText(current);

@@ -3,6 +3,7 @@
 #include "materials/ui/Timber03150Dlg.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -401,6 +402,13 @@ TEST_F(TimberWindow, Gallery) {
     TTimberlEditorExtDlg copy(Service());
     copy.show();
     SaveToGallery(copy, "materials", "timber_class_copy");
+    // The type list: the closed box shows the kind alone, the open list its standard too.
+    auto* types = Child<QComboBox>(copy, "typ_drewna1");
+    EXPECT_EQ(types->itemText(1), QStringLiteral("Drewno klejone warstwowo jednorodne"));
+    EXPECT_EQ(types->count(), 7);  // user classes exist: "Drewno użytkownika" offered
+    types->showPopup();
+    SaveToGallery(*types->view()->window(), "materials", "timber_class_copy_types");
+    types->hidePopup();
     copy.reject();
     w.reject();
 }
