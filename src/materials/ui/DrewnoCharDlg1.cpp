@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "materials/timber/PanelValues.h"
@@ -162,6 +163,7 @@ TDrewnoCharDlg1::TDrewnoCharDlg1(const TTimber03150Service& Service, QWidget* Pa
     grid_ = new MarkupGrid(this);
     grid_->setObjectName(QStringLiteral("Wn1"));
     grid_->SetTitles({"Rodzaj właściwości", "oznaczenie", " wartość", " jedn."});
+    grid_->horizontalHeader()->setMinimumSectionSize(30);  // plain titles, sized below
     grid_->SetWrapColumn(0);
     grid_->SetBoldColumn(2);
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -171,8 +173,11 @@ TDrewnoCharDlg1::TDrewnoCharDlg1(const TTimber03150Service& Service, QWidget* Pa
     pal.setColor(QPalette::Text, QColor(0, 0, 255));
     grid_->setPalette(pal);
     grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c) grid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The symbols are as wide as the longest ("E%Dm,90,mean%N"); values and units fixed.
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    for (int c = 2; c < 4; ++c) grid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Fixed);
+    // Always there, so that showing it never narrows the wrapped column after the fit.
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
     close->setObjectName(QStringLiteral("CloseBtn"));
@@ -250,12 +255,13 @@ void TDrewnoCharDlg1::Refill() {
         grid_->SetCell(r, 3, row.unit);
     }
     grid_->FitRows();
+    // Again once the columns have their widths: the property texts wrap into column 0.
+    QTimer::singleShot(0, grid_, &MarkupGrid::FitRows);
 }
 
 void TDrewnoCharDlg1::FitColumns() {
     // Widths in units of the font, as the other grids of the program size their columns.
     const int unit = fontMetrics().height();
-    grid_->setColumnWidth(1, std::max(unit * 60 / 13, 70));
     grid_->setColumnWidth(2, std::max(unit * 60 / 13, 70));
     grid_->setColumnWidth(3, std::max(unit * 40 / 13, 60));
 }

@@ -2,39 +2,75 @@
 
 #include <cmath>
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTextDocument>
 
+#include "drawing/Canvas.h"
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
 #include "materials/ui/MaterialText.h"
 
 namespace {
 
 constexpr int kPad = 4;
 
-void SetupDocument(QTextDocument& Doc, const QFont& Font, const QString& Html, bool Wrap, int Width) {
-    Doc.setDefaultFont(Font);
-    Doc.setDocumentMargin(0);
-    Doc.setDefaultStyleSheet(QString());
-    QTextOption option;
-    option.setAlignment(Wrap ? Qt::AlignLeft : Qt::AlignHCenter);
-    option.setWrapMode(Wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-    Doc.setDefaultTextOption(option);
-    Doc.setHtml(Html);
-    Doc.setTextWidth(Width > 0 ? Width : -1);
+// The canvas takes the widget's font and the text colour; texts are drawn transparent.
+void SetCanvasFont(Canvas& C, const QFont& F, const QColor& Color) {
+    TFont& f = C.Font();
+    f.Name = F.family().toStdString();
+    f.PixelsPerInch = C.PixelsPerInch();
+    if (F.pointSize() > 0) f.SetSize(F.pointSize());
+    else f.Height = -F.pixelSize();
+    f.Style = F.bold() ? static_cast<unsigned>(fsBold) : 0u;
+    f.Color = FromQColor(Color);
+    C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
-void DrawDocument(QPainter& Painter, QTextDocument& Doc, const QRect& Rect, const QColor& Color) {
-    Painter.save();
-    Painter.translate(Rect.topLeft());
-    Painter.setClipRect(QRect(QPoint(0, 0), Rect.size()));
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Color);
-    Doc.documentLayout()->draw(&Painter, ctx);
-    Painter.restore();
+std::vector<std::string> Lines(const std::string& Markup) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = Markup.find("@@", from);
+        lines.push_back(Markup.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        if (at == std::string::npos) return lines;
+        from = at + 2;
+    }
+}
+
+int LineHeight(Canvas& C) { return C.TextHeight("ŹWg"); }
+
+// The lines of a markup text ("@@" between them) from the top of Rect: each centred, or
+// word-wrapped from the left edge.
+void DrawMarkup(Canvas& C, const QRect& Rect, const std::string& Markup, bool Wrap) {
+    int y = Rect.top();
+    for (const std::string& line : Lines(Markup)) {
+        if (Wrap) {
+            DrawFormattedTextWrapped(C, Rect.left(), Rect.right(), y, line);
+        } else {
+            TRect r;
+            DrawFormattedTextCentered(C, Rect.center().x(), y, line, r);
+        }
+        y += LineHeight(C);
+    }
+}
+
+// The size the lines take: wrapped into Width, or each on its own line.
+QSize MarkupSize(const QFont& Font, const std::string& Markup, bool Wrap, int Width) {
+    MetricsCanvas c;
+    SetCanvasFont(c, Font, Qt::black);
+    int w = 0, h = 0;
+    for (const std::string& line : Lines(Markup)) {
+        if (Wrap && Width > 0) {
+            h += std::max(WrappedTextHeight2(c, 0, Width, line), LineHeight(c));
+            w = Width;
+        } else {
+            h += LineHeight(c);
+            w = std::max(w, FormattedTextWidth(c, line));
+        }
+    }
+    return QSize(w, h);
 }
 
 class MarkupDelegate final : public QStyledItemDelegate {
@@ -45,20 +81,21 @@ public:
                const QModelIndex& Index) const override {
         QStyleOptionViewItem opt = Option;
         initStyleOption(&opt, Index);
-        const QString text = opt.text;
+        const std::string text = grid_->CellMarkup(Index.column(), Std(opt.text));
         opt.text.clear();
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, Painter, w);
-        const bool wrap = grid_->IsWrapped(Index.column());
-        QTextDocument doc;
-        const QRect r = opt.rect.adjusted(kPad, 2, -kPad, 0);
-        SetupDocument(doc, opt.font, GridCellHtml(*grid_, Index.column(), text), wrap, r.width());
         const bool selected = opt.state & QStyle::State_Selected;
         const QColor color = opt.palette.color(
             opt.state & QStyle::State_Enabled ? QPalette::Active : QPalette::Disabled,
             selected ? QPalette::HighlightedText : QPalette::Text);
-        DrawDocument(*Painter, doc, r, color);
+        Painter->save();
+        Painter->setClipRect(opt.rect);
+        QPainterCanvas canvas(*Painter);
+        SetCanvasFont(canvas, opt.font, color);
+        DrawMarkup(canvas, opt.rect.adjusted(kPad, 3, -kPad, 0), text, grid_->IsWrapped(Index.column()));
+        Painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
@@ -66,11 +103,8 @@ public:
         initStyleOption(&opt, Index);
         const bool wrap = grid_->IsWrapped(Index.column());
         const int width = wrap ? grid_->columnWidth(Index.column()) - 2 * kPad : -1;
-        QTextDocument doc;
-        SetupDocument(doc, opt.font, GridCellHtml(*grid_, Index.column(), opt.text), wrap, width);
-        const QSizeF s = doc.size();
-        return QSize(static_cast<int>(std::ceil(s.width())) + 2 * kPad + 1,
-                     static_cast<int>(std::ceil(s.height())) + 6);
+        const QSize s = MarkupSize(opt.font, grid_->CellMarkup(Index.column(), Std(opt.text)), wrap, width);
+        return QSize(s.width() + 2 * kPad + 1, s.height() + 7);
     }
 
 private:
@@ -85,11 +119,8 @@ public:
     QSize sizeHint() const override {
         QSize s = QHeaderView::sizeHint();
         int h = s.height();
-        for (int c = 0; c < count(); ++c) {
-            QTextDocument doc;
-            SetupDocument(doc, font(), Html(c), false, -1);
-            h = std::max(h, static_cast<int>(doc.size().height()) + 6);
-        }
+        for (int c = 0; c < count(); ++c)
+            h = std::max(h, MarkupSize(font(), Title(c), false, -1).height() + 6);
         s.setHeight(h);
         return s;
     }
@@ -103,18 +134,18 @@ protected:
         opt.section = Section;
         opt.text.clear();
         style()->drawControl(QStyle::CE_Header, &opt, Painter, this);
-        QTextDocument doc;
-        SetupDocument(doc, font(), Html(Section), false, Rect.width());
-        QTextOption o = doc.defaultTextOption();
-        o.setAlignment(Qt::AlignHCenter);
-        doc.setDefaultTextOption(o);
-        DrawDocument(*Painter, doc, Rect.adjusted(0, 2, 0, 0), palette().color(QPalette::ButtonText));
+        Painter->save();
+        Painter->setClipRect(Rect);
+        QPainterCanvas canvas(*Painter);
+        SetCanvasFont(canvas, font(), palette().color(QPalette::ButtonText));
+        DrawMarkup(canvas, Rect.adjusted(0, 2, 0, 0), Title(Section), false);
+        Painter->restore();
     }
 
 private:
-    QString Html(int Section) const {
+    std::string Title(int Section) const {
         const QVariant v = model() ? model()->headerData(Section, Qt::Horizontal) : QVariant();
-        return MarkupToHtml(Std(v.toString()));
+        return Std(v.toString());
     }
 };
 
@@ -137,6 +168,11 @@ void MarkupGrid::SetTitles(const std::vector<std::string>& Titles) {
     QStringList labels;
     for (const std::string& t : Titles) labels << Qs(t);
     setHorizontalHeaderLabels(labels);
+    // No title is ever cut: a stretched column is at least as wide as the widest title.
+    int widest = 0;
+    for (const std::string& t : Titles)
+        widest = std::max(widest, MarkupSize(horizontalHeader()->font(), t, false, -1).width());
+    horizontalHeader()->setMinimumSectionSize(widest + kPad);
 }
 
 std::string MarkupGrid::Title(int Column) const {
@@ -162,10 +198,6 @@ std::string MarkupGrid::Cell(int Row, int Column) const {
 void MarkupGrid::FitRows() {
     horizontalHeader()->updateGeometry();
     resizeRowsToContents();
-}
-
-QString GridCellHtml(const MarkupGrid& Grid, int Column, const QString& Text) {
-    return MarkupToHtml(Grid.CellMarkup(Column, Std(Text)));
 }
 
 std::string MarkupGrid::CellMarkup(int Column, const std::string& Text) const {

@@ -43,6 +43,3 @@ private:
     std::set<int> bold_, wrap_;
     Formatter formatter_;
 };
-
-// The rich text a cell of Grid shows.
-QString GridCellHtml(const MarkupGrid& Grid, int Column, const QString& Text);

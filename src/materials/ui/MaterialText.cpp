@@ -24,57 +24,6 @@ QString SymbolText(std::string_view S) {
 
 }  // namespace
 
-QString MarkupToHtml(std::string_view Markup) {
-    QString html;
-    bool bold = false, underline = false, symbol = false;
-    int shift = 0;  // -1 subscript, 1 superscript
-    auto close = [&] {
-        if (shift < 0) html += "</sub>";
-        if (shift > 0) html += "</sup>";
-        if (underline) html += "</u>";
-        if (bold) html += "</b>";
-        bold = underline = symbol = false;
-        shift = 0;
-    };
-    std::size_t i = 0;
-    std::string run;
-    auto flush = [&] {
-        if (run.empty()) return;
-        html += Escaped(symbol ? SymbolText(run) : Qs(run));
-        run.clear();
-    };
-    while (i < Markup.size()) {
-        const char c = Markup[i];
-        if (c == '@' && i + 1 < Markup.size() && Markup[i + 1] == '@') {
-            flush();
-            html += "<br>";
-            i += 2;
-            continue;
-        }
-        if (c == '%' && i + 1 < Markup.size()) {
-            const char code = Markup[i + 1];
-            if (std::string_view("NBUSDIG").find(code) != std::string_view::npos) {
-                flush();
-                switch (code) {
-                    case 'N': close(); break;
-                    case 'B': if (!bold && shift == 0 && !underline) { html += "<b>"; bold = true; } break;
-                    case 'U': if (!underline && shift == 0) { html += "<u>"; underline = true; } break;
-                    case 'S': symbol = true; break;
-                    case 'D': if (shift == 0) { html += "<sub>"; shift = -1; } break;
-                    default: if (shift == 0) { html += "<sup>"; shift = 1; } break;
-                }
-                i += 2;
-                continue;
-            }
-        }
-        run += c;
-        ++i;
-    }
-    flush();
-    close();
-    return html;
-}
-
 QString FormulaToHtml(std::string_view Formula) {
     QString html;
     std::size_t i = 0;

@@ -1,7 +1,6 @@
 #pragma once
-// Texts of the material windows: the %-markup of grid cells and the formula markup of
-// input labels as Qt rich text, the number edits of the dialogs, and the check of the
-// names that the user files store.
+// Texts of the material windows: the formula markup of input labels as Qt rich text, the
+// number edits of the dialogs, and the check of the names that the user files store.
 
 #include <string>
 #include <string_view>
@@ -15,9 +14,6 @@ class QWidget;
 inline QString Qs(std::string_view S) { return QString::fromUtf8(S.data(), static_cast<int>(S.size())); }
 inline std::string Std(const QString& S) { return S.toStdString(); }
 
-// %-markup as rich text: "%B" bold, "%U" underline, "%S" Symbol font (Greek letters),
-// "%D" subscript, "%I"/"%G" superscript, "%N" back to plain; "@@" breaks the line.
-QString MarkupToHtml(std::string_view Markup);
 // Formula-label markup as rich text: "_x_" subscript, "!x!" superscript, "@x@" Symbol
 // font; a doubled marker stands for itself.
 QString FormulaToHtml(std::string_view Formula);

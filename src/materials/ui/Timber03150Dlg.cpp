@@ -89,7 +89,6 @@ QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Paren
 
 void SetupGrid(MarkupGrid* Grid) {
     Grid->SetBoldColumn(0);
-    Grid->horizontalHeader()->setMinimumSectionSize(40);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
@@ -104,7 +103,7 @@ TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Se
     setWindowTitle(caption);
     setToolTip(caption);
     setSizeGripEnabled(true);
-    resize(820, 480);
+    resize(1080, 500);
 
     type_ = new QComboBox(this);
     type_->setObjectName(QStringLiteral("typ_drewna1"));

@@ -385,7 +385,7 @@ TEST_F(TimberWindow, Gallery) {
     ASSERT_TRUE(WriteKlasyDrewnaFile(File().string(), {mine, oak}, error));
     ASSERT_TRUE(Service().LoadUserClasses());
     TTimber03150Dlg w(Service(), settings_);
-    w.resize(900, 480);
+    w.resize(1080, 500);
     w.show();
     SaveToGallery(w, "materials", "timber_classes_softwood");
     Child<QComboBox>(w, "typ_drewna1")->setCurrentIndex(2);

@@ -59,6 +59,7 @@ inline std::shared_ptr<ModalOutcome> OnNextModal(std::function<void(QDialog&)> F
 inline void SaveToGallery(QWidget& W, const char* Area, const char* Name) {
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR) + '/' + QLatin1String(Area);
     QDir().mkpath(dir);
+    QApplication::processEvents();  // layouts that settle after showing
     const QImage img = W.grab().toImage();
     ASSERT_FALSE(img.isNull());
     bool varied = false;
