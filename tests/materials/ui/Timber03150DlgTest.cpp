@@ -26,18 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The window works on the service it is given; the section calculation still reads the
-// run's instance, so the tests use that one and put it back afterwards.
+// The window and the calculation work on the one service the test gives them, as the
+// program gives them its one instance.
 class TimberWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        saved_ = Timber03150Dlg;
-        Timber03150Dlg.SetFolders(dir_.path().toStdString(), "");
+        service_.SetFolders(dir_.path().toStdString(), "");
     }
-    void TearDown() override { Timber03150Dlg = saved_; }
 
-    TTimber03150Service& Service() { return Timber03150Dlg; }
+    TTimber03150Service& Service() { return service_; }
     fs::path File() const { return fs::path(dir_.path().toStdString()) / "klasy_drewna.def"; }
 
     template <class T>
@@ -70,7 +68,7 @@ protected:
     static MarkupGrid& Sg2(QWidget& W) { return *Child<MarkupGrid>(W, "SG2"); }
 
     QTemporaryDir dir_;
-    TTimber03150Service saved_;
+    TTimber03150Service service_;
     MemorySettingsStore settings_;
     FakeMessageBox box_;
 };
@@ -119,7 +117,8 @@ TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith) {
     TParametryObliczen p = BaseParams(5, 20, 4);
     p.TimberClass.Set("Sosna-1");
     p.My = 1;
-    const SectionRun run = Calc(p);
+    SectionRun run;
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, Service());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.r.TimberClass.Klasa, "Sosna-1");
     EXPECT_NEAR(run.r.FmYd, 30e6 * 0.8 / 1.3, 1e-3);
