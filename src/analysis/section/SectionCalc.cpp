@@ -9,8 +9,8 @@
 
 TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, bool Column,
-                           const TWynikiObliczen& Start)
-    : Lines_(Lines), P(Par), X(Extra), Column_(Column), R(Start) {
+                           const TWynikiObliczen& Start, const TTimber03150Service& Timber)
+    : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start) {
     Check = P.CheckKind;
     Dur = P.LoadDurationClass;
     Serv = P.ServiceClass;
@@ -61,7 +61,7 @@ std::uint8_t TSectionCalc::Run() {
 
 bool TSectionCalc::SectionStage(std::string& Reason) {
     ClassName = P.TimberClass.Get();
-    Timber03150Dlg.getTimber03150(ClassName, R.TimberClass);
+    Timber_.getTimber03150(ClassName, R.TimberClass);
     Line("drewno klasy " + ClassName);
     Reason = TimberClassProblem(R.TimberClass);
     if (!Reason.empty()) return false;
@@ -90,7 +90,7 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
             Reason = "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
             return false;
         }
-        K = Timber03150Dlg.Get_Ku(ClassName, kind, P.FastenerDiameter);
+        K = Timber_.Get_Ku(ClassName, kind, P.FastenerDiameter);
     }
     if (!ComputeSectionProps(G, T.E005, K * 1000, S, Reason)) return false;
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "analysis/common/RectSection.h"
 #include "analysis/section/RoundSection.h"
 #include "analysis/section/Torsion.h"
 
@@ -152,14 +153,16 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
 void Rectangles(const TSectionGeometry& g, TSectionProps& p) {
     const double b = g.b, h = g.h;
     switch (g.Shape) {
-        case kShapeRect:
-            p.A = b * h;
-            p.Iy = b * h * h * h / 12;
-            p.Iz = h * b * b * b / 12;
-            p.Wy = b * h * h / 6;
-            p.Wz = h * b * b / 6;
+        case kShapeRect: {
+            const TRectSection s = RectSection(b, h);
+            p.A = s.A;
+            p.Iy = s.Iy;
+            p.Iz = s.Iz;
+            p.Wy = s.Wy;
+            p.Wz = s.Wz;
             p.HasWy = p.HasWz = true;
             break;
+        }
         case kShapeDouble:
             p.A = 2 * b * h;
             p.Iy = 2 * b * h * h * h / 12;
