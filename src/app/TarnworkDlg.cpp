@@ -35,6 +35,8 @@
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
 #include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "materials/ui/Timber03150Dlg.h"
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 #include "platform/QtText.h"
@@ -181,6 +183,8 @@ void TTarnworkDlg::BuildMenus() {
     mdo1_->setCheckable(true);
     mdo1_->setChecked(true);
     mdo1_->setVisible(false);  // the load-definition library is never present here
+    AddAction(options, "Charakterystykadrewna1", "Charakterystyka drewna", this,
+              [this] { Charakterystykadrewna1Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
     AddAction(help, "Pomoc1", "Pomoc", this, [this] { ShowHelpContents(this); });
@@ -385,6 +389,22 @@ void TTarnworkDlg::BuildPages() {
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
                  [this] { ShowElementTypePages(); });
+}
+
+void TTarnworkDlg::Charakterystykadrewna1Click() {
+    if (!timberDlg_) {
+        timberDlg_ = new TTimber03150Dlg(env_.Timber, env_.Settings, this);
+        connect(timberDlg_, &TTimber03150Dlg::helpRequested, this,
+                Guarded([this](const QString& topic) { ShowHelpTopic(timberDlg_, FromQt(topic)); }));
+    }
+    if (timberDlg_->exec() != QDialog::Accepted) return;
+    env_.Timber.LoadUserClasses();
+    FUpdating = true;
+    FillTimberLists();
+    UpdateTimberEdits();
+    FUpdating = false;
+    FModified = true;
+    Recalculate();
 }
 
 void TTarnworkDlg::ReadFormSettings() {

@@ -37,6 +37,7 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TTimber03150Dlg;
 
 struct TTarnworkEnv {
     SettingsStore& Settings;
@@ -75,6 +76,9 @@ public:
     void FillTimberLists();
     void UpdateTimberEdits();
     void tryb1Change();
+    // "Charakterystyka drewna": the timber classes window; after OK the user's classes are
+    // read again and the timber lists refilled.
+    void Charakterystykadrewna1Click();
 
     // Project commands that this window needs now.
     void NewProject();
@@ -179,6 +183,7 @@ private:
     QAction* sbrp1_ = nullptr;
     QAction* n4_ = nullptr;
     QAction* kopiuj1_ = nullptr;
+    TTimber03150Dlg* timberDlg_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "AppFixture.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QTimer>
 #include <QFile>
 #include <QComboBox>
 #include <QLabel>
@@ -358,5 +360,16 @@ TEST_F(AppFixture, ADamagedUserClassFileIsReportedAndTheWindowStillWorks) {
     EXPECT_GE(box_.Count(), 1u);
     MakeWindow();
     EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
+    EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
+}
+
+TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates) {
+    win_->SetModified(false);
+    QTimer::singleShot(0, [] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dlg->accept();
+    });
+    win_->Charakterystykadrewna1Click();
+    EXPECT_TRUE(win_->Modified());
+    EXPECT_EQ(Find<QComboBox>("Klasa_drewna1")->currentText(), QStringLiteral("C30"));
     EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
 }
