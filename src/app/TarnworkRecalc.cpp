@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "analysis/common/CalcStatus.h"
@@ -115,11 +116,16 @@ void TTarnworkDlg::ShowResults() {
 }
 
 void TTarnworkDlg::RefreshResultsKeepScroll() {
-    const int first = redit1_->cursorForPosition(QPoint(0, 0)).blockNumber();
+    // One pixel in: at a line's very top the point would still hit the line above.
+    const int first = redit1_->cursorForPosition(QPoint(0, 1)).blockNumber();
     ShowResults();
+    // The document is laid out now, so that the scroll bar knows its new range.
+    redit1_->document()->documentLayout()->documentSize();
     const QTextBlock block = redit1_->document()->findBlockByNumber(first);
     if (block.isValid() && first > 0) {
         const QRectF r = redit1_->document()->documentLayout()->blockBoundingRect(block);
+        // The cursor goes to that line too: the pane would otherwise scroll back to it.
+        redit1_->setTextCursor(QTextCursor(block));
         redit1_->verticalScrollBar()->setValue(static_cast<int>(r.top()));
     }
 }

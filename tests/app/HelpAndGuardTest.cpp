@@ -8,7 +8,12 @@
 
 #include "model/text/FakeMessageBox.h"
 #include "platform/SlotGuard.h"
+#include "project/MemorySettingsStore.h"
+#include "project/SettingsStore.h"
+#include "project/ui/CalculateSts.h"
 #include "project/ui/HelpTopics.h"
+
+#include <QPlainTextEdit>
 
 TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
     FakeMessageBox box;
@@ -50,4 +55,24 @@ TEST(SlotGuard, AnExceptionLeavingAHandlerIsShownNotPassedOn) {
     auto bare = Guarded([&] { ++calls; });
     bare(true, 3);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(CalculateSts, FoldsToItsTitleBarAndBackToItsHeight) {
+    MemorySettingsStore settings;
+    settings.Write(kBrenlowKey, kParamsSection, "FontSize PW", "17");
+    TCalculateSts w(settings);
+    EXPECT_EQ(w.Memo()->font().pointSize(), 8);  // 17 half points, truncated
+    EXPECT_EQ(w.Memo()->toPlainText(), QStringLiteral("Podgląd toku obliczeń...."));
+    w.show();
+    w.resize(500, 333);
+    const int h = w.height();
+    for (int i = 0; i < 2; ++i) {
+        w.setWindowState(Qt::WindowMinimized);
+        EXPECT_TRUE(w.Folded());
+        EXPECT_LT(w.height(), h);
+        w.setWindowState(Qt::WindowMaximized);
+        EXPECT_FALSE(w.Folded());
+        EXPECT_EQ(w.height(), h);
+    }
+    EXPECT_EQ(w.windowState(), Qt::WindowNoState);
 }

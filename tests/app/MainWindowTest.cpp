@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QDialog>
 #include <QTimer>
 #include <QFile>
@@ -372,4 +373,29 @@ TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates) {
     EXPECT_TRUE(win_->Modified());
     EXPECT_EQ(Find<QComboBox>("Klasa_drewna1")->currentText(), QStringLiteral("C30"));
     EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
+}
+
+TEST_F(AppFixture, AnInputChangeKeepsTheResultsScrolledWhereTheyWere) {
+    // A large font, so that the results are longer than the pane.
+    win_->FontChooser = [](QFont& f) {
+        f.setPointSize(40);
+        return true;
+    };
+    win_->ChooseResultsFont();
+    auto* pane = Find<QTextEdit>("REdit1");
+    QApplication::processEvents();
+    auto* bar = pane->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the results fit the pane; nothing to scroll";
+    bar->setValue(bar->maximum() / 2);
+    // The line at the top of the pane (one pixel in, clear of the line above's edge).
+    const auto firstVisible = [pane] { return pane->cursorForPosition(QPoint(0, 1)).blockNumber(); };
+    const int first = firstVisible();
+    ASSERT_GT(first, 0);
+    // Twice: the place never drifts.
+    Find<QComboBox>("Klasa_uzytkowania1")->setCurrentIndex(0);
+    QApplication::processEvents();
+    EXPECT_EQ(firstVisible(), first);
+    Find<QComboBox>("Klasa_uzytkowania1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_EQ(firstVisible(), first);
 }

@@ -1,5 +1,6 @@
 #include "project/ui/CalculateSts.h"
 
+#include <QEvent>
 #include <QFontDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,6 +30,8 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, QWidget* Parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);
     resize(520, 420);
+    expandedHeight_ = height();
+    SetButtons(false);
     ApplyTraceFont();
     SetIdle();
 }
@@ -56,6 +59,56 @@ void TCalculateSts::SetIdle() {
     lines_.Clear();
     lines_.Add(kIdleLine);
     ShowLines();
+}
+
+void TCalculateSts::SetButtons(bool FoldedNow) {
+    Qt::WindowFlags f = windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+    f |= Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+         Qt::WindowCloseButtonHint;
+    f |= FoldedNow ? Qt::WindowMaximizeButtonHint : Qt::WindowMinimizeButtonHint;
+    const bool visible = isVisible();
+    setWindowFlags(f);
+    if (visible) show();
+}
+
+void TCalculateSts::Fold() {
+    if (folded_) return;
+    resizing_ = true;
+    folded_ = true;
+    memo_->hide();
+    setMinimumHeight(0);
+    resize(width(), 1);
+    SetButtons(true);
+    resizing_ = false;
+}
+
+void TCalculateSts::Unfold() {
+    if (!folded_) return;
+    resizing_ = true;
+    folded_ = false;
+    memo_->show();
+    resize(width(), expandedHeight_);
+    SetButtons(false);
+    resizing_ = false;
+}
+
+void TCalculateSts::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    if (Event->type() != QEvent::WindowStateChange) return;
+    // Minimising folds the window to its title bar and maximising unfolds it; neither
+    // changes the window's state.
+    if (windowState() & Qt::WindowMinimized) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        Fold();
+    } else if (windowState() & Qt::WindowMaximized) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        Unfold();
+    }
+}
+
+void TCalculateSts::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    if (!resizing_ && !folded_) expandedHeight_ = height();
 }
 
 void TCalculateSts::ShowMenu(const QPoint& At) {

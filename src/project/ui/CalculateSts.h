@@ -25,10 +25,25 @@ public:
     // The trace font of the settings into the memo.
     void ApplyTraceFont();
 
+    // Folding to the title bar (what minimising does) and back (what maximising does).
+    void Fold();
+    void Unfold();
+    bool Folded() const { return folded_; }
+    int ExpandedHeight() const { return expandedHeight_; }
+
+protected:
+    void changeEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    void SetButtons(bool FoldedNow);
+
     void ShowMenu(const QPoint& At);
 
     SettingsStore& settings_;
     CalcTrace lines_;
     QPlainTextEdit* memo_;
+    int expandedHeight_ = 0;
+    bool folded_ = false;
+    bool resizing_ = false;  // our own folding: the expanded height stays
 };
