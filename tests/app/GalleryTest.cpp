@@ -21,6 +21,7 @@ QString GalleryFile(const char* Name) {
 
 // Saves the widget's picture; true when it was written and is not one flat colour.
 bool Save(QWidget& W, const char* Name) {
+    QApplication::processEvents();  // pending layouts first
     const QImage img = W.grab().toImage();
     if (img.isNull() || !img.save(GalleryFile(Name))) return false;
     const QRgb first = img.pixel(0, 0);
