@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Json.h"
+#include "analysis/common/CalcStatus.h"
+#include "materials/timber/Timber03150.h"
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
@@ -35,7 +37,14 @@ std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result
 {
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
     const auto block = std::make_unique<TReportBlock>();
-    BuildDaneLines(1, 2, 3, Element, Result.TimberClass, Result.TimberClass2, *block);
+    // The result's class records hold for this element only after a calculation that
+    // succeeded; otherwise the element's class is looked up by its name.
+    TKlasaDrewna klasa1 = Result.TimberClass, klasa2 = Result.TimberClass2;
+    if (!Calculated || (Result.Status != StatusOk && Result.Status != StatusAnchorage)) {
+        klasa1 = Timber03150Dlg.getTimber03150(Element.Params.TimberClass.Get());
+        klasa2 = Timber03150Dlg.getTimber03150(Element.Connection.Member2Class.Get());
+    }
+    BuildDaneLines(1, 2, 3, Element, klasa1, klasa2, *block);
     std::string out = "{\n" + pad + "\"data\": " + LinesJson(*block, 1, Indent + 2);
 
     const std::string reason = CalcErrorReason(Trace);
