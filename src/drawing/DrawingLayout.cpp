@@ -257,6 +257,12 @@ void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& W
     Width = widest + U(C, 3);
 }
 
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width) {
+    const int n = std::clamp<int>(Block.CharCount, 0, kReportBlockLines);
+    const std::vector<TReportLine> lines(Block.Lines.begin(), Block.Lines.begin() + n);
+    PaintCharPrzekroju(C, lines, Width);
+}
+
 void PaintOsie(Canvas& C, TSize, const std::string& CaptionH, const std::string& CaptionV) {
     const int o = U(C, 4), len = U(C, 30), head = U(C, 10), half = U(C, 3);
     Line(C, o, o, o + len, o);

@@ -59,6 +59,9 @@ void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMk
 // their spacing kind. Width: the widest part of lines 2.. plus U(3). The font colour stays
 // that of the last line.
 void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& Width);
+// The same for the first CharCount lines of a block, as the section-values builder of the
+// report fills it.
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width);
 
 // Two arrows from (U(4), U(4)): right with CaptionH, down with CaptionV.
 void PaintOsie(Canvas& C, TSize Size, const std::string& CaptionH, const std::string& CaptionV);

@@ -188,6 +188,17 @@ TEST(SectionBlock, HeadingIndentAndValueRows) {
     const int widest = std::max({FormattedTextWidth(m, "A = 200,0 cm%G2%N"), FormattedTextWidth(m, "Moment bezwładności"),
                                  FormattedTextWidth(m, "J%Dy%N = 6666,7 cm%G4%N")});
     EXPECT_EQ(width, widest + 3);
+    // From a block: its first CharCount lines.
+    TReportBlock block;
+    for (int i = 0; i < 3; ++i)
+        block.Lines[i] = lines[i];
+    block.Lines[3].SetText("poza blokiem");
+    block.CharCount = 3;
+    Recorder b;
+    int width2 = 0;
+    PaintCharPrzekroju(b.C, block, width2);
+    EXPECT_EQ(width2, width);
+    EXPECT_EQ(b.Texts().size(), t.size());
 }
 
 TEST(Glyphs, AxesGlyphAndAngleLabels) {
