@@ -9,8 +9,8 @@
 
 TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, bool Column,
-                           const TWynikiObliczen& Start)
-    : Lines_(Lines), P(Par), X(Extra), Column_(Column), R(Start) {
+                           const TWynikiObliczen& Start, const TTimber03150Service& Timber)
+    : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start) {
     Check = P.CheckKind;
     Dur = P.LoadDurationClass;
     Serv = P.ServiceClass;
@@ -61,7 +61,7 @@ std::uint8_t TSectionCalc::Run() {
 
 bool TSectionCalc::SectionStage(std::string& Reason) {
     ClassName = P.TimberClass.Get();
-    Timber03150Dlg.getTimber03150(ClassName, R.TimberClass);
+    Timber_.getTimber03150(ClassName, R.TimberClass);
     Line("drewno klasy " + ClassName);
     Reason = TimberClassProblem(R.TimberClass);
     if (!Reason.empty()) return false;
@@ -90,7 +90,7 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
             Reason = "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
             return false;
         }
-        K = Timber03150Dlg.Get_Ku(ClassName, kind, P.FastenerDiameter);
+        K = Timber_.Get_Ku(ClassName, kind, P.FastenerDiameter);
     }
     if (!ComputeSectionProps(G, T.E005, K * 1000, S, Reason)) return false;
 
@@ -164,6 +164,17 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
     }
     if (!ok) {
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
+        return false;
+    }
+    // The bending stresses are worked out for every check; a NaN moment would vanish
+    // in their maximum.
+    if (!std::isfinite(P.My) || !std::isfinite(P.Mz)) {
+        Reason = "Moment zginający nie jest liczbą skończoną.";
+        return false;
+    }
+    // An infinite stress gives no ratio that the result could hold.
+    if (Check == 3 && !std::isfinite(P.SigmaC90d)) {
+        Reason = "Naprężenie sigma_c,90,d nie jest liczbą skończoną.";
         return false;
     }
     return true;

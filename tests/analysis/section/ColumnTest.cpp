@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ TDaneWyboczenia Mu(double y, double z) {
 
 SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
     SectionRun run;
-    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
     return run;
 }
 
@@ -78,7 +79,7 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
     p.UpperHeight = p.LowerHeight = 5;
     SectionRun run;
     run.r.LambdaYRatio = 77;
-    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.HasPrefix("  Ief = "));
     EXPECT_EQ(run.r.LambdaYRatio, 77);
@@ -100,8 +101,11 @@ TEST(ObliczSlup, ImpossibleInputIsStatus3) {
     TParametryObliczen p = ColumnParams();
     SectionRun run = Column(p, Mu(-1, 1));  // negative buckling length
     EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Długości wyboczeniowe nie mogą być ujemne.");
     p.TimberClass.Set("nieznana");
-    EXPECT_EQ(Column(p, Mu(1, 1)).status, 3);
+    run = Column(p, Mu(1, 1));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Nie znaleziono klasy drewna \"nieznana\".");
 }
 
 }  // namespace

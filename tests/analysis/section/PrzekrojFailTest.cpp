@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct FailCase {
     const char* name;
     std::function<void(TParametryObliczen&)> change;
+    const char* why;  // part of the reason
 };
 
 // Upper and lower members of a built-up section, 10 x 5 cm each.
@@ -33,66 +35,67 @@ TEST_P(PrzekrojFail, Status3ResultUntouched) {
     run.r.Area = 7;
     run.r.SigmaMyd = 8;
     const TWynikiObliczen before = run.r;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.r, before);
     const auto& lines = run.trace.Lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "Błąd w obliczeniach");
-    EXPECT_FALSE(lines.back().empty());
+    EXPECT_NE(lines.back().find(GetParam().why), std::string::npos) << lines.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrzekrojFail,
     ::testing::Values(
-        FailCase{"UnknownClass", [](auto& p) { p.TimberClass.Set("c24"); }},
-        FailCase{"ZeroWidth", [](auto& p) { p.Width = 0; }},
+        FailCase{"UnknownClass", [](auto& p) { p.TimberClass.Set("c24"); }, "c24"},
+        FailCase{"ZeroWidth", [](auto& p) { p.Width = 0; }, "Wymiary przekroju"},
         FailCase{"NaNHeight",
-                 [](auto& p) { p.Height = std::numeric_limits<double>::quiet_NaN(); }},
-        FailCase{"UnknownShape", [](auto& p) { p.SectionShape = 11; }},
+                 [](auto& p) { p.Height = std::numeric_limits<double>::quiet_NaN(); }, "Wymiary przekroju"},
+        FailCase{"UnknownShape", [](auto& p) { p.SectionShape = 11; }, "kształt przekroju"},
         FailCase{"FlatAsDeepAsDiameter",
                  [](auto& p) {
                      p.SectionShape = 9;
                      p.Height = 20;
                      p.FlatCut = 20;
-                 }},
+                 }, "Wysokość ścięcia"},
         FailCase{"FastenerKind6",
                  [](auto& p) {
                      p.SectionShape = 4;
                      p.FastenerKind = 6;
-                 }},
+                 }, "rodzaj łączników"},
         FailCase{"ZeroSpanOfBuiltUp",
                  [](auto& p) {
+                     Flanges(p);
                      p.SectionShape = 5;
                      p.Span = 0;
-                 }},
-        FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }},
-        FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; }},
-        FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; }},
-        FailCase{"NegativeMoment", [](auto& p) { p.My = -2; }},
+                 }, "Rozpiętość przęsła"},
+        FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }, "klasa trwania"},
+        FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; }, "rodzaj sprawdzenia przekroju (12)"},
+        FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; }, "rodzaj sprawdzenia przekroju (-1)"},
+        FailCase{"NegativeMoment", [](auto& p) { p.My = -2; }, "nieujemnymi"},
         FailCase{"NotchWithoutHeight",
                  [](auto& p) {
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.EffectiveHeight = 0;
-                 }},
+                 }, "wysokość przekroju he"},
         FailCase{"NegativeChamfer",
                  [](auto& p) {
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.EffectiveHeight = 8;
                      p.ChamferLength = -1;
-                 }},
+                 }, "k_v"},
         FailCase{"ZeroSlendernessLimit",
                  [](auto& p) {
                      p.CheckKind = 2;
                      p.SlendernessLimit = 0;
-                 }},
+                 }, "Smukłość graniczna"},
         FailCase{"StabilityWithoutLength",
                  [](auto& p) {
                      p.CheckStability = 1;
                      p.LateralLength = 0;
-                 }},
+                 }, "zwichrzenia ld"},
         // A built-up section at a notched support is not checked (status 1) but its
         // section values are kept: values that overflow or are no number fail instead.
         FailCase{"InfiniteHeightOfBuiltUpAtNotch",
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.Height = std::numeric_limits<double>::infinity();
-                 }},
+                 }, "liczbą skończoną"},
         FailCase{"TinySpanOfBuiltUpAtNotch",
                  [](auto& p) {
                      Flanges(p);
@@ -110,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.Span = 1e-300;
-                 }},
+                 }, "liczbą skończoną"},
         FailCase{"DeflectionWithoutSpan",
                  [](auto& p) {
                      p.CheckKind = 11;
                      p.EffectiveSpan = 0;
-                 }}),
+                 }, "leff"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Przekroj, ZeroSlendernessLimitOnlyMattersForCompression) {
