@@ -6,6 +6,8 @@
 
 #include "drawing/CommonColors.h"
 #include "drawing/Canvas.h"
+#include "analysis/common/WynikiObliczen.h"
+#include "model/record/CalcParams.h"
 #include "report/ReportBlock.h"
 
 #include <string>
@@ -62,6 +64,10 @@ void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& W
 // The same for the first CharCount lines of a block, as the section-values builder of the
 // report fills it.
 void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width);
+// The section-properties lines of the report (BuildSectionCharLines) for the section values
+// of Results and the section shape of ElementParams.
+void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
+                        int& Width);
 
 // Two arrows from (U(4), U(4)): right with CaptionH, down with CaptionV.
 void PaintOsie(Canvas& C, TSize Size, const std::string& CaptionH, const std::string& CaptionV);

@@ -1,7 +1,7 @@
 #include "drawing/RtfPicture.h"
 
 #include "drawing/WmfWriter.h"
-#include "model/text/Rtf.h"
+#include "report/Rtf.h"
 
 #include <cmath>
 

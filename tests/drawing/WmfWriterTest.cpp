@@ -8,7 +8,7 @@
 #include "drawing/RtfPicture.h"
 #include "drawing/WmfWriter.h"
 #include "model/record/Cp1250.h"
-#include "model/text/Rtf.h"
+#include "report/Rtf.h"
 
 #include <QDir>
 #include <QUrl>
