@@ -74,7 +74,7 @@ FontEntry& Lookup(const TLogFont& F) {
         QFont probe = font;
         probe.setPixelSize(1000);
         const double cell = QFontMetricsF(probe).height() / 1000.0;
-        pixels = int(std::lround(F.lfHeight / (cell > 0 ? cell : 1.0)));
+        pixels = RoundI(F.lfHeight / (cell > 0 ? cell : 1.0));
     } else {
         pixels = 11;
     }
