@@ -105,7 +105,7 @@ public:
         const bool symbol = IsSymbolFace(F.lfFaceName);
         std::string face = Utf8ToCp1250(F.lfFaceName).substr(0, 31);
         face.erase(std::remove(face.begin(), face.end(), '\0'), face.end());
-        U_FONT* uf = U_FONT_set(S16(F.lfHeight), S16(F.lfWidth), S16(F.lfEscapement), S16(F.lfOrientation),
+        U_FONT* uf = U_FONT_set(S16(F.lfHeight), S16(F.lfWidth), S16(F.lfEscapement % 3600), S16(F.lfOrientation % 3600),
                                 S16(F.lfWeight), F.lfItalic, F.lfUnderline, F.lfStrikeOut,
                                 symbol ? SYMBOL_CHARSET : F.lfCharSet, F.lfOutPrecision, F.lfClipPrecision,
                                 F.lfQuality, F.lfPitchAndFamily, face.data());
