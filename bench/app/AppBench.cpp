@@ -16,6 +16,7 @@
 #include "platform/QtSettingsStore.h"
 #include "project/ProgramPaths.h"
 #include "project/ui/CalculateSts.h"
+#include "report/ui/ReroraLibrary.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Env {
     QtSettingsStore settings{config.path()};
     FixedProgramPaths paths{LUMORA_PROGRAM_DATA_DIR, user.path().toStdString(),
                             user.path().toStdString()};
+    MissingReroraLibrary rerora;
     TCalculateSts trace{settings};
     TWelcomeDlg welcome;
     Env() {
@@ -32,7 +34,7 @@ struct Env {
     }
     std::unique_ptr<TTarnworkDlg> Window() {
         auto w = std::make_unique<TTarnworkDlg>(TTarnworkEnv{
-            settings, paths, Timber03150Dlg, Steel03200Dlg, trace, nullptr, &welcome, false});
+            settings, paths, Timber03150Dlg, Steel03200Dlg, trace, rerora, nullptr, &welcome, false});
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
         return w;

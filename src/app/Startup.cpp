@@ -16,6 +16,7 @@
 #include "platform/QtProgramPaths.h"
 #include "platform/QtSettingsStore.h"
 #include "project/ui/CalculateSts.h"
+#include "report/ui/ReroraLibrary.h"
 #include "project/ui/HelpTopics.h"
 
 int RunLumora(int argc, char** argv) {
@@ -46,9 +47,10 @@ int RunLumora(int argc, char** argv) {
     steel.SetFolders(paths.UserDataDir(), paths.ProgramDir());
 
     // The windows of the run, the main window first.
-    TCalculateSts trace(settings);
+    QtReroraLibrary rerora(settings);
+    TCalculateSts trace(settings, &rerora);
     TWelcomeDlg welcome;
-    TTarnworkDlg main(TTarnworkEnv{settings, paths, timber, steel, trace, about.get(), &welcome});
+    TTarnworkDlg main(TTarnworkEnv{settings, paths, timber, steel, trace, rerora, about.get(), &welcome});
     messages.SetOwner(&main);
     welcome.setParent(&main, welcome.windowFlags());
     trace.setParent(&main, trace.windowFlags());

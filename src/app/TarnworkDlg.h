@@ -15,6 +15,7 @@
 #include "analysis/statics/StaticsTypes.h"
 #include "app/input/InputBinder.h"
 #include "drawing/CommonColors.h"
+#include "report/ui/ReroraLibrary.h"
 #include "model/record/ElementRec.h"
 
 class QAction;
@@ -45,6 +46,7 @@ struct TTarnworkEnv {
     TTimber03150Service& Timber;
     TSteel03200Service& Steel;
     TCalculateSts& Trace;
+    ReroraLibrary& Rerora;         // the font and colour dialogs
     TAbout2* About = nullptr;      // the splash, closed by the second timer
     TWelcomeDlg* Welcome = nullptr;
     bool StartTimers = true;       // tests drive the timers' ticks themselves
@@ -98,6 +100,8 @@ public:
     void ShowResults();
     void RefreshResultsKeepScroll();
     void ChooseResultsFont();
+    // "Kolorystyka": the drawing colours through the dialog library.
+    void ChooseDrawColors();
     void SetContinuous(bool On);
     bool Continuous() const;
 
@@ -113,8 +117,6 @@ public:
     TTimber03150Service& Timber() { return env_.Timber; }
     // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
     std::function<std::string()> SaveFileNameChooser;
-    // A test's answer to the font dialog (false cancels); unset, the real dialog asks.
-    std::function<bool(QFont&)> FontChooser;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -148,6 +150,7 @@ private:
     int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
     bool FMaximized = false;
     TCommonColors FDrawColors;
+    TDialogPos FFontDlgPos, FColorDlgPos;
     bool FShowWelcome = true;
     bool FFirstStart = true;
     std::string FResultsFontName = "Arial";

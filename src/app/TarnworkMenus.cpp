@@ -58,7 +58,7 @@ void TTarnworkDlg::BuildPaneMenus() {
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction* colours = popupMenu1_->addAction(QStringLiteral("Kolorystyka"));
     colours->setObjectName(QStringLiteral("Kolorystyka1"));
-    colours->setEnabled(false);  // the colour settings come with the drawings
+    connect(colours, &QAction::triggered, this, Guarded([this] { ChooseDrawColors(); }));
     pb2_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(pb2_, &QWidget::customContextMenuRequested, this,
             Guarded([this](const QPoint& p) { ShowDrawingMenu(p); }));

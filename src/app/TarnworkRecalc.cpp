@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <QComboBox>
-#include <QFontDialog>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +23,7 @@
 #include "model/record/ElementTexts.h"
 #include "platform/QtText.h"
 #include "project/CalcElement.h"
+#include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "project/ui/CalculateSts.h"
 
@@ -131,17 +131,16 @@ void TTarnworkDlg::RefreshResultsKeepScroll() {
 }
 
 void TTarnworkDlg::ChooseResultsFont() {
-    QFont f(ToQt(FResultsFontName));
-    f.setPointSizeF(FResultsFontSize / 2.0);
-    bool ok = false;
-    if (FontChooser)
-        ok = FontChooser(f);
-    else
-        f = QFontDialog::getFont(&ok, f, this, QStringLiteral("Czcionka"));
-    if (!ok) return;
-    if (!WriteReportFont(env_.Settings, FromQt(f.family()), f.pointSize() * 2)) return;
+    if (!ShowFontDlg(env_.Rerora, this, FFontDlgPos, TKstFont::Report)) return;
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     RefreshResultsKeepScroll();
+}
+
+void TTarnworkDlg::ChooseDrawColors() {
+    if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
+                           FColorDlgPos, FDrawColors))
+        return;
+    pb2_->update();
 }
 
 void TTarnworkDlg::PaintDrawing(QPainter&, const QSize&) {

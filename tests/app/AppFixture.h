@@ -19,7 +19,32 @@
 #include "model/text/NumberFormat.h"
 #include "platform/QtSettingsStore.h"
 #include "project/ProgramPaths.h"
+#include "project/Settings.h"
 #include "project/ui/CalculateSts.h"
+#include "report/ui/ReroraLibrary.h"
+
+// The dialog library as a test answers it: the font dialog stores Font and Size (half
+// points) and answers true; the other dialogs answer false.
+class FakeRerora final : public ReroraLibrary {
+public:
+    explicit FakeRerora(SettingsStore& Store) : store_(Store) {}
+    std::string Font = "Liberation Serif";
+    int Size = 26;
+    int FontCalls = 0;
+    bool Available() const override { return true; }
+    bool ShowFontKST(QWidget*, int&, int&, TKstFont Which) override {
+        ++FontCalls;
+        return Which == TKstFont::Report ? WriteReportFont(store_, Font, Size)
+                                         : WriteTraceFont(store_, Font, Size);
+    }
+    bool ShowColorKST(QWidget*, int, int&, int&) override { return false; }
+    bool ShowPrintingKST(QWidget*, int&, int&) override { return false; }
+    bool ShowWordInsertKST(QWidget*, int&, int&) override { return false; }
+    bool Export2RTF(QWidget*, const std::string&) override { return false; }
+
+private:
+    SettingsStore& store_;
+};
 
 class AppFixture : public ::testing::Test {
 protected:
@@ -29,6 +54,7 @@ protected:
         separator_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         settings_ = std::make_unique<QtSettingsStore>(config_.path());
+        rerora_ = std::make_unique<FakeRerora>(*settings_);
         paths_ = std::make_unique<FixedProgramPaths>(LUMORA_PROGRAM_DATA_DIR,
                                                      user_.path().toStdString(),
                                                      user_.path().toStdString());
@@ -45,10 +71,10 @@ protected:
 
     // A window as the program makes it, shown (which fills it and recalculates).
     void MakeWindow() {
-        trace_ = std::make_unique<TCalculateSts>(*settings_);
+        trace_ = std::make_unique<TCalculateSts>(*settings_, rerora_.get());
         welcome_ = std::make_unique<TWelcomeDlg>();
         win_ = std::make_unique<TTarnworkDlg>(TTarnworkEnv{*settings_, *paths_, Timber03150Dlg,
-                                                           Steel03200Dlg, *trace_, nullptr,
+                                                           Steel03200Dlg, *trace_, *rerora_, nullptr,
                                                            welcome_.get(), false});
         win_->resize(1100, 760);
         win_->show();
@@ -76,6 +102,7 @@ protected:
     FakeMessageBox box_;
     QTemporaryDir config_, user_;
     std::unique_ptr<QtSettingsStore> settings_;
+    std::unique_ptr<FakeRerora> rerora_;
     std::unique_ptr<FixedProgramPaths> paths_;
     std::unique_ptr<TCalculateSts> trace_;
     std::unique_ptr<TWelcomeDlg> welcome_;

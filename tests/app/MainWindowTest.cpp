@@ -260,12 +260,8 @@ TEST_F(AppFixture, NetAreaFollowsTheUnweakenedSection) {
 
 TEST_F(AppFixture, WindowStateAndResultsFontSurviveARestart) {
     win_->setGeometry(60, 70, 700, 500);
-    win_->FontChooser = [](QFont& f) {
-        f = QFont(QStringLiteral("Liberation Serif"));
-        f.setPointSize(13);
-        return true;
-    };
-    win_->ChooseResultsFont();
+    win_->ChooseResultsFont();  // the library's dialog: Liberation Serif, 13 pt
+    EXPECT_EQ(rerora_->FontCalls, 1);
     EXPECT_EQ(win_->ResultsFontSize(), 26);
     EXPECT_TRUE(Find<QTextEdit>("REdit1")->document()->toHtml().contains(QStringLiteral("13pt")));
     welcome_->SetDontShowAgain(true);
@@ -377,10 +373,7 @@ TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates) {
 
 TEST_F(AppFixture, AnInputChangeKeepsTheResultsScrolledWhereTheyWere) {
     // A large font, so that the results are longer than the pane.
-    win_->FontChooser = [](QFont& f) {
-        f.setPointSize(40);
-        return true;
-    };
+    rerora_->Size = 240;
     win_->ChooseResultsFont();
     auto* pane = Find<QTextEdit>("REdit1");
     QApplication::processEvents();

@@ -1,7 +1,6 @@
 #include "project/ui/CalculateSts.h"
 
 #include <QEvent>
-#include <QFontDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -9,13 +8,14 @@
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 #include "project/Settings.h"
+#include "report/ui/ReroraLibrary.h"
 
 namespace {
 const char* const kIdleLine = "Podgląd toku obliczeń....";
 }
 
-TCalculateSts::TCalculateSts(SettingsStore& Settings, QWidget* Parent)
-    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), settings_(Settings) {
+TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWidget* Parent)
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), settings_(Settings), fonts_(Fonts) {
     setObjectName(QStringLiteral("CalculateSts"));
     setWindowTitle(QStringLiteral("Podgląd toku obliczeń"));
     memo_ = new QPlainTextEdit(this);
@@ -118,15 +118,17 @@ void TCalculateSts::ShowMenu(const QPoint& At) {
     QAction* all = menu.addAction(QStringLiteral("Zaznacz wszystko"));
     menu.addSeparator();
     QAction* font = menu.addAction(QStringLiteral("Czcionka"));
+    font->setEnabled(fonts_ != nullptr);
     QAction* chosen = menu.exec(memo_->mapToGlobal(At));
     if (chosen == copy) {
         memo_->copy();
     } else if (chosen == all) {
         memo_->selectAll();
-    } else if (chosen == font) {
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, memo_->font(), this);
-        if (ok && WriteTraceFont(settings_, FromQt(f.family()), f.pointSize() * 2))
-            ApplyTraceFont();
+    } else if (chosen == font && fonts_) {
+        TDialogPos pos{fontDlgX_, fontDlgY_};
+        const bool ok = ShowFontDlg(*fonts_, this, pos, TKstFont::Trace);
+        fontDlgX_ = pos.X;
+        fontDlgY_ = pos.Y;
+        if (ok) ApplyTraceFont();
     }
 }

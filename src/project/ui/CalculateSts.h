@@ -8,11 +8,13 @@
 
 class QPlainTextEdit;
 class SettingsStore;
+class ReroraLibrary;
 
 class TCalculateSts : public QWidget {
     Q_OBJECT
 public:
-    TCalculateSts(SettingsStore& Settings, QWidget* Parent = nullptr);
+    // Fonts: the dialog library's font dialog ("Czcionka" is disabled without one).
+    TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts = nullptr, QWidget* Parent = nullptr);
 
     // The lines the calculations write into.
     CalcTrace& Lines() { return lines_; }
@@ -41,6 +43,8 @@ private:
     void ShowMenu(const QPoint& At);
 
     SettingsStore& settings_;
+    ReroraLibrary* fonts_;
+    int fontDlgX_ = -1, fontDlgY_ = -1;
     CalcTrace lines_;
     QPlainTextEdit* memo_;
     int expandedHeight_ = 0;
