@@ -235,9 +235,9 @@ std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
     } catch (const std::exception& Error) {
         Status = CalcError(Trace, Error.what());
     }
-    // A beam that cannot be calculated has no envelope: an earlier beam's must not be
+    // A beam that is not calculated has no envelope: an earlier beam's must not be
     // drawn for it (the statics clear it the same way when they fail).
-    if (Status == StatusCalcError) Envelope = TEnvelope{};
+    if (Status == StatusCalcError || Status == StatusSmallSection) Envelope = TEnvelope{};
     return Status;
 }
 
