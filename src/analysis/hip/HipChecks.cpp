@@ -158,8 +158,12 @@ void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
             Segment(60, 90, 1000.0 * L.g / 200.0, 3, true, R.DeflExtremeUpper,
                     "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
     }
+    // With nothing deflecting, the limits shown are those of the member, as for the
+    // common rafter, never a placeholder.
     if (R.DeflGovSegment == 0)
         R.DeflGovLimit = std::max({1000.0 * L.w / 100.0, 1000.0 * L.d / 200.0, 1000.0 * L.g / 200.0});
+    if (R.DeflSpanGovSegment == 0)
+        R.DeflSpanGovLimit = std::max(1000.0 * L.d / 200.0, St.UpperFree ? 0.0 : 1000.0 * L.g / 200.0);
     if (St.Par.Renovation) {
         R.DeflGovLimit *= 1.5;
         R.DeflSpanGovLimit *= 1.5;

@@ -123,21 +123,43 @@ TEST(HipCalc, CombinationsSwitchedOnByEitherSide)
 
 TEST(HipCalc, NoLoadsAtAll)
 {
-    // Every ratio 0: C governs; no deflection governs, so the limit is the largest of the
-    // segment limits, 1.5 times for a renovation: 45°, 1 m cantilever and 3 m middle
-    // segment in plan give L_w = √3, L_d = 3√3: max(17.32, 25.98) mm · 1.5.
-    THipCase c = Valley();
-    c.gk = c.sk = 0;
-    c.lw = 1;
-    c.Renovation = true;
-    const auto r = RunHip(c);
-    ASSERT_EQ(r->Status, StatusOk);
-    EXPECT_TRUE(HasLine(r->Trace, " NOŚNOŚĆ : Decyduje kombinacja C "));
-    EXPECT_EQ(r->R.GoverningUlsCombination, 3);
-    EXPECT_EQ(r->R.SpanRatio, 0);
-    EXPECT_EQ(r->R.DeflGovSegment, 0);
-    EXPECT_NEAR(r->R.DeflGovLimit, 1.5 * 1000 * 3 * std::sqrt(3.0) / 200, 1e-9);
-    EXPECT_NEAR(r->R.DeflSpanGovLimit, 1.5, 1e-12);
+    // Every ratio 0: C governs; no deflection governs, so the limits are those of the
+    // member, as for the common rafter, 1.5 times for a renovation. 45°, lengths in plan
+    // times √3 along the rafter (β = 35.26°, √2/cos β = √3):
+    //   1 m cantilever, 3 m middle: L_w = 1.732, L_d = 5.196 m; the limit
+    //   max(17.32, 25.98) = 25.98 mm, the span limit L_d/200 = 25.98 mm;
+    //   with a 4 m upper segment at the ridge (L_g = 6.928 m): both 34.64 mm;
+    //   the same upper segment free at the ridge is a cantilever, no span: the span limit
+    //   stays L_d/200 = 25.98 mm, the limit max(17.32, 25.98, 34.64) = 34.64 mm.
+    const double r3 = std::sqrt(3.0);
+    const struct {
+        const char* What;
+        double lg;
+        bool TopFree;
+        double Limit, SpanLimit;  // mm, before the factor 1.5
+    } Rows[] = {
+        {"middle segment", 0, false, 1000 * 3 * r3 / 200, 1000 * 3 * r3 / 200},
+        {"upper segment at the ridge", 4, false, 1000 * 4 * r3 / 200, 1000 * 4 * r3 / 200},
+        {"upper segment free", 4, true, 1000 * 4 * r3 / 200, 1000 * 3 * r3 / 200},
+    };
+    for (const auto& w : Rows) {
+        SCOPED_TRACE(w.What);
+        THipCase c = Valley();
+        c.gk = c.sk = 0;
+        c.lw = 1;
+        c.lg = w.lg;
+        c.TopFree = w.TopFree;
+        c.Renovation = true;
+        const auto r = RunHip(c);
+        ASSERT_EQ(r->Status, StatusOk);
+        EXPECT_TRUE(HasLine(r->Trace, " NOŚNOŚĆ : Decyduje kombinacja C "));
+        EXPECT_EQ(r->R.GoverningUlsCombination, 3);
+        EXPECT_EQ(r->R.SpanRatio, 0);
+        EXPECT_EQ(r->R.DeflGovSegment, 0);
+        EXPECT_EQ(r->R.DeflSpanGovSegment, 0);
+        EXPECT_NEAR(r->R.DeflGovLimit, 1.5 * w.Limit, 1e-9);
+        EXPECT_NEAR(r->R.DeflSpanGovLimit, 1.5 * w.SpanLimit, 1e-9);
+    }
 }
 
 TEST(HipCalc, SelfWeightFactoredInMomentsCharacteristicInDeflections)
