@@ -308,3 +308,60 @@ TEST(HipCalc, OrdinatesOfThreeSegments)
     EXPECT_TRUE(HasLine(r->Trace, "  - odcinek górny qo,g,L = 2,20 kN/m; qo,g,P = 3,30 kN/m"));
     EXPECT_TRUE(HasLine(r->Trace, "  - odcinek środkowy qo,d,L = 0,00 kN/m; qo,d,P = 2,20 kN/m"));
 }
+
+// Combination D (permanent minimum with wind suction) leaves the insulation out, as the
+// common rafter does: it may be missing while the covering and the wind are there, and it
+// would hold the rafter down. Valleys of one span, every line supporting, equal slopes,
+// so φ = 45°, tan β = tan α·sin 45°; at the wall plate each side's jack rafters give
+// half the plan depth x, and one m of the valley's plan takes cos 45° of each side, so the
+// ordinate there is f·(x/2)·√2/2·2 = f·x/√2 per m of plan, falling to 0 at the purlin.
+// D's bending ordinate at the wall plate: (0.9·g_k/cos α·cos²β + γ_w·p_s)·x/√2, short
+// term (k_mod 0.9, f_m,d = 24·0.9/1.3 = 16.615 MPa). The span moment is the largest of
+// the samples at k/30 of the span: q0·L²·(ξ/3 − ξ²/2 + ξ³/6) at ξ = 13/30, 0.064117·q0·L².
+//  - the case: 8 × 18 C24, 15°, l_d = 4 m along the roof, g_k 0.3, p_s −1.6
+//    (γ_w 1.3): x = 4·cos 15° = 3.8637 m, β = 10.729°, L = 5.4641/cos β = 5.5613 m;
+//    x/√2 = 2.7321: q0 = 0.9·300/0.96593·0.96535·2.7321 − 2080·2.7321 = 737.2 − 5682.7
+//    = −4945.4 N/m; M = −4945.4·30.928·0.064117 = −9807 N·m; W = 0.08·0.18²/6 = 432 cm³: σ = 22.70 MPa, ratio 1.366, with or without
+//    0.3 kN/m² of insulation (before, its 1.2·0.3 took 983 N/m off q0: ratio 1.095);
+//  - 10 × 20 C24, 30°, l_d = 3 m in plan, g_k 0.5, p_s −2.0 (γ_w 1.5), insulation 0.5
+//    (γ_i 1.3), no snow: β = 22.208°, L = 3√2/cos β = 4.5826 m (L² = 21), x/√2 = 2.1213;
+//    q0 = 0.9·500/0.86603·0.85714·2.1213 − 3000·2.1213 = 944.8 − 6364.0 = −5419.2 N/m;
+//    M = 5419.2·21·0.064117 = 7296.8 N·m, W = 666.7 cm³: σ = 10.945 MPa, ratio 0.6588;
+//    D governs C (1.1·g + 1.3·g_i, permanent: 0.459).
+TEST(HipCalc, UpliftCombinationLeavesTheInsulationOut)
+{
+    const struct {
+        const char* What;
+        double b, h, Slope, ld;
+        bool InPlan;
+        double gk, ps, GammaW, gi, GammaI, Ratio, Moment;
+    } Rows[] = {
+        {"8 x 18, 15 degrees", 8, 18, 15, 4, false, 0.3, -1.6, 1.3, 0.3, 1.2, 1.366, -9807},
+        {"10 x 20, 30 degrees", 10, 20, 30, 3, true, 0.5, -2.0, 1.5, 0.5, 1.3, 0.6588, -7296.8},
+    };
+    for (const auto& w : Rows) {
+        SCOPED_TRACE(w.What);
+        THipCase c = Valley();
+        c.b = w.b;
+        c.h = w.h;
+        c.SlopeA = c.SlopeB = w.Slope;
+        c.ld = w.ld;
+        c.InPlan = w.InPlan;
+        c.gk = w.gk;
+        c.sk = 0;
+        c.ps = w.ps;
+        c.GammaW = w.GammaW;
+        c.GammaI = w.GammaI;
+        c.gi = 0;
+        const auto Bare = RunHip(c);
+        c.gi = w.gi;
+        const auto Insulated = RunHip(c);
+        for (const auto* r : {Bare.get(), Insulated.get()}) {
+            ASSERT_EQ(r->Status, StatusOk);
+            EXPECT_EQ(r->R.GoverningUlsCombination, 4);
+            EXPECT_NEAR(r->R.SpanRatio, w.Ratio, 1e-3);
+            EXPECT_NEAR(r->R.SpanMoment, w.Moment, 1.0);
+        }
+        EXPECT_DOUBLE_EQ(Insulated->R.SpanRatio, Bare->R.SpanRatio);
+    }
+}
