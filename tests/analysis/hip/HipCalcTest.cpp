@@ -270,21 +270,56 @@ TEST(HipCalc, GoverningCombinationOnEqualRatios)
 
 TEST(HipCalc, WindReactions)
 {
-    // Valley at 45°, 3 m in plan, wind pressure 0.5 kN/m² alone (γ 1.3): 650 N/m².
-    //   vertical 650·1.5·(cos 45° + sin 45°) = 1378.9 N/m of plan at the foot, falling to 0
-    //   over 3√2 m: wall plate 1378.9·4.2426/3 = 1.950 kN, purlin half of it;
-    //   horizontal 650·sin²45°·1.5·√2 = 689.4 N/m over the rise L·sin β = 3 m: 0.6894 kN.
-    THipCase c = Valley();
-    c.gk = c.sk = 0;
-    c.pk = 0.5;
-    const auto r = RunHip(c);
-    ASSERT_EQ(r->Status, StatusOk);
-    EXPECT_NEAR(r->R.ReactionVMax[0], 1.95, 1e-9);
-    EXPECT_NEAR(r->R.ReactionVMax[1], 0.975, 1e-9);
-    EXPECT_NEAR(r->R.ReactionVMin[0], 0, 1e-12);
-    EXPECT_NEAR(r->R.ReactionHMax[0], 0.65 * 1.5 * std::sqrt(2.0) * 0.5, 1e-9);
-    EXPECT_NEAR(r->R.ReactionHMin[0], 0, 1e-12);
-    EXPECT_EQ(r->R.GoverningUlsCombination, 1);
+    // Valleys of one span, lengths in plan, wind alone. The wind acts on m² of roof; per m²
+    // of plan its vertical part is p and its horizontal part p·tan α, across the side's
+    // eaves; along the valley's plan line that is p·tan α_A·sin φ from side A and
+    // p·tan α_B·cos φ from side B, both tan β (the line lies on both planes). So the
+    // horizontal reaction is tan β times the vertical one, as for the common rafter
+    // (the load over the rise instead of over the plan). Jack half-spans at the foot x/2
+    // and y/2, ordinate f_A·(x/2)·cos φ + f_B·(y/2)·sin φ per m of plan, falling to 0 over
+    // the plan length P: wall plate q0·P/3, purlin q0·P/6.
+    //  - 45°, 3 m, pressure 0.5 (γ 1.3) = 650 N/m²: q0 = 650·1.5·√2 = 1378.9 N/m,
+    //    P = 3√2: V = 1.950 and 0.975 kN; tan β = tan 45°·sin 45° = 0.70711:
+    //    H = 1.3789 and 0.6894 kN (0.6894 and 0.3447 before, half of it);
+    //  - 30°, 3 m, suction −0.4 (γ 1.3) = −520 N/m²: V = −520·4.5·2/3 = −1.560 and −0.780 kN;
+    //    tan β = tan 30°·sin 45° = 0.40825: H = −0.6369 and −0.3184 kN (a quarter before);
+    //  - side A 30° with 0.5, side B 45° with 0.3 (γ 1.3), side A's 3 m: tan φ = √3,
+    //    φ = 60°, y = √3 m, P = √12 m, tan β = 0.5; q0 = 650·1.5·0.5 + 390·0.866·0.866
+    //    = 780 N/m: V = 780·3.4641/3 = 0.9007 and 0.4503 kN, H = 0.4503 and 0.2252 kN.
+    const struct {
+        const char* What;
+        double SlopeA, SlopeB;
+        double pk, ps, pkB;
+        double V1, V2, H1, H2;  // kN, the reactions of the one wind case
+    } Rows[] = {
+        {"45 degrees, pressure", 45, 45, 0.5, 0, 0, 1.95, 0.975, 1.95 * std::sqrt(0.5),
+         0.975 * std::sqrt(0.5)},
+        {"30 degrees, suction", 30, 30, 0, -0.4, 0, -1.56, -0.78, -1.56 * 0.408248290,
+         -0.78 * 0.408248290},
+        {"30 and 45 degrees, pressure", 30, 45, 0.5, 0, 0.3, 0.78 * std::sqrt(12.0) / 3,
+         0.78 * std::sqrt(12.0) / 6, 0.39 * std::sqrt(12.0) / 3, 0.39 * std::sqrt(12.0) / 6},
+    };
+    for (const auto& w : Rows) {
+        SCOPED_TRACE(w.What);
+        THipCase c = Valley();
+        c.gk = c.sk = 0;
+        c.SlopeA = w.SlopeA;
+        c.SlopeB = w.SlopeB;
+        c.Different = w.SlopeA != w.SlopeB;
+        c.pk = w.pk;
+        c.ps = w.ps;
+        c.pkB = w.pkB;
+        const auto r = RunHip(c);
+        ASSERT_EQ(r->Status, StatusOk);
+        const TWynikiObliczen& R = r->R;
+        EXPECT_NEAR(R.ReactionVMax[0], std::max(0.0, w.V1), 1e-9);
+        EXPECT_NEAR(R.ReactionVMin[0], std::min(0.0, w.V1), 1e-9);
+        EXPECT_NEAR(R.ReactionVMax[1] + R.ReactionVMin[1], w.V2, 1e-9);
+        EXPECT_NEAR(R.ReactionHMax[0], std::max(0.0, w.H1), 1e-6);
+        EXPECT_NEAR(R.ReactionHMin[0], std::min(0.0, w.H1), 1e-6);
+        EXPECT_NEAR(R.ReactionHMax[1] + R.ReactionHMin[1], w.H2, 1e-6);
+        EXPECT_EQ(R.GoverningUlsCombination, w.pk > 0 ? 1 : 4);
+    }
 }
 
 TEST(HipCalc, OrdinatesOfThreeSegments)
