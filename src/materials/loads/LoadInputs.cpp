@@ -22,9 +22,9 @@ std::string CheckRoofAngle(double Alpha) {
 std::string CheckAltitude(double H, const char* Symbol) {
     if (!std::isfinite(H)) return std::string("Wysokość n.p.m. ") + Symbol + " nie jest poprawną liczbą.";
     const double used = AltitudeUsed(H);
-    if (used < 0.0 || used > kMaxAltitude)
-        return std::string("Wysokość n.p.m. ") + Symbol + " = " + Num(H) +
-               " m leży poza zakresem od 0 do " + Num(kMaxAltitude) + " m.";
+    if (used < kMinAltitude || used > kMaxAltitude)
+        return std::string("Wysokość n.p.m. ") + Symbol + " = " + Num(H) + " m leży poza zakresem od " +
+               Num(kMinAltitude) + " do " + Num(kMaxAltitude) + " m.";
     return {};
 }
 

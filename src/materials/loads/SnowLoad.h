@@ -9,7 +9,7 @@
 // (the second slope of a duo-pitch roof) in the "b" functions.
 //
 // Inputs outside the lists or ranges (zone, α outside 0..90°, the altitude outside
-// 0..8848 m where the zone uses it) give an error result; see LoadInputs.h.
+// -100..8848 m where the zone uses it) give an error result; see LoadInputs.h.
 
 #include <cstdint>
 #include <string>

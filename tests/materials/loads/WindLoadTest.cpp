@@ -198,7 +198,7 @@ TEST(WindLoad, InputsOutsideTheRangesGiveAnError) {
         {"terrain negative", 0, -1, 0, 10, 20},
         {"negative building height", 0, 0, 0, -0.1, 20},
         {"building height NaN", 0, 0, 0, nan, 20},
-        {"altitude below sea level, zone III", 4, 0, -2, 10, 20},
+        {"altitude below -100 m, zone III", 4, 0, -101, 10, 20},
         {"altitude past 8848 m, zone I", 0, 0, 8849, 10, 20},
         {"negative slope", 0, 0, 0, 10, -1},
         {"slope past 90°", 0, 0, 0, 10, 91},
@@ -224,4 +224,19 @@ TEST(WindLoad, InputsOutsideTheRangesGiveAnError) {
     }
     EXPECT_EQ(ObcWiatrPN77(0, 3, 0, 10).Error, "Nieznany rodzaj terenu (kod 3).");
     EXPECT_EQ(ObcWiatrAz1(0, 0, 0, -2).Error, "Wysokość budynku z = -2 m nie może być ujemna.");
+}
+
+// A site below sea level takes the formulas' floors, the pressure of 0 m, terrain A at
+// z = 10 m (C_e = 1.0 under both): PN-77 zone III max(350, 250 + 0.5·H) = 350 Pa:
+// 0.35·1.8 = 0.63; Az1 zone I (A ≤ 300 m) 0.30·1.8 = 0.54, zone III the same, border I/II
+// (0.30 + 0.42)/2·1.8 = 0.648; the leeward roof slope −0.4 of border I/III: −0.216.
+TEST(WindLoad, SitesBelowSeaLevelTakeThePressureOf0m) {
+    for (double H : {-2.0, -0.5, -100.0}) {
+        SCOPED_TRACE(H);
+        EXPECT_NEAR(ObcWiatrPN77(4, 0, H, 10).Value, 0.63, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(0, 0, H, 10).Value, 0.54, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(2, 0, H, 10).Value, 0.54, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(3, 0, H, 10).Value, 0.648, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1Pkp(0, 4, 0, H, 10, 30).Value, -0.216, 1e-12);
+    }
 }
