@@ -13,7 +13,8 @@ std::string Num(double X) { return FormatFloat("0.##", X); }
 
 std::string CheckRoofAngle(double Alpha) {
     if (!std::isfinite(Alpha)) return "Kąt nachylenia połaci dachowej nie jest poprawną liczbą.";
-    if (Alpha < 0.0 || Alpha > 90.0)
+    // A negative angle is a flat roof: the snow takes it as it is, the wind as 0°.
+    if (Alpha > 90.0)
         return "Kąt nachylenia połaci dachowej α = " + Num(Alpha) +
                "° leży poza zakresem od 0° do 90°.";
     return {};

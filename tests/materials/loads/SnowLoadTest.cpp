@@ -45,7 +45,9 @@ struct TShape {
 
 // C1: 0.8 below 30°, 0.8·(60 − α)/30 up to 60°, then 0.
 // C2: 0.8 below 15°, 0.8 + 0.4·(α − 15)/15 below 30°, 1.2·(60 − α)/30 up to 60°, then 0.
+// A negative angle is a flat roof: 0.8 both.
 const TShape kShapes[] = {
+    {-90, 0.8, 0.8},   {-5, 0.8, 0.8},   {-0.1, 0.8, 0.8},
     {0, 0.8, 0.8},     {10, 0.8, 0.8},   {14.9, 0.8, 0.8},
     {15, 0.8, 0.8},                        // C2 = 0.8 + 0 at its first break
     {22.5, 0.8, 1.0},                      // C2 = 0.8 + 0.4·7.5/15
@@ -118,7 +120,6 @@ TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
         {"PN-80 zone past IV", false, 4, 20, 0},
         {"Az1 zone past 5", true, 5, 20, 0},
         {"Az1 zone far out", true, 255, 20, 0},
-        {"negative slope", false, 0, -0.1, 0},
         {"slope past 90°", true, 1, 90.1, 0},
         {"slope NaN", false, 1, nan, 0},
         {"PN-80 zone IV below -100 m", false, 3, 20, -100.5},
@@ -139,8 +140,8 @@ TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
 
 TEST(SnowLoad, ErrorMessagesNameTheInput) {
     EXPECT_EQ(ObcSniegPN80(7, false, 20, 0).Error, "Nieznana strefa obciążenia śniegiem (kod 7).");
-    EXPECT_EQ(ObcSniegPN80(0, false, -5, 0).Error,
-              "Kąt nachylenia połaci dachowej α = -5° leży poza zakresem od 0° do 90°.");
+    EXPECT_EQ(ObcSniegPN80(0, false, 95, 0).Error,
+              "Kąt nachylenia połaci dachowej α = 95° leży poza zakresem od 0° do 90°.");
     EXPECT_EQ(ObcSniegAz1(0, false, 20, 9000).Error,
               "Wysokość n.p.m. A = 9000 m leży poza zakresem od -100 do 8848 m.");
     EXPECT_EQ(ObcSniegPN80(3, false, 20, -150).Error,

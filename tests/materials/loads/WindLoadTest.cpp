@@ -110,7 +110,9 @@ struct TCoefficients {
 
 // Roof (Z1-3): windward I −0.9 below 20°, −0.045·(40 − α) below 40°, then 0;
 // windward II 0 below 20°, 0.015·α − 0.2 below 60°, then 0.7; leeward −0.4.
+// A negative angle is a flat roof and takes the coefficients of 0°.
 const TCoefficients kRoof[] = {
+    {-10, -0.9, 0, -0.4},
     {0, -0.9, 0, -0.4},     {19.9, -0.9, 0, -0.4},   {20, -0.9, 0.1, -0.4},
     {30, -0.45, 0.25, -0.4}, {39, -0.045, 0.385, -0.4}, {40, 0, 0.4, -0.4},
     {50, 0, 0.55, -0.4},    {59, 0, 0.685, -0.4},    {60, 0, 0.7, -0.4},
@@ -118,8 +120,10 @@ const TCoefficients kRoof[] = {
 };
 
 // Canopy (Z1-9): windward I 1 + 0.04·α up to 2; windward II −(1 − 0.04·α) down to 0;
-// leeward −1 below 15°, then −(1 − 0.1·(α − 15)) down to 0.
+// leeward −1 below 15°, then −(1 − 0.1·(α − 15)) down to 0; a negative angle as 0°
+// (not 1 + 0.04·(−10) = 0.6 and −1.4).
 const TCoefficients kCanopy[] = {
+    {-10, 1.0, -1.0, -1.0}, {-0.5, 1.0, -1.0, -1.0},
     {0, 1.0, -1.0, -1.0},  {10, 1.4, -0.6, -1.0}, {15, 1.6, -0.4, -1.0},
     {20, 1.8, -0.2, -0.5}, {24, 1.96, -0.04, -0.1}, {25, 2.0, 0, 0},
     {30, 2.0, 0, 0},       {60, 2.0, 0, 0},       {90, 2.0, 0, 0},
@@ -200,7 +204,6 @@ TEST(WindLoad, InputsOutsideTheRangesGiveAnError) {
         {"building height NaN", 0, 0, 0, nan, 20},
         {"altitude below -100 m, zone III", 4, 0, -101, 10, 20},
         {"altitude past 8848 m, zone I", 0, 0, 8849, 10, 20},
-        {"negative slope", 0, 0, 0, 10, -1},
         {"slope past 90°", 0, 0, 0, 10, 91},
         {"slope NaN", 0, 0, 0, 10, nan},
     };
