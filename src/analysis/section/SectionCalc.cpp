@@ -17,10 +17,14 @@ TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
     Incr = P.StrengthIncrease != 0;
     Nt = P.Nt * 1000;
     Nc = P.Nc * 1000;
-    My = P.My * 1000;
-    Mz = P.Mz * 1000;
-    V = P.V * 1000;
-    Mtor = P.Mtor * 1000;
+    // Moments, shear and torsion are signed results of a frame analysis. The strengths
+    // are the same both ways, so their magnitudes are checked; only the parts of a
+    // built-up section under M_y keep the sense of the moment (MyNegative).
+    My = std::abs(P.My) * 1000;
+    Mz = std::abs(P.Mz) * 1000;
+    V = std::abs(P.V) * 1000;
+    Mtor = std::abs(P.Mtor) * 1000;
+    MyNegative = P.My < 0;
 }
 
 void TSectionCalc::Line(const std::string& Text) {
@@ -146,19 +150,16 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
         Reason = "Nieznany rodzaj sprawdzenia przekroju (" + std::to_string(Check) + ").";
         return false;
     }
-    // Negative forces would turn every ratio negative and pass any check.
+    // A negative axial force or typed stress would turn its ratio negative and pass any
+    // check; its sense is what the check is for, so it is given as a magnitude.
     bool ok = true;
     switch (Check) {
         case 0: ok = NonNegative({P.Nt}); break;
         case 1: ok = NonNegative({P.SigmaT90d}); break;
         case 2: ok = NonNegative({P.Nc}); break;
         case 3: ok = NonNegative({P.SigmaC90d}); break;
-        case 4: ok = NonNegative({P.My, P.Mz}); break;
-        case 5: ok = NonNegative({P.My, P.Mz, P.Nt}); break;
-        case 6: ok = NonNegative({P.My, P.Mz, P.Nc}); break;
-        case 7: ok = NonNegative({P.V}); break;
-        case 8: ok = NonNegative({P.Mtor}); break;
-        case 9: ok = NonNegative({P.Mtor, P.V}); break;
+        case 5: ok = NonNegative({P.Nt}); break;
+        case 6: ok = NonNegative({P.Nc}); break;
         case 10: ok = NonNegative({P.TauD, P.SigmaT90d}); break;
         default: break;
     }

@@ -59,6 +59,28 @@ TEST(ObliczSlup, MomentTurnsItIntoCompressionWithBending) {
     EXPECT_GT(run.r.RatioCompressionBending1, 1);
 }
 
+// A negative moment of the frame analysis is the same check: M_y = -2 kNm gives the
+// 1.615807 and 1.240217 above, and M_z = -2 kNm the same stress about z.
+TEST(ObliczSlup, NegativeMomentsAsMagnitudes) {
+    TParametryObliczen p = ColumnParams();
+    for (double My : {-2.0, 0.0}) {
+        p.My = My;
+        p.Mz = My == 0 ? -2 : 0;
+        SectionRun run = Column(p, Mu(1.0, 0.7));
+        ASSERT_EQ(run.status, 0) << My;
+        EXPECT_TRUE(run.Has("Zginanie:"));
+        p.My = -p.My;
+        p.Mz = -p.Mz;
+        const SectionRun plus = Column(p, Mu(1.0, 0.7));
+        EXPECT_EQ(run.r, plus.r) << My;
+        EXPECT_EQ(run.trace.Lines(), plus.trace.Lines()) << My;
+        if (My != 0) {
+            EXPECT_NEAR(run.r.RatioCompressionBending1, 1.615807, 1e-5);
+            EXPECT_NEAR(run.r.RatioCompressionBending2, 1.240217, 1e-5);
+        }
+    }
+}
+
 TEST(ObliczSlup, WeakenedSectionOnlyWithoutMoment) {
     TParametryObliczen p = ColumnParams();
     p.SectionWeakening = 1;

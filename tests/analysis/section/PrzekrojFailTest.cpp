@@ -69,7 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }},
         FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; }},
         FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; }},
-        FailCase{"NegativeMoment", [](auto& p) { p.My = -2; }},
+        FailCase{"NegativeTensionWithBending",
+                 [](auto& p) {
+                     p.CheckKind = 5;
+                     p.Nt = -2;
+                 }},
+        FailCase{"NegativeCompressionWithBending",
+                 [](auto& p) {
+                     p.CheckKind = 6;
+                     p.Nc = -2;
+                 }},
+        FailCase{"NegativeCompressionAcrossTheGrain",
+                 [](auto& p) {
+                     p.CheckKind = 3;
+                     p.SigmaC90d = -0.5;
+                 }},
         FailCase{"NotchWithoutHeight",
                  [](auto& p) {
                      p.CheckKind = 7;
