@@ -84,6 +84,8 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
     G.c = static_cast<double>(P.FlatCut) / 100;
     G.s = P.FastenerSpacing / 1000;
     G.l = P.Span;
+    Reason = NonFiniteSectionInput();
+    if (!Reason.empty()) return false;
     R.BuiltUp = (G.Shape >= kShapeSpaced && G.Shape <= kShapeI2) ? 1 : 0;
     // Round shapes have no width of their own: their sizes are taken with the diameter.
     SizeB = G.Shape >= kShapeRound ? G.h : G.b;
@@ -139,7 +141,63 @@ bool NonNegative(std::initializer_list<double> values) {
     return true;
 }
 
+struct TNamedInput {
+    const char* Name;
+    double Value;
+};
+
+// The reason for the first value that is no finite number, or "".
+std::string FirstNonFinite(std::initializer_list<TNamedInput> Inputs) {
+    for (const TNamedInput& x : Inputs)
+        if (!std::isfinite(x.Value))
+            return std::string("Wartość ") + x.Name + " nie jest liczbą skończoną.";
+    return std::string();
+}
+
 }  // namespace
+
+// The dimensions the section's shape reads: a value that is no number must not slip
+// through a comparison into a default.
+std::string TSectionCalc::NonFiniteSectionInput() const {
+    std::string why = FirstNonFinite({{"h", P.Height}});
+    if (why.empty() && G.Shape < kShapeRound) why = FirstNonFinite({{"b", P.Width}});
+    if (why.empty() && (G.Shape == kShapeOneFlat || G.Shape == kShapeTwoFlats))
+        why = FirstNonFinite({{"c", P.FlatCut}});
+    if (why.empty() && G.Shape >= kShapeSpaced && G.Shape <= kShapeI2)
+        why = FirstNonFinite({{"l", P.Span}, {"d", P.FastenerDiameter}});
+    if (why.empty() && G.Shape == kShapeSpaced)
+        why = FirstNonFinite({{"a", P.PackingThickness}, {"l1", P.PackingSpacing}});
+    if (why.empty() && G.Shape >= kShapeTee && G.Shape <= kShapeI2)
+        why = FirstNonFinite({{"b1", P.UpperWidth}, {"h1", P.UpperHeight}, {"s", P.FastenerSpacing}});
+    if (why.empty() && (G.Shape == kShapeI1 || G.Shape == kShapeI2))
+        why = FirstNonFinite({{"b3", P.LowerWidth}, {"h3", P.LowerHeight}});
+    return why;
+}
+
+// Every other number the checks read, where they read it.
+std::string TSectionCalc::NonFiniteInput() const {
+    std::string why = FirstNonFinite({
+        {"N_t", P.Nt}, {"N_c", P.Nc}, {"M_y", P.My}, {"M_z", P.Mz}, {"V", P.V},
+        {"M_tor", P.Mtor}, {"tau_d", P.TauD}, {"sigma_t,90,d", P.SigmaT90d},
+        {"a (docisk)", P.BearingEdgeDistance}, {"l (docisk)", P.BearingLength},
+        {"l1 (docisk)", P.BearingSpacing}, {"alfa (docisk)", P.BearingAngle},
+        {"l_e,y", P.BucklingLengthY}, {"l_e,z", P.BucklingLengthZ}, {"l_d", P.LateralLength},
+        {"l_eff", P.EffectiveSpan}, {"u_net (ugięcie graniczne)", P.DeflectionLimit},
+        {"alfa_k,y", X.AlphaK}, {"M_y,k", X.Myk}, {"alfa_k,z", X.AlphaKz}, {"M_z,k", X.Mzk},
+    });
+    if (why.empty() && Check == 3) why = FirstNonFinite({{"sigma_c,90,d", P.SigmaC90d}});
+    if (why.empty() && !Column_) why = FirstNonFinite({{"lambda_gr", P.SlendernessLimit}});
+    if (why.empty() && P.CheckStability && (Check == 4 || Check == 6))
+        why = FirstNonFinite({{"poziomu obciążenia", P.LoadLevel}});
+    if (why.empty() && P.SectionWeakening && Check == 2)
+        why = FirstNonFinite({{"A_n", P.NetArea}});
+    if (why.empty() && P.NotchedSupport && Check == 7) {
+        why = FirstNonFinite({{"h_e", P.EffectiveHeight}});
+        if (why.empty() && P.NotchOnTensionEdge)
+            why = FirstNonFinite({{"a (skos)", P.ChamferLength}, {"x (skos)", P.ChamferStart}});
+    }
+    return why;
+}
 
 bool TSectionCalc::CheckInputs(std::string& Reason) const {
     if (Dur < 0 || Dur > 4 || Serv < 0 || Serv > 2) {
@@ -150,6 +208,8 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
         Reason = "Nieznany rodzaj sprawdzenia przekroju (" + std::to_string(Check) + ").";
         return false;
     }
+    Reason = NonFiniteInput();
+    if (!Reason.empty()) return false;
     // A negative axial force or typed stress would turn its ratio negative and pass any
     // check; its sense is what the check is for, so it is given as a magnitude.
     bool ok = true;

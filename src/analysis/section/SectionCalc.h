@@ -30,6 +30,8 @@ private:
     bool SectionStage(std::string& Reason);
     void SectionLines();
     bool CheckInputs(std::string& Reason) const;
+    std::string NonFiniteSectionInput() const;
+    std::string NonFiniteInput() const;
     void Tension();
     void Strengths();
     bool Buckling(std::string& Reason);
