@@ -76,7 +76,10 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
         return CalcStatusLine(Trace, StatusSmallSection);
 
     std::string Why = GeometryProblem(P);
-    if (Why.empty()) Why = TimberClassProblem(K);
+    if (Why.empty())
+        Why = TimberClassProblem(K, TimberFmk | TimberFvk | TimberFc90k | TimberE0mean |
+                                        TimberE005 | TimberGmean |
+                                        (P.BeamSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return CalcError(Trace, Why);
     const int Sc = P.ServiceClass;
     const bool UseKh = P.StrengthIncrease != 0;

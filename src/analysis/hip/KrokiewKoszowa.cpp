@@ -41,7 +41,11 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         return "Wymiary przekroju krokwi muszą być większe od zera.";
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
-    const std::string Why = TimberClassProblem(Timber03150Dlg.getTimber03150(P.TimberClass.Get()));
+    // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
+    const std::string Why =
+        TimberClassProblem(Timber03150Dlg.getTimber03150(P.TimberClass.Get()),
+                           TimberFmk | TimberE0mean | TimberGmean |
+                               (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
 
     const bool Different = P.DifferentSlopes != 0;

@@ -67,7 +67,9 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
     ClassName = P.TimberClass.Get();
     Timber03150Dlg.getTimber03150(ClassName, R.TimberClass);
     Line("drewno klasy " + ClassName);
-    Reason = TimberClassProblem(R.TimberClass);
+    // Every strength, both moduli of elasticity, G_mean and ρ_k; E_90,mean and ρ_mean are
+    // read by no check.
+    Reason = TimberClassProblem(R.TimberClass, TimberAllValues & ~(TimberE90mean | TimberRhomean));
     if (!Reason.empty()) return false;
     const TKlasaDrewna& T = R.TimberClass;
     R.SolidTimber = (T.typ == TimberKindSoftwood || T.typ == TimberKindHardwood) ? 1 : 0;
