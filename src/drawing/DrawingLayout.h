@@ -6,7 +6,7 @@
 
 #include "drawing/CommonColors.h"
 #include "drawing/Canvas.h"
-#include "model/text/ReportBlock.h"
+#include "report/ReportBlock.h"
 
 #include <string>
 #include <vector>

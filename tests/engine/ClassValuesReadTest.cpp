@@ -38,6 +38,7 @@ const TValue kValues[] = {
     {"Z_qk", &TKlasaDrewna::qk},         {"Z_qmean", &TKlasaDrewna::qmean},
 };
 
+// The user's classes: C24 with one value 0 each, in a service of the test's own.
 class ClassValuesRead : public ::testing::Test {
 protected:
     void SetUp() override
@@ -57,31 +58,31 @@ protected:
         std::string error;
         ASSERT_TRUE(WriteKlasyDrewnaFile((dir_ / "klasy_drewna.def").string(), classes, error))
             << error;
-        saved_ = Timber03150Dlg;
-        Timber03150Dlg.SetFolders(dir_.string(), "");
-        ASSERT_TRUE(Timber03150Dlg.LoadUserClasses());
-        ASSERT_EQ(Timber03150Dlg.UserClassCount, 12);
+        timber_.SetFolders(dir_.string(), "");
+        ASSERT_TRUE(timber_.LoadUserClasses());
+        ASSERT_EQ(timber_.UserClassCount, 12);
     }
     void TearDown() override
     {
-        Timber03150Dlg = saved_;
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
 
-    fs::path dir_;
-    TTimber03150Service saved_;
-};
+    std::uint8_t Status(const TElementRec& E) const
+    {
+        CalcTrace trace;
+        auto result = std::make_unique<TWynikiObliczen>();
+        auto envelope = std::make_unique<TEnvelope>();
+        auto statics = std::make_unique<TStaticsEngine>();
+        const TSteel03200Service steel;
+        EXPECT_TRUE(CalcElement(trace, E, *result, *envelope,
+                                TCalcServices{*statics, timber_, steel}));
+        return result->Status;
+    }
 
-std::uint8_t Status(const TElementRec& E)
-{
-    CalcTrace trace;
-    auto result = std::make_unique<TWynikiObliczen>();
-    auto envelope = std::make_unique<TEnvelope>();
-    auto statics = std::make_unique<TStaticsEngine>();
-    EXPECT_TRUE(CalcElement(trace, E, *result, *envelope, *statics));
-    return result->Status;
-}
+    fs::path dir_;
+    TTimber03150Service timber_;
+};
 
 // One element of a kind of the given class.
 using TMake = TElementRec (*)(const char* Class);

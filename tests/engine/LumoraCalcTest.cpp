@@ -17,7 +17,7 @@
 
 #include "project/CalcElement.h"
 #include "JsonValue.h"
-#include "ResultFields.h"
+#include "project/ResultFields.h"
 #include "analysis/beam/Fixtures.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"

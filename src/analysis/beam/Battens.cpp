@@ -6,6 +6,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
 #include "model/text/NumberFormat.h"
@@ -53,7 +54,7 @@ std::string DurationName(int Duration)
 // Stresses, strengths, ratios and stability of one combination from its moments (steps
 // common to A..E). Returns the utilisation.
 double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
-                    TWynikiObliczen& R, int Duration)
+                    TWynikiObliczen& R, int Duration, const TTimber03150Service& Timber)
 {
     R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
     R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
@@ -63,8 +64,8 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 
     const std::string Name = P.TimberClass.Get();
     const bool UseKh = P.StrengthIncrease != 0;
-    R.FmYd = Timber03150Dlg.Get_fmd(UseKh, Name, B.h, Duration, P.ServiceClass);
-    R.FmZd = Timber03150Dlg.Get_fmd(UseKh, Name, B.b, Duration, P.ServiceClass);
+    R.FmYd = Timber.Get_fmd(UseKh, Name, B.h, Duration, P.ServiceClass);
+    R.FmZd = Timber.Get_fmd(UseKh, Name, B.b, Duration, P.ServiceClass);
     R.Km = kKm;
     const double ry = R.SigmaMyd / R.FmYd;
     const double rz = R.SigmaMzd / R.FmZd;
@@ -133,7 +134,8 @@ double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Tit
 
 // Why the batten cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneWyboczenia& W, const TKlasaDrewna& K)
+                         const TDaneWyboczenia& W, const TKlasaDrewna& K,
+                         const TTimber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (P.BattenScheme > 1) return "Nieprawidłowy schemat statyczny łaty.";
@@ -153,8 +155,8 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3, 4})
         for (double d : {P.Height / 100.0, P.Width / 100.0})
-            if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name, d,
-                                                       Duration, P.ServiceClass)))
+            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
+                                               P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -162,7 +164,8 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 } // namespace
 
 double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
-                             double Gy, double Gz, double Sy, double Sz, double W)
+                             double Gy, double Gz, double Sy, double Sz, double W,
+                             const TTimber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const bool WindLeads = std::max(0.0, W) >= Sy;
@@ -185,11 +188,12 @@ double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWyn
     R.BattenMy = qy * B.l * B.l / 8.0;
     R.BattenMz = qz * B.l * B.l / 8.0;
     Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz = " + F3(R.BattenMz) + " kNm");
-    return CheckBending(Trace, P, B, R, Duration);
+    return CheckBending(Trace, P, B, R, Duration, Timber);
 }
 
 double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
-                              double Gy, double Gz, double Py, double Pz)
+                              double Gy, double Gz, double Py, double Pz,
+                              const TTimber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const double cq = B.TwoSpans ? 0.0703 : 0.125;
@@ -202,19 +206,19 @@ double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWy
     const int Duration = SigmaG >= SigmaP ? 0 : 4;
     Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz =  " + F3(R.BattenMz) +
               " kNm");
-    return CheckBending(Trace, P, B, R, Duration);
+    return CheckBending(Trace, P, B, R, Duration, Timber);
 }
 
 std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
                         const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                        TWynikiObliczen& Wyniki)
+                        TWynikiObliczen& Wyniki, const TTimber03150Service& Timber)
 {
     const TParametryObliczen P = Params;
     Trace.Clear();
     const std::string Name = P.TimberClass.Get();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Name);
+    const TKlasaDrewna K = Timber.getTimber03150(Name);
     Trace.Add("Obliczenia statyczno-wytrzymałościowe łat drewnianych");
-    const std::string Why = InputProblem(P, Extra, Buckling, K);
+    const std::string Why = InputProblem(P, Extra, Buckling, K, Timber);
     if (!Why.empty()) return CalcError(Trace, Why);
 
     // Work on a copy: a result is written back only when every step has succeeded.
@@ -228,11 +232,7 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("SGN:");
     if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
 
-    R.Area = B.b * B.h;
-    R.InertiaY = B.b * B.h * B.h * B.h / 12.0;
-    R.InertiaZ = B.h * B.b * B.b * B.b / 12.0;
-    R.ModulusY = B.b * B.h * B.h / 6.0;
-    R.ModulusZ = B.h * B.b * B.b / 6.0;
+    WriteRectSection(R, B.b, B.h);
     R.MassPerMetre = R.Area * K.qk;
     R.BuiltUp = 0;
     R.Km = kKm;
@@ -258,22 +258,23 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
     };
     if (std::abs(gw * pk) > 0)
         Run(0, " Kombinacja A (obc.stałe max.+śnieg+parcie wiatru):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, gw * pk);
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, gw * pk, Timber);
         });
     if (std::max(Sy, Sz) > 0)
         Run(1, " Kombinacja B (obc.stałe max.+śnieg):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, 0.0);
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, 0.0, Timber);
         });
     Run(2, " Kombinacja C (obc.stałe max.):", [&](TWynikiObliczen& C) {
-        return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, 0.0, 0.0, 0.0);
+        return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, 0.0, 0.0, 0.0, Timber);
     });
     if (std::abs(gw * pkmin) > 0)
         Run(3, " Kombinacja D (obc.stałe min.+ssanie wiatru):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMin, GzMin, 0.0, 0.0, gw * pkmin);
+            return SprawdzLataKombinacja(Trace, P, C, GyMin, GzMin, 0.0, 0.0, gw * pkmin, Timber);
         });
     Run(4, " Kombinacja E (obc.stałe max.+obc.montażowe):", [&](TWynikiObliczen& C) {
         const double gF = P.AssemblyForceGammaF;
-        return SprawdzLataKombinacjaE(Trace, P, C, GyMax, GzMax, gF * Fk * ca, gF * Fk * sa);
+        return SprawdzLataKombinacjaE(Trace, P, C, GyMax, GzMax, gF * Fk * ca, gF * Fk * sa,
+                                      Timber);
     });
 
     int Gov;

@@ -8,6 +8,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/statics/BeamScheme.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -62,7 +63,8 @@ double PermanentMomentAt(const TSchemeResult& First, double X)
 namespace {
 
 std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
-                       TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine)
+                       TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
+                       const TTimber03150Service& Timber)
 {
     TParametryObliczen P = Params;
     Trace.Clear();
@@ -71,7 +73,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     if (!PositiveFinite(P.Width) || !PositiveFinite(P.Height))
         return CalcError(Trace, "Wymiary przekroju belki muszą być większe od zera.");
     const std::string Name = P.TimberClass.Get();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Name);
+    const TKlasaDrewna K = Timber.getTimber03150(Name);
     if (P.Width * P.Height * 100.0 < 4000.0 && IsSolid(K))
         return CalcStatusLine(Trace, StatusSmallSection);
 
@@ -86,9 +88,9 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     const double b = P.Width / 100.0, h = P.Height / 100.0, a = P.SupportWidth / 100.0;
     const double L = P.EffectiveSpan;
     for (int Duration : {0, static_cast<int>(P.BeamVariableDuration)})
-        if (!PositiveFinite(Timber03150Dlg.Get_fmd(UseKh, Name, h, Duration, Sc)) ||
-            !PositiveFinite(Timber03150Dlg.Get_fvd(Name, Duration, Sc)) ||
-            !PositiveFinite(Timber03150Dlg.Get_fc90d(Name, Duration, Sc)))
+        if (!PositiveFinite(Timber.Get_fmd(UseKh, Name, h, Duration, Sc)) ||
+            !PositiveFinite(Timber.Get_fvd(Name, Duration, Sc)) ||
+            !PositiveFinite(Timber.Get_fc90d(Name, Duration, Sc)))
             return CalcError(Trace, "Wytrzymałość obliczeniowa drewna równa zeru.");
     double ld = L;
     if (P.LoadLevel > 0.499) ld = L + 2.0 * h;
@@ -104,11 +106,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("SGN:");
 
     Trace.Add("Charakterystyka przekroju:");
-    R.Area = b * h;
-    R.InertiaY = b * h * h * h / 12.0;
-    R.InertiaZ = h * b * b * b / 12.0;
-    R.ModulusY = b * h * h / 6.0;
-    R.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(R, b, h);
     R.BuiltUp = 0;
 
     double gwk = 0;  // N/m
@@ -161,7 +159,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     Trace.Add("Maksymalna reakcja podporowa Rmax =" + F2(R.BeamRmax) + " kN");
 
     // Bending.
-    const double fmd = Timber03150Dlg.Get_fmd(UseKh, Name, h, Duration, Sc);
+    const double fmd = Timber.Get_fmd(UseKh, Name, h, Duration, Sc);
     R.FmYd = fmd;
     R.SpanMoment = E.MdMax.Value;
     R.SigmaMyd = SigmaZginania(R.SpanMoment * 1000.0, b, h);
@@ -191,7 +189,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
 
     // Shear.
     Trace.Add("Ścinanie:");
-    R.Fvd = Timber03150Dlg.Get_fvd(Name, Duration, Sc);
+    R.Fvd = Timber.Get_fvd(Name, Duration, Sc);
     Trace.Add(ClassLine + " -> f_v,d = " + F3(R.Fvd / 1e6) + " MPa");
     R.Kv = 1;
     R.ShearStress = 1.5 * R.BeamVmax * 1000.0 / (h * b);
@@ -199,7 +197,7 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
 
     // Bearing.
     Trace.Add("Docisk na podporze:");
-    R.Fc90d = Timber03150Dlg.Get_fc90d(Name, Duration, Sc);
+    R.Fc90d = Timber.Get_fc90d(Name, Duration, Sc);
     Trace.Add(" " + ClassLine + " -> f_c90,d = " + F3(R.Fc90d / 1e6) + " MPa");
     R.BeamSigmaC90 = R.BeamRmax / (b * a) / 1000.0;
     R.Kc90 = GetKc90(N == 1 ? 0.0 : 100.0, a * 1000.0, (L - a) * 1000.0);
@@ -229,12 +227,13 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
 } // namespace
 
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine)
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
+                         const TTimber03150Service& Timber)
 {
     // The statics report their failures by exceptions; the calculation by its status.
     std::uint8_t Status;
     try {
-        Status = Calculate(Trace, Params, Wyniki, Envelope, Engine);
+        Status = Calculate(Trace, Params, Wyniki, Envelope, Engine, Timber);
     } catch (const std::exception& Error) {
         Status = CalcError(Trace, Error.what());
     }
@@ -245,8 +244,9 @@ std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
 }
 
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope)
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope,
+                         const TTimber03150Service& Timber)
 {
     auto Engine = std::make_unique<TStaticsEngine>();
-    return ObliczBelke(Trace, Params, Wyniki, Envelope, *Engine);
+    return ObliczBelke(Trace, Params, Wyniki, Envelope, *Engine, Timber);
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/hip/HipAngles.h"
 #include "analysis/hip/HipModel.h"
 #include "analysis/hip/HipSection.h"
@@ -34,7 +35,8 @@ double BevelHeight(const TParametryObliczen& P)
 
 // Why the element cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneWyboczenia& W, const TDaneDodatkowe2& X2)
+                         const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
+                         const TTimber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (!PositiveFinite(P.Width) || !PositiveFinite(P.Height))
@@ -43,7 +45,7 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
     // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
     const std::string Why =
-        TimberClassProblem(Timber03150Dlg.getTimber03150(P.TimberClass.Get()),
+        TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
                            TimberFmk | TimberE0mean | TimberGmean |
                                (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
@@ -78,8 +80,8 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3})
-        if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name,
-                                                   P.Height / 100.0, Duration, P.ServiceClass)))
+        if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, P.Height / 100.0,
+                                           Duration, P.ServiceClass)))
             return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -105,10 +107,11 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
         R.Area = 2.0 * b * h;
         R.ModulusYNotched = 2.0 * BezwladnoscObrocona(b, h - t, Theta) / (0.5 * (b * s + (h - t) * c));
     } else if (P.ValleyRafter) {
-        R.InertiaY = b * h * h * h / 12.0;
-        R.ModulusY = b * h * h / 6.0;
+        const TRectSection S = RectSection(b, h);
+        R.InertiaY = S.Iy;
+        R.ModulusY = S.Wy;
         R.ModulusYNotched = b * (h - t) * (h - t) / 6.0;
-        R.Area = b * h;
+        R.Area = S.A;
     } else {
         const double Bevel = std::tan(Theta) * b / 2.0;
         Lines.Add("Wysokość ścięcia c = " + F00(100.0 * Bevel) + " cm");
@@ -179,22 +182,24 @@ THipReactions Combined(const THipReactions& A, double ka, const THipReactions& B
 double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
                                     const TParametryObliczen& Par, TWynikiObliczen& Res,
                                     const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                    const TRafterSeries& Wind, const TRafterSeries& Insulation)
+                                    const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                    const TTimber03150Service& Timber)
 {
     return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
-                                Insulation, TRafterTraceStyle::HipRafter);
+                                Insulation, Timber, TRafterTraceStyle::HipRafter);
 }
 
 void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
                               const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                               const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
                               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
+                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+                              const TTimber03150Service& Timber)
 {
     THipState St;
     St.Par = Par;
     const std::string Name = Par.TimberClass.Get();
-    Res.TimberClass = Timber03150Dlg.getTimber03150(Name);
+    Res.TimberClass = Timber.getTimber03150(Name);
     const TKlasaDrewna& K = Res.TimberClass;
     Res.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
     Lines.Add("drewno klasy " + K.Klasa);
@@ -321,21 +326,22 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Insul, St.GammaI, EJ, S6);
     }
 
-    HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6);
+    HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6, Timber);
 }
 
 std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Par,
                                   const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                                  const TTimber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add(Par.ValleyRafter ? "Obliczenia statyczno-wytrzymałościowe krokwi koszowej"
                                : "Obliczenia statyczno-wytrzymałościowe krokwi narożnej");
-    const std::string Why = InputProblem(Par, Extra, Buckling, Extra2);
+    const std::string Why = InputProblem(Par, Extra, Buckling, Extra2, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
 
     if (Par.Width * Par.Height * 100.0 < 4000.0) {
-        const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
+        const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
         if (K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood)
             return CalcStatusLine(Lines, StatusSmallSection);
     }
@@ -344,7 +350,8 @@ std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Pa
     TWynikiObliczen R = Res;
     TRafterSeries S1{}, S2{}, S3{}, S4{}, S5{}, S6{};
     try {
-        KrokiewKoszowaObliczenia(Lines, Par, Extra, Buckling, Extra2, R, S1, S2, S3, S4, S5, S6);
+        KrokiewKoszowaObliczenia(Lines, Par, Extra, Buckling, Extra2, R, S1, S2, S3, S4, S5, S6,
+                                 Timber);
     } catch (const std::exception& Error) {
         return CalcError(Lines, Error.what());
     }

@@ -19,22 +19,23 @@ std::string SectionProblem(const TParametryObliczen& P)
 } // namespace
 
 std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrewna& K,
-                                   std::initializer_list<double> Depths, unsigned Values)
+                                   std::initializer_list<double> Depths, unsigned Values,
+                                   const TTimber03150Service& Timber)
 {
     std::string Why = TimberClassProblem(K, Values);
     if (!Why.empty()) return Why;
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3})
         for (double d : Depths)
-            if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name, d,
-                                                       Duration, P.ServiceClass)))
+            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
+                                               P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
 
 std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K)
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;
@@ -57,12 +58,13 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
     return BendingStrengthProblem(P, K, {P.Height / 100.0},
                                   TimberFmk | TimberE0mean | TimberGmean |
-                                      (P.RafterSelfWeight ? TimberRhok : 0u));
+                                      (P.RafterSelfWeight ? TimberRhok : 0u),
+                                  Timber);
 }
 
 std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K)
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;
@@ -94,5 +96,6 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     }
     return BendingStrengthProblem(P, K, {P.Height / 100.0, P.Width / 100.0},
                                   TimberFmk | TimberE0mean | TimberGmean |
-                                      (P.PurlinSelfWeight ? TimberRhok : 0u));
+                                      (P.PurlinSelfWeight ? TimberRhok : 0u),
+                                  Timber);
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -59,7 +60,9 @@ std::string SteelProblem(const TStal03200& G, const std::string& Name, double Tm
 } // namespace
 
 std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
-                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki)
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki,
+                                   const TTimber03150Service& Timber,
+                                   const TSteel03200Service& Steel)
 {
     const TParametryObliczen& P = Params;
     const TDaneDodatkowe& X = Extra;
@@ -67,7 +70,7 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     Trace.Add("Obliczenia wytrzymałościowe przekroju drewnianego wzmocnionego ceownikiem stalowym");
 
     const std::string ClassName = P.TimberClass.Get();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(ClassName);
+    const TKlasaDrewna K = Timber.getTimber03150(ClassName);
     // f_m,k, E_0,mean of the deflection, ρ_k of the mass per metre.
     if (std::string Why = TimberClassProblem(K, TimberFmk | TimberE0mean | TimberRhok);
         !Why.empty())
@@ -85,7 +88,7 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
 
     // Steel: for two channels every channel value counts twice.
     const std::string GradeName = X.SteelGrade.Get();
-    const TStal03200 G = Steel03200Dlg.getStal03200(GradeName);
+    const TStal03200 G = Steel.getStal03200(GradeName);
     const TCeownikRec& C = X.Channel;
     const bool Two = X.OneSided == 0;
     const double n = Two ? 2.0 : 1.0;
@@ -114,17 +117,13 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
         return CalcError(Trace, "Nieprawidłowa wartość momentu, współczynnika ugięcia lub "
                                 "ugięcia granicznego.");
     const bool UseKh = P.StrengthIncrease != 0;
-    const double fmy = Timber03150Dlg.Get_fmd(UseKh, ClassName, h, Ld, Sc);
-    const double fmz = Timber03150Dlg.Get_fmd(UseKh, ClassName, b, Ld, Sc);
+    const double fmy = Timber.Get_fmd(UseKh, ClassName, h, Ld, Sc);
+    const double fmz = Timber.Get_fmd(UseKh, ClassName, b, Ld, Sc);
     if (!PositiveFinite(fmy) || !PositiveFinite(fmz))
         return CalcError(Trace, "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.");
 
     // Timber section.
-    R.Area = b * h;
-    R.InertiaY = b * h * h * h / 12.0;
-    R.InertiaZ = h * b * b * b / 12.0;
-    R.ModulusY = b * h * h / 6.0;
-    R.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(R, b, h);
     R.SectionDepth = h;
     R.MassPerMetre = R.Area * K.qk;
 

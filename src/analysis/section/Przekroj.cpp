@@ -9,9 +9,10 @@
 #include "analysis/section/SectionText.h"
 
 std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
-                            const TDaneDodatkowe& Extra, TWynikiObliczen& Result) {
+                            const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
+                            const TTimber03150Service& Timber) {
     if (Lines) Lines->Clear();
-    TSectionCalc calc(Lines, Par, Extra, false, Result);
+    TSectionCalc calc(Lines, Par, Extra, false, Result, Timber);
     calc.Line("Obliczenia wytrzymałościowe przekroju drewnianego");
     const std::uint8_t status = calc.Run();
     if (status == StatusOk || status == StatusNotForSection) Result = calc.Result();
@@ -20,7 +21,7 @@ std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
 
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                        TWynikiObliczen& Result) {
+                        TWynikiObliczen& Result, const TTimber03150Service& Timber) {
     if (Lines) Lines->Clear();
     // The column's own check and buckling lengths replace those of its copy.
     TParametryObliczen p = Par;
@@ -29,7 +30,7 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
     const double ley = Buckling.MuY * Par.Span, lez = Buckling.MuZ * Par.Span;
     p.BucklingLengthY = ley;
     p.BucklingLengthZ = lez;
-    TSectionCalc calc(Lines, p, Extra, true, Result);
+    TSectionCalc calc(Lines, p, Extra, true, Result, Timber);
     calc.Line("Obliczenia wytrzymałościowe słupa drewnianego");
     for (const auto& [name, value] : {std::pair<const char*, double>{"l (wysokość słupa)", Par.Span},
                                       {"mu_y", Buckling.MuY}, {"mu_z", Buckling.MuZ}}) {

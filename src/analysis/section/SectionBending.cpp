@@ -127,8 +127,8 @@ void TSectionCalc::BendingStresses() {
 }
 
 void TSectionCalc::BendingRatios() {
-    R.FmYd = Timber03150Dlg.Get_fmd(Incr, ClassName, G.h, Dur, Serv);
-    R.FmZd = Timber03150Dlg.Get_fmd(Incr, ClassName, SizeB, Dur, Serv);
+    R.FmYd = Timber_.Get_fmd(Incr, ClassName, G.h, Dur, Serv);
+    R.FmZd = Timber_.Get_fmd(Incr, ClassName, SizeB, Dur, Serv);
     R.Km = (G.Shape == kShapeRect || G.Shape == kShapeDouble) ? 0.7 : 1.0;
     const double y = R.SigmaMyd / R.FmYd, z = R.SigmaMzd / R.FmZd;
     R.Bending1Axial = 0;
@@ -149,8 +149,16 @@ void TSectionCalc::BendingRatios() {
 bool TSectionCalc::Stability(std::string& Reason) {
     const bool active = P.CheckStability && (Check == 4 || Check == 6);
     double ld = P.LateralLength;
+    if (!std::isfinite(ld)) {
+        Reason = "Długość zwichrzenia nie jest liczbą skończoną.";
+        return false;
+    }
     if (active) {
         Line("Stateczność:");
+        if (!std::isfinite(P.LoadLevel)) {
+            Reason = "Poziom przyłożenia obciążenia nie jest liczbą skończoną.";
+            return false;
+        }
         if (P.LoadLevel > 0.499) ld += 2 * S.Depth;
         else if (P.LoadLevel < -0.499) ld -= 0.5 * S.Depth;
         Line("  przyjęto ld =" + F2(ld) + " m");
@@ -167,8 +175,8 @@ bool TSectionCalc::Stability(std::string& Reason) {
         const TKlasaDrewna& T = R.TimberClass;
         const double E = T.E005, Gm = T.Gmean, J = S.Jtor;
         const double root = std::sqrt(T.E0mean / Gm);
-        const double fh = Timber03150Dlg.Get_fmk_kh(Incr, ClassName, G.h);
-        const double fb = Timber03150Dlg.Get_fmk_kh(Incr, ClassName, SizeB);
+        const double fh = Timber_.Get_fmk_kh(Incr, ClassName, G.h);
+        const double fb = Timber_.Get_fmk_kh(Incr, ClassName, SizeB);
         auto mcrit = [&](double c, double I) { return kPi / ld * std::sqrt(E * c * I * Gm * J); };
         const double b = G.b, h = G.h;
         if (G.Shape == kShapeRect || G.Shape == kShapeDouble) {

@@ -9,8 +9,8 @@
 
 TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, bool Column,
-                           const TWynikiObliczen& Start)
-    : Lines_(Lines), P(Par), X(Extra), Column_(Column), R(Start) {
+                           const TWynikiObliczen& Start, const TTimber03150Service& Timber)
+    : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start) {
     Check = P.CheckKind;
     Dur = P.LoadDurationClass;
     Serv = P.ServiceClass;
@@ -65,7 +65,7 @@ std::uint8_t TSectionCalc::Run() {
 
 bool TSectionCalc::SectionStage(std::string& Reason) {
     ClassName = P.TimberClass.Get();
-    Timber03150Dlg.getTimber03150(ClassName, R.TimberClass);
+    Timber_.getTimber03150(ClassName, R.TimberClass);
     Line("drewno klasy " + ClassName);
     // Every strength, both moduli of elasticity, G_mean and ρ_k; E_90,mean and ρ_mean are
     // read by no check.
@@ -98,7 +98,7 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
             Reason = "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
             return false;
         }
-        K = Timber03150Dlg.Get_Ku(ClassName, kind, P.FastenerDiameter);
+        K = Timber_.Get_Ku(ClassName, kind, P.FastenerDiameter);
     }
     if (!ComputeSectionProps(G, T.E005, K * 1000, S, Reason)) return false;
 
@@ -149,50 +149,46 @@ struct TNamedInput {
 };
 
 // The reason for the first value that is no finite number, or "".
-std::string FirstNonFinite(std::initializer_list<TNamedInput> Inputs) {
+std::string FirstNonFinite(std::initializer_list<TNamedInput> Inputs,
+                           const char* Lead = "Wartość ") {
     for (const TNamedInput& x : Inputs)
         if (!std::isfinite(x.Value))
-            return std::string("Wartość ") + x.Name + " nie jest liczbą skończoną.";
+            return std::string(Lead) + x.Name + " nie jest liczbą skończoną.";
     return std::string();
 }
 
 }  // namespace
 
 // The dimensions the section's shape reads: a value that is no number must not slip
-// through a comparison into a default.
+// through a comparison into a default. The flat c, the fastener spacing s and the span l
+// are checked with the shapes' values, the moments, sigma_c,90,d, the slenderness limit,
+// the lateral length, the load level and the net area where their steps read them.
 std::string TSectionCalc::NonFiniteSectionInput() const {
-    std::string why = FirstNonFinite({{"h", P.Height}});
-    if (why.empty() && G.Shape < kShapeRound) why = FirstNonFinite({{"b", P.Width}});
-    if (why.empty() && (G.Shape == kShapeOneFlat || G.Shape == kShapeTwoFlats))
-        why = FirstNonFinite({{"c", P.FlatCut}});
+    const char* lead = "Wymiary przekroju: wartość ";
+    std::string why = FirstNonFinite({{"h", P.Height}}, lead);
+    if (why.empty() && G.Shape < kShapeRound) why = FirstNonFinite({{"b", P.Width}}, lead);
     if (why.empty() && G.Shape >= kShapeSpaced && G.Shape <= kShapeI2)
-        why = FirstNonFinite({{"l", P.Span}, {"d", P.FastenerDiameter}});
+        why = FirstNonFinite({{"d", P.FastenerDiameter}}, lead);
     if (why.empty() && G.Shape == kShapeSpaced)
-        why = FirstNonFinite({{"a", P.PackingThickness}, {"l1", P.PackingSpacing}});
+        why = FirstNonFinite({{"a", P.PackingThickness}, {"l1", P.PackingSpacing}}, lead);
     if (why.empty() && G.Shape >= kShapeTee && G.Shape <= kShapeI2)
-        why = FirstNonFinite({{"b1", P.UpperWidth}, {"h1", P.UpperHeight}, {"s", P.FastenerSpacing}});
+        why = FirstNonFinite({{"b1", P.UpperWidth}, {"h1", P.UpperHeight}}, lead);
     if (why.empty() && (G.Shape == kShapeI1 || G.Shape == kShapeI2))
-        why = FirstNonFinite({{"b3", P.LowerWidth}, {"h3", P.LowerHeight}});
+        why = FirstNonFinite({{"b3", P.LowerWidth}, {"h3", P.LowerHeight}}, lead);
     return why;
 }
 
 // Every other number the checks read, where they read it.
 std::string TSectionCalc::NonFiniteInput() const {
     std::string why = FirstNonFinite({
-        {"N_t", P.Nt}, {"N_c", P.Nc}, {"M_y", P.My}, {"M_z", P.Mz}, {"V", P.V},
-        {"M_tor", P.Mtor}, {"tau_d", P.TauD}, {"sigma_t,90,d", P.SigmaT90d},
-        {"a (docisk)", P.BearingEdgeDistance}, {"l (docisk)", P.BearingLength},
-        {"l1 (docisk)", P.BearingSpacing}, {"alfa (docisk)", P.BearingAngle},
-        {"l_e,y", P.BucklingLengthY}, {"l_e,z", P.BucklingLengthZ}, {"l_d", P.LateralLength},
-        {"l_eff", P.EffectiveSpan}, {"u_net (ugięcie graniczne)", P.DeflectionLimit},
-        {"alfa_k,y", X.AlphaK}, {"M_y,k", X.Myk}, {"alfa_k,z", X.AlphaKz}, {"M_z,k", X.Mzk},
+        {"N_t", P.Nt}, {"N_c", P.Nc}, {"V", P.V}, {"M_tor", P.Mtor}, {"tau_d", P.TauD},
+        {"sigma_t,90,d", P.SigmaT90d}, {"a (docisk)", P.BearingEdgeDistance},
+        {"l (docisk)", P.BearingLength}, {"l1 (docisk)", P.BearingSpacing},
+        {"alfa (docisk)", P.BearingAngle}, {"l_e,y", P.BucklingLengthY},
+        {"l_e,z", P.BucklingLengthZ}, {"l_eff", P.EffectiveSpan},
+        {"u_net (ugięcie graniczne)", P.DeflectionLimit}, {"alfa_k,y", X.AlphaK},
+        {"M_y,k", X.Myk}, {"alfa_k,z", X.AlphaKz}, {"M_z,k", X.Mzk},
     });
-    if (why.empty() && Check == 3) why = FirstNonFinite({{"sigma_c,90,d", P.SigmaC90d}});
-    if (why.empty() && !Column_) why = FirstNonFinite({{"lambda_gr", P.SlendernessLimit}});
-    if (why.empty() && P.CheckStability && (Check == 4 || Check == 6))
-        why = FirstNonFinite({{"poziomu obciążenia", P.LoadLevel}});
-    if (why.empty() && P.SectionWeakening && Check == 2)
-        why = FirstNonFinite({{"A_n", P.NetArea}});
     if (why.empty() && P.NotchedSupport && Check == 7) {
         why = FirstNonFinite({{"h_e", P.EffectiveHeight}});
         if (why.empty() && P.NotchOnTensionEdge)
@@ -227,6 +223,17 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
     }
     if (!ok) {
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
+        return false;
+    }
+    // The bending stresses are worked out for every check; a NaN moment would vanish
+    // in their maximum.
+    if (!std::isfinite(P.My) || !std::isfinite(P.Mz)) {
+        Reason = "Moment zginający nie jest liczbą skończoną.";
+        return false;
+    }
+    // An infinite stress gives no ratio that the result could hold.
+    if (Check == 3 && !std::isfinite(P.SigmaC90d)) {
+        Reason = "Naprężenie sigma_c,90,d nie jest liczbą skończoną.";
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/section/SectionShapes.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 
@@ -15,7 +16,7 @@ class TSectionCalc {
 public:
     // Column: the column's variant of the trace (and no slenderness-limit ratios).
     TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
-                 bool Column, const TWynikiObliczen& Start);
+                 bool Column, const TWynikiObliczen& Start, const TTimber03150Service& Timber);
 
     // Writes a trace line when a trace is given.
     void Line(const std::string& Text);
@@ -47,6 +48,7 @@ private:
     bool Finite() const;
 
     CalcTrace* Lines_;
+    const TTimber03150Service& Timber_;
     TParametryObliczen P;  // own copy: units are converted from it, never changed in it
     const TDaneDodatkowe& X;
     bool Column_;

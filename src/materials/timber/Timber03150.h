@@ -1,8 +1,8 @@
 #pragma once
 // The timber classes service: the user's classes, class lookup, design strengths, the
 // slip modulus, the timber-type and class lists and the equivalent class on a change of
-// timber type. One instance, Timber03150Dlg, serves the whole run; the timber classes
-// window wraps it. The fastener calculation makes an instance of its own.
+// timber type. The program makes one instance, Timber03150Dlg, for the whole run (the
+// timber classes window wraps it) and passes it to every calculation; tests pass their own.
 //
 // Two codings of the timber type, never to be mixed:
 //  - type code (stored in elements): 0 solid softwood, 1 glulam of solid softwood

@@ -25,6 +25,7 @@ THipCase Valley()
 struct TRefusal {
     const char* Name;
     THipCase Case;
+    const char* Why;  // part of the reason
 };
 
 THipCase With(THipCase c, void (*Change)(THipCase&))
@@ -46,29 +47,31 @@ TEST_P(HipRefusal, Status3LeavesResult)
     EXPECT_EQ(r->Status, StatusCalcError);
     ASSERT_GE(r->Trace.Count(), 3u);
     EXPECT_EQ(r->Trace[1], "Błąd w obliczeniach");
+    const std::string& Reason = r->Trace.Lines().back();
+    EXPECT_NE(Reason.find(GetParam().Why), std::string::npos) << Reason;
     EXPECT_TRUE(r->R == StaleHipResult());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Input, HipRefusal,
     ::testing::Values(
-        TRefusal{"flat_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 0; })},
-        TRefusal{"vertical_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 90; })},
-        TRefusal{"flat_side_B", With(Valley(), [](THipCase& c) { c.Different = true; c.SlopeB = 0; })},
-        TRefusal{"no_middle_segment", With(Valley(), [](THipCase& c) { c.ld = 0; })},
-        TRefusal{"negative_cantilever", With(Valley(), [](THipCase& c) { c.lw = -1; })},
-        TRefusal{"side_code", With(Valley(), [](THipCase& c) { c.Different = true; c.Side = 2; })},
-        TRefusal{"snow_factor_0", With(Valley(), [](THipCase& c) { c.GammaS = 0; })},
-        TRefusal{"unknown_class", With(Valley(), [](THipCase& c) { c.Class = "C99"; })},
-        TRefusal{"insulation_code", With(Valley(), [](THipCase& c) { c.Insulation = 5; })},
-        TRefusal{"notch_through", With(Valley(), [](THipCase& c) { c.t = 28; })},
-        TRefusal{"service_class", With(Valley(), [](THipCase& c) { c.Service = 3; })},
-        TRefusal{"no_width", With(Valley(), [](THipCase& c) { c.b = 0; })},
+        TRefusal{"flat_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 0; }), "połaci A"},
+        TRefusal{"vertical_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 90; }), "połaci A"},
+        TRefusal{"flat_side_B", With(Valley(), [](THipCase& c) { c.Different = true; c.SlopeB = 0; }), "połaci B"},
+        TRefusal{"no_middle_segment", With(Valley(), [](THipCase& c) { c.ld = 0; }), "odcinka środkowego"},
+        TRefusal{"negative_cantilever", With(Valley(), [](THipCase& c) { c.lw = -1; }), "nie mogą być ujemne"},
+        TRefusal{"side_code", With(Valley(), [](THipCase& c) { c.Different = true; c.Side = 2; }), "wybór połaci"},
+        TRefusal{"snow_factor_0", With(Valley(), [](THipCase& c) { c.GammaS = 0; }), "Współczynniki obciążenia"},
+        TRefusal{"unknown_class", With(Valley(), [](THipCase& c) { c.Class = "C99"; }), "C99"},
+        TRefusal{"insulation_code", With(Valley(), [](THipCase& c) { c.Insulation = 5; }), "zakres ocieplenia"},
+        TRefusal{"notch_through", With(Valley(), [](THipCase& c) { c.t = 28; }), "Głębokość wcięcia"},
+        TRefusal{"service_class", With(Valley(), [](THipCase& c) { c.Service = 3; }), "klasa użytkowania"},
+        TRefusal{"no_width", With(Valley(), [](THipCase& c) { c.b = 0; }), "Wymiary przekroju"},
         TRefusal{"load_not_a_number",
-                 With(Valley(), [](THipCase& c) { c.sk = std::numeric_limits<double>::quiet_NaN(); })},
+                 With(Valley(), [](THipCase& c) { c.sk = std::numeric_limits<double>::quiet_NaN(); }), "wartość obciążenia"},
         // A hip of one member at 80°: the bevel c = tan 44.2°·15 cm = 14.6 cm exceeds h = 14 cm.
         TRefusal{"bevel_deeper_than_section",
-                 With(THipCase{}, [](THipCase& c) { c.SlopeA = 80; c.b = 30; c.h = 14; })}),
+                 With(THipCase{}, [](THipCase& c) { c.SlopeA = 80; c.b = 30; c.h = 14; }), "Ścięcie górnej krawędzi"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(HipCalc, SmallSolidSection)

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "RafterFixture.h"
 #include "analysis/common/CalcStatus.h"
 #include "analysis/rafter/Purlin.h"
@@ -28,7 +29,7 @@ bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
 std::uint8_t Calc(const TPurlinCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
     const TElementRec E = PurlinElement(c);
-    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R);
+    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R, BuiltInTimber());
 }
 
 // C24: f_m,k 24 MPa, E_0,mean 11 GPa, G_mean 0.69 GPa.
@@ -357,6 +358,7 @@ TEST(Purlin, SmallSolidSectionIsStatus2)
 struct TBadPurlin {
     const char* Name;
     void (*Spoil)(TPurlinCase&);
+    const char* Why;  // part of the reason
 };
 
 class PurlinBadInput : public ::testing::TestWithParam<TBadPurlin> {};
@@ -371,19 +373,20 @@ TEST_P(PurlinBadInput, IsStatus3AndLeavesTheResult)
     EXPECT_EQ(Calc(c, R, T), StatusCalcError);
     EXPECT_EQ(R.MySpan, 5);
     EXPECT_TRUE(HasLine(T, "Błąd w obliczeniach"));
+    EXPECT_NE(T.Lines().back().find(GetParam().Why), std::string::npos) << T.Lines().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurlinBadInput,
     ::testing::Values(
-        TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }},
-        TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }},
-        TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; }},
-        TBadPurlin{"ZeroSpanWithCantilever", [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; }},
-        TBadPurlin{"CantileverPurlinWithoutReach", [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }},
-        TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }},
-        TBadPurlin{"BadDuration", [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; }},
-        TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); }}),
+        TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }, "typ podparcia"},
+        TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }, "typ podparcia"},
+        TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; }, "Rozpiętość obliczeniowa"},
+        TBadPurlin{"ZeroSpanWithCantilever", [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; }, "Rozpiętość obliczeniowa"},
+        TBadPurlin{"CantileverPurlinWithoutReach", [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }, "Wysięg wspornika"},
+        TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }, "\"X1\""},
+        TBadPurlin{"BadDuration", [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; }, "klasa trwania"},
+        TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); }, "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ TDaneWyboczenia Mu(double y, double z) {
 
 SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
     SectionRun run;
-    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
     return run;
 }
 
@@ -102,7 +103,7 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
     p.UpperHeight = p.LowerHeight = 5;
     SectionRun run;
     run.r.LambdaYRatio = 77;
-    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.HasPrefix("  Ief = "));
     EXPECT_EQ(run.r.LambdaYRatio, 77);
@@ -140,7 +141,7 @@ TEST(ObliczSlup, EveryNumberReadIsFinite) {
          [](TParametryObliczen&, TDaneWyboczenia& b, double v) { b.MuZ = v; }},
         {"Wartość l (wysokość słupa) nie jest liczbą skończoną.",
          [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.Span = v; }},
-        {"Wartość M_y nie jest liczbą skończoną.",
+        {"Moment zginający nie jest liczbą skończoną.",
          [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.My = v; }},
     };
     for (const auto& w : Rows) {
@@ -153,7 +154,7 @@ TEST(ObliczSlup, EveryNumberReadIsFinite) {
             SectionRun run;
             run.r.Area = 7;
             const TWynikiObliczen before = run.r;
-            run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r);
+            run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
             EXPECT_EQ(run.status, 3);
             EXPECT_EQ(run.r, before);
             ASSERT_FALSE(run.trace.Lines().empty());
@@ -166,8 +167,11 @@ TEST(ObliczSlup, ImpossibleInputIsStatus3) {
     TParametryObliczen p = ColumnParams();
     SectionRun run = Column(p, Mu(-1, 1));  // negative buckling length
     EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Długości wyboczeniowe nie mogą być ujemne.");
     p.TimberClass.Set("nieznana");
-    EXPECT_EQ(Column(p, Mu(1, 1)).status, 3);
+    run = Column(p, Mu(1, 1));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Nie znaleziono klasy drewna \"nieznana\".");
 }
 
 }  // namespace

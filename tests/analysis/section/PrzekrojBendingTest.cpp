@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -233,7 +234,7 @@ TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone) {
     SectionRun run;
     run.r.GoverningPart = 7;
     run.r.GoverningPartRatio = 5;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.r.GoverningPart, 7);
     EXPECT_EQ(run.r.GoverningPartRatio, 0);  // cleared at the start
     EXPECT_TRUE(run.Has("  sg1 = 0,00 MPa   <   f_t,0,d = 8,62 MPa"));
@@ -248,7 +249,7 @@ TEST(PrzekrojBuiltUp, ModuliKeptForBuiltUpShapes) {
     SectionRun run;
     run.r.ModulusY = 11;
     run.r.ModulusZ = 22;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.r.ModulusY, 11);
     EXPECT_EQ(run.r.ModulusZ, 22);
