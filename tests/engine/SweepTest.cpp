@@ -96,11 +96,14 @@ namespace {
 const std::set<std::string> kHandledApart = {"Params.DeflectionLimit", "Params.BearingSpacing",
                                              "Params.BearingLength", "Params.BearingEdgeDistance"};
 
-// Draws of the random sweep that calculate, per kind, as further starting records: the
-// optimised build only (every start costs some thousand calculations).
+// Every start costs some thousand calculations: the unoptimised sanitizer build takes
+// every fourth element of the fixture and no draws, the optimised one every element and
+// per kind some draws of the random sweep that calculate.
 #ifdef NDEBUG
+constexpr int kFixtureStride = 1;
 constexpr int kDrawStarts = 5;
 #else
+constexpr int kFixtureStride = 4;
 constexpr int kDrawStarts = 0;
 #endif
 
@@ -113,7 +116,9 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
 {
     sweep::InstallSweepUserClasses();
     std::vector<std::pair<std::string, TElementRec>> starts;
-    for (const TElementRec& e : fixture::Elements()) starts.emplace_back(e.Name.Get(), e);
+    const TTarnList fixtureElements = fixture::Elements();
+    for (std::size_t i = 0; i < fixtureElements.size(); i += kFixtureStride)
+        starts.emplace_back(fixtureElements[i].Name.Get(), fixtureElements[i]);
     const std::uint64_t seed = sweep::SeedFromEnvironment();
     for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9}) {
         for (int i = 0, found = 0; i < 1000 && found < kDrawStarts; ++i) {
@@ -140,5 +145,5 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
         fields += read;
     }
     std::cout << "[ sweep    ] " << elements << " elements, " << fields << " fields read\n";
-    EXPECT_GT(elements, 50);
+    EXPECT_GT(elements, 50 / kFixtureStride);
 }

@@ -173,69 +173,21 @@ THipReactions Combined(const THipReactions& A, double ka, const THipReactions& B
     return R;
 }
 
-} // namespace
+// Design area loads of both roof sides, N/m².
+struct THipAreaLoads {
+    double gd = 0, od = 0;    // dead load, insulation
+    double sA = 0, sB = 0;    // snow on sides A and B
+    double pA = 0, pB = 0;    // wind pressure
+    double ssA = 0, ssB = 0;  // wind suction
+};
 
-double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
-                                    const TParametryObliczen& Par, TWynikiObliczen& Res,
-                                    const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                    const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                                    const TTimber03150Service& Timber)
+// The design area loads of both roof sides, N/m², and the load factors and switches of
+// the combinations into St.
+THipAreaLoads HipAreaLoads(const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                           const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
+                           THipState& St)
 {
-    return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
-                                Insulation, Timber, TRafterTraceStyle::HipRafter);
-}
-
-void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
-                              const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                              const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                              TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
-                              const TTimber03150Service& Timber)
-{
-    THipState St;
-    St.Par = Par;
-    const std::string Name = Par.TimberClass.Get();
-    Res.TimberClass = Timber.getTimber03150(Name);
-    const TKlasaDrewna& K = Res.TimberClass;
-    Res.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
-    Lines.Add("drewno klasy " + K.Klasa);
-    Lines.Add("");
-    Lines.Add("SGN:");
-
-    // Section, in m from here on (the bending check reads Height in m).
-    St.b = Par.Width / 100.0;
-    St.h = Par.Height / 100.0;
-    const double t = Par.NotchDepth / 100.0;
-    St.Par.Width = St.b;
-    St.Par.Height = St.h;
-    Section(Lines, Par, St.b, St.h, t, Res);
-
-    // Geometry.
-    St.Geo = GeometriaKrokwiKoszowej(Par, Extra2);
-    const THipGeometry& G = St.Geo;
-    const THipSegments& L = G.L;
-    Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
-    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
-    const double Cos2B = CosB * CosB;
-    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
-    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
-    const bool Folded = Par.FoldedRafter != 0;
-    const std::uint8_t TopFree = Extra.TopEndFree;
-    // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
-    // model keeps the ridge support (an upper segment above the model's resolution).
-    St.UpperFree = TopFree && !(Folded && L.g > RafterMinSegment);
-
-    // Self-weight, characteristic: perpendicular per m of the rafter and vertical per m of plan.
-    double GPlan = 0;
-    if (Par.HipRafterSelfWeight) {
-        const double Weight = K.qk * Res.Area * 10.0;
-        St.GPerp = CosB * Weight;
-        GPlan = Weight / CosB;
-        Lines.Add("  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
-                  F000(St.GPerp / 1000.0) + " kN/m");
-    }
-
-    // Design area loads, N/m².
+    THipAreaLoads A;
     St.GammaG = Par.DeadLoadGammaF;
     St.GammaI = Par.InsulationGammaF;
     St.GammaS = Par.SnowGammaF;
@@ -244,15 +196,39 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
     const double SnowB = Different ? double(Extra2.SnowLoadB) : double(Par.SnowLoad);
     const double WindPB = Different ? double(Extra2.WindPressureB) : double(Par.WindPressure);
     const double WindSB = Different ? double(Extra2.WindSuctionB) : double(Extra.WindSuction);
-    const double gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
-    const double od = St.GammaI * Par.InsulationLoad * 1000.0;
-    const double sA = St.GammaS * Par.SnowLoad * 1000.0, sB = St.GammaS * SnowB * 1000.0;
-    const double pA = St.GammaW * Par.WindPressure * 1000.0, pB = St.GammaW * WindPB * 1000.0;
-    const double ssA = St.GammaW * Extra.WindSuction * 1000.0, ssB = St.GammaW * WindSB * 1000.0;
+    A.gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
+    A.od = St.GammaI * Par.InsulationLoad * 1000.0;
+    A.sA = St.GammaS * Par.SnowLoad * 1000.0;
+    A.sB = St.GammaS * SnowB * 1000.0;
+    A.pA = St.GammaW * Par.WindPressure * 1000.0;
+    A.pB = St.GammaW * WindPB * 1000.0;
+    A.ssA = St.GammaW * Extra.WindSuction * 1000.0;
+    A.ssB = St.GammaW * WindSB * 1000.0;
     St.AnyWindPressure = Par.WindPressure > 0 || WindPB > 0;
     St.AnySnow = Par.SnowLoad != 0 || SnowB != 0;
     St.AnyWindSuction = Extra.WindSuction < 0 || WindSB < 0;
-    const double EJ = K.E0mean * Res.InertiaY;
+    return A;
+}
+
+// The loads on the hip line from the loaded widths of both sides: their ordinates, the
+// reactions and the moment and deflection series of each load (S1, S2 permanent max and
+// min, S3 snow, S4, S5 wind pressure and suction, S6 insulation). GPlan: the vertical
+// self-weight per m of plan; EJ in N·m².
+void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                   const THipAreaLoads& A, double GPlan, double EJ, THipState& St,
+                   TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
+                   TRafterSeries& S5, TRafterSeries& S6)
+{
+    const THipGeometry& G = St.Geo;
+    const THipSegments& L = G.L;
+    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
+    const double Cos2B = CosB * CosB;
+    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
+    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
+    const bool Folded = Par.FoldedRafter != 0;
+    const std::uint8_t TopFree = Extra.TopEndFree;
+    const double gd = A.gd, od = A.od, sA = A.sA, sB = A.sB, pA = A.pA, pB = A.pB;
+    const double ssA = A.ssA, ssB = A.ssB;
 
     // Loaded widths of both sides, for the loads and for the insulation.
     const bool Valley = Par.ValleyRafter != 0;
@@ -319,6 +295,70 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         TraceLoad(Lines, kInsulLabels, St.Insul, L);
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Insul, St.GammaI, EJ, S6);
     }
+}
+
+} // namespace
+
+double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
+                                    const TParametryObliczen& Par, TWynikiObliczen& Res,
+                                    const TRafterSeries& Permanent, const TRafterSeries& Snow,
+                                    const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                    const TTimber03150Service& Timber)
+{
+    return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
+                                Insulation, Timber, TRafterTraceStyle::HipRafter);
+}
+
+void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
+                              const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
+                              const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                              TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
+                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+                              const TTimber03150Service& Timber)
+{
+    THipState St;
+    St.Par = Par;
+    const std::string Name = Par.TimberClass.Get();
+    Res.TimberClass = Timber.getTimber03150(Name);
+    const TKlasaDrewna& K = Res.TimberClass;
+    Res.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    Lines.Add("drewno klasy " + K.Klasa);
+    Lines.Add("");
+    Lines.Add("SGN:");
+
+    // Section, in m from here on (the bending check reads Height in m).
+    St.b = Par.Width / 100.0;
+    St.h = Par.Height / 100.0;
+    const double t = Par.NotchDepth / 100.0;
+    St.Par.Width = St.b;
+    St.Par.Height = St.h;
+    Section(Lines, Par, St.b, St.h, t, Res);
+
+    // Geometry.
+    St.Geo = GeometriaKrokwiKoszowej(Par, Extra2);
+    const THipGeometry& G = St.Geo;
+    const THipSegments& L = G.L;
+    Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
+    const double CosB = std::cos(G.Beta);
+    const bool Folded = Par.FoldedRafter != 0;
+    const std::uint8_t TopFree = Extra.TopEndFree;
+    // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
+    // model keeps the ridge support (an upper segment above the model's resolution).
+    St.UpperFree = TopFree && !(Folded && L.g > RafterMinSegment);
+
+    // Self-weight, characteristic: perpendicular per m of the rafter and vertical per m of plan.
+    double GPlan = 0;
+    if (Par.HipRafterSelfWeight) {
+        const double Weight = K.qk * Res.Area * 10.0;
+        St.GPerp = CosB * Weight;
+        GPlan = Weight / CosB;
+        Lines.Add("  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
+                  F000(St.GPerp / 1000.0) + " kN/m");
+    }
+
+    const THipAreaLoads A = HipAreaLoads(Par, Extra, Buckling, Extra2, St);
+    const double EJ = K.E0mean * Res.InertiaY;
+    HipLoadSeries(Lines, Par, Extra, A, GPlan, EJ, St, S1, S2, S3, S4, S5, S6);
 
     HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6, Timber);
 }

@@ -39,6 +39,7 @@ private:
     void PartCheck(int Part, double Sigma, bool Compressed);
     void BendingRatios();
     bool Stability(std::string& Reason);
+    void BendingSlenderness(double ld, bool Active, double& ly, double& lz);
     void Combined();
     bool Shear(std::string& Reason);
     void TorsionStep();
