@@ -22,7 +22,9 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWid
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setBackgroundRole(QPalette::Button);
+    QPalette pal = memo_->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));  // the button-face colour
+    memo_->setPalette(pal);
     memo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo_, &QWidget::customContextMenuRequested, this,
             Guarded([this](const QPoint& p) { ShowMenu(p); }));
