@@ -14,6 +14,7 @@
 #include "app/AddPosDlg.h"
 #include "app/TabManeagerDlg.h"
 #include "controls/MTabControl.h"
+#include "controls/SmallControls.h"
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 #include "platform/QtText.h"
@@ -221,9 +222,11 @@ void TTarnworkDlg::Dodajelementyzpliku1Click() {
     if (OpenFileNameChooser) {
         name = OpenFileNameChooser();
     } else {
-        name = FromQt(QFileDialog::getOpenFileName(this, QStringLiteral("Dodaj element(y) z pliku"),
-                                                   ToQt(dialogDir_),
-                                                   QStringLiteral("Pliki programu Lumora (*.tmbd)")));
+        TMOpenDialog dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Dodaj element(y) z pliku"));
+        dlg.setDirectory(ToQt(dialogDir_));
+        dlg.setNameFilter(QStringLiteral("Pliki programu Lumora (*.tmbd)"));
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
     }
     if (name.empty()) return;
     std::vector<std::string> comments;

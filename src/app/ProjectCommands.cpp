@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QWhatsThis>
 
+#include "controls/SmallControls.h"
 #include "materials/ui/SmallCalculators.h"
 #include "model/text/MessageBox.h"
 #include "platform/QtText.h"
@@ -189,8 +190,11 @@ void TTarnworkDlg::ToolButton5Click() {
     if (OpenFileNameChooser) {
         name = OpenFileNameChooser();
     } else {
-        name = FromQt(QFileDialog::getOpenFileName(this, QStringLiteral("Otwórz"), ToQt(dialogDir_),
-                                                   TmbdFilter()));
+        TMOpenDialog dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Otwórz"));
+        dlg.setDirectory(ToQt(dialogDir_));
+        dlg.setNameFilter(TmbdFilter());
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
     }
     if (!name.empty() && HasTmbdExtension(name)) OpenProject(name);
 }
@@ -248,14 +252,15 @@ bool TTarnworkDlg::SaveProjectAs() {
     if (SaveFileNameChooser) {
         name = SaveFileNameChooser();
     } else {
-        QFileDialog dlg(this, QStringLiteral("Zapisz jako"), ToQt(dialogDir_), TmbdFilter());
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        TMSaveDialog dlg(this);
+        dlg.setWindowTitle(QStringLiteral("Zapisz jako"));
+        dlg.setDirectory(ToQt(dialogDir_));
+        dlg.setNameFilter(TmbdFilter());
         dlg.setDefaultSuffix(QStringLiteral("tmbd"));
         // The question about an existing file is asked below, for the name really written.
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (!proposedSaveName_.empty()) dlg.selectFile(ToQt(proposedSaveName_));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            name = FromQt(dlg.selectedFiles().first());
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
     }
     if (name.empty()) return false;
     // The project is always written as *.tmbd: "dach.txt" becomes "dach.tmbd".
