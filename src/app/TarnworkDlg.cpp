@@ -467,9 +467,14 @@ void TTarnworkDlg::FirstShow() {
 
 void TTarnworkDlg::FillElementTabs() {
     const QSignalBlocker block(tabs_);
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    for (int i = 0; i < FElementCount; ++i) tabs_->addTab(ToQt(FElements[i].Name.Get()));
-    tabs_->setCurrentIndex(FActiveElement);
+    auto* tabs = static_cast<TMTabControl*>(tabs_);
+    tabs->BeginUpdate();
+    // Emptied from the end with the first tab current, the current tab never moves.
+    tabs->setCurrentIndex(0);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
+    tabs->setCurrentIndex(FActiveElement);
+    tabs->EndUpdate();
 }
 
 void TTarnworkDlg::Timer1Timer() {

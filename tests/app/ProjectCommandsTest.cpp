@@ -92,6 +92,10 @@ TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord) {
     QStringList tabs;
     for (int i = 0; i < 3; ++i) tabs << Find<QTabBar>("TabControl1")->tabText(i);
     EXPECT_EQ(tabs, QStringList({"Element 1", "Krokiew", "Słup"}));
+    // Laid out at their real sizes once filled.
+    QTabBar* bar = Find<QTabBar>("TabControl1");
+    EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance("Słup"));
+    EXPECT_GT(bar->tabRect(2).left(), bar->tabRect(1).right() - 1);
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 2);
     ExpectSameRecords(win_->Elements(), read, 3);
     // The opened file heads the recent files.
