@@ -71,17 +71,18 @@ TBeamPage::TBeamPage(InputHost& Host, QWidget& Root, TStaticsEngine& Statics, co
 TBeamPage::~TBeamPage() = default;
 
 QPixmap TBeamPage::SchemePicture(int Index) {
-    QImage img(150, 34, QImage::Format_ARGB32);
+    // The beam drawing's own scheme (beam, lettered blocks, span dimensions) on a box whose
+    // empty upper half is cut off.
+    QImage img(150, 90, QImage::Format_ARGB32);
     img.fill(QColor(240, 240, 240));
     {
         QPainter p(&img);
         QPainterCanvas c(p);
         double scale = 0;
         int x0 = 0, depth = 0;
-        // A picture without the span dimensions: the row below the box is left out.
-        PaintBelkaSchemat(c, {150, 48}, Index, 1, 14, 8, scale, x0, depth, DefaultDrawColors());
+        PaintBelkaSchemat(c, {150, 90}, Index, 1, 14, 8, scale, x0, depth, DefaultDrawColors());
     }
-    return QPixmap::fromImage(img);
+    return QPixmap::fromImage(img.copy(0, 38, 150, 52));
 }
 
 QWidget* TBeamPage::BuildGeometria() {
@@ -91,7 +92,7 @@ QWidget* TBeamPage::BuildGeometria() {
     g->addWidget(new QLabel(QStringLiteral("Schemat statyczny"), box), 0, 0);
     auto* scheme = new QComboBox(box);
     scheme->setObjectName(QStringLiteral("Bl_typ1"));
-    scheme->setIconSize({150, 34});
+    scheme->setIconSize({150, 52});
     for (int i = 0; i <= 4; ++i) {
         scheme->addItem(QIcon(SchemePicture(i)), QString());
         scheme->setItemData(i, QString::number(i), Qt::AccessibleTextRole);
