@@ -70,7 +70,8 @@ struct Solved {
     TStaticsEngine Engine;
     TSchemeResult First;
     std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
-    Solved(int N, double L) { EXPECT_TRUE(Engine.ObliczStatyke(N, First, L, 3.2, 1.1, 4.5, 1.4, 0, 0, 0, *E)); }
+    // EJ of a 10 x 22 cm C24 beam: 11 GPa · 8873 cm⁴; creep factors 0.6 and 0.25.
+    Solved(int N, double L) { EXPECT_TRUE(Engine.ObliczStatyke(N, First, L, 3.2, 1.1, 4.5, 1.4, 97600, 0.6, 0.25, *E)); }
 };
 
 TEST(BeamGallery, BeamOfOneThreeAndFiveSpans) {
