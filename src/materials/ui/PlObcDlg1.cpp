@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QTimer>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -441,15 +443,15 @@ bool TPlObcDlg1::FactorLeft(QComboBox* List) {
     else if (v > 2) problem = "Wartość nie może być większa od 2.";
     if (problem) {
         TaskMessageDlg("Popraw!", problem, mkError, mbOK);
-        List->setFocus();
+        // Back into the list once the focus change that left it is over.
+        QTimer::singleShot(0, List, [List] { List->setFocus(); });
         return false;
     }
     const double old = snow ? double(Params.SnowGammaF) : double(Buckling.WindGammaF);
     updating_ = true;
     const QString shown = Qs(FormatFloat("0.00", v));
-    for (QComboBox* c : snow ? std::initializer_list<QComboBox*>{sGamma4_, sGamma3_}
-                             : std::initializer_list<QComboBox*>{wGamma1_, wGamma2_})
-        c->setEditText(shown);
+    QComboBox* const pair[2] = {snow ? sGamma4_ : wGamma1_, snow ? sGamma3_ : wGamma2_};
+    for (QComboBox* c : pair) c->setEditText(shown);
     updating_ = false;
     if (v != old) {
         if (snow) Params.SnowGammaF = v;
@@ -476,12 +478,12 @@ bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
             }
             return true;  // nothing else is typed into a factor
         }
-        if (Event->type() == QEvent::FocusOut && Watched == c->lineEdit()) {
-            auto* le = c->lineEdit();
-            // A focus that stays within the combo (its list) is no leaving.
+        // The combo holds the focus for its edit (its focus proxy); a focus that moves into
+        // the combo's own list is no leaving.
+        if (Event->type() == QEvent::FocusOut && Watched == c) {
             if (QWidget* f = QApplication::focusWidget(); f && (f == c || c->isAncestorOf(f))) return false;
+            if (static_cast<QFocusEvent*>(Event)->reason() == Qt::PopupFocusReason) return false;
             Guarded([&] { FactorLeft(c); });
-            (void)le;
         }
         return false;
     }
