@@ -303,6 +303,7 @@ void TPlObcDlg1::showEvent(QShowEvent* Event) {
     Params.PurlinPosition = static_cast<std::int16_t>(std::clamp<int>(Params.PurlinPosition, 0, 5));
     Params.PurlinInsulationRange = std::clamp<std::int32_t>(Params.PurlinInsulationRange, 0, 3);
     Page = std::clamp(Page, 0, 2);
+    Out = TPurlinLoads{};  // each showing starts from the caller's copies
     FillControls();
     Recompute();
     QDialog::showEvent(Event);
@@ -357,12 +358,26 @@ void TPlObcDlg1::UpdateLayout() {
 }
 
 void TPlObcDlg1::Recompute(bool Redraw) {
-    ObliczObciazeniaPlatwi(Params, Extra, Page, Out);
+    // Inputs the engine cannot use (a code or a number out of its range) give no result:
+    // nothing of an earlier computation is shown or returned.
+    computed_ = ObliczObciazeniaPlatwi(Params, Extra, Page, Out);
+    if (!computed_) Out = TPurlinLoads{};
     resultLine_->update();
     if (Redraw) scheme_->update();
 }
 
-TPurlinLoadLine TPlObcDlg1::ResultLine() const { return PurlinLoadResultLine(Page, Out); }
+TPurlinLoadLine TPlObcDlg1::ResultLine() const {
+    return computed_ ? PurlinLoadResultLine(Page, Out) : TPurlinLoadLine{};
+}
+
+void TPlObcDlg1::accept() {
+    if (!computed_) {
+        TaskMessageDlg("Błąd w obliczeniach",
+                       "Z tych danych nie można obliczyć obciążenia płatwi. Popraw dane.", mkError, mbOK);
+        return;
+    }
+    QDialog::accept();
+}
 
 void TPlObcDlg1::EditLeft(QDoubleSpinBox* E) {
     if (updating_) return;

@@ -79,6 +79,9 @@ public:
     // The result line as drawn (%-markup) and the scheme's input.
     TPurlinLoadLine ResultLine() const;
 
+    // OK: only with a result (inputs the engine refuses keep the dialog open).
+    void accept() override;
+
 signals:
     void helpRequested(const QString& Topic);
 
@@ -103,6 +106,7 @@ private:
 
     TLoadWindows& w_;
     bool updating_ = false;
+    bool computed_ = false;
     QWidget* scheme_;
     QWidget* resultLine_;
     QStackedWidget* notebook_;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 #include <QComboBox>
@@ -325,4 +326,23 @@ TEST_F(PurlinDialog, Gallery) {
     dlg_->Params.WindLoadCase3 = -0.4;
     Show(PurlinLoadPageWind);
     SaveToGallery(*dlg_, "loads", "purlin_ridge_wind");
+}
+
+TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
+    Show(PurlinLoadPageDead);
+    ASSERT_GT(dlg_->Out.Value1, 0);
+    dlg_->hide();
+    dlg_->Params.RoofSlope = std::numeric_limits<double>::quiet_NaN();
+    Show(PurlinLoadPageDead);
+    EXPECT_DOUBLE_EQ(dlg_->Out.Value1, 0);  // nothing of the earlier showing
+    EXPECT_TRUE(dlg_->ResultLine().First.empty());
+    dlg_->accept();
+    EXPECT_TRUE(dlg_->isVisible());
+    ASSERT_EQ(box_.Count(), 1u);
+    EXPECT_EQ(box_.Last().Instruction, "Błąd w obliczeniach");
+    // A slope typed in gives the result again.
+    Enter(C<QDoubleSpinBox>("alfa1"), 30);
+    EXPECT_NEAR(dlg_->Out.Value1, 0.95 * 2 / kCos30, 1e-12);
+    QTest::mouseClick(C<QPushButton>("OKBtn"), Qt::LeftButton);
+    EXPECT_FALSE(dlg_->isVisible());
 }
