@@ -150,6 +150,9 @@ void TPlObcDlg1::Build() {
     l1Label_ = MakeFormulaLabel("l_1_ [m] = ", this);
     geo->addWidget(MakeFormulaLabel("@a@ [!0!] =", this), 0, 0);
     geo->addWidget(alfa_, 0, 1);
+    alfaButton_ = LoadButton("alfa1Button", this);
+    alfaButton_->setVisible(bool(w_.SlopeFromPercent));
+    geo->addWidget(alfaButton_, 0, 2);
     geo->addWidget(l1Label_, 1, 0);
     geo->addWidget(l1_, 1, 1);
     geo->addWidget(MakeFormulaLabel("l_2_ [m] = ", this), 2, 0);
@@ -290,6 +293,9 @@ void TPlObcDlg1::Build() {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
     }
+    connect(alfaButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SlopeFromPercent(); }); });
+    alfa_->installEventFilter(this);
+    if (auto* edit = alfa_->findChild<QLineEdit*>()) edit->installEventFilter(this);
     connect(gkBtn, &QToolButton::clicked, this, [this] { Guarded([this] { CoveringButton(); }); });
     connect(gwkBtn, &QToolButton::clicked, this, [this] { Guarded([this] { InsulationButton(); }); });
     connect(sBtn, &QToolButton::clicked, this, [this] { Guarded([this] { SnowButton(); }); });
@@ -476,7 +482,20 @@ bool TPlObcDlg1::FactorLeft(QComboBox* List) {
     return true;
 }
 
+void TPlObcDlg1::SlopeFromPercent() {
+    if (!w_.SlopeFromPercent) return;
+    double alpha = Params.RoofSlope;
+    if (!w_.SlopeFromPercent(alpha) || !std::isfinite(alpha)) return;
+    alfa_->setValue(alpha);  // taken as if typed
+    EditLeft(alfa_);
+}
+
 bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
+    if ((Watched == alfa_ || Watched == alfa_->findChild<QLineEdit*>()) &&
+        Event->type() == QEvent::MouseButtonDblClick) {
+        Guarded([this] { SlopeFromPercent(); });
+        return true;
+    }
     for (QComboBox* c : {sGamma4_, sGamma3_, wGamma1_, wGamma2_}) {
         if (Watched != c && Watched != c->lineEdit()) continue;
         if (Event->type() == QEvent::KeyPress) {

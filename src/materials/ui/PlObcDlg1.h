@@ -53,6 +53,9 @@ struct TLoadWindows {
     LoadLibraryBridge& Bridge;
     const ProgramPaths& Paths;
     std::function<bool()> LibraryInUse = [] { return false; };
+    // The percent-to-degrees window: shown with the slope in degrees, true and the new
+    // slope on OK. Unset: the purlin dialog's slope edit has no button for it.
+    std::function<bool(double& Alpha)> SlopeFromPercent;
 };
 
 class TPlObcDlg1 : public QDialog {
@@ -95,6 +98,7 @@ private:
     void Recompute(bool Redraw = true);
     void UpdateLayout();
     void EditLeft(QDoubleSpinBox* Edit);
+    void SlopeFromPercent();
     void FactorChosen(QComboBox* List);
     bool FactorLeft(QComboBox* List);
     void RangeChosen(bool Second);
@@ -114,6 +118,7 @@ private:
     QStackedWidget* windPages_;
     QDoubleSpinBox *alfa_, *l1_, *l2_;
     QLabel* l1Label_;
+    QToolButton* alfaButton_;
     QComboBox* position_;
     QDoubleSpinBox *gk_, *gGamma_, *gwk_, *gwGamma_;
     QComboBox *range1_, *range2_;

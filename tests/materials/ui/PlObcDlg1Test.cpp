@@ -346,3 +346,21 @@ TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
     QTest::mouseClick(C<QPushButton>("OKBtn"), Qt::LeftButton);
     EXPECT_FALSE(dlg_->isVisible());
 }
+
+TEST_F(PurlinDialog, SlopeFromThePercentWindowIsTakenAsTyped) {
+    EXPECT_FALSE(C<QToolButton>("alfa1Button")->isVisibleTo(dlg_.get()));
+    double shown = -1;
+    windows_->SlopeFromPercent = [&shown](double& Alpha) {
+        shown = Alpha;
+        Alpha = 45;  // 100 %
+        return true;
+    };
+    TPlObcDlg1 dlg(*windows_);
+    dlg.Params = dlg_->Params;
+    dlg.show();
+    ASSERT_TRUE(Child<QToolButton>(dlg, "alfa1Button")->isVisible());
+    QTest::mouseClick(Child<QToolButton>(dlg, "alfa1Button"), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(shown, 30);
+    EXPECT_DOUBLE_EQ(dlg.Params.RoofSlope, 45);
+    EXPECT_NEAR(dlg.Out.Value1, 0.95 * 2 / std::cos(std::numbers::pi / 4), 1e-9);
+}
