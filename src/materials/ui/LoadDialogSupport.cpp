@@ -1,5 +1,6 @@
 #include "materials/ui/LoadDialogSupport.h"
 
+#include <algorithm>
 #include <exception>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -75,6 +77,32 @@ void Guarded(const std::function<void()>& F) {
     }
 }
 
-double ShownValue(const QDoubleSpinBox& Edit) {
-    return Edit.valueFromText(Edit.textFromValue(Edit.value()));
+TSpinSpeedRealEdit* MakeRealEdit(const char* Name, TSpinSpeedRealEdit::Kind Kind, double Min,
+                                 double Max, int Decimals, double Step, QWidget* Parent,
+                                 const QString& MinMessage, const QString& MaxMessage) {
+    TSpinSpeedRealEdit* e = nullptr;
+    switch (Kind) {
+    case TSpinSpeedRealEdit::Kind::Real: e = new TRealEdit(Parent); break;
+    case TSpinSpeedRealEdit::Kind::SpinReal: e = new TSpinRealEdit(Parent); break;
+    case TSpinSpeedRealEdit::Kind::SpeedReal: e = new TSpeedRealEdit(Parent); break;
+    default: e = new TSpinSpeedRealEdit(Parent); break;
+    }
+    e->setObjectName(QString::fromLatin1(Name));
+    const auto number = [Decimals](double V) {
+        return QString::fromStdString(FormatFloat(Decimals > 0 ? "0." + std::string(std::size_t(Decimals), '0') : "0", V));
+    };
+    e->SetRange(Min, Max,
+                MinMessage.isEmpty() ? QStringLiteral("Wartość nie może być mniejsza od ") + number(Min) + '.' : MinMessage,
+                MaxMessage.isEmpty() ? QStringLiteral("Wartość nie może być większa od ") + number(Max) + '.' : MaxMessage);
+    e->SetPrecision(Decimals);
+    e->SetIncrement(Step);
+    e->SetValue(std::max(Min, 0.0) <= Max ? std::max(Min, 0.0) : Min);
+    return e;
+}
+
+void DetachChildren(QObject& Owner) {
+    for (QObject* c : Owner.findChildren<QObject*>()) {
+        c->disconnect(&Owner);
+        c->removeEventFilter(&Owner);
+    }
 }

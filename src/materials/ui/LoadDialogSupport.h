@@ -8,7 +8,10 @@
 
 #include <QString>
 
+#include "controls/RealEdit.h"
+
 class QDialog;
+class QObject;
 class QDoubleSpinBox;
 class QPushButton;
 class QWidget;
@@ -27,8 +30,17 @@ struct TDialogButtons {
 };
 TDialogButtons MakeDialogButtons(QDialog& Dialog);
 
+// Cuts the signals and event filters that Owner's children have towards Owner: a window
+// calls it first in its destructor, so a child that loses the focus while it is destroyed
+// never calls into the half-destroyed window.
+void DetachChildren(QObject& Owner);
+
 // Runs F; an exception shows the message box instead of leaving the event handler.
 void Guarded(const std::function<void()>& F);
 
-// The value an edit shows, as the user sees it (rounded to its decimals).
-double ShownValue(const QDoubleSpinBox& Edit);
+// A numeric edit of the program's controls with its range, decimals and step. Leaving it
+// with a value out of range shows "Wartość spoza zakresu." with MinMessage or MaxMessage
+// (by default "Wartość nie może być mniejsza od …" / "… większa od …") and keeps the focus.
+TSpinSpeedRealEdit* MakeRealEdit(const char* Name, TSpinSpeedRealEdit::Kind Kind, double Min,
+                                 double Max, int Decimals, double Step, QWidget* Parent,
+                                 const QString& MinMessage = {}, const QString& MaxMessage = {});

@@ -56,7 +56,7 @@ TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent) {
     name_ = new QLineEdit(this);
     name_->setObjectName("NameEdit");
     name_->setMaxLength(255);
-    value_ = MakeNumberEdit("ValueEdit", 0, kMaxTableLoad, 0.01, 3, "", this);
+    value_ = MakeRealEdit("ValueEdit", TSpinSpeedRealEdit::Kind::Real, 0, kMaxTableLoad, 3, 0.01, this);
     form->addRow(QStringLiteral("Nazwa:"), name_);
     form->addRow(MakeFormulaLabel("Ciężar [kN/m!2!]:", this), value_);
     lay->addLayout(form);
@@ -79,8 +79,7 @@ void TNewDlg::accept() {
         name_->setFocus();
         return;
     }
-    value_->interpretText();
-    if (ShownValue(*value_) == 0) {
+    if (value_->Value() == 0) {
         TaskMessageDlg("Popraw", "Wartość obciążenia nie może być równa 0!", mkError, mbOK);
         value_->setFocus();
         return;
@@ -246,10 +245,10 @@ void TLoadTableDlg::AddRow() {
     newDlg_->setWindowTitle(kind_ == Kind::Insulation ? QStringLiteral("Dodaj nowe obciążenie")
                                                       : QStringLiteral("Dodaj nowy rodzaj pokrycia"));
     newDlg_->NameEdit()->clear();
-    newDlg_->ValueEdit()->setValue(0);
+    newDlg_->ValueEdit()->SetValue(0);
     if (newDlg_->exec() != QDialog::Accepted) return;
     std::vector<TLoadTableRow> rows = UserRows();
-    rows.push_back({Std(newDlg_->NameEdit()->text()), LoadTableValueText(ShownValue(*newDlg_->ValueEdit()))});
+    rows.push_back({Std(newDlg_->NameEdit()->text()), LoadTableValueText(newDlg_->ValueEdit()->Value())});
     SetUserRows(rows);
     user_->setCurrentCell(user_->rowCount() - 1, 0);
 }
@@ -260,11 +259,11 @@ void TLoadTableDlg::EditRow() {
     newDlg_->setWindowTitle(kind_ == Kind::Insulation ? QStringLiteral("Edytuj obciążenie")
                                                       : QStringLiteral("Edytuj pokrycie"));
     newDlg_->NameEdit()->setText(Qs(user_->Cell(row, 0)));
-    newDlg_->ValueEdit()->setValue(StrToFloatDef0(user_->Cell(row, 1)));
+    newDlg_->ValueEdit()->SetValue(StrToFloatDef0(user_->Cell(row, 1)));
     if (newDlg_->exec() != QDialog::Accepted) return;
     std::vector<TLoadTableRow> rows = UserRows();
     rows[std::size_t(row)] = {Std(newDlg_->NameEdit()->text()),
-                              LoadTableValueText(ShownValue(*newDlg_->ValueEdit()))};
+                              LoadTableValueText(newDlg_->ValueEdit()->Value())};
     SetUserRows(rows);
     user_->setCurrentCell(row, 0);
 }
@@ -305,3 +304,5 @@ void TLoadTableDlg::accept() {
     UserFlag = onUser;
     QDialog::accept();
 }
+
+TLoadTableDlg::~TLoadTableDlg() { DetachChildren(*this); }

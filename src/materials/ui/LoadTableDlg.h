@@ -30,7 +30,7 @@
 
 class MarkupGrid;
 class ProgramPaths;
-class QDoubleSpinBox;
+class TSpinSpeedRealEdit;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -40,13 +40,13 @@ class TNewDlg : public QDialog {
 public:
     explicit TNewDlg(QWidget* Parent = nullptr);
     QLineEdit* NameEdit() const { return name_; }          // NameEdit
-    QDoubleSpinBox* ValueEdit() const { return value_; }   // ValueEdit: 0..100, three decimals
+    TSpinSpeedRealEdit* ValueEdit() const { return value_; }  // ValueEdit: 0..100, three decimals
     // OK: refuses an empty or unstorable name and a value of 0, and stays open.
     void accept() override;
 
 private:
     QLineEdit* name_;
-    QDoubleSpinBox* value_;
+    TSpinSpeedRealEdit* value_;
 };
 
 class TLoadTableDlg : public QDialog {
@@ -54,6 +54,7 @@ class TLoadTableDlg : public QDialog {
 public:
     enum class Kind { Coverings, BattenCoverings, Insulation };
     TLoadTableDlg(Kind K, const ProgramPaths& Paths, QWidget* Parent = nullptr);
+    ~TLoadTableDlg() override;
 
     // In and out (the user flag of the battens window is out only).
     double Value = 0;

@@ -1,5 +1,7 @@
 #include "materials/ui/NormaSniegowa.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -76,7 +78,7 @@ TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     auto* hRow = new QHBoxLayout;
     altitudeLabel_ = new QLabel(this);
     altitudeLabel_->setObjectName("H_label");
-    altitude_ = MakeNumberEdit("H1", -1, kMaxAltitude, 1, 0, "", this);
+    altitude_ = MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
     hRow->addWidget(altitudeLabel_);
     hRow->addWidget(altitude_);
     hRow->addStretch(1);
@@ -114,7 +116,7 @@ void TNormaSniegowa::showEvent(QShowEvent* Event) {
     standard_->setCurrentIndex(Amendment ? 1 : 0);
     angle_->setText(Qs(FormatFloat("0.0", RoofAngle) + " stopni"));
     auto_->setChecked(AutoChange || Altitude == -1);
-    altitude_->setValue(Altitude);
+    altitude_->SetValue(std::isfinite(Altitude) ? Altitude : 0);
     zonePN80_->setCurrentIndex(Index(*zonePN80_, CasePN80.Zone));
     unheated_->setChecked(CasePN80.Flag != 0);
     zoneAz1_->setCurrentIndex(Index(*zoneAz1_, CaseAz1.Zone));
@@ -164,8 +166,7 @@ TLoadResult TNormaSniegowa::ObliczSkp() const {
 }
 
 void TNormaSniegowa::accept() {
-    altitude_->interpretText();
-    Altitude = ShownValue(*altitude_);
+    Altitude = altitude_->Value();
     CasePN80.Zone = static_cast<std::uint8_t>(zonePN80_->currentIndex());
     CasePN80.Flag = unheated_->isChecked() ? 1 : 0;
     CaseAz1.Zone = static_cast<std::uint8_t>(zoneAz1_->currentIndex());
@@ -175,3 +176,5 @@ void TNormaSniegowa::accept() {
     GammaF = Amendment ? 1.5 : 1.4;
     QDialog::accept();
 }
+
+TNormaSniegowa::~TNormaSniegowa() { DetachChildren(*this); }

@@ -25,7 +25,7 @@ class LoadLibraryBridge;
 class ProgramPaths;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class TSpinSpeedRealEdit;
 class QLabel;
 class QStackedWidget;
 
@@ -33,6 +33,7 @@ class TNormaSniegowa : public QDialog {
     Q_OBJECT
 public:
     TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent = nullptr);
+    ~TNormaSniegowa() override;
 
     double RoofAngle = 0;        // in, degrees
     double Altitude = 0;         // in/out, m; -1 switches the automatic-change box on
@@ -66,7 +67,7 @@ private:
     QComboBox* zonePN80_;
     QComboBox* zoneAz1_;
     QLabel* altitudeLabel_;
-    QDoubleSpinBox* altitude_;
+    TSpinSpeedRealEdit* altitude_;
     QCheckBox* unheated_;
     QCheckBox* lower_;
     QCheckBox* auto_;

@@ -1,5 +1,7 @@
 #include "materials/ui/NormaWiatrowa.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -69,11 +71,11 @@ TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     grid->addWidget(terrain_, row++, 1);
     altitudeLabel1_ = new QLabel(QStringLiteral("Wysokość n.p.m "), this);
     altitudeLabel2_ = new QLabel(QStringLiteral("H [m] ="), this);
-    altitude_ = MakeNumberEdit("H1", -1, kMaxAltitude, 1, 0, "", this);
+    altitude_ = MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
     grid->addWidget(altitudeLabel1_, row, 0);
     grid->addWidget(altitudeLabel2_, row, 1, Qt::AlignRight);
     grid->addWidget(altitude_, row++, 2);
-    height_ = MakeNumberEdit("z1", 0, 500, 0.5, 1, "", this);
+    height_ = MakeRealEdit("z1", TSpinSpeedRealEdit::Kind::SpinReal, 0, 500, 1, 0.5, this);
     grid->addWidget(new QLabel(QStringLiteral("Wysokość budynku "), this), row, 0);
     grid->addWidget(new QLabel(QStringLiteral("z [m] ="), this), row, 1, Qt::AlignRight);
     grid->addWidget(height_, row++, 2);
@@ -101,13 +103,13 @@ void TNormaWiatrowa::showEvent(QShowEvent* Event) {
     standard_->setCurrentIndex(Amendment ? 1 : 0);
     angle_->setText(Qs(General(RoofAngle) + " stopni"));
     auto_->setChecked(AutoChange || Altitude == -1);
-    altitude_->setValue(Altitude);
+    altitude_->SetValue(std::isfinite(Altitude) ? Altitude : 0);
     zonePN77_->setCurrentIndex(Index(*zonePN77_, CasePN77.Zone));
     zoneAz1_->setCurrentIndex(Index(*zoneAz1_, CaseAz1.Zone));
     const TWindParams& c = Amendment ? CaseAz1 : CasePN77;
     structure_->setCurrentIndex(c.RoofType == 1 ? 1 : 0);
     terrain_->setCurrentIndex(Index(*terrain_, c.Terrain));
-    height_->setValue(c.Z);
+    height_->SetValue(std::isfinite(double(c.Z)) ? double(c.Z) : 0);
     syncing_ = false;
     Layout();
     QDialog::showEvent(Event);
@@ -149,7 +151,7 @@ void TNormaWiatrowa::ShowMap() {
 }
 
 TLoadResult TNormaWiatrowa::ObliczPklI() const {
-    const double h = ShownValue(*altitude_), z = ShownValue(*height_);
+    const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1PklI(structure_->currentIndex(), zoneAz1_->currentIndex(),
                                terrain_->currentIndex(), h, z, RoofAngle);
@@ -158,7 +160,7 @@ TLoadResult TNormaWiatrowa::ObliczPklI() const {
 }
 
 TLoadResult TNormaWiatrowa::ObliczPklII() const {
-    const double h = ShownValue(*altitude_), z = ShownValue(*height_);
+    const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1PklII(structure_->currentIndex(), zoneAz1_->currentIndex(),
                                 terrain_->currentIndex(), h, z, RoofAngle);
@@ -167,7 +169,7 @@ TLoadResult TNormaWiatrowa::ObliczPklII() const {
 }
 
 TLoadResult TNormaWiatrowa::ObliczPkp() const {
-    const double h = ShownValue(*altitude_), z = ShownValue(*height_);
+    const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1Pkp(structure_->currentIndex(), zoneAz1_->currentIndex(),
                               terrain_->currentIndex(), h, z, RoofAngle);
@@ -176,14 +178,12 @@ TLoadResult TNormaWiatrowa::ObliczPkp() const {
 }
 
 void TNormaWiatrowa::accept() {
-    altitude_->interpretText();
-    height_->interpretText();
-    Altitude = ShownValue(*altitude_);
+    Altitude = altitude_->Value();
     const auto fill = [this](TWindParams& C, int Zone) {
         C.RoofType = static_cast<std::uint8_t>(structure_->currentIndex());
         C.Zone = static_cast<std::uint8_t>(Zone);
         C.Terrain = static_cast<std::uint8_t>(terrain_->currentIndex());
-        C.Z = ShownValue(*height_);
+        C.Z = height_->Value();
     };
     fill(CasePN77, zonePN77_->currentIndex());
     fill(CaseAz1, zoneAz1_->currentIndex());
@@ -192,3 +192,5 @@ void TNormaWiatrowa::accept() {
     GammaF = Amendment ? 1.5 : 1.3;
     QDialog::accept();
 }
+
+TNormaWiatrowa::~TNormaWiatrowa() { DetachChildren(*this); }

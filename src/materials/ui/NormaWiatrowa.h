@@ -26,7 +26,7 @@ class LoadLibraryBridge;
 class ProgramPaths;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class TSpinSpeedRealEdit;
 class QLabel;
 class QStackedWidget;
 
@@ -34,6 +34,7 @@ class TNormaWiatrowa : public QDialog {
     Q_OBJECT
 public:
     TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent = nullptr);
+    ~TNormaWiatrowa() override;
 
     double RoofAngle = 0;        // in, degrees
     double Altitude = 0;         // in/out, m; -1 switches the automatic-change box on
@@ -73,7 +74,7 @@ private:
     QComboBox* zoneAz1_;
     QComboBox* terrain_;
     QLabel *altitudeLabel1_, *altitudeLabel2_;
-    QDoubleSpinBox* altitude_;
-    QDoubleSpinBox* height_;
+    TSpinSpeedRealEdit* altitude_;
+    TSpinSpeedRealEdit* height_;
     QCheckBox* auto_;
 };

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QTimer>
 #include <QFocusEvent>
@@ -59,8 +58,16 @@ private:
     std::function<void(QPainter&, QSize)> paint_;
 };
 
-QDoubleSpinBox* LoadEdit(const char* Name, double Min, QWidget* Parent) {
-    return MakeNumberEdit(Name, Min, 100, 0.01, 3, "", Parent);
+// A load in kN/m², with the "..." button of its calculator when it has one.
+TSpinSpeedRealEdit* LoadEdit(const char* Name, double Min, bool Button, QWidget* Parent) {
+    auto* e = MakeRealEdit(Name, Button ? TSpinSpeedRealEdit::Kind::SpeedReal : TSpinSpeedRealEdit::Kind::Real,
+                           Min, 100, 3, 0.01, Parent);
+    if (Button) e->SpeedButton()->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Button"));
+    return e;
+}
+
+TSpinSpeedRealEdit* FactorEdit(const char* Name, QWidget* Parent) {
+    return MakeRealEdit(Name, TSpinSpeedRealEdit::Kind::SpinReal, 0.9, 2, 2, 0.01, Parent);
 }
 
 QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
@@ -71,13 +78,6 @@ QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
     c->addItem(Qs(FormatFloat("0.00", A)));
     c->addItem(Qs(FormatFloat("0.00", B)));
     return c;
-}
-
-QToolButton* LoadButton(const char* Name, QWidget* Parent) {
-    auto* b = new QToolButton(Parent);
-    b->setObjectName(Name);
-    b->setText(QStringLiteral("..."));
-    return b;
 }
 
 void SetText(TDaneDodatkowe& E, int Index, const std::string& S) { E.LoadTexts[Index] = StrToDllStr(S); }
@@ -144,15 +144,15 @@ void TPlObcDlg1::Build() {
 
     auto* right = new QVBoxLayout;
     auto* geo = new QGridLayout;
-    alfa_ = MakeNumberEdit("alfa1", 0, 80, 1, 1, "", this);
-    l1_ = MakeNumberEdit("l1", 0, 50, 0.1, 2, "", this);
-    l2_ = MakeNumberEdit("l2", 0.2, 50, 0.1, 2, "Wartość większa od 0,20 m.", this);
+    alfa_ = MakeRealEdit("alfa1", TSpinSpeedRealEdit::Kind::SpinSpeedReal, 0, 80, 1, 1, this);
+    alfa_->SpeedButton()->setObjectName("alfa1Button");
+    alfa_->SetSpeedButtonVisible(bool(w_.SlopeFromPercent));
+    l1_ = MakeRealEdit("l1", TSpinSpeedRealEdit::Kind::SpinReal, 0, 50, 2, 0.1, this);
+    l2_ = MakeRealEdit("l2", TSpinSpeedRealEdit::Kind::SpinReal, 0.2, 50, 2, 0.1, this,
+                       QStringLiteral("Wartość większa od 0,20 m."));
     l1Label_ = MakeFormulaLabel("l_1_ [m] = ", this);
     geo->addWidget(MakeFormulaLabel("@a@ [!0!] =", this), 0, 0);
     geo->addWidget(alfa_, 0, 1);
-    alfaButton_ = LoadButton("alfa1Button", this);
-    alfaButton_->setVisible(bool(w_.SlopeFromPercent));
-    geo->addWidget(alfaButton_, 0, 2);
     geo->addWidget(l1Label_, 1, 0);
     geo->addWidget(l1_, 1, 1);
     geo->addWidget(MakeFormulaLabel("l_2_ [m] = ", this), 2, 0);
@@ -171,20 +171,16 @@ void TPlObcDlg1::Build() {
     // Dead loads.
     auto* dead = new QWidget(notebook_);
     auto* dg = new QGridLayout(dead);
-    gk_ = LoadEdit("gk3", 0, dead);
-    gGamma_ = MakeNumberEdit("g_gamma_f3", 0.9, 2, 0.01, 2, "", dead);
-    gwk_ = LoadEdit("gwk2", 0, dead);
-    gwGamma_ = MakeNumberEdit("gw_gamma_f2", 0.9, 2, 0.01, 2, "", dead);
-    auto* gkBtn = LoadButton("gk3Button", dead);
-    auto* gwkBtn = LoadButton("gwk2Button", dead);
+    gk_ = LoadEdit("gk3", 0, true, dead);
+    gGamma_ = FactorEdit("g_gamma_f3", dead);
+    gwk_ = LoadEdit("gwk2", 0, true, dead);
+    gwGamma_ = FactorEdit("gw_gamma_f2", dead);
     dg->addWidget(MakeFormulaLabel("stałe  g_k_ = ", dead), 0, 0);
     dg->addWidget(gk_, 0, 1);
-    dg->addWidget(gkBtn, 0, 2);
     dg->addWidget(MakeFormulaLabel("@g@_f_ = ", dead), 0, 3);
     dg->addWidget(gGamma_, 0, 4);
     dg->addWidget(MakeFormulaLabel(" g_kk_ = ", dead), 1, 0);
     dg->addWidget(gwk_, 1, 1);
-    dg->addWidget(gwkBtn, 1, 2);
     dg->addWidget(MakeFormulaLabel("@g@_f_ = ", dead), 1, 3);
     dg->addWidget(gwGamma_, 1, 4);
     range1_ = new QComboBox(dead);
@@ -203,24 +199,20 @@ void TPlObcDlg1::Build() {
     snowPages_ = new QStackedWidget(notebook_);
     auto* snow = new QWidget(snowPages_);
     auto* sg = new QGridLayout(snow);
-    skl1_ = LoadEdit("skl1", 0, snow);
+    skl1_ = LoadEdit("skl1", 0, true, snow);
     sGamma4_ = FactorList("s_gammaf4", 1.4, 1.5, snow);
-    auto* sBtn = LoadButton("skl1Button", snow);
     sg->addWidget(MakeFormulaLabel("S_k_ = ", snow), 0, 0);
     sg->addWidget(skl1_, 0, 1);
-    sg->addWidget(sBtn, 0, 2);
     sg->addWidget(MakeFormulaLabel("@g@_f_ = ", snow), 0, 3);
     sg->addWidget(sGamma4_, 0, 4);
     snowPages_->addWidget(snow);
     auto* snowR = new QWidget(snowPages_);
     auto* sr = new QGridLayout(snowR);
-    skl3_ = LoadEdit("skl3", 0, snowR);
-    skp3_ = LoadEdit("skp3", 0, snowR);
+    skl3_ = LoadEdit("skl3", 0, true, snowR);
+    skp3_ = LoadEdit("skp3", 0, false, snowR);
     sGamma3_ = FactorList("s_gammaf3", 1.4, 1.5, snowR);
-    auto* srBtn = LoadButton("skl3Button", snowR);
     sr->addWidget(MakeFormulaLabel("S_kl_ = ", snowR), 0, 0);
     sr->addWidget(skl3_, 0, 1);
-    sr->addWidget(srBtn, 0, 2, 2, 1);
     sr->addWidget(MakeFormulaLabel("S_kp_ = ", snowR), 1, 0);
     sr->addWidget(skp3_, 1, 1);
     sr->addWidget(MakeFormulaLabel("@g@_f_ = ", snowR), 0, 3);
@@ -231,13 +223,11 @@ void TPlObcDlg1::Build() {
     windPages_ = new QStackedWidget(notebook_);
     auto* wind = new QWidget(windPages_);
     auto* wg = new QGridLayout(wind);
-    pkMax_ = LoadEdit("pkpmax3", -100, wind);
-    pkMin_ = LoadEdit("pkpmin3", -100, wind);
+    pkMax_ = LoadEdit("pkpmax3", -100, true, wind);
+    pkMin_ = LoadEdit("pkpmin3", -100, false, wind);
     wGamma1_ = FactorList("w_gammaf1", 1.3, 1.5, wind);
-    auto* wBtn = LoadButton("pkpmax3Button", wind);
     wg->addWidget(new QLabel(QStringLiteral("parcie (+)"), wind), 0, 0);
     wg->addWidget(pkMax_, 0, 1);
-    wg->addWidget(wBtn, 0, 2, 2, 1);
     wg->addWidget(new QLabel(QStringLiteral("ssanie (-)"), wind), 1, 0);
     wg->addWidget(pkMin_, 1, 1);
     wg->addWidget(MakeFormulaLabel("@g@_f_ = ", wind), 0, 3);
@@ -245,14 +235,12 @@ void TPlObcDlg1::Build() {
     windPages_->addWidget(wind);
     auto* windR = new QWidget(windPages_);
     auto* wr = new QGridLayout(windR);
-    pklI_ = LoadEdit("pkl_I3", -100, windR);
-    pklII_ = LoadEdit("pkl_II3", -100, windR);
-    pkp_ = LoadEdit("pkp3", -100, windR);
+    pklI_ = LoadEdit("pkl_I3", -100, true, windR);
+    pklII_ = LoadEdit("pkl_II3", -100, false, windR);
+    pkp_ = LoadEdit("pkp3", -100, false, windR);
     wGamma2_ = FactorList("w_gammaf2", 1.3, 1.5, windR);
-    auto* wrBtn = LoadButton("pkl_I3Button", windR);
     wr->addWidget(MakeFormulaLabel("p_kl,I_ = ", windR), 0, 0);
     wr->addWidget(pklI_, 0, 1);
-    wr->addWidget(wrBtn, 0, 2, 3, 1);
     wr->addWidget(MakeFormulaLabel("p_kl,II_ = ", windR), 1, 0);
     wr->addWidget(pklII_, 1, 1);
     wr->addWidget(MakeFormulaLabel("p_kp_ = ", windR), 2, 0);
@@ -270,14 +258,13 @@ void TPlObcDlg1::Build() {
     connect(b.Help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("obciazenie_platwi")); });
 
-    for (QDoubleSpinBox* e : {alfa_, l1_, l2_, gk_, gGamma_, gwk_, gwGamma_, skl1_, skl3_, skp3_,
-                              pkMax_, pkMin_, pklI_, pklII_, pkp_})
-        connect(e, &QDoubleSpinBox::editingFinished, this, [this, e] { Guarded([&] { EditLeft(e); }); });
-    for (QDoubleSpinBox* e : {alfa_, l1_, l2_, gk_, gGamma_, gwk_, gwGamma_, skl1_, skl3_, skp3_,
-                              pkMax_, pkMin_, pklI_, pklII_, pkp_})
-        connect(e, &QDoubleSpinBox::valueChanged, this, [this, e] {
-            if (!e->hasFocus()) Guarded([&] { EditLeft(e); });  // stepped from outside the text
-        });
+    for (TSpinSpeedRealEdit* e : {alfa_, l1_, l2_, gk_, gGamma_, gwk_, gwGamma_, skl1_, skl3_, skp3_,
+                                  pkMax_, pkMin_, pklI_, pklII_, pkp_}) {
+        const auto left = [this, e] { Guarded([&] { EditLeft(e); }); };
+        connect(e, &TSpinSpeedRealEdit::Exited, this, left);
+        connect(e, &TSpinSpeedRealEdit::UpClicked, this, left);
+        connect(e, &TSpinSpeedRealEdit::DownClicked, this, left);
+    }
     connect(position_, &QComboBox::activated, this, [this](int I) {
         Guarded([&] {
             if (updating_ || I == Params.PurlinPosition) return;
@@ -293,15 +280,17 @@ void TPlObcDlg1::Build() {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
     }
-    connect(alfaButton_, &QToolButton::clicked, this, [this] { Guarded([this] { SlopeFromPercent(); }); });
+    connect(alfa_, &TSpinSpeedRealEdit::ButtonClicked, this, [this] { Guarded([this] { SlopeFromPercent(); }); });
     alfa_->installEventFilter(this);
-    if (auto* edit = alfa_->findChild<QLineEdit*>()) edit->installEventFilter(this);
-    connect(gkBtn, &QToolButton::clicked, this, [this] { Guarded([this] { CoveringButton(); }); });
-    connect(gwkBtn, &QToolButton::clicked, this, [this] { Guarded([this] { InsulationButton(); }); });
-    connect(sBtn, &QToolButton::clicked, this, [this] { Guarded([this] { SnowButton(); }); });
-    connect(srBtn, &QToolButton::clicked, this, [this] { Guarded([this] { SnowButton(); }); });
-    connect(wBtn, &QToolButton::clicked, this, [this] { Guarded([this] { WindButton(); }); });
-    connect(wrBtn, &QToolButton::clicked, this, [this] { Guarded([this] { WindButton(); }); });
+    const auto button = [this](TSpinSpeedRealEdit* E, void (TPlObcDlg1::*Handler)()) {
+        connect(E, &TSpinSpeedRealEdit::ButtonClicked, this, [this, Handler] { Guarded([&] { (this->*Handler)(); }); });
+    };
+    button(gk_, &TPlObcDlg1::CoveringButton);
+    button(gwk_, &TPlObcDlg1::InsulationButton);
+    button(skl1_, &TPlObcDlg1::SnowButton);
+    button(skl3_, &TPlObcDlg1::SnowButton);
+    button(pkMax_, &TPlObcDlg1::WindButton);
+    button(pklI_, &TPlObcDlg1::WindButton);
 }
 
 void TPlObcDlg1::showEvent(QShowEvent* Event) {
@@ -317,14 +306,14 @@ void TPlObcDlg1::showEvent(QShowEvent* Event) {
 
 void TPlObcDlg1::FillControls() {
     updating_ = true;
-    alfa_->setValue(Params.RoofSlope);
-    l1_->setValue(Params.PurlinSegmentL1);
-    l2_->setValue(Params.PurlinSegmentL2);
+    alfa_->SetValue(Params.RoofSlope);
+    l1_->SetValue(Params.PurlinSegmentL1);
+    l2_->SetValue(Params.PurlinSegmentL2);
     position_->setCurrentIndex(Params.PurlinPosition);
-    gk_->setValue(Params.RoofDeadLoad);
-    gGamma_->setValue(Params.DeadLoadGammaF);
-    gwk_->setValue(Params.InsulationLoad);
-    gwGamma_->setValue(Params.InsulationGammaF);
+    gk_->SetValue(Params.RoofDeadLoad);
+    gGamma_->SetValue(Params.DeadLoadGammaF);
+    gwk_->SetValue(Params.InsulationLoad);
+    gwGamma_->SetValue(Params.InsulationGammaF);
     range1_->setCurrentIndex(Params.PurlinInsulationRange);
     range2_->setCurrentIndex(Params.PurlinInsulationRange == 3 ? 1 : 0);
     for (QComboBox* c : {sGamma4_, sGamma3_}) c->setEditText(Qs(FormatFloat("0.00", Params.SnowGammaF)));
@@ -337,18 +326,18 @@ void TPlObcDlg1::FillControls() {
 void TPlObcDlg1::ShowLoads() {
     const bool was = updating_;
     updating_ = true;
-    skl1_->setValue(Params.SnowLoad);
-    skl3_->setValue(Params.SnowLoadCase1);
-    skp3_->setValue(Params.SnowLoadCase2);
-    pkMax_->setValue(Params.WindPressure);
-    pkMin_->setValue(Extra.WindSuction);
-    pklI_->setValue(Params.WindLoadCase1);
-    pklII_->setValue(Params.WindLoadCase2);
-    pkp_->setValue(Params.WindLoadCase3);
-    gk_->setValue(Params.RoofDeadLoad);
-    gGamma_->setValue(Params.DeadLoadGammaF);
-    gwk_->setValue(Params.InsulationLoad);
-    gwGamma_->setValue(Params.InsulationGammaF);
+    skl1_->SetValue(Params.SnowLoad);
+    skl3_->SetValue(Params.SnowLoadCase1);
+    skp3_->SetValue(Params.SnowLoadCase2);
+    pkMax_->SetValue(Params.WindPressure);
+    pkMin_->SetValue(Extra.WindSuction);
+    pklI_->SetValue(Params.WindLoadCase1);
+    pklII_->SetValue(Params.WindLoadCase2);
+    pkp_->SetValue(Params.WindLoadCase3);
+    gk_->SetValue(Params.RoofDeadLoad);
+    gGamma_->SetValue(Params.DeadLoadGammaF);
+    gwk_->SetValue(Params.InsulationLoad);
+    gwGamma_->SetValue(Params.InsulationGammaF);
     updating_ = was;
 }
 
@@ -385,9 +374,9 @@ void TPlObcDlg1::accept() {
     QDialog::accept();
 }
 
-void TPlObcDlg1::EditLeft(QDoubleSpinBox* E) {
+void TPlObcDlg1::EditLeft(TSpinSpeedRealEdit* E) {
     if (updating_) return;
-    const double v = ShownValue(*E);
+    const double v = E->Value();
     const auto store = [&](auto& Field, std::uint8_t* Flag, std::uint8_t* Flag2 = nullptr) {
         if (double(Field) == v) return false;
         Field = v;
@@ -486,13 +475,12 @@ void TPlObcDlg1::SlopeFromPercent() {
     if (!w_.SlopeFromPercent) return;
     double alpha = Params.RoofSlope;
     if (!w_.SlopeFromPercent(alpha) || !std::isfinite(alpha)) return;
-    alfa_->setValue(alpha);  // taken as if typed
+    alfa_->SetValue(alpha);  // taken as if typed
     EditLeft(alfa_);
 }
 
 bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
-    if ((Watched == alfa_ || Watched == alfa_->findChild<QLineEdit*>()) &&
-        Event->type() == QEvent::MouseButtonDblClick) {
+    if (Watched == alfa_ && Event->type() == QEvent::MouseButtonDblClick) {
         Guarded([this] { SlopeFromPercent(); });
         return true;
     }
@@ -531,7 +519,7 @@ void TPlObcDlg1::CoveringButton() {
     const TOwnerHandle owner = static_cast<TOwnerHandle>(winId());
     if (w_.LibraryInUse()) {
         std::string desc, def = Text(Extra, LoadText::CoveringDef);
-        double value = Params.RoofDeadLoad, gammaF = ShownValue(*gGamma_);
+        double value = Params.RoofDeadLoad, gammaF = gGamma_->Value();
         if (!w_.Bridge.ShowRoofLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value, gammaF)) return;
         Params.DeadLoadByHand = 0;
         SetText(Extra, LoadText::CoveringDef, def);
@@ -572,7 +560,7 @@ void TPlObcDlg1::InsulationButton() {
     const TOwnerHandle owner = static_cast<TOwnerHandle>(winId());
     if (w_.LibraryInUse()) {
         std::string desc, def = Text(Extra, LoadText::InsulationDef);
-        double value = Params.InsulationLoad, gammaF = ShownValue(*gwGamma_);
+        double value = Params.InsulationLoad, gammaF = gwGamma_->Value();
         if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value, gammaF))
             return;
         Params.InsulationByHand = 0;
@@ -804,3 +792,5 @@ void TPlObcDlg1::WindButton() {
     ShowLoads();
     Recompute();
 }
+
+TPlObcDlg1::~TPlObcDlg1() { DetachChildren(*this); }

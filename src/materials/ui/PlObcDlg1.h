@@ -32,7 +32,7 @@
 class LoadLibraryBridge;
 class ProgramPaths;
 class QComboBox;
-class QDoubleSpinBox;
+class TSpinSpeedRealEdit;
 class QLabel;
 class QStackedWidget;
 class QToolButton;
@@ -62,6 +62,7 @@ class TPlObcDlg1 : public QDialog {
     Q_OBJECT
 public:
     TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent = nullptr);
+    ~TPlObcDlg1() override;
 
     // In and out: the caller's copies of the element's blocks, and the page.
     TParametryObliczen Params{};
@@ -97,7 +98,7 @@ private:
     void FillControls();
     void Recompute(bool Redraw = true);
     void UpdateLayout();
-    void EditLeft(QDoubleSpinBox* Edit);
+    void EditLeft(TSpinSpeedRealEdit* Edit);
     void SlopeFromPercent();
     void FactorChosen(QComboBox* List);
     bool FactorLeft(QComboBox* List);
@@ -116,14 +117,13 @@ private:
     QStackedWidget* notebook_;
     QStackedWidget* snowPages_;
     QStackedWidget* windPages_;
-    QDoubleSpinBox *alfa_, *l1_, *l2_;
+    TSpinSpeedRealEdit *alfa_, *l1_, *l2_;
     QLabel* l1Label_;
-    QToolButton* alfaButton_;
     QComboBox* position_;
-    QDoubleSpinBox *gk_, *gGamma_, *gwk_, *gwGamma_;
+    TSpinSpeedRealEdit *gk_, *gGamma_, *gwk_, *gwGamma_;
     QComboBox *range1_, *range2_;
-    QDoubleSpinBox *skl1_, *skl3_, *skp3_;
+    TSpinSpeedRealEdit *skl1_, *skl3_, *skp3_;
     QComboBox *sGamma4_, *sGamma3_;
-    QDoubleSpinBox *pkMax_, *pkMin_, *pklI_, *pklII_, *pkp_;
+    TSpinSpeedRealEdit *pkMax_, *pkMin_, *pklI_, *pklII_, *pkp_;
     QComboBox *wGamma1_, *wGamma2_;
 };

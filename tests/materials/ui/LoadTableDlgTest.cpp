@@ -2,7 +2,7 @@
 // box: choosing from either table, the user table's commands and file, damaged files.
 #include "materials/ui/LoadTableDlg.h"
 
-#include <QDoubleSpinBox>
+#include "controls/RealEdit.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -43,7 +43,7 @@ protected:
         return OnNextModal([Name, Value](QDialog& d) {
             auto* name = Child<QLineEdit>(d, "NameEdit");
             name->setText(QString::fromUtf8(Name));
-            Child<QDoubleSpinBox>(d, "ValueEdit")->setValue(Value);
+            Child<TSpinSpeedRealEdit>(d, "ValueEdit")->SetValue(Value);
             Click(d, "OKBtn");
         });
     }
@@ -211,7 +211,7 @@ TEST_F(LoadTables, NewEntryRefusesEmptyNamesSeparatorsAndZero) {
     for (const auto& c : cases) {
         box_.Clear();
         d.NameEdit()->setText(QString::fromUtf8(c.Name));
-        d.ValueEdit()->setValue(c.Value);
+        d.ValueEdit()->SetValue(c.Value);
         Click(d, "OKBtn");
         EXPECT_TRUE(d.isVisible()) << c.Name;
         ASSERT_EQ(box_.Count(), 1u);

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include "controls/RealEdit.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -39,10 +39,10 @@ T* Child(QWidget& W, const char* Name) {
 }
 
 // Types a value into an edit and leaves it, as the user does.
-void Enter(QDoubleSpinBox* E, double V) {
+void Enter(TSpinSpeedRealEdit* E, double V) {
     E->setFocus();
-    E->setValue(V);
-    emit E->editingFinished();
+    E->SetValue(V);
+    emit E->Exited();
 }
 
 class PurlinDialog : public ::testing::Test {
@@ -98,7 +98,7 @@ const double kCos30 = std::cos(std::numbers::pi / 6);
 
 TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues) {
     Show(PurlinLoadPageDead);
-    EXPECT_DOUBLE_EQ(C<QDoubleSpinBox>("gk3")->value(), 0.95);
+    EXPECT_DOUBLE_EQ(C<TSpinSpeedRealEdit>("gk3")->Value(), 0.95);
     EXPECT_EQ(C<QComboBox>("pl_typ1")->currentIndex(), 1);
     EXPECT_EQ(C<QStackedWidget>("Notebook1")->currentIndex(), 0);
     // Position 1, l1 = l2 = 2 m, α = 30°: G_k,z = 0,95·(0,5·2 + 0,5·2)/cos 30° = 2,194 kN/m,
@@ -108,20 +108,20 @@ TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues) {
     EXPECT_NE(dlg_->ResultLine().First.find("2,194"), std::string::npos) << dlg_->ResultLine().First;
 
     // Leaving without a change neither marks the load typed nor recomputes.
-    Enter(C<QDoubleSpinBox>("gk3"), 0.95);
+    Enter(C<TSpinSpeedRealEdit>("gk3"), 0.95);
     EXPECT_EQ(dlg_->Params.DeadLoadByHand, 0);
     // A typed load is stored, marked typed and followed through.
-    Enter(C<QDoubleSpinBox>("gk3"), 1.2);
+    Enter(C<TSpinSpeedRealEdit>("gk3"), 1.2);
     EXPECT_DOUBLE_EQ(dlg_->Params.RoofDeadLoad, 1.2);
     EXPECT_EQ(dlg_->Params.DeadLoadByHand, 1);
     EXPECT_NEAR(dlg_->Out.Value1, 1.2 * 2 / kCos30, 1e-12);
     // A slope change recomputes: α = 45° gives 1,2·2/cos 45° = 3,394.
-    Enter(C<QDoubleSpinBox>("alfa1"), 45);
+    Enter(C<TSpinSpeedRealEdit>("alfa1"), 45);
     EXPECT_NEAR(dlg_->Out.Value1, 1.2 * 2 / std::cos(std::numbers::pi / 4), 1e-9);
     // Insulation 0,3 on the whole rafter: (g_k + g_kk)·b/cos α, factor (1,2·1,35 + 0,3·1,2)/1,5.
     C<QComboBox>("ociep_range1")->setCurrentIndex(2);
     emit C<QComboBox>("ociep_range1")->activated(2);
-    Enter(C<QDoubleSpinBox>("gwk2"), 0.3);
+    Enter(C<TSpinSpeedRealEdit>("gwk2"), 0.3);
     EXPECT_EQ(dlg_->Params.InsulationByHand, 1);
     EXPECT_NEAR(dlg_->Out.Value1, 1.5 * 2 / std::cos(std::numbers::pi / 4), 1e-9);
     EXPECT_NEAR(dlg_->Out.GammaF, (1.2 * 1.35 + 0.3 * 1.2) / 1.5, 1e-9);
@@ -143,7 +143,7 @@ TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther
     EXPECT_EQ(dlg_->Params.PurlinPosition, 5);
     EXPECT_FALSE(r1->isVisible());
     EXPECT_TRUE(r2->isVisible());
-    EXPECT_FALSE(C<QDoubleSpinBox>("l1")->isEnabled());
+    EXPECT_FALSE(C<TSpinSpeedRealEdit>("l1")->isEnabled());
     r2->setCurrentIndex(1);
     emit r2->activated(1);
     EXPECT_EQ(r1->currentText(), "brak");
@@ -154,12 +154,12 @@ TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther
     dlg_->hide();
     dlg_->Params.PurlinPosition = 4;
     Show(PurlinLoadPageSnow);
-    EXPECT_TRUE(C<QDoubleSpinBox>("skl3")->isVisible());
-    EXPECT_FALSE(C<QDoubleSpinBox>("skl1")->isVisible());
+    EXPECT_TRUE(C<TSpinSpeedRealEdit>("skl3")->isVisible());
+    EXPECT_FALSE(C<TSpinSpeedRealEdit>("skl1")->isVisible());
     dlg_->hide();
     Show(PurlinLoadPageWind);
-    EXPECT_TRUE(C<QDoubleSpinBox>("pkl_II3")->isVisible());
-    Enter(C<QDoubleSpinBox>("pkl_II3"), -0.2);
+    EXPECT_TRUE(C<TSpinSpeedRealEdit>("pkl_II3")->isVisible());
+    Enter(C<TSpinSpeedRealEdit>("pkl_II3"), -0.2);
     EXPECT_EQ(dlg_->Params.WindByHand, 1);
     EXPECT_EQ(dlg_->Extra.WindSuctionByHand, 1);
     // A position read from a file outside the list is brought into it.
@@ -173,7 +173,7 @@ TEST_F(PurlinDialog, FactorLists) {
     Show(PurlinLoadPageSnow);
     auto* list = C<QComboBox>("s_gammaf4");
     auto* twin = C<QComboBox>("s_gammaf3");
-    auto* other = C<QDoubleSpinBox>("l2");
+    auto* other = C<TSpinSpeedRealEdit>("l2");
     const auto leaveWith = [&](const char* Typed) {
         list->setFocus();
         list->lineEdit()->clear();
@@ -235,7 +235,7 @@ TEST_F(PurlinDialog, CoveringButtonWithTheOwnWindowAndItsCancel) {
     EXPECT_EQ(dlg_->Params.CoveringName.Get(), "Gonty (podwójnie)");
     EXPECT_EQ(DllStrToStr(dlg_->Extra.LoadTexts[LoadText::CoveringDef]),
               PokrycieDefText("Gonty (podwójnie)", false, 0, 0));
-    EXPECT_DOUBLE_EQ(C<QDoubleSpinBox>("gk3")->value(), 0.40);
+    EXPECT_DOUBLE_EQ(C<TSpinSpeedRealEdit>("gk3")->Value(), 0.40);
     EXPECT_NEAR(dlg_->Out.Value1, 0.40 * 2 / kCos30, 1e-12);
 }
 
@@ -341,7 +341,7 @@ TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
     ASSERT_EQ(box_.Count(), 1u);
     EXPECT_EQ(box_.Last().Instruction, "Błąd w obliczeniach");
     // A slope typed in gives the result again.
-    Enter(C<QDoubleSpinBox>("alfa1"), 30);
+    Enter(C<TSpinSpeedRealEdit>("alfa1"), 30);
     EXPECT_NEAR(dlg_->Out.Value1, 0.95 * 2 / kCos30, 1e-12);
     QTest::mouseClick(C<QPushButton>("OKBtn"), Qt::LeftButton);
     EXPECT_FALSE(dlg_->isVisible());

@@ -5,7 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
+#include "controls/RealEdit.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -44,7 +44,7 @@ TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase) {
     w.CaseAz1 = {2, 1};
     w.show();
     EXPECT_EQ(Child<QLabel>(w, "kat1")->text(), QString::fromUtf8("35,0 stopni"));
-    EXPECT_TRUE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());
+    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());
     EXPECT_TRUE(Child<QCheckBox>(w, "nieogrzewany1")->isVisibleTo(&w));
     Child<QCheckBox>(w, "nieogrzewany1")->setChecked(true);
     w.accept();
@@ -64,7 +64,7 @@ TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase) {
     auto* zone = Child<QComboBox>(w, "strefa2");
     for (int z = 0; z < 5; ++z) {
         zone->setCurrentIndex(z);
-        EXPECT_EQ(Child<QDoubleSpinBox>(w, "H1")->isEnabled(), z % 2 == 0) << z;
+        EXPECT_EQ(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled(), z % 2 == 0) << z;
     }
     zone->setCurrentIndex(0);
     EXPECT_DOUBLE_EQ(w.GammaF, 1.4);
@@ -79,8 +79,8 @@ TEST_F(SnowWind, SnowAltitudeMarkerCancelAndTheAbsentZoneMap) {
     w.CasePN80 = {1, 0};
     w.show();
     EXPECT_TRUE(Child<QCheckBox>(w, "auto1")->isChecked());
-    EXPECT_EQ(Child<QDoubleSpinBox>(w, "H1")->text(), "-1");
-    EXPECT_FALSE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());  // zone II
+    EXPECT_EQ(Child<TSpinSpeedRealEdit>(w, "H1")->text(), "-1");
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // zone II
     Child<QComboBox>(w, "strefa1")->setCurrentIndex(3);
     Child<QCheckBox>(w, "auto1")->setChecked(false);
     QTest::mouseClick(Child<QPushButton>(w, "mapa1"), Qt::LeftButton);
@@ -107,19 +107,19 @@ TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest) {
     w.CasePN77.Z = 3.0;
     w.show();
     EXPECT_EQ(Child<QLabel>(w, "kat1")->text(), QString::fromUtf8("12,5 stopni"));
-    EXPECT_DOUBLE_EQ(Child<QDoubleSpinBox>(w, "z1")->value(), 8.5);  // from the chosen case
+    EXPECT_DOUBLE_EQ(Child<TSpinSpeedRealEdit>(w, "z1")->Value(), 8.5);  // from the chosen case
     auto* az1 = Child<QComboBox>(w, "strefa2");
     auto* pn77 = Child<QComboBox>(w, "strefa1");
-    EXPECT_FALSE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());  // Az1 zone II
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // Az1 zone II
     az1->setCurrentIndex(4);  // "granica I i III"
     EXPECT_EQ(pn77->currentText(), "III");
-    EXPECT_TRUE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());
+    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());
     Child<QComboBox>(w, "norma1")->setCurrentIndex(0);
     pn77->setCurrentIndex(3);  // "IIb"
     EXPECT_EQ(az1->currentText(), "II");
-    EXPECT_FALSE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());  // PN-77: only zone III
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // PN-77: only zone III
     pn77->setCurrentIndex(4);
-    EXPECT_TRUE(Child<QDoubleSpinBox>(w, "H1")->isEnabled());
+    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());
     Child<QComboBox>(w, "ustroj1")->setCurrentIndex(1);
     Child<QComboBox>(w, "teren1")->setCurrentIndex(2);
     w.accept();
