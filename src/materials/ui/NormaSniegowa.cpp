@@ -137,7 +137,7 @@ void TNormaSniegowa::Layout() {
 
 void TNormaSniegowa::UpdateAltitude() {
     const bool az1 = standard_->currentIndex() == 1;
-    altitude_->setEnabled(az1 ? SnowAz1UsesAltitude(zoneAz1_->currentIndex())
+    altitude_->SetEnabled(az1 ? SnowAz1UsesAltitude(zoneAz1_->currentIndex())
                               : SnowPN80UsesAltitude(zonePN80_->currentIndex()));
 }
 

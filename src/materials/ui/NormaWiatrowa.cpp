@@ -123,7 +123,7 @@ void TNormaWiatrowa::Layout() {
 void TNormaWiatrowa::UpdateAltitude() {
     const bool on = standard_->currentIndex() == 1 ? WindAz1UsesAltitude(zoneAz1_->currentIndex())
                                                    : WindPN77UsesAltitude(zonePN77_->currentIndex());
-    altitude_->setEnabled(on);
+    altitude_->SetEnabled(on);
     altitudeLabel1_->setEnabled(on);
     altitudeLabel2_->setEnabled(on);
 }

@@ -63,6 +63,7 @@ TSpinSpeedRealEdit* LoadEdit(const char* Name, double Min, bool Button, QWidget*
     auto* e = MakeRealEdit(Name, Button ? TSpinSpeedRealEdit::Kind::SpeedReal : TSpinSpeedRealEdit::Kind::Real,
                            Min, 100, 3, 0.01, Parent);
     if (Button) e->SpeedButton()->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Button"));
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-000,000")) + 40);
     return e;
 }
 
@@ -346,7 +347,7 @@ void TPlObcDlg1::UpdateLayout() {
     notebook_->setCurrentIndex(Page);
     snowPages_->setCurrentIndex(pos == 4 ? 1 : 0);
     windPages_->setCurrentIndex(pos == 4 ? 1 : 0);
-    l1_->setEnabled(pos != 5);
+    l1_->SetEnabled(pos != 5);
     l1Label_->setEnabled(pos != 5);
     range1_->setVisible(pos != 5);
     range2_->setVisible(pos == 5);

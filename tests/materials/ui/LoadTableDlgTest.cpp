@@ -216,7 +216,9 @@ TEST_F(LoadTables, NewEntryRefusesEmptyNamesSeparatorsAndZero) {
         EXPECT_TRUE(d.isVisible()) << c.Name;
         ASSERT_EQ(box_.Count(), 1u);
         EXPECT_EQ(box_.Last().Instruction, "Popraw");
-        if (c.Content) EXPECT_EQ(box_.Last().Content, c.Content);
+        if (c.Content) {
+            EXPECT_EQ(box_.Last().Content, c.Content);
+        }
     }
 }
 

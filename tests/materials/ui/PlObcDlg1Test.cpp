@@ -55,7 +55,7 @@ protected:
         snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
         wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
         windows_ = std::make_unique<TLoadWindows>(
-            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }});
+            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }, {}});
         dlg_ = std::make_unique<TPlObcDlg1>(*windows_);
         TParametryObliczen& p = dlg_->Params;
         p.RoofSlope = 30;

@@ -49,7 +49,7 @@ protected:
         snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
         wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
         windows_ = std::make_unique<TLoadWindows>(
-            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }});
+            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }, {}});
         purlin_ = std::make_unique<TPlObcDlg1>(*windows_);
         calc_ = std::make_unique<TRoofLoadCalculators>(*windows_, *battens_, *purlin_, nullptr);
         e_ = std::make_unique<TElementRec>();
