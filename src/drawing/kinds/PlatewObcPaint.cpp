@@ -269,3 +269,91 @@ void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
     default: break;
     }
 }
+
+namespace {
+
+// A picture's frame: the rafter of Lh cm at 30 degrees filling Size with a margin of 2 px.
+Frame PictureFrame(TSize Size, double Lh, double Beyond) {
+    Frame F;
+    const double th = 30 * std::numbers::pi / 180.0;
+    F.tn = std::tan(th);
+    F.cs = std::cos(th);
+    F.dB = kRafterDepth / F.cs;
+    const double w = Lh + 2 * Beyond, d = F.tn * w + F.dB + 34;
+    F.s = std::min((Size.Cx - 4) / w, (Size.Cy - 4) / d);
+    if (!(F.s > 0)) F.s = 0;
+    F.XR = Size.Cx - 2 - DeviceCoord(F.s * Beyond);
+    F.YT = 2 + DeviceCoord(F.s * F.tn * Beyond);
+    return F;
+}
+
+}  // namespace
+
+void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill) {
+    if (Position < 0 || Position > 5 || Size.Cx <= 4 || Size.Cy <= 4) return;
+    C.Pen().Color = clBtnText;
+    C.Pen().Width = 1;
+    const double l = 100, M = 30;  // segments of 1 m, ends beyond the supports 0,3 m
+    if (Position == 4) {
+        Frame L = PictureFrame({Size.Cx / 2 + 2, Size.Cy}, l, M);
+        L.XR = Size.Cx / 2;
+        L.YT = 2;
+        Frame R = L;
+        R.Sign = 1;
+        C.Brush().SetColor(clOlive);
+        C.Polygon({L.P(0, 0), L.P(0, L.dB), L.P(l + M, L.dB), L.P(l + M, 0)});
+        C.Polygon({R.P(0, 0), R.P(0, R.dB), R.P(l + M, R.dB), R.P(l + M, 0)});
+        C.Polygon(L.Block(l, 12, 14));
+        C.Polygon(R.Block(l, 12, 14));
+        C.Brush().SetColor(Fill);
+        const double base = 9 * L.tn + L.dB - 3 * L.cs;
+        const int half = DeviceCoord(L.s * 9), top = L.YT + DeviceCoord(L.s * base);
+        C.Polygon({{L.XR - half, top}, {L.XR + half, top}, {L.XR + half, top + DeviceCoord(L.s * 24)},
+                   {L.XR - half, top + DeviceCoord(L.s * 24)}});
+        return;
+    }
+    const bool edge = Position == 5;
+    const double Lh = edge ? l : 2 * l;
+    const bool lower = Position < 2 || edge, upper = Position == 1 || Position == 2;
+    Frame F = PictureFrame(Size, Lh, M);
+    C.Brush().SetColor(clOlive);
+    const double xU = upper ? -M : 0, xL = lower ? Lh + M : Lh;
+    C.Polygon({F.P(xU, 0), F.P(xU, F.dB), F.P(xL, F.dB), F.P(xL, 0)});
+    if (!upper && !edge) {
+        // The ridge: the other slope's rafter.
+        const int xm = F.XR + DeviceCoord(F.s * M);
+        C.Polygon({{F.XR, F.YT}, {F.XR, F.YT + DeviceCoord(F.s * F.dB)},
+                   {xm, F.YT + DeviceCoord(F.s * (F.tn * M + F.dB))}, {xm, F.YT + DeviceCoord(F.s * F.tn * M)}});
+    }
+    if (upper) C.Polygon(F.Block(0, 12, 14));
+    if (lower) C.Polygon(F.Block(Lh, 12, 14));
+    C.Brush().SetColor(Fill);
+    C.Polygon(F.Block(edge ? 0 : l, 18, 24));
+}
+
+void PaintInsulationRangePicture(Canvas& C, TSize Size, int Range, bool EdgePurlin, TColor Fill) {
+    if (Range < 0 || Range > 3 || Size.Cx <= 4 || Size.Cy <= 4) return;
+    C.Pen().Color = clBtnText;
+    C.Pen().Width = 1;
+    const double l = 100, Lh = EdgePurlin ? l : 2 * l;
+    Frame F = PictureFrame(Size, Lh, 10);
+    C.Brush().SetColor(clOlive);
+    C.Polygon({F.P(0, 0), F.P(0, F.dB), F.P(Lh, F.dB), F.P(Lh, 0)});
+    C.Brush().SetColor(Fill);
+    const double purlin = EdgePurlin ? 0 : l;
+    // The band under the loaded part of the rafter: lower segment, upper segment, all.
+    double from = 0, to = 0;
+    if (EdgePurlin) {
+        if (Range != 3) to = Lh;
+    } else if (Range == 0) {
+        from = purlin;
+        to = Lh;
+    } else if (Range == 1) {
+        to = purlin;
+    } else if (Range == 2) {
+        to = Lh;
+    }
+    if (to > from) C.Polygon({F.P(from, F.dB), F.P(to, F.dB), F.P(to, F.dB + 30), F.P(from, F.dB + 30)});
+    C.Brush().SetColor(clBtnText);
+    C.Polygon(F.Block(purlin, 6, 8));
+}

@@ -45,3 +45,9 @@ struct TPurlinSchemeInput {
 // Picks the routine and its values as the dialog does.
 void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
                        const TCommonColors& Colors);
+
+// The pictures of the dialog's lists, drawn to fill Size: the rafter of a purlin position
+// (0..5) on its supports with the purlin in Fill; the insulation range (0..3, on the
+// edge purlin's rafter when EdgePurlin) as a band under the rafter in Fill.
+void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill);
+void PaintInsulationRangePicture(Canvas& C, TSize Size, int Range, bool EdgePurlin, TColor Fill);

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -70,6 +71,38 @@ TSpinSpeedRealEdit* LoadEdit(const char* Name, double Min, bool Button, QWidget*
 TSpinSpeedRealEdit* FactorEdit(const char* Name, QWidget* Parent) {
     return MakeRealEdit(Name, TSpinSpeedRealEdit::Kind::SpinReal, 0.9, 2, 2, 0.01, Parent);
 }
+
+// List items drawn as their picture with the text word-wrapped beside it.
+class PictureDelegate : public QStyledItemDelegate {
+public:
+    using Paint = std::function<void(Canvas&, TSize, int Index)>;
+    PictureDelegate(Paint P, QObject* Parent) : QStyledItemDelegate(Parent), paint_(std::move(P)) {}
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        const bool selected = Option.state & QStyle::State_Selected;
+        Painter->save();
+        Painter->fillRect(Option.rect, Option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        const QRect pic(Option.rect.left() + 2, Option.rect.top() + 2, kPicture.width(), kPicture.height());
+        Painter->translate(pic.topLeft());
+        {
+            QPainterCanvas c(*Painter);
+            paint_(c, {pic.width(), pic.height()}, Index.row());
+        }
+        Painter->restore();
+        Painter->save();
+        Painter->setPen(Option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        const QRect text = Option.rect.adjusted(kPicture.width() + 8, 2, -2, -2);
+        Painter->drawText(text, Qt::AlignVCenter | Qt::TextWordWrap, Index.data().toString());
+        Painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QSize s = QStyledItemDelegate::sizeHint(Option, Index);
+        return {std::max(s.width(), 260), kPicture.height() + 4};
+    }
+    static constexpr QSize kPicture{64, 44};
+
+private:
+    Paint paint_;
+};
 
 QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
     auto* c = new QComboBox(Parent);
@@ -165,6 +198,9 @@ void TPlObcDlg1::Build() {
                           "płatew między płatwią a wspornikiem", "płatew między wspornikiem a kalenicą",
                           "płatew kalenicowa", "płatew skrajna"})
         position_->addItem(QString::fromUtf8(t));
+    position_->setItemDelegate(new PictureDelegate(
+        [this](Canvas& C, TSize S, int I) { PaintPurlinPositionPicture(C, S, I, Colors[csDWypelnienie]); },
+        position_));
     right->addWidget(position_);
 
     notebook_ = new QStackedWidget(this);
@@ -188,10 +224,18 @@ void TPlObcDlg1::Build() {
     range1_->setObjectName("ociep_range1");
     for (const char* t : {"dolny odcinek krokwi", "górny odcinek krokwi", "cały odcinek krokwi", "brak"})
         range1_->addItem(QString::fromUtf8(t));
+    range1_->setItemDelegate(new PictureDelegate(
+        [this](Canvas& C, TSize S, int I) { PaintInsulationRangePicture(C, S, I, false, Colors[csDWypelnienie]); },
+        range1_));
     range2_ = new QComboBox(dead);
     range2_->setObjectName("ociep_range2");
     range2_->addItem(QString::fromUtf8("cała krokwiew"));
     range2_->addItem(QStringLiteral("brak"));
+    range2_->setItemDelegate(new PictureDelegate(
+        [this](Canvas& C, TSize S, int I) {
+            PaintInsulationRangePicture(C, S, I == 1 ? 3 : 2, true, Colors[csDWypelnienie]);
+        },
+        range2_));
     dg->addWidget(new QLabel(QStringLiteral("Zakres ocieplenia:"), dead), 2, 0);
     dg->addWidget(range1_, 2, 1, 1, 4);
     dg->addWidget(range2_, 3, 1, 1, 4);

@@ -246,6 +246,31 @@ TEST(LoadSymbols, ForceArrowAndBandBasics) {
     EXPECT_TRUE(up && down);
 }
 
+TEST(PurlinScheme, ListPicturesShowThePurlinInItsFillAndTheInsulationBand) {
+    const TColor fill = clYellow;
+    for (int pos = 0; pos <= 5; ++pos) {
+        Recorder r;
+        PaintPurlinPositionPicture(r.C, {64, 44}, pos, fill);
+        ASSERT_TRUE(AllFinite(r));
+        EXPECT_EQ(Polygons(r, fill).size(), 1u) << pos;
+        for (const TPictureOp& op : r.Ops())
+            for (const TPoint& p : op.Points) {
+                EXPECT_GE(p.X, 0) << pos;
+                EXPECT_LE(p.X, 64) << pos;
+                EXPECT_GE(p.Y, 0) << pos;
+                EXPECT_LE(p.Y, 44) << pos;
+            }
+    }
+    for (int range = 0; range <= 3; ++range) {
+        Recorder r;
+        PaintInsulationRangePicture(r.C, {64, 44}, range, false, fill);
+        EXPECT_EQ(Polygons(r, fill).size(), range == 3 ? 0u : 1u) << range;
+    }
+    Recorder none;
+    PaintPurlinPositionPicture(none.C, {64, 44}, 6, fill);
+    EXPECT_TRUE(none.Ops().empty());
+}
+
 TEST(PurlinScheme, Gallery) {
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR) + "/loads";
     QDir().mkpath(dir);
@@ -263,4 +288,19 @@ TEST(PurlinScheme, Gallery) {
             const QString name = QString("scheme_position%1_%2.png").arg(pos).arg(kPages[page]);
             EXPECT_TRUE(img.save(dir + '/' + name));
         }
+    // The list pictures side by side: the six positions, then the ranges (inner, edge).
+    QImage strip(10 * 68, 48, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    {
+        QPainter p(&strip);
+        for (int i = 0; i < 10; ++i) {
+            p.save();
+            p.translate(i * 68 + 2, 2);
+            QPainterCanvas c(p);
+            if (i < 6) PaintPurlinPositionPicture(c, {64, 44}, i, colors[csDWypelnienie]);
+            else PaintInsulationRangePicture(c, {64, 44}, i - 6, false, colors[csDWypelnienie]);
+            p.restore();
+        }
+    }
+    EXPECT_TRUE(strip.save(dir + "/list_pictures.png"));
 }

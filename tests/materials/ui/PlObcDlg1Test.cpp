@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include "controls/RealEdit.h"
 #include <QLineEdit>
@@ -326,6 +327,11 @@ TEST_F(PurlinDialog, Gallery) {
     dlg_->Params.WindLoadCase3 = -0.4;
     Show(PurlinLoadPageWind);
     SaveToGallery(*dlg_, "loads", "purlin_ridge_wind");
+    // The position list open: each item's picture beside its text.
+    auto* list = C<QComboBox>("pl_typ1");
+    list->showPopup();
+    SaveToGallery(*list->view(), "loads", "purlin_positions_list");
+    list->hidePopup();
 }
 
 TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
