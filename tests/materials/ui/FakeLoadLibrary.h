@@ -65,13 +65,41 @@ private:
     FakeLibraryAnswer& a_;
 };
 
+// A zone map that answers with Zone (from 1) and moves its dialog to (Left, Top).
+struct FakeZoneMapAnswer {
+    bool Present = false;
+    std::int32_t Zone = 1, Left = 120, Top = 80;
+    std::int32_t KindSeen = 0, ZoneSeen = 0, LeftSeen = 0;
+};
+
+class FakeZoneMap : public ZoneMapExports {
+public:
+    explicit FakeZoneMap(FakeZoneMapAnswer& A) : a_(A) {}
+    bool HasExport(const std::string&) const override { return true; }
+    bool ZornavDlg(TOwnerHandle, char*, std::int32_t, std::int32_t& Zone, std::int32_t&, std::int32_t& Left,
+                   std::int32_t& Top, std::int32_t MapKind) override {
+        a_.KindSeen = MapKind;
+        a_.ZoneSeen = Zone;
+        a_.LeftSeen = Left;
+        Zone = a_.Zone;
+        Left = a_.Left;
+        Top = a_.Top;
+        return true;
+    }
+
+private:
+    FakeZoneMapAnswer& a_;
+};
+
 class FakeLibraryLoader : public LoadLibraryLoader {
 public:
     FakeLibraryAnswer Answer;
+    FakeZoneMapAnswer Map;
     std::unique_ptr<LoadDefinitionExports> OpenLoadDefinitions(const std::string&, std::string&) override {
         return std::make_unique<FakeLoadDefinitions>(Answer);
     }
     std::unique_ptr<ZoneMapExports> OpenZoneMap(const std::string&, std::string& Error) override {
+        if (Map.Present) return std::make_unique<FakeZoneMap>(Map);
         Error = "brak";
         return nullptr;
     }

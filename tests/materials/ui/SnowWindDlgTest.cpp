@@ -13,6 +13,7 @@
 #include "materials/loaddefs/LoadLibrary.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
+#include "materials/ui/FakeLoadLibrary.h"
 #include "materials/ui/WindowTestSupport.h"
 #include "model/text/FakeMessageBox.h"
 #include "project/ProgramPaths.h"
@@ -143,6 +144,39 @@ TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest) {
     EXPECT_EQ(box.Count(), 1u);
     w.reject();
     EXPECT_EQ(w.CasePN77.Terrain, 2);
+}
+
+TEST_F(SnowWind, ZoneMapPicksTheZoneAndTheWindMapKeepsItsPlace) {
+    FakeLibraryLoader loader;
+    loader.Map.Present = true;
+    LoadLibraryBridge withMap(loader);
+    TNormaSniegowa snow(withMap, paths);
+    snow.Amendment = true;
+    snow.CaseAz1 = {1, 0};
+    snow.show();
+    loader.Map.Zone = 5;
+    QTest::mouseClick(Child<QPushButton>(snow, "mapa2"), Qt::LeftButton);
+    EXPECT_EQ(loader.Map.KindSeen, 2);
+    EXPECT_EQ(loader.Map.ZoneSeen, 2);  // list index + 1
+    EXPECT_EQ(loader.Map.LeftSeen, -1);
+    EXPECT_EQ(Child<QComboBox>(snow, "strefa2")->currentIndex(), 4);
+    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(snow, "H1")->isEnabled());  // zone 5 uses the altitude
+    loader.Map.Zone = 9;  // outside the list: ignored
+    QTest::mouseClick(Child<QPushButton>(snow, "mapa2"), Qt::LeftButton);
+    EXPECT_EQ(Child<QComboBox>(snow, "strefa2")->currentIndex(), 4);
+    snow.reject();
+
+    TNormaWiatrowa wind(withMap, paths);
+    wind.Amendment = false;
+    wind.show();
+    loader.Map.Zone = 4;  // "IIb"
+    QTest::mouseClick(Child<QPushButton>(wind, "mapa1"), Qt::LeftButton);
+    EXPECT_EQ(loader.Map.KindSeen, 3);
+    EXPECT_EQ(Child<QComboBox>(wind, "strefa1")->currentText(), "IIb");
+    EXPECT_EQ(Child<QComboBox>(wind, "strefa2")->currentText(), "II");
+    QTest::mouseClick(Child<QPushButton>(wind, "mapa1"), Qt::LeftButton);
+    EXPECT_EQ(loader.Map.LeftSeen, 120);  // where the user left it
+    EXPECT_EQ(box.Count(), 0u);
 }
 
 TEST_F(SnowWind, Gallery) {
