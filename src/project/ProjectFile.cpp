@@ -1,14 +1,12 @@
 #include "project/ProjectFile.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 #include "model/text/AtomicFile.h"
 #include "project/ProjectFileConvert.h"
 #include "model/record/Cp1250.h"
 #include "model/text/MessageBox.h"
+#include "model/text/TextFile.h"
 
 namespace {
 
@@ -16,35 +14,21 @@ void ShowFileError(const std::string& Instruction, const std::string& Content) {
     TaskMessageDlg(Instruction, Content, mkError, mbOK);
 }
 
-struct OpenedFile {
-    std::ifstream in;
-    std::uint64_t size = 0;
-};
+using OpenedFile = RegularFileReader;
 
-// Opens a regular file for reading and learns its size; false when it cannot be read.
+// Opens a regular file within the cap of a project file; false when it cannot be read.
 bool OpenForReading(const std::string& FileName, OpenedFile& F) {
-    std::error_code ec;
-    const std::filesystem::path path(FileName);
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec) return false;
-    F.in.open(path, std::ios::binary);
-    if (!F.in) return false;
-    F.size = size;
-    return true;
+    return F.Open(FileName, kProjectFileMaxBytes);
 }
 
 bool ReadAt(OpenedFile& F, std::uint64_t Offset, void* Data, std::size_t Size) {
-    F.in.clear();
-    F.in.seekg(static_cast<std::streamoff>(Offset));
-    F.in.read(static_cast<char*>(Data), static_cast<std::streamsize>(Size));
-    return F.in.good() && static_cast<std::size_t>(F.in.gcount()) == Size;
+    return F.ReadAt(Offset, Data, Size);
 }
 
 bool ReadRest(OpenedFile& F, std::uint64_t Offset, std::string& Bytes) {
     Bytes.clear();
-    if (Offset >= F.size) return true;
-    Bytes.resize(static_cast<std::size_t>(F.size - Offset));
+    if (Offset >= F.Size()) return true;
+    Bytes.resize(static_cast<std::size_t>(F.Size() - Offset));
     return ReadAt(F, Offset, Bytes.data(), Bytes.size());
 }
 
@@ -64,7 +48,7 @@ std::size_t RecordSize(int Version) {
 // error, a file shorter than its records or a count below 1.
 bool ReadRecords(OpenedFile& F, int Version, TTarnList& Out, std::uint64_t& TextOffset) {
     const std::size_t recSize = RecordSize(Version);
-    if (F.size < recSize) return false;
+    if (F.Size() < recSize) return false;
     std::vector<std::uint8_t> raw(recSize);
     if (!ReadAt(F, 0, raw.data(), recSize)) return false;
 
@@ -78,7 +62,7 @@ bool ReadRecords(OpenedFile& F, int Version, TTarnList& Out, std::uint64_t& Text
     std::int32_t count;
     std::memcpy(&count, raw.data() + 4, sizeof count);
     // The count is checked against the file before anything is allocated for it.
-    if (count < 1 || static_cast<std::uint64_t>(count) > F.size / recSize) return false;
+    if (count < 1 || static_cast<std::uint64_t>(count) > F.Size() / recSize) return false;
     const std::size_t n = static_cast<std::size_t>(count);
     Out.assign(n, TElementRec{});
     if (Version == 22) {
@@ -113,7 +97,7 @@ int VersionOfTag(const char Tag[4]) {
 int GetFileVersionTag(const std::string& FileName) {
     OpenedFile f;
     char tag[4];
-    if (!OpenForReading(FileName, f) || f.size < 4 || !ReadAt(f, 0, tag, 4)) return -1;
+    if (!OpenForReading(FileName, f) || f.Size() < 4 || !ReadAt(f, 0, tag, 4)) return -1;
     return VersionOfTag(tag);
 }
 
@@ -146,19 +130,14 @@ bool LoadTextLines(std::vector<std::string>& Lines, const std::string& FileName,
 bool LoadProjectFile(std::vector<std::string>& Comments, const std::string& FileName,
                      TTarnList& Elements) {
     const std::string name = FileNameOnly(FileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::path(FileName), ec)) {
-        ShowFileError("Brak pliku.", name);
-        return false;
-    }
     OpenedFile f;
     if (!OpenForReading(FileName, f)) {
-        ShowFileError("Błąd odczytu pliku.", name);
+        ShowFileError(f.Missing() ? "Brak pliku." : "Błąd odczytu pliku.", name);
         return false;
     }
     char tag[4];
     int version = -1;
-    if (f.size >= 4) {
+    if (f.Size() >= 4) {
         if (!ReadAt(f, 0, tag, 4)) {
             ShowFileError("Błąd odczytu pliku.", name);
             return false;
@@ -206,6 +185,13 @@ bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string
         if (i > 0) text += "\r\n";
         text += Utf8ToCp1250(Comments[i]);
     }
+    // A file the reader would refuse is never written: the project would not open again.
+    if (std::uint64_t(Count) * sizeof(TElementRec) + text.size() > kProjectFileMaxBytes) {
+        ShowFileError("Błąd zapisu pliku.",
+                      "Nie zapisano pliku " + name + ". Projekt jest za duży (ponad " +
+                          std::to_string(kProjectFileMaxBytes >> 20) + " MB).");
+        return false;
+    }
 
     AtomicFileWriter out(FileName);
     const bool ok = out.Open() && out.Write(&first, sizeof first) &&
@@ -213,7 +199,7 @@ bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string
                      out.Write(&Elements[1], sizeof(TElementRec) * std::size_t(Count - 1))) &&
                     out.Write(text.data(), text.size()) && out.Commit();
     if (!ok) {
-        const std::string reason = WriteErrorReason(out.Error());
+        const std::string reason = out.Reason();
         ShowFileError("Błąd zapisu pliku.",
                       "Nie zapisano pliku " + name + "." + (reason.empty() ? "" : " " + reason));
         return false;

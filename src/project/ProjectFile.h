@@ -15,6 +15,10 @@
 
 inline constexpr int kProjectFileVersion = 22;
 
+// The largest project file read or written (about 11,000 elements): a larger file, a
+// FIFO or a device is a read error.
+inline constexpr std::uint64_t kProjectFileMaxBytes = std::uint64_t(256) << 20;
+
 // Record sizes of the versions read.
 inline constexpr std::size_t kRecordSizeV10 = 2545;
 inline constexpr std::size_t kRecordSizeV11 = 20191;
@@ -46,7 +50,9 @@ std::vector<std::string> SplitTextLines(const char* Data, std::size_t Size);
 // Writes the first Count elements in the current version, with the first record's tag,
 // count and active index set (an active index outside 0..Count-1 is written as 0), and
 // the lines joined by CR LF. The file is replaced only once it is complete: a failure
-// leaves the old file as it was, is reported and returns false.
+// leaves the old file as it was, is reported and returns false. A symbolic link is kept
+// and the file it leads to replaced; a read-only file, or a project too large to read
+// back, is refused.
 bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string& FileName,
                      const TTarnList& Elements, int Count, int ActiveIndex);
 

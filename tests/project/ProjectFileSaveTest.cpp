@@ -109,3 +109,33 @@ TEST(ProjectFileSave, ReplacingAFileKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(st.st_size, 24380);
 }
+
+TEST(ProjectFileSave, ReadOnlyFileIsRefusedWithItsReason) {
+    ScratchDir dir;
+    const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
+    chmod(file.c_str(), 0444);
+    FakeMessageBox box;
+    EXPECT_FALSE(SaveProjectFile({}, file, Elements(1), 1, 0));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Instruction, "Błąd zapisu pliku.");
+    EXPECT_EQ(box.Last().Content, "Nie zapisano pliku dach.tmbd. Plik jest tylko do odczytu.");
+    EXPECT_EQ(dir.Read("dach.tmbd"), "STARY PLIK");
+    EXPECT_EQ(dir.EntryCount(), 1u);
+}
+
+TEST(ProjectFileSave, SavingThroughALinkKeepsTheLinkAndUpdatesItsFile) {
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.File("projekty"));
+    dir.Write("projekty/dach.tmbd", std::string("STARY PLIK"));
+    std::filesystem::create_symlink("projekty/dach.tmbd", dir.File("skrót.tmbd"));
+    FakeMessageBox box;
+    ASSERT_TRUE(SaveProjectFile({"opis"}, dir.File("skrót.tmbd"), Elements(2), 2, 1));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File("skrót.tmbd")));
+    EXPECT_EQ(dir.Read("projekty/dach.tmbd").size(), 2 * 24380u + 4);
+    TTarnList back;
+    std::vector<std::string> comments;
+    ASSERT_TRUE(LoadProjectFile(comments, dir.File("skrót.tmbd"), back));
+    EXPECT_EQ(back.size(), 2u);
+    EXPECT_EQ(comments, std::vector<std::string>{"opis"});
+    EXPECT_EQ(box.Count(), 0u);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
 #include "model/text/FakeMessageBox.h"
+#include "model/text/SpecialFiles.h"
 
 namespace {
 
@@ -214,4 +216,54 @@ TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject) {
     EXPECT_EQ(GetFileVersionTag(dir.File("brak.tmbd")), -1);
     EXPECT_EQ(GetFileVersionTag(dir.File("c.tmbd")), -1);
     EXPECT_EQ(GetFileVersionTag(dir.File("d.tmbd")), 12);
+}
+
+TEST(ProjectFile, FifoDeviceOrHugeFileIsAReadError) {
+    ScratchDir dir;
+    ASSERT_TRUE(MakeFifo(dir.File("fifo.tmbd")));
+    std::filesystem::create_symlink("/dev/zero", dir.File("zero.tmbd"));
+    // A sparse terabyte behind a valid first record that claims every element it can hold.
+    Bytes head(24380);
+    head.Raw(0, "02.2").I32(4, 0x7FFFFFFF).I32(8, 0);
+    ASSERT_EQ(::truncate(dir.Write("huge.tmbd", head).c_str(), 1ll << 40), 0);
+    for (const char* name : {"fifo.tmbd", "zero.tmbd", "huge.tmbd"}) {
+        SCOPED_TRACE(name);
+        FakeMessageBox box;
+        TTarnList project = PreviousProject();
+        Lines comments = {"poprzedni opis"};
+        bool loaded = true;
+        EXPECT_TRUE(ReturnsWithoutWaiting(
+            [&] { loaded = LoadProjectFile(comments, dir.File(name), project); },
+            dir.File("fifo.tmbd")));
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Instruction, "Błąd odczytu pliku.");
+        EXPECT_EQ(box.Last().Content, name);
+        ASSERT_EQ(project.size(), 1u);
+        EXPECT_EQ(project[0].Name.Get(), "Stary projekt");
+        EXPECT_EQ(comments, Lines{"poprzedni opis"});
+
+        int tag = 0;
+        EXPECT_TRUE(ReturnsWithoutWaiting([&] { tag = GetFileVersionTag(dir.File(name)); },
+                                          dir.File("fifo.tmbd")));
+        EXPECT_EQ(tag, -1);
+        bool read = true;
+        EXPECT_TRUE(ReturnsWithoutWaiting(
+            [&] { read = LoadTextLines(comments, dir.File(name), 0); }, dir.File("fifo.tmbd")));
+        EXPECT_FALSE(read);
+    }
+}
+
+TEST(ProjectFile, ProjectTooLargeToReadIsNotWritten) {
+    ScratchDir dir;
+    const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
+    FakeMessageBox box;
+    // One element more than the cap holds (11,011 elements of 24,380 bytes is 268.4 MB).
+    const int count = static_cast<int>(kProjectFileMaxBytes / sizeof(TElementRec)) + 1;
+    const TTarnList project(static_cast<std::size_t>(count), PreviousProject()[0]);
+    EXPECT_FALSE(SaveProjectFile({}, file, project, count, 0));
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_EQ(box.Last().Instruction, "Błąd zapisu pliku.");
+    EXPECT_NE(box.Last().Content.find("za duży"), std::string::npos) << box.Last().Content;
+    EXPECT_EQ(dir.Read("dach.tmbd"), "STARY PLIK");
 }

@@ -106,6 +106,10 @@ bool TSectionCalc::Buckling(std::string& Reason) {
 
     if (!Column_) {
         const double limit = P.SlendernessLimit;
+        if (!std::isfinite(limit)) {
+            Reason = "Smukłość graniczna nie jest liczbą skończoną.";
+            return false;
+        }
         if (limit > 0) {
             R.LambdaYRatio = lambdaY / limit;
             R.LambdaZRatio = lambdaZ / limit;
@@ -141,6 +145,10 @@ bool TSectionCalc::Buckling(std::string& Reason) {
 bool TSectionCalc::Compression(std::string& Reason) {
     if (P.SectionWeakening && Check == 2) {
         const double An = P.NetArea / 1e4;
+        if (!std::isfinite(An)) {
+            Reason = "Pole przekroju netto nie jest liczbą skończoną.";
+            return false;
+        }
         // A net area typed as exactly three quarters of the gross one counts as reaching it.
         const bool small = An < 0.75 * S.A * (1 - 1e-12);
         double Ad;

@@ -210,8 +210,16 @@ void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double
 bool TSectionCalc::Stability(std::string& Reason) {
     const bool active = P.CheckStability && (Check == 4 || Check == 6);
     double ld = P.LateralLength;
+    if (!std::isfinite(ld)) {
+        Reason = "Długość zwichrzenia nie jest liczbą skończoną.";
+        return false;
+    }
     if (active) {
         Line("Stateczność:");
+        if (!std::isfinite(P.LoadLevel)) {
+            Reason = "Poziom przyłożenia obciążenia nie jest liczbą skończoną.";
+            return false;
+        }
         if (P.LoadLevel > 0.499) ld += 2 * S.Depth;
         else if (P.LoadLevel < -0.499) ld -= 0.5 * S.Depth;
         Line("  przyjęto ld =" + F2(ld) + " m");

@@ -166,5 +166,16 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
         return false;
     }
+    // The bending stresses are worked out for every check; a NaN moment would vanish
+    // in their maximum.
+    if (!std::isfinite(P.My) || !std::isfinite(P.Mz)) {
+        Reason = "Moment zginający nie jest liczbą skończoną.";
+        return false;
+    }
+    // An infinite stress gives no ratio that the result could hold.
+    if (Check == 3 && !std::isfinite(P.SigmaC90d)) {
+        Reason = "Naprężenie sigma_c,90,d nie jest liczbą skończoną.";
+        return false;
+    }
     return true;
 }

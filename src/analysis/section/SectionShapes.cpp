@@ -117,6 +117,10 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
         reason = "Nakładki boczne zachodzą na siebie (h1 + h3 > h).";
         return false;
     }
+    if ((g.Shape == kShapeOneFlat || g.Shape == kShapeTwoFlats) && !std::isfinite(g.c)) {
+        reason = "Wysokość ścięcia nie jest liczbą skończoną.";
+        return false;
+    }
     if (g.Shape == kShapeOneFlat && !(g.c < g.h)) {
         reason = "Wysokość ścięcia nie mniejsza od średnicy przekroju.";
         return false;
@@ -125,7 +129,15 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
         reason = "Suma wysokości ścięć nie mniejsza od średnicy przekroju.";
         return false;
     }
+    if (g.Shape >= kShapeTee && g.Shape <= kShapeI2 && !std::isfinite(g.s)) {
+        reason = "Rozstaw łączników nie jest liczbą skończoną.";
+        return false;
+    }
     if (g.Shape >= kShapeSpaced && g.Shape <= kShapeI2) {
+        if (!std::isfinite(g.l)) {
+            reason = "Rozpiętość przęsła l nie jest liczbą skończoną.";
+            return false;
+        }
         if (!(g.l > 0)) {
             reason = "Rozpiętość przęsła l musi być dodatnia.";
             return false;

@@ -1,12 +1,15 @@
 #include "materials/steel/ChannelTable.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
-namespace fs = std::filesystem;
+#include "model/text/TextFile.h"
+
+namespace {
+
+// The shipped table holds a few dozen sections; this is room for some thousand.
+constexpr std::uint64_t kChannelTableMaxBytes = std::uint64_t(1) << 20;
+
+}  // namespace
 
 std::string ChannelTablePath(const std::string& Dir)
 {
@@ -18,19 +21,12 @@ std::string ChannelTablePath(const std::string& Dir)
 bool ReadChannelTable(const std::string& Path, std::vector<TCeownikRec>& Records,
                       std::string& Error)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(Path, ec)) {
-        Error = "Brak tablicy ceowników " + Path + ".";
-        return false;
-    }
-    std::ifstream in(Path, std::ios::binary);
-    if (!in) {
-        Error = "Nie można otworzyć tablicy ceowników " + Path + ".";
-        return false;
-    }
-    const std::string Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Error = "Błąd odczytu tablicy ceowników " + Path + ".";
+    std::string Bytes;
+    bool Missing = false;
+    std::string Reason;
+    if (!ReadRegularFile(Path, kChannelTableMaxBytes, Bytes, Missing, Reason)) {
+        Error = Missing ? "Brak tablicy ceowników " + Path + "."
+                        : "Błąd odczytu tablicy ceowników " + Path + ": " + Reason + ".";
         return false;
     }
     if (Bytes.empty()) {

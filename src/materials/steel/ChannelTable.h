@@ -1,7 +1,8 @@
 #pragma once
 // The table of steel channel sections "00000010.tps2" in the program folder: TCeownikRec
 // records of 713 bytes back to back, no header. A missing, empty or truncated file (its
-// size not a whole number of records) cannot be used: every reader here then returns
+// size not a whole number of records), or one that is no regular file or is over 1 MiB,
+// cannot be used: every reader here then returns
 // false with a reason for the message box and leaves the caller's data as they were.
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "materials/steel/UserSteelsFile.h"
 #include "model/text/MessageBox.h"
@@ -63,8 +64,14 @@ bool TSteel03200Service::LoadUserSteels()
     bool Ok = ReadTextFileLines(Path, Lines, Missing, Error);
     if (!Ok && Missing) return true;
     if (Ok) Ok = ParseStal03200Lines(Lines, Grades, Error);
+    // A set of the names taken so far: a look through the table for every grade made the
+    // load grow with the square of the grades.
+    std::unordered_set<std::string> Taken;
+    Taken.reserve(Rows.size() + Grades.size());
+    for (std::size_t r = 1; r < Rows.size(); ++r) Taken.insert(SteelRowName(Rows[r][0]));
+    Rows.reserve(Rows.size() + Grades.size());
     for (const TStal03200& g : Grades)
-        if (!IsZnakExists(g.Name)) Rows.push_back(GradeToRow(g));
+        if (Taken.insert(g.Name).second) Rows.push_back(GradeToRow(g));
     if (Ok) return true;
 
     UserSteelsReadFailed = true;

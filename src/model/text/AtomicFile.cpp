@@ -1,43 +1,189 @@
 #include "model/text/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <random>
 #include <utility>
+
+namespace {
+
+constexpr int kMaxLinkHops = 40;  // as the system's own limit on a path
+constexpr std::size_t kMaxNameBytes = 255;
+const std::string kTempSuffix = ".lumora-tmp";
+
+std::string FolderOf(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    return slash == std::string::npos ? Path : Path.substr(slash + 1);
+}
+
+// Path with its symbolic links followed to the file they lead to, which need not exist.
+bool FollowLinks(const std::string& Path, std::string& Out, int& Errno) {
+    std::string p = Path;
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                Errno = errno;
+                return false;
+            }
+            Out = p;  // a new file, or the missing file a link leads to
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            Out = p;
+            return true;
+        }
+        std::string link(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 256, '\0');
+        for (;;) {
+            const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+            if (n < 0) {
+                Errno = errno;
+                return false;
+            }
+            if (static_cast<std::size_t>(n) < link.size()) {
+                link.resize(static_cast<std::size_t>(n));
+                break;
+            }
+            link.resize(link.size() * 2);  // the link changed meanwhile
+        }
+        if (link.empty()) {
+            Errno = ENOENT;
+            return false;
+        }
+        p = link[0] == '/' ? link : FolderOf(p) + link;
+    }
+    Errno = ELOOP;
+    return false;
+}
+
+bool SameFile(const struct stat& St, dev_t Dev, ino_t Ino) {
+    return St.st_dev == Dev && St.st_ino == Ino;
+}
+
+// Removes what a save killed before its rename left at Temp. False when another save holds
+// it (Busy) or it cannot be removed.
+bool RemoveLeftover(const std::string& Temp, bool& Busy, int& Errno) {
+    struct stat st {};
+    if (::lstat(Temp.c_str(), &st) != 0) {
+        Errno = errno;
+        return errno == ENOENT;  // gone meanwhile
+    }
+    if (S_ISREG(st.st_mode)) {
+        // A save under way holds a lock on its temporary file; a killed one held none.
+        int fd = ::open(Temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) fd = ::open(Temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+                ::close(fd);
+                Busy = true;
+                return false;
+            }
+            struct stat opened {};
+            const bool same = ::fstat(fd, &opened) == 0 && SameFile(opened, st.st_dev, st.st_ino);
+            // Unlinked while the lock is held, so no save can take it over in between.
+            const bool removed = !same || ::unlink(Temp.c_str()) == 0 || errno == ENOENT;
+            Errno = errno;
+            ::close(fd);
+            return removed;
+        }
+    }
+    // Anything else in its place (a link, a FIFO, a file that cannot be opened): removing
+    // the name touches nothing it may lead to.
+    if (::unlink(Temp.c_str()) == 0 || errno == ENOENT) return true;
+    Errno = errno;
+    return false;
+}
+
+std::uint64_t Fnv1a(const std::string& s) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (const unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+std::string AtomicFileTempPath(const std::string& Target) {
+    std::string name = NameOf(Target);
+    if (1 + name.size() + kTempSuffix.size() > kMaxNameBytes) {
+        char hash[24];
+        std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(Fnv1a(name)));
+        name = name.substr(0, 200) + hash;
+    }
+    return FolderOf(Target) + "." + name + kTempSuffix;
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string FileName) : target_(std::move(FileName)) {}
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 bool AtomicFileWriter::Open() {
-    if (fd_ >= 0 || error_) return false;
-    const std::size_t slash = target_.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-    // The temporary name adds 14 bytes to the target's; a long name is shortened so the
-    // temporary file fits the 255-byte limit of a file name wherever the target does.
-    std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    if (name.size() > 200)
-        name.resize(200);
-    std::random_device rd;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", static_cast<unsigned>(rd()));
-        std::string candidate = dir + "." + name + suffix + ".tmp";
-        // 0666 and the user's umask, as any file the user saves.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            fd_ = fd;
-            temp_ = std::move(candidate);
-            return true;
-        }
-        if (errno != EEXIST) break;
+    if (fd_ >= 0 || error_ || !temp_.empty()) return false;
+    int err = 0;
+    if (!FollowLinks(target_, path_, err)) {
+        error_ = err;
+        return false;
     }
-    error_ = errno ? errno : EIO;
-    return false;
+    bool keepMode = false;
+    mode_t mode = 0666;  // less the user's umask, as any file the user saves
+    struct stat old {};
+    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        // The read-only attribute binds everyone, the owner and root too.
+        if ((old.st_mode & 0222) == 0 ||
+            (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
+            readOnly_ = true;
+            error_ = EACCES;
+            return false;
+        }
+        if (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EROFS) {
+            error_ = EROFS;
+            return false;
+        }
+        keepMode = true;
+        mode = old.st_mode & 0777;
+    }
+
+    const std::string temp = AtomicFileTempPath(path_);
+    int fd = -1;
+    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) break;
+        if (errno != EEXIST) {
+            error_ = errno;
+            return false;
+        }
+        if (!RemoveLeftover(temp, busy_, err)) {
+            error_ = busy_ ? EBUSY : (err ? err : EEXIST);
+            return false;
+        }
+    }
+    if (fd < 0) {
+        error_ = EEXIST;  // something keeps taking its place
+        return false;
+    }
+    struct stat made {};
+    // A second save that took the new file for a leftover before the lock: leave it alone.
+    if ((::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) || ::fstat(fd, &made) != 0) {
+        ::close(fd);
+        busy_ = true;
+        error_ = EBUSY;
+        return false;
+    }
+    if (keepMode && (made.st_mode & 0777) != mode) ::fchmod(fd, mode);  // not narrowed by the umask
+    fd_ = fd;
+    temp_ = temp;
+    dev_ = made.st_dev;
+    ino_ = made.st_ino;
+    return true;
 }
 
 bool AtomicFileWriter::Write(const void* Data, std::size_t Size) {
@@ -62,37 +208,56 @@ bool AtomicFileWriter::Write(const void* Data, std::size_t Size) {
 
 bool AtomicFileWriter::Commit() {
     if (fd_ < 0 || error_) return false;
-    struct stat old {};
-    if (::stat(target_.c_str(), &old) == 0) ::fchmod(fd_, old.st_mode & 07777);
     if (::fsync(fd_) != 0) {
-        error_ = errno;
-        return false;
-    }
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
         error_ = errno;
         Discard();
         return false;
     }
-    if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+    if (!OwnsTemp()) {
+        busy_ = true;
+        error_ = EBUSY;
+        Discard();
+        return false;
+    }
+    // Renamed while the lock is held, so no other save can have put its file in the place.
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) {
         error_ = errno;
         Discard();
         return false;
     }
     temp_.clear();
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd);  // the data are on the disk already (fsync)
+    // The rename itself reaches the disk with its folder.
+    const std::string folder = FolderOf(path_);
+    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
+}
+
+std::string AtomicFileWriter::Reason() const {
+    if (readOnly_) return "Plik jest tylko do odczytu.";
+    if (busy_) return "Ten plik zapisuje właśnie inny program.";
+    return WriteErrorReason(error_);
+}
+
+bool AtomicFileWriter::OwnsTemp() const {
+    struct stat st {};
+    return !temp_.empty() && ::lstat(temp_.c_str(), &st) == 0 && SameFile(st, dev_, ino_);
 }
 
 void AtomicFileWriter::Discard() {
     if (fd_ >= 0) {
+        // Only our own file: another save may have put its own in the place.
+        if (OwnsTemp()) ::unlink(temp_.c_str());
         ::close(fd_);
         fd_ = -1;
     }
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        temp_.clear();
-    }
+    temp_.clear();
 }
 
 std::string WriteErrorReason(int Errno) {
@@ -105,6 +270,7 @@ std::string WriteErrorReason(int Errno) {
     case EROFS: return "Dysk jest tylko do odczytu.";
     case ENOENT:
     case ENOTDIR: return "Folder nie istnieje.";
+    case ELOOP: return "Dowiązania symboliczne tworzą pętlę.";
     default: return "";
     }
 }

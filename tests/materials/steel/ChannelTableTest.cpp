@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "materials/steel/ChannelTable.h"
+#include "model/text/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -258,6 +259,26 @@ TEST_F(ChannelFiles, UnusableFilesFailAndLeaveTheRecord) {
     TCeownikRec r;
     std::string error;
     EXPECT_FALSE(ReadChannelSection(Dir(), 0, r, error));
+}
+
+TEST_F(ChannelFiles, FifoDeviceOrHugeFileInPlaceOfTheTableFails) {
+    const fs::path table = dir_ / "00000010.tps2";
+    const std::string fifo = (dir_ / "fifo").string();
+    ASSERT_TRUE(MakeFifo(fifo));
+    const std::string huge = (dir_ / "huge").string();
+    ASSERT_TRUE(MakeSparseFile(huge, 1000000LL * 713));  // a million whole records
+    for (const char* target : {fifo.c_str(), "/dev/zero", huge.c_str()}) {
+        SCOPED_TRACE(target);
+        fs::remove(table);
+        fs::create_symlink(target, table);
+        std::vector<std::string> names = {"keep"};
+        std::string error;
+        bool ok = true;
+        EXPECT_TRUE(ReturnsWithoutWaiting([&] { ok = ReadChannelNames(Dir(), names, error); }, fifo));
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find("Błąd odczytu tablicy ceowników"), std::string::npos) << error;
+        EXPECT_EQ(names, std::vector<std::string>{"keep"});
+    }
 }
 
 }  // namespace

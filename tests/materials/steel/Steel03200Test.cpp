@@ -11,6 +11,7 @@
 #include "model/record/Cp1250.h"
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
+#include "model/text/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -119,6 +120,39 @@ TEST_F(SteelService, ReadsUserGradesDroppingTakenNames) {
     // A 40.3 mm part still lies in the second range: the bound is not rounded to 41 or 40.
     EXPECT_EQ(Get_fd_Stal03200(g, 0.0403), 205e6);
     EXPECT_EQ(Get_fd_Stal03200(g, 0.041), 0.0);
+}
+
+TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce) {
+    // Every third block repeats the name two blocks before it; "St3" is a built-in name,
+    // "st3" is not (names compare exactly).
+    std::string file;
+    std::vector<std::string> expected = kBuiltIn;
+    auto block = [&](const std::string& name, int fd) {
+        file += "Gatunek\t" + name + "\r\n" + kTitle + "16\t235\t360\t" + std::to_string(fd) +
+                "\r\n\r\n";
+    };
+    auto name = [](int i) {
+        std::string n = "G";
+        n += std::to_string(i);  // not "G" + ...: GCC 12 warns of it wrongly (-Wrestrict)
+        return n;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        if (i % 3 == 2) {
+            block(name(i - 2), 1);
+        } else {
+            block(name(i), 200);
+            expected.push_back(name(i));
+        }
+    }
+    block("St3", 1);
+    block("st3", 200);
+    expected.push_back("st3");
+    WriteBytes(UserPath(), file);
+    s_.Initialize();
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(s_.AllSteelList1, expected);
+    EXPECT_EQ(s_.getStal03200("G0").Fd[0], 200e6);  // the first block of a name holds
+    EXPECT_EQ(s_.getStal03200("St3").Fd[0], 215e6);
 }
 
 TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
@@ -272,6 +306,27 @@ TEST_F(SteelService, RefusedWritesKeepTheOldFile) {
     error.clear();
     EXPECT_FALSE(blocked.SaveUserSteels(error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(SteelService, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
+    fs::create_directories(root_ / "user");
+    const std::string fifo = (root_ / "fifo").string();
+    ASSERT_TRUE(MakeFifo(fifo));
+    for (const fs::path& target : {fs::path(fifo), fs::path("/dev/zero")}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(UserPath());
+        fs::create_symlink(target, UserPath());
+        box_.Clear();
+        EXPECT_TRUE(ReturnsWithoutWaiting([&] { s_.Initialize(); }, fifo));
+        ASSERT_EQ(box_.Count(), 1u);
+        EXPECT_EQ(box_.Last().Instruction, "Błąd w trakcie odczytywania zbioru stali użytkownika!");
+        EXPECT_EQ(box_.Last().Content, UserPath().string());
+        EXPECT_NE(s_.FailedReason.find("zwykły plik"), std::string::npos) << s_.FailedReason;
+        EXPECT_EQ(s_.AllSteelList1, kBuiltIn);
+        std::string error;
+        EXPECT_FALSE(s_.SaveUserSteels(error));  // what failed to read stays
+        EXPECT_TRUE(fs::is_symlink(UserPath()));
+    }
 }
 
 TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade) {

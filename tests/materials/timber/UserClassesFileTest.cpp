@@ -10,6 +10,7 @@
 #include "materials/timber/UserClassesFile.h"
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
+#include "model/text/SpecialFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +227,30 @@ TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile) {
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(root_ / "blocked")) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"klasy_drewna.def"});  // no temporary file
+}
+
+TEST_F(UserFile, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
+    fs::create_directories(root_ / "user");
+    const std::string fifo = (root_ / "fifo").string();
+    ASSERT_TRUE(MakeFifo(fifo));
+    for (const fs::path& target : {fs::path(fifo), fs::path("/dev/zero")}) {
+        SCOPED_TRACE(target.string());
+        fs::remove(UserPath());
+        fs::create_symlink(target, UserPath());
+        box_.Clear();
+        bool loaded = true;
+        EXPECT_TRUE(ReturnsWithoutWaiting([&] { loaded = service_.LoadUserClasses(); }, fifo));
+        EXPECT_FALSE(loaded);
+        ASSERT_EQ(box_.Count(), 1u);
+        EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
+        EXPECT_EQ(box_.Last().Content, "Plik klas drewna użytkownika " + UserPath().string());
+        EXPECT_NE(service_.FailedReason.find("zwykły plik"), std::string::npos)
+            << service_.FailedReason;
+        EXPECT_FALSE(service_.UserClassesExist);
+        std::string error;
+        EXPECT_FALSE(service_.SaveUserClasses({}, error));  // what failed to read stays
+        EXPECT_TRUE(fs::is_symlink(UserPath()));
+    }
 }
 
 TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh) {

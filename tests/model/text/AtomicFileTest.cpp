@@ -1,16 +1,22 @@
 // Saving through a temporary file: the old file survives every failure, keeps its
-// permissions, and no temporary file is left behind. Reading text files in either code page.
+// permissions, and at most one temporary file is left behind, by a killed save only; links
+// lead the save to their file, a read-only file is refused. Reading text files in either
+// code page.
 #include "model/text/AtomicFile.h"
 #include "model/text/TextFile.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <filesystem>
 #include <iterator>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -127,6 +133,136 @@ TEST_F(AtomicSave, MissingFolderIsCreated) {
     std::string error;
     ASSERT_TRUE(WriteTextFileAtomic((dir_ / "nowy" / "a.def").string(), "abc", error)) << error;
     EXPECT_EQ(ReadBytes(dir_ / "nowy" / "a.def"), "abc");
+}
+
+TEST_F(AtomicSave, KilledSavesLeaveOneTemporaryThatTheNextSaveRemoves) {
+    WriteBytes(dir_ / "a.def", "stary");
+    for (int kill = 0; kill < 5; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            AtomicFileWriter w((dir_ / "a.def").string());
+            if (w.Open() && w.Write("nowy, niedokończony", 19)) ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save did not get as far as writing";
+    }
+    EXPECT_EQ(Names().size(), 2u);  // the file and one temporary file
+    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "stary");
+
+    std::string error;
+    ASSERT_TRUE(WriteTextFileAtomic((dir_ / "a.def").string(), "nowy", error)) << error;
+    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "nowy");
+    EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
+}
+
+TEST_F(AtomicSave, TemporaryHasTheTargetsPermissionsFromTheStart) {
+    // The umask (022) would give 0644: readable by all while the private data go in.
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0664)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WriteBytes(dir_ / "a.def", "stary");
+        fs::permissions(dir_ / "a.def", mode);
+        AtomicFileWriter w((dir_ / "a.def").string());
+        ASSERT_TRUE(w.Open());
+        for (const std::string& name : Names()) {
+            if (name != "a.def") {
+                EXPECT_EQ(Mode(dir_ / name), mode) << name;
+            }
+        }
+        ASSERT_TRUE(w.Write("nowy", 4));
+        ASSERT_TRUE(w.Commit());
+        EXPECT_EQ(Mode(dir_ / "a.def"), mode);
+    }
+}
+
+TEST_F(AtomicSave, AnythingInTheTemporarysPlaceIsRemovedNeverWrittenThrough) {
+    const fs::path target = dir_ / "a.def";
+    const fs::path temp = AtomicFileTempPath(target.string());
+    const fs::path victim = dir_ / "cudzy" / "plik";
+    fs::create_directories(victim.parent_path());
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& temp, const fs::path& victim);
+    } cases[] = {
+        {"link to another file", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
+        {"link to nowhere", [](const fs::path& t, const fs::path& v) {
+             fs::create_symlink(v.parent_path() / "brak", t);
+         }},
+        {"FIFO", [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+        {"a killed save's file", [](const fs::path& t, const fs::path&) { WriteBytes(t, "resztki"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(victim, "nie ruszać");
+        WriteBytes(target, "stary");
+        c.make(temp, victim);
+        std::string error;
+        ASSERT_TRUE(WriteTextFileAtomic(target.string(), "nowy", error)) << error;
+        EXPECT_EQ(ReadBytes(target), "nowy");
+        EXPECT_FALSE(fs::is_symlink(target));
+        EXPECT_EQ(ReadBytes(victim), "nie ruszać");
+        EXPECT_FALSE(fs::exists(victim.parent_path() / "brak"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+    }
+}
+
+TEST_F(AtomicSave, SecondSaveWhileOneIsUnderWayFailsAndLeavesItAlone) {
+    const fs::path target = dir_ / "a.def";
+    WriteBytes(target, "stary");
+    AtomicFileWriter first(target.string());
+    ASSERT_TRUE(first.Open());
+    ASSERT_TRUE(first.Write("pierwszy", 8));
+    {
+        AtomicFileWriter second(target.string());
+        EXPECT_FALSE(second.Open());
+        EXPECT_EQ(second.Reason(), "Ten plik zapisuje właśnie inny program.");
+    }
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(ReadBytes(target), "pierwszy");
+    EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
+}
+
+TEST_F(AtomicSave, SavingThroughLinksReplacesTheFileTheyLeadTo) {
+    // link2.def -> link.def -> real/a.def, both relative; nowhere.def -> real/new.def.
+    fs::create_directories(dir_ / "real");
+    WriteBytes(dir_ / "real" / "a.def", "stary");
+    fs::permissions(dir_ / "real" / "a.def", fs::perms(0640));
+    fs::create_symlink("real/a.def", dir_ / "link.def");
+    fs::create_symlink("link.def", dir_ / "link2.def");
+    fs::create_symlink("real/new.def", dir_ / "nowhere.def");
+    std::string error;
+    ASSERT_TRUE(WriteTextFileAtomic((dir_ / "link2.def").string(), "nowy", error)) << error;
+    ASSERT_TRUE(WriteTextFileAtomic((dir_ / "nowhere.def").string(), "nowy plik", error)) << error;
+    EXPECT_EQ(fs::read_symlink(dir_ / "link2.def"), "link.def");
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.def"), "real/a.def");
+    EXPECT_EQ(fs::read_symlink(dir_ / "nowhere.def"), "real/new.def");
+    EXPECT_EQ(ReadBytes(dir_ / "real" / "a.def"), "nowy");
+    EXPECT_EQ(Mode(dir_ / "real" / "a.def"), fs::perms(0640));
+    EXPECT_EQ(ReadBytes(dir_ / "real" / "new.def"), "nowy plik");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"link.def", "link2.def", "nowhere.def", "real"}));
+
+    // A loop of links is refused and changes nothing.
+    fs::create_symlink("loop2.def", dir_ / "loop1.def");
+    fs::create_symlink("loop1.def", dir_ / "loop2.def");
+    EXPECT_FALSE(WriteTextFileAtomic((dir_ / "loop1.def").string(), "x", error));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop1.def"));
+}
+
+TEST_F(AtomicSave, ReadOnlyFileIsRefusedAndKept) {
+    WriteBytes(dir_ / "a.def", "stary");
+    fs::permissions(dir_ / "a.def", fs::perms(0444));
+    fs::create_symlink("a.def", dir_ / "link.def");
+    for (const char* name : {"a.def", "link.def"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(WriteTextFileAtomic((dir_ / name).string(), "nowy", error));
+        EXPECT_NE(error.find("Plik jest tylko do odczytu."), std::string::npos) << error;
+        EXPECT_EQ(ReadBytes(dir_ / "a.def"), "stary");
+        EXPECT_EQ(Mode(dir_ / "a.def"), fs::perms(0444));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"a.def", "link.def"}));
+    }
 }
 
 TEST_F(AtomicSave, ReadingLinesOfEitherCodePage) {

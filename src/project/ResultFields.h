@@ -1,8 +1,9 @@
 #pragma once
 // The fields of the calculation result by name: a table of name and member pointer, in
-// declaration order, for tools and tests that print or inspect every field. A field
-// added to TWynikiObliczen or TKlasaDrewna must be added here too: the size checks below
-// and the engine tests' comparison with the record's declaration fail until it is.
+// declaration order, for everything that prints, binds or inspects result fields by name
+// (lumora-calc, the sweep, the result pages). A field added to TWynikiObliczen or
+// TKlasaDrewna must be added here too: the size checks below fail until it is, and the
+// project tests check that the table covers the record's layout member by member.
 
 #include <array>
 #include <cstdint>
@@ -94,6 +95,14 @@ inline const std::array kResultFields = {
     LUMORA_FIELD(FastenerAnchorageMin), LUMORA_FIELD(TimberClass2),
 };
 #undef LUMORA_FIELD
+
+// The result field of that name, or nullptr.
+inline const ResultField* FindResultField(std::string_view Name)
+{
+    for (const ResultField& F : kResultFields)
+        if (F.Name == Name) return &F;
+    return nullptr;
+}
 
 #define LUMORA_FIELD(Name) ClassField{#Name, &TKlasaDrewna::Name}
 inline const std::array kClassFields = {

@@ -1,4 +1,4 @@
-#include "model/text/Rtf.h"
+#include "report/Rtf.h"
 
 #include "model/record/Cp1250.h"
 #include "model/text/SymbolFont.h"

@@ -1,4 +1,4 @@
-#include "model/text/ReportBlock.h"
+#include "report/ReportBlock.h"
 
 #include "model/record/Cp1250.h"
 

@@ -1,4 +1,4 @@
-#include "model/text/ReportBlock.h"
+#include "report/ReportBlock.h"
 
 #include <gtest/gtest.h>
 

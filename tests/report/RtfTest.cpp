@@ -1,4 +1,4 @@
-#include "model/text/Rtf.h"
+#include "report/Rtf.h"
 
 #include "RtfReader.h"
 
