@@ -4,8 +4,10 @@
 #include "ExternalTools.h"
 
 #include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -72,6 +74,57 @@ TEST(PdfPlayback, SameLayoutOnThePage) {
     const double left = words[QString::fromUtf8("Rozpiętość")].first;
     EXPECT_LT(left, 206.4);
     EXPECT_GT(left, 206.4 - 40);
+}
+
+TEST(DrawingGallery, PdfPageOfAPrinterPicture) {
+    // A picture recorded for 600 dpi with a 10 pt font, played onto a PDF page and shown by
+    // pdftoppm: the gallery's view of what a printed drawing looks like.
+    if (!HaveTool(QStringLiteral("pdftoppm")))
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    Picture pic;
+    pic.SetSize(12000, 7000, 600);
+    {
+        PictureCanvas c(pic);
+        c.Font().Name = "Arial";
+        c.Font().SetSize(10);
+        c.Brush().SetStyle(TBrushStyle::bsClear);
+        c.TextOut(100, 40, "Wydruk 600 dpi: Płatew, żółć, σ%Dm%N");
+        TRect R;
+        c.Brush().SetColor(0x4EAFDE);
+        c.Rectangle(300, 400, 2400, 700);
+        c.Brush().SetStyle(TBrushStyle::bsClear);
+        RysujWymiarPoziomy(c, {300, 900}, {2400, 900}, "l = 4,20 m", 'x', R);
+        RysujWymiarPionowy(c, {2600, 400}, {2600, 700}, "24", 'x', R);
+        DrawDashDotLine(c, {200, 550}, {2500, 550});
+        DrawFormattedText(c, 100, 1200, "M%Dy,d%N = 12,5 kNm, %Ss%N%Dm%N = 8,4 MPa", R);
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("strona.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A5));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterCanvas canvas(painter);
+        pic.PlayOnto(canvas, {600, 600, 600 + 5669, 600 + 3307}); // 120 x 70 mm at 1200 dpi
+    }
+    const QString out = QStringLiteral(LUMORA_GALLERY_DIR "/drawing/pdf-page");
+    QDir().mkpath(QStringLiteral(LUMORA_GALLERY_DIR "/drawing"));
+    const ToolRun run = RunTool(QStringLiteral("pdftoppm"),
+                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                 QStringLiteral("-singlefile"), pdf, out});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QImage img(out + QStringLiteral(".png"));
+    ASSERT_FALSE(img.isNull());
+    int ink = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            ink += img.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(ink, 1000);
 }
 
 } // namespace

@@ -156,6 +156,39 @@ TEST(Wmf, CoordinatesStayWithinSixteenBits) {
     EXPECT_EQ(Records(WritePictureWmf(Picture{}, false)).back().first, kEof);
 }
 
+TEST(Wmf, ImagesPixelsAndSymbolText) {
+    Picture pic;
+    pic.SetSize(2540, 2540);
+    {
+        PictureCanvas c(pic);
+        QImage img(3, 2, QImage::Format_RGB32);
+        img.fill(qRgb(10, 20, 30));
+        c.StretchDraw({5, 5, 35, 25}, img);
+        c.SetPixel(1, 2, clRed);
+        c.Font().Name = "Symbol";
+        c.Font().Charset = EASTEUROPE_CHARSET;
+        c.TextOut(0, 0, "abg");
+    }
+    const std::string wmf = WritePictureWmf(pic, false);
+    bool dib = false, pixel = false, symbolFont = false;
+    for (auto [f, at] : Records(wmf)) {
+        if (f == 0x0F43) { // StretchDIB: a 24-bit DIB of 3 x 2, rows of 12 bytes
+            dib = true;
+            EXPECT_EQ(W32(wmf, at), (6 + 22 + 40 + 24) / 2u);
+            EXPECT_EQ(W16(wmf, at + 6 + 22 + 14), 24); // bits per pixel
+            EXPECT_EQ(std::uint8_t(wmf[at + 6 + 22 + 40]), 30); // blue first
+        }
+        if (f == 0x041F) // SetPixel
+            pixel = true;
+        if (f == kCreateFont)
+            symbolFont = std::uint8_t(wmf[at + 6 + 13]) == SYMBOL_CHARSET;
+    }
+    EXPECT_TRUE(dib);
+    EXPECT_TRUE(pixel);
+    EXPECT_TRUE(symbolFont); // Symbol text keeps its codes in the symbol charset
+    EXPECT_NE(wmf.find("abg"), std::string::npos);
+}
+
 TEST(Wmf, SaveKeepsTheOldFileOnFailure) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -148,7 +148,10 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                     P.DeadLoadGammaF, P.SnowGammaF, W.WindGammaF, P.AssemblyForce,
                     P.AssemblyForceGammaF}))
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
-    std::string Why = TimberClassProblem(K);
+    // f_m,k; E_0,mean, G_mean and E_0,05 of the deflection and the stability; ρ_k of the
+    // mass per metre.
+    std::string Why = TimberClassProblem(
+        K, TimberFmk | TimberE0mean | TimberGmean | TimberE005 | TimberRhok);
     if (!Why.empty()) return Why;
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3, 4})
