@@ -203,12 +203,13 @@ void HipRafter(LineWriter& W, RoofLoads& L, const TParametryObliczen& P,
     }
 }
 
-// A purlin load: "[description]" and the value line, or one line without a description.
+// A purlin load: "[description]" and the value line, or one line without a description,
+// its symbol after Gap.
 void PurlinLoad(LineWriter& W, const std::string& Head, const std::string& Symbol,
-                const std::string& Value, const TDllString& Desc) {
+                const std::string& Value, const TDllString& Desc, const char* Gap = " ") {
     const std::string text = DllStrToStr(Desc);
     if (text.empty()) {
-        W.Add(Head + " " + Symbol + " = " + Value);
+        W.Add(Head + Gap + Symbol + " = " + Value);
         return;
     }
     W.Add(Head + " [" + text + "]");
@@ -254,13 +255,8 @@ void Purlin(LineWriter& W, const TParametryObliczen& P, const TDaneWyboczenia& W
                D.LoadTexts[LoadText::PurlinDeadDesc]);
     if (P.PurlinSelfWeight)
         W.Add(" - uwzględniono dodatkowo ciężar własny płatwi");
-    // The snow line without a description has two blanks before its symbol.
-    PurlinLoad(W, " - obciążenie śniegiem", (DllStrToStr(D.LoadTexts[LoadText::PurlinSnowDesc])
-                                                   .empty()
-                                               ? " S%Dk%N"
-                                               : "S%Dk%N"),
-               F3(P.PurlinSnowLoad) + perM + F2(P.SnowGammaF),
-               D.LoadTexts[LoadText::PurlinSnowDesc]);
+    PurlinLoad(W, " - obciążenie śniegiem", "S%Dk%N", F3(P.PurlinSnowLoad) + perM + F2(P.SnowGammaF),
+               D.LoadTexts[LoadText::PurlinSnowDesc], "  ");
 
     const std::string gamma = perM + F2(Wy.WindGammaF);
     const double y1 = P.PurlinWindY, z1 = P.PurlinWindZ;
