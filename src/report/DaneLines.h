@@ -8,8 +8,10 @@
 #include "model/record/ElementRec.h"
 #include "report/ReportBlock.h"
 
-// Klasa1 is the element's timber class record (member 1 of a joint), Klasa2 member 2's;
-// both come from the element's calculation result.
+// Klasa1 is the element's timber class record (member 1 of a joint), Klasa2 member 2's:
+// the result's records after a calculation of status 0 or 21; after any other, or none,
+// the caller looks the element's classes up by name (the result may hold another
+// element's).
 void BuildDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
                     const TDaneWyboczenia& Wy, const TKlasaDrewna& Klasa1,
                     const TDaneDodatkowe& Dd, const TDaneLacznika& Lc,

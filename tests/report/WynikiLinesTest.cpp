@@ -321,6 +321,34 @@ TEST_F(Wyniki, DeflectionLineWithItsLimitText) {
         {"u%Dfin%N = 12,50 mm  <   u%Dnet,fin%N = 1,5·l / 200 = 20,00 mm     (62,50%)", B, false}}));
 }
 
+TEST_F(Wyniki, CompressionPerpendicularAndObliqueAndTorsion) {
+    e->Params.CheckKind = 3;
+    e->Params.BearingPerpendicular = 1;
+    e->Params.SigmaC90d = 3; // MPa, the element's own
+    r.Kc90 = 1.5;
+    r.Fc90d = 1.6e6;
+    r.Fc0d = 12e6;
+    r.FcAlphad = 4e6;
+    EXPECT_EQ(Build(), (std::vector<ShownLine>{
+        {"%UŚciskanie prostopadłe:%N", N, true},
+        {"k%Dc,90%N = 1,50;   f%Dc,90,d%N = 1,60 MPa", N, false},
+        {"%Ss%N%Dc,90,d%N = 3,00 MPa   >   k%Dc,90%N·f%Dc,90,d%N = 2,40 MPa     (125,00%)", R, false}}));
+    e->Params.BearingPerpendicular = 0;
+    e->Params.BearingAngle = 29.5; // shown rounded half away: 30
+    EXPECT_EQ(Build(), (std::vector<ShownLine>{
+        {"%UŚciskanie skośne:%N", N, true},
+        {"f%Dc,0,d%N = 12,00 MPa;   f%Dc,90,d%N = 1,60 MPa", N, false},
+        {"%Ss%N%Dc,30,d%N = 3,00 MPa   <   f%Dc,30,d%N = 4,00 MPa     (75,00%)", B, false}}));
+    e->Params.CheckKind = 8;
+    e->Params.Mtor = 0.75;
+    r.TorsionStress = 1.5e6;
+    r.Fvd = 1.5e6;
+    EXPECT_EQ(Build(), (std::vector<ShownLine>{
+        {"%USkręcanie:%N", N, true},
+        {"M%Dtor%N = 0,75 kNm", N, false},
+        {"%St%N%Dtor%N = 1,50 MPa   =   f%Dv,d%N = 1,50 MPa     (100,00%)", B, false}}));
+}
+
 TEST_F(Wyniki, CheckKindOutsideTheListGivesNoLine) {
     for (int check : {12, -1}) {
         e->Params.CheckKind = check;

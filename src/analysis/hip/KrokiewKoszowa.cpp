@@ -43,7 +43,11 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         return "Wymiary przekroju krokwi muszą być większe od zera.";
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
-    const std::string Why = TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()));
+    // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
+    const std::string Why =
+        TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
+                           TimberFmk | TimberE0mean | TimberGmean |
+                               (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
 
     const bool Different = P.DifferentSlopes != 0;
@@ -173,6 +177,132 @@ THipReactions Combined(const THipReactions& A, double ka, const THipReactions& B
     return R;
 }
 
+// Design area loads of both roof sides, N/m².
+struct THipAreaLoads {
+    double gd = 0, od = 0;    // dead load, insulation
+    double sA = 0, sB = 0;    // snow on sides A and B
+    double pA = 0, pB = 0;    // wind pressure
+    double ssA = 0, ssB = 0;  // wind suction
+};
+
+// The design area loads of both roof sides, N/m², and the load factors and switches of
+// the combinations into St.
+THipAreaLoads HipAreaLoads(const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                           const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
+                           THipState& St)
+{
+    THipAreaLoads A;
+    St.GammaG = Par.DeadLoadGammaF;
+    St.GammaI = Par.InsulationGammaF;
+    St.GammaS = Par.SnowGammaF;
+    St.GammaW = Buckling.WindGammaF;
+    const bool Different = Par.DifferentSlopes != 0;
+    const double SnowB = Different ? double(Extra2.SnowLoadB) : double(Par.SnowLoad);
+    const double WindPB = Different ? double(Extra2.WindPressureB) : double(Par.WindPressure);
+    const double WindSB = Different ? double(Extra2.WindSuctionB) : double(Extra.WindSuction);
+    A.gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
+    A.od = St.GammaI * Par.InsulationLoad * 1000.0;
+    A.sA = St.GammaS * Par.SnowLoad * 1000.0;
+    A.sB = St.GammaS * SnowB * 1000.0;
+    A.pA = St.GammaW * Par.WindPressure * 1000.0;
+    A.pB = St.GammaW * WindPB * 1000.0;
+    A.ssA = St.GammaW * Extra.WindSuction * 1000.0;
+    A.ssB = St.GammaW * WindSB * 1000.0;
+    St.AnyWindPressure = Par.WindPressure > 0 || WindPB > 0;
+    St.AnySnow = Par.SnowLoad != 0 || SnowB != 0;
+    St.AnyWindSuction = Extra.WindSuction < 0 || WindSB < 0;
+    return A;
+}
+
+// The loads on the hip line from the loaded widths of both sides: their ordinates, the
+// reactions and the moment and deflection series of each load (S1, S2 permanent max and
+// min, S3 snow, S4, S5 wind pressure and suction, S6 insulation). GPlan: the vertical
+// self-weight per m of plan; EJ in N·m².
+void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                   const THipAreaLoads& A, double GPlan, double EJ, THipState& St,
+                   TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
+                   TRafterSeries& S5, TRafterSeries& S6)
+{
+    const THipGeometry& G = St.Geo;
+    const THipSegments& L = G.L;
+    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
+    const double Cos2B = CosB * CosB;
+    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
+    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
+    const bool Folded = Par.FoldedRafter != 0;
+    const std::uint8_t TopFree = Extra.TopEndFree;
+    const double gd = A.gd, od = A.od, sA = A.sA, sB = A.sB, pA = A.pA, pB = A.pB;
+    const double ssA = A.ssA, ssB = A.ssB;
+
+    // Loaded widths of both sides, for the loads and for the insulation.
+    const bool Valley = Par.ValleyRafter != 0;
+    const bool Upper = L.g > 0;
+    const std::uint8_t Option = Par.HipRafterOption;
+    const THipEnds WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
+    const THipEnds WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
+    const THipEnds IA =
+        SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X), Upper);
+    const THipEnds IB =
+        SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y), Upper);
+    const double cA = std::cos(G.AlphaA), cB = std::cos(G.AlphaB);
+    const auto Ord = [&](double fA, double fB) { return RzedneObciazenia(fA, WA, fB, WB, G.Phi); };
+    const THipEnds Zero{};
+
+    // Dead load and self-weight. The self-weight takes 1.1 in the ultimate limit state
+    // and enters the deflections characteristic, so it is solved apart from the dead load.
+    {
+        const THipEnds q = Ord(gd / cA, gd / cB);
+        THipReactions Rd{}, RG{};
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, Rd);
+        if (GPlan != 0) ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, GPlan, Zero, RG);
+        St.Rg = Combined(Rd, 1.0, RG, 1.1);
+        St.Rgmin = Combined(Rd, 0.9 / St.GammaG, RG, 0.9);
+        St.Dead = Scaled(q, Cos2B);
+        TraceLoad(Lines, kDeadLabels, St.Dead, L);
+        TRafterSeries Sd{}, Sg{};
+        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Dead, St.GammaG, EJ, Sd);
+        if (St.GPerp != 0) SeriaKrokwiKoszowej(Folded, TopFree, L, St.GPerp, Zero, 1.0, EJ, Sg);
+        for (std::size_t i = 0; i < S1.size(); ++i) {
+            S1[i].M = Sd[i].M + 1.1 * Sg[i].M;
+            S1[i].U = Sd[i].U + Sg[i].U;
+            S2[i].M = 0.9 / St.GammaG * Sd[i].M + 0.9 * Sg[i].M;
+            S2[i].U = 0;
+        }
+    }
+    // Snow.
+    {
+        const THipEnds q = Ord(sA, sB);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, St.Rs);
+        St.Snow = Scaled(q, Cos2B);
+        TraceLoad(Lines, kSnowLabels, St.Snow, L);
+        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Snow, St.GammaS, EJ, S3);
+    }
+    // Wind pressure and suction: vertical and horizontal reactions; the vertical ordinates bend.
+    // The wind on a m² of roof has the horizontal part p·tan α per m² of plan, across its
+    // side's eaves; along the rafter's plan line that is p·tan α_A·sin φ and p·tan α_B·cos φ,
+    // both tan β. So the horizontal reactions are those of the vertical ordinates over the
+    // rise, as for the common rafter.
+    const auto Wind = [&](double fA, double fB, THipReactions& V, THipReactions& H,
+                          THipEnds& Bending, const TLabels& T, TRafterSeries& S) {
+        const THipEnds q = Ord(fA, fB);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, V);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, q, H);
+        Bending = q;
+        TraceLoad(Lines, T, Bending, L);
+        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, Bending, St.GammaW, EJ, S);
+    };
+    Wind(pA, pB, St.Vwp, St.Hwp, St.WindP, kWindPLabels, S4);
+    Wind(ssA, ssB, St.Vws, St.Hws, St.WindS, kWindSLabels, S5);
+    // Insulation, over its own widths.
+    {
+        const THipEnds q = RzedneObciazenia(od / cA, IA, od / cB, IB, G.Phi);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, St.Ri);
+        St.Insul = Scaled(q, Cos2B);
+        TraceLoad(Lines, kInsulLabels, St.Insul, L);
+        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Insul, St.GammaI, EJ, S6);
+    }
+}
+
 } // namespace
 
 double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
@@ -215,10 +345,7 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
     const THipGeometry& G = St.Geo;
     const THipSegments& L = G.L;
     Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
-    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
-    const double Cos2B = CosB * CosB;
-    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
-    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
+    const double CosB = std::cos(G.Beta);
     const bool Folded = Par.FoldedRafter != 0;
     const std::uint8_t TopFree = Extra.TopEndFree;
     // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
@@ -235,90 +362,9 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
                   F000(St.GPerp / 1000.0) + " kN/m");
     }
 
-    // Design area loads, N/m².
-    St.GammaG = Par.DeadLoadGammaF;
-    St.GammaI = Par.InsulationGammaF;
-    St.GammaS = Par.SnowGammaF;
-    St.GammaW = Buckling.WindGammaF;
-    const bool Different = Par.DifferentSlopes != 0;
-    const double SnowB = Different ? double(Extra2.SnowLoadB) : double(Par.SnowLoad);
-    const double WindPB = Different ? double(Extra2.WindPressureB) : double(Par.WindPressure);
-    const double WindSB = Different ? double(Extra2.WindSuctionB) : double(Extra.WindSuction);
-    const double gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
-    const double od = St.GammaI * Par.InsulationLoad * 1000.0;
-    const double sA = St.GammaS * Par.SnowLoad * 1000.0, sB = St.GammaS * SnowB * 1000.0;
-    const double pA = St.GammaW * Par.WindPressure * 1000.0, pB = St.GammaW * WindPB * 1000.0;
-    const double ssA = St.GammaW * Extra.WindSuction * 1000.0, ssB = St.GammaW * WindSB * 1000.0;
-    St.AnyWindPressure = Par.WindPressure > 0 || WindPB > 0;
-    St.AnySnow = Par.SnowLoad != 0 || SnowB != 0;
-    St.AnyWindSuction = Extra.WindSuction < 0 || WindSB < 0;
+    const THipAreaLoads A = HipAreaLoads(Par, Extra, Buckling, Extra2, St);
     const double EJ = K.E0mean * Res.InertiaY;
-
-    // Loaded widths of both sides, for the loads and for the insulation.
-    const bool Valley = Par.ValleyRafter != 0;
-    const bool Upper = L.g > 0;
-    const std::uint8_t Option = Par.HipRafterOption;
-    const THipEnds WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
-    const THipEnds WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
-    const THipEnds IA =
-        SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X), Upper);
-    const THipEnds IB =
-        SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y), Upper);
-    const double cA = std::cos(G.AlphaA), cB = std::cos(G.AlphaB);
-    const double s2A = std::sin(G.AlphaA) * std::sin(G.AlphaA);
-    const double s2B = std::sin(G.AlphaB) * std::sin(G.AlphaB);
-    const auto Ord = [&](double fA, double fB) { return RzedneObciazenia(fA, WA, fB, WB, G.Phi); };
-    const THipEnds Zero{};
-
-    // Dead load and self-weight. The self-weight takes 1.1 in the ultimate limit state
-    // and enters the deflections characteristic, so it is solved apart from the dead load.
-    {
-        const THipEnds q = Ord(gd / cA, gd / cB);
-        THipReactions Rd{}, RG{};
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, Rd);
-        if (GPlan != 0) ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, GPlan, Zero, RG);
-        St.Rg = Combined(Rd, 1.0, RG, 1.1);
-        St.Rgmin = Combined(Rd, 0.9 / St.GammaG, RG, 0.9);
-        St.Dead = Scaled(q, Cos2B);
-        TraceLoad(Lines, kDeadLabels, St.Dead, L);
-        TRafterSeries Sd{}, Sg{};
-        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Dead, St.GammaG, EJ, Sd);
-        if (St.GPerp != 0) SeriaKrokwiKoszowej(Folded, TopFree, L, St.GPerp, Zero, 1.0, EJ, Sg);
-        for (std::size_t i = 0; i < S1.size(); ++i) {
-            S1[i].M = Sd[i].M + 1.1 * Sg[i].M;
-            S1[i].U = Sd[i].U + Sg[i].U;
-            S2[i].M = 0.9 / St.GammaG * Sd[i].M + 0.9 * Sg[i].M;
-            S2[i].U = 0;
-        }
-    }
-    // Snow.
-    {
-        const THipEnds q = Ord(sA, sB);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, St.Rs);
-        St.Snow = Scaled(q, Cos2B);
-        TraceLoad(Lines, kSnowLabels, St.Snow, L);
-        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Snow, St.GammaS, EJ, S3);
-    }
-    // Wind pressure and suction: vertical and horizontal reactions; the vertical ordinates bend.
-    const auto Wind = [&](double fA, double fB, THipReactions& V, THipReactions& H,
-                          THipEnds& Bending, const TLabels& T, TRafterSeries& S) {
-        const THipEnds q = Ord(fA, fB);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, V);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, Ord(fA * s2A, fB * s2B), H);
-        Bending = q;
-        TraceLoad(Lines, T, Bending, L);
-        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, Bending, St.GammaW, EJ, S);
-    };
-    Wind(pA, pB, St.Vwp, St.Hwp, St.WindP, kWindPLabels, S4);
-    Wind(ssA, ssB, St.Vws, St.Hws, St.WindS, kWindSLabels, S5);
-    // Insulation, over its own widths.
-    {
-        const THipEnds q = RzedneObciazenia(od / cA, IA, od / cB, IB, G.Phi);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, St.Ri);
-        St.Insul = Scaled(q, Cos2B);
-        TraceLoad(Lines, kInsulLabels, St.Insul, L);
-        SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Insul, St.GammaI, EJ, S6);
-    }
+    HipLoadSeries(Lines, Par, Extra, A, GPlan, EJ, St, S1, S2, S3, S4, S5, S6);
 
     HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6, Timber);
 }

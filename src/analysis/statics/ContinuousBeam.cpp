@@ -358,33 +358,25 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P,
     return true;
 }
 
-bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
-                                   double GammaG, double Q, double GammaQ, double EJ,
-                                   double KdefG, double KdefQ, TEnvelope& Envelope)
+// Why the engine cannot calculate the beam, or "".
+std::string TStaticsEngine::InputProblem(int N, double L, double G, double GammaG, double Q,
+                                         double GammaQ, double EJ, double KdefG, double KdefQ)
 {
-    pending_.clear();
-    linesReady_ = false;
-    failure_.clear();
     if (N < 1 || N > kMaxEngineSpans)
-        return Fail(std::clamp(N, 0, kMaxEngineSpans), FirstScheme, Envelope,
-                    "Liczba przęseł " + Num(N) + " spoza zakresu 1 - " + Num(kMaxEngineSpans) +
-                        ".");
-    if (!Finite(L) || PositionKey5(L) <= 0)
-        return Fail(N, FirstScheme, Envelope, "Długość przęsła musi być dodatnia.");
+        return "Liczba przęseł " + Num(N) + " spoza zakresu 1 - " + Num(kMaxEngineSpans) + ".";
+    if (!Finite(L) || PositionKey5(L) <= 0) return "Długość przęsła musi być dodatnia.";
     if (!Finite(G) || !Finite(GammaG) || !Finite(Q) || !Finite(GammaQ) || !Finite(KdefG) ||
         !Finite(KdefQ))
-        return Fail(N, FirstScheme, Envelope, "Niepoprawne obciążenie belki.");
-    if (!Finite(EJ) || EJ < 0)
-        return Fail(N, FirstScheme, Envelope, "Niepoprawna sztywność belki.");
+        return "Niepoprawne obciążenie belki.";
+    if (!Finite(EJ) || EJ < 0) return "Niepoprawna sztywność belki.";
+    return std::string();
+}
 
-    const int m = N + 1;   // the permanent scheme and one variable scheme per span
-    Add("Ilość schematów obciążenia - ", N + 2);
-    TBeamPointList supports;
-    UstawPrzesla(N, supports, L);
-    Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
-    for (int i = 1; i <= supports.Count; ++i)
-        AddNums("x = ", 1, {supports.Points[i].X}, {""});
-
+// Schemes 1 .. N + 2 solved one by one, each traced; "" or the failed scheme and why.
+std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme, double L, double G,
+                                         double GammaG, double Q, double GammaQ, double EJ,
+                                         double KdefG, double KdefQ)
+{
     // Scheme 1 is evaluated straight into FirstScheme: slot 1 receives scheme N + 2 in
     // the end anyway.
     auto target = [&](int s) -> TSchemeResult& { return s == 1 ? FirstScheme : slots_->S[s - 1]; };
@@ -403,9 +395,7 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
         }
-        if (!ok)
-            return Fail(N, FirstScheme, Envelope,
-                        "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason);
+        if (!ok) return "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason;
         const TSchemeResult& r = target(s);
         AddNums("Moment Max na belce = ", 1, {r.MdMax.Value}, {""});
         AddNums("Moment Mim na belce = ", 1, {r.MdMin.Value}, {""});
@@ -414,6 +404,15 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
                     {";  M = ", ""});
     }
 
+    return std::string();
+}
+
+// The envelope of the schemes and its local and global extremes; "" or why it failed.
+std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
+                                              const TBeamPointList& Supports,
+                                              TEnvelope& Envelope)
+{
+    const int m = N + 1;   // the permanent scheme and one variable scheme per span
     std::array<const TSchemeResult*, kSlotCount> var{};
     for (int j = 0; j < N; ++j)
         var[j] = &slots_->S[j + 1];
@@ -430,11 +429,38 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
         if (!EnvelopeFinite(Envelope))
             throw TStaticsError(kOutOfRange);
-        WyznaczEkstrema(Envelope, supports);
+        WyznaczEkstrema(Envelope, Supports);
     } catch (const std::exception& e) {
-        return Fail(N, FirstScheme, Envelope,
-                    std::string(kStageInternalForces) + " " + e.what());
+        return std::string(kStageInternalForces) + " " + e.what();
     }
+    return std::string();
+}
+
+bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
+                                   double GammaG, double Q, double GammaQ, double EJ,
+                                   double KdefG, double KdefQ, TEnvelope& Envelope)
+{
+    pending_.clear();
+    linesReady_ = false;
+    failure_.clear();
+    if (const std::string Why = InputProblem(N, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
+        !Why.empty())
+        return Fail(std::clamp(N, 0, kMaxEngineSpans), FirstScheme, Envelope, Why);
+
+    Add("Ilość schematów obciążenia - ", N + 2);
+    TBeamPointList supports;
+    UstawPrzesla(N, supports, L);
+    Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
+    for (int i = 1; i <= supports.Count; ++i)
+        AddNums("x = ", 1, {supports.Points[i].X}, {""});
+
+    if (const std::string Why =
+            SolveSchemes(N, FirstScheme, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
+        !Why.empty())
+        return Fail(N, FirstScheme, Envelope, Why);
+    if (const std::string Why = EnvelopeOfSchemes(N, FirstScheme, supports, Envelope);
+        !Why.empty())
+        return Fail(N, FirstScheme, Envelope, Why);
 
     AddNums("Globalny Moment Mmax = ", 1, {Envelope.MdMax.Value}, {""});
     AddNums("Globalny Moment Mmin = ", 1, {Envelope.MdMin.Value}, {""});

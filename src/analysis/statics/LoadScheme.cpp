@@ -228,28 +228,15 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }
 
-// The grid evaluation and the extremes; throws on any failure.
-// Design is null when the design list is the characteristic list times Factor.
-void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
-                    const TPreparedBeam& Char2, bool SameThird, double E, double I,
-                    const TBeamPointList& Template, TSchemeResult& R)
+using TGridX = std::array<double, kGridSize>;
+
+// The grid series of a scheme at the positions Xs: design moments and shear forces from
+// Design (or from Char times Factor when Design is null), characteristic moments and
+// deflections of both characteristic lists.
+void GridSeries(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
+                const TPreparedBeam& Char2, bool SameThird, double toUnit, const TGridX& xs,
+                TSchemeResult& R)
 {
-    TSpanList& sp = R.Spans;
-    ClearSpans(sp);
-    BuildSpanList(R.DesignLoads, sp);
-    Stiffness(E, I, R.EJ, R.DeflectionUnit);
-    const double EJ = R.EJ;
-    const double toUnit = 1 / EJ;
-
-    const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
-    if (!Bounded(R.DesignSolution, R.DesignLoads, 1) ||
-        !Bounded(R.CharSolution, R.CharLoads, toUnit) ||
-        !Bounded(R.CharSolution2, R.CharLoads2, toUnit))
-        throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
-
-    std::array<double, kGridSize> xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        xs[g] = g * L / kGridLast;
     if (Design) {
         Design->SweepLeft(xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
                           nullptr);
@@ -270,6 +257,114 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
         Char2.SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
                         R.U3Series.data(), toUnit);
     }
+}
+
+// The extremes of span s, from its points' values (atD, atK, atK2: design, characteristic,
+// second characteristic list) and from its part of the grid series.
+void SpanExtremes(int s, const TAtPoints& atD, const TAtPoints& atK, const TAtPoints& atK2,
+                  const TGridX& xs, bool SameThird, TSchemeResult& R)
+{
+    TSpanList& sp = R.Spans;
+    TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin, u3Max,
+        u3Min;
+    const int first = sp.FirstPoint[s];
+    const int last = sp.LastPoint[s];
+    for (int j = first; j <= last; ++j) {
+        const double x = R.DesignLoads.Points[j].X;
+        const TAt& d = atD[j - 1];
+        const TAt& k = atK[j - 1];
+        const TAt& k2 = atK2[j - 1];
+        if (j != last) {
+            Track(mdMax, mdMin, x, d.MRight);
+            Track(mkMax, mkMin, x, k.MRight);
+            Track(mkdMax, mkdMin, x, k2.MRight);
+            Track(vMax, vMin, x, d.VRight);
+        }
+        if (j != first) {
+            Track(mdMax, mdMin, x, d.MLeft);
+            Track(mkMax, mkMin, x, k.MLeft);
+            Track(mkdMax, mkdMin, x, k2.MLeft);
+            Track(vMax, vMin, x, d.VLeft);
+        }
+        Track(uMax, uMin, x, k.U);
+    }
+    const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
+    SeriesExtremes(R.MdSeries, xs, g0, g1, &mdMax, &mdMin);
+    SeriesExtremes(R.MkSeries, xs, g0, g1, &mkMax, &mkMin);
+    SeriesExtremes(R.VSeries, xs, g0, g1, &vMax, &vMin);
+    SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
+    if (SameThird) {
+        // The same series: the grid part of U is U3's, after the points.
+        mkdMax = mkMax;
+        mkdMin = mkMin;
+        if (u3Max.Value > uMax.Value)
+            uMax = u3Max;
+        if (u3Min.Value < uMin.Value)
+            uMin = u3Min;
+    } else {
+        SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
+        SeriesExtremes(R.MkdSeries, xs, g0, g1, &mkdMax, &mkdMin);
+    }
+    sp.MdMax[s] = mdMax;
+    sp.MdMin[s] = mdMin;
+    sp.MkMax[s] = mkMax;
+    sp.MkMin[s] = mkMin;
+    sp.MkdMax[s] = mkdMax;
+    sp.MkdMin[s] = mkdMin;
+    sp.VMax[s] = vMax;
+    sp.VMin[s] = vMin;
+    sp.UMax[s] = uMax;
+    sp.UMin[s] = uMin;
+    sp.U3Max[s] = u3Max;
+    sp.U3Min[s] = u3Min;
+    sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
+    sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
+    sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
+}
+
+// The whole beam's extremes from those of its spans.
+void BeamExtremes(TSchemeResult& R)
+{
+    const TSpanList& sp = R.Spans;
+    const auto beam = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
+        if (SMax.Value > Max.Value)
+            Max = SMax;
+        if (SMin.Value < Min.Value)
+            Min = SMin;
+    };
+    for (int s = 1; s <= sp.SpanCount; ++s) {
+        beam(R.MdMax, R.MdMin, sp.MdMax[s], sp.MdMin[s]);
+        beam(R.MkMax, R.MkMin, sp.MkMax[s], sp.MkMin[s]);
+        beam(R.MkdMax, R.MkdMin, sp.MkdMax[s], sp.MkdMin[s]);
+        beam(R.UMax, R.UMin, sp.UMax[s], sp.UMin[s]);
+        R.VMaxValue = std::max(R.VMaxValue, sp.VMax[s].Value);
+        R.VMinValue = std::min(R.VMinValue, sp.VMin[s].Value);
+    }
+}
+
+// The grid evaluation and the extremes; throws on any failure.
+// Design is null when the design list is the characteristic list times Factor.
+void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
+                    const TPreparedBeam& Char2, bool SameThird, double E, double I,
+                    const TBeamPointList& Template, TSchemeResult& R)
+{
+    TSpanList& sp = R.Spans;
+    ClearSpans(sp);
+    BuildSpanList(R.DesignLoads, sp);
+    Stiffness(E, I, R.EJ, R.DeflectionUnit);
+    const double EJ = R.EJ;
+    const double toUnit = 1 / EJ;
+
+    const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
+    if (!Bounded(R.DesignSolution, R.DesignLoads, 1) ||
+        !Bounded(R.CharSolution, R.CharLoads, toUnit) ||
+        !Bounded(R.CharSolution2, R.CharLoads2, toUnit))
+        throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+
+    TGridX xs;
+    for (int g = 0; g <= kGridLast; ++g)
+        xs[g] = g * L / kGridLast;
+    GridSeries(Design, Factor, Char, Char2, SameThird, toUnit, xs, R);
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -285,83 +380,15 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
     R.VMaxValue = R.VMinValue = 0;
 
-    for (int s = 1; s <= sp.SpanCount; ++s) {
-        TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin, u3Max,
-            u3Min;
-        const int first = sp.FirstPoint[s];
-        const int last = sp.LastPoint[s];
-        for (int j = first; j <= last; ++j) {
-            const double x = R.DesignLoads.Points[j].X;
-            const TAt& d = atD[j - 1];
-            const TAt& k = atK[j - 1];
-            const TAt& k2 = atK2[j - 1];
-            if (j != last) {
-                Track(mdMax, mdMin, x, d.MRight);
-                Track(mkMax, mkMin, x, k.MRight);
-                Track(mkdMax, mkdMin, x, k2.MRight);
-                Track(vMax, vMin, x, d.VRight);
-            }
-            if (j != first) {
-                Track(mdMax, mdMin, x, d.MLeft);
-                Track(mkMax, mkMin, x, k.MLeft);
-                Track(mkdMax, mkdMin, x, k2.MLeft);
-                Track(vMax, vMin, x, d.VLeft);
-            }
-            Track(uMax, uMin, x, k.U);
-        }
-        const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
-        SeriesExtremes(R.MdSeries, xs, g0, g1, &mdMax, &mdMin);
-        SeriesExtremes(R.MkSeries, xs, g0, g1, &mkMax, &mkMin);
-        SeriesExtremes(R.VSeries, xs, g0, g1, &vMax, &vMin);
-        SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
-        if (SameThird) {
-            // The same series: the grid part of U is U3's, after the points.
-            mkdMax = mkMax;
-            mkdMin = mkMin;
-            if (u3Max.Value > uMax.Value)
-                uMax = u3Max;
-            if (u3Min.Value < uMin.Value)
-                uMin = u3Min;
-        } else {
-            SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
-            SeriesExtremes(R.MkdSeries, xs, g0, g1, &mkdMax, &mkdMin);
-        }
-        sp.MdMax[s] = mdMax;
-        sp.MdMin[s] = mdMin;
-        sp.MkMax[s] = mkMax;
-        sp.MkMin[s] = mkMin;
-        sp.MkdMax[s] = mkdMax;
-        sp.MkdMin[s] = mkdMin;
-        sp.VMax[s] = vMax;
-        sp.VMin[s] = vMin;
-        sp.UMax[s] = uMax;
-        sp.UMin[s] = uMin;
-        sp.U3Max[s] = u3Max;
-        sp.U3Min[s] = u3Min;
-        sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
-        sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
-        sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
-    }
+    for (int s = 1; s <= sp.SpanCount; ++s)
+        SpanExtremes(s, atD, atK, atK2, xs, SameThird, R);
 
     FillCharPoints(Template, Design ? *Design : Char, Design ? 1.0 : Factor, toUnit,
                    R.DesignLoads, atD, R.DesignPoints);
     FillCharPoints(Template, Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
     FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
 
-    for (int s = 1; s <= sp.SpanCount; ++s) {
-        auto beam = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
-            if (SMax.Value > Max.Value)
-                Max = SMax;
-            if (SMin.Value < Min.Value)
-                Min = SMin;
-        };
-        beam(R.MdMax, R.MdMin, sp.MdMax[s], sp.MdMin[s]);
-        beam(R.MkMax, R.MkMin, sp.MkMax[s], sp.MkMin[s]);
-        beam(R.MkdMax, R.MkdMin, sp.MkdMax[s], sp.MkdMin[s]);
-        beam(R.UMax, R.UMin, sp.UMax[s], sp.UMin[s]);
-        R.VMaxValue = std::max(R.VMaxValue, sp.VMax[s].Value);
-        R.VMinValue = std::min(R.VMinValue, sp.VMin[s].Value);
-    }
+    BeamExtremes(R);
     for (int s = 1; s <= sp.SpanCount; ++s)
         sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
 }

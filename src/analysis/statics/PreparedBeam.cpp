@@ -230,9 +230,10 @@ void TPreparedBeam::WalkSolved(TSegment& s)
     }
 }
 
-void TPreparedBeam::Solve(TBeamSolution& Solution)
+// The stiffness system of the free degrees of freedom, solved into U (U[d - 1] for
+// degree d); throws for a mechanism.
+void TPreparedBeam::SolveDisplacements(double* U) const
 {
-    FixedEndForces();
     const int n = dofCount_;
     std::array<double, kGaussSize * (kGaussSize + 1)> a;
     const int w = n + 1;
@@ -259,15 +260,18 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
                     K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
         }
     }
-    std::array<double, kGaussSize> u{};
-    if (n > 0 && !GaussEliminate(a.data(), n, u.data()))
+    if (n > 0 && !GaussEliminate(a.data(), n, U))
         throw TStaticsError("Belka jest układem geometrycznie zmiennym (za mało podpór lub "
                             "za dużo przegubów).");
+}
 
+// Each segment's end displacements and end forces from U, and its state walked through.
+void TPreparedBeam::SegmentEndForces(const double* U)
+{
     for (int k = 0; k < segCount_; ++k) {
         TSegment& s = seg_[k];
         for (int p = 0; p < 4; ++p)
-            s.Displacements[p] = s.Dofs[p] ? u[s.Dofs[p] - 1] : 0.0;
+            s.Displacements[p] = s.Dofs[p] ? U[s.Dofs[p] - 1] : 0.0;
         const auto ke = SegmentStiffness(s.Length);
         for (int p = 0; p < 4; ++p) {
             double f = s.Fixed[p];
@@ -277,13 +281,11 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
         }
         WalkSolved(s);
     }
+}
 
-    Solution = TBeamSolution{};
-    Solution.SegmentCount = segCount_;
-    for (int k = 0; k < segCount_; ++k) {
-        Solution.Displacements.Items[k] = seg_[k].Displacements;
-        Solution.EndForces.Items[k] = seg_[k].EndForces;
-    }
+// The support reactions in point order: force and, at a clamp, moment.
+void TPreparedBeam::SupportReactions(TBeamSolution& Solution) const
+{
     int r = 0;
     auto add = [&](double f, double m) {
         Solution.Reactions.Items[r].Force = f;
@@ -307,7 +309,11 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
     else if (kind_[e] == kPointClampEnd)
         add(last.EndForces[2] + force_[e], -moment_[e] - last.EndForces[3]);
     Solution.SupportCount = r;
+}
 
+// Throws when an end force, a displacement or a stretch's state is not finite.
+void TPreparedBeam::CheckSolvedFinite() const
+{
     for (int k = 0; k < segCount_; ++k)
         for (int p = 0; p < 4; ++p)
             if (!std::isfinite(seg_[k].EndForces[p]) || !std::isfinite(seg_[k].Displacements[p]))
@@ -316,6 +322,23 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
     for (int i = 0; i + 1 < count_; ++i)
         if (!Finite(right_[i]))
             throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+}
+
+void TPreparedBeam::Solve(TBeamSolution& Solution)
+{
+    FixedEndForces();
+    std::array<double, kGaussSize> u{};
+    SolveDisplacements(u.data());
+    SegmentEndForces(u.data());
+
+    Solution = TBeamSolution{};
+    Solution.SegmentCount = segCount_;
+    for (int k = 0; k < segCount_; ++k) {
+        Solution.Displacements.Items[k] = seg_[k].Displacements;
+        Solution.EndForces.Items[k] = seg_[k].EndForces;
+    }
+    SupportReactions(Solution);
+    CheckSolvedFinite();
 }
 
 void TPreparedBeam::Attach(const TBeamSolution& Solution)

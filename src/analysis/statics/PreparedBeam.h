@@ -89,6 +89,11 @@ private:
     void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                double WScale) const;
     void NumberDofs();
+    // The steps of Solve.
+    void SolveDisplacements(double* U) const;
+    void SegmentEndForces(const double* U);
+    void SupportReactions(TBeamSolution& Solution) const;
+    void CheckSolvedFinite() const;
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
     TLocal Evaluate(int k, double X, std::int64_t KeyX) const;

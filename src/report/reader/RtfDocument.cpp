@@ -46,6 +46,7 @@ public:
     void Run() {
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
+        cursor_.beginEditBlock(); // one change for the document's layout, not one a run
         states_.push_back(State{});
         std::size_t i = 0;
         while (i < in_.size()) {
@@ -82,6 +83,7 @@ public:
             }
         }
         Flush();
+        cursor_.endEditBlock();
     }
 
 private:
@@ -329,6 +331,19 @@ private:
                                                                    Qt::CaseInsensitive) == 0);
     }
 
+    // What decides a character's look; characters with the same key share one format.
+    struct Key {
+        int font, textFont, halfPoints, colour, vertical;
+        bool bold, underline, symbol;
+        bool operator==(const Key&) const = default;
+    };
+
+    Key KeyNow() const {
+        const State& s = states_.back();
+        return Key{s.font, textFont_, s.halfPoints, s.colour, s.vertical, s.bold, s.underline,
+                   SymbolFontNow()};
+    }
+
     QTextCharFormat FormatNow() const {
         const State& s = states_.back();
         QTextCharFormat f;
@@ -362,10 +377,12 @@ private:
             cp = 0xFFFD;
         if (!SymbolFontNow() && states_.back().font >= 0)
             textFont_ = states_.back().font;
-        const QTextCharFormat f = FormatNow();
-        if (!pending_.isEmpty() && f != pendingFormat_)
+        const Key key = KeyNow();
+        if (pending_.isEmpty() || !(key == pendingKey_)) {
             Flush();
-        pendingFormat_ = f;
+            pendingKey_ = key;
+            pendingFormat_ = FormatNow();
+        }
         if (cp > 0xFFFF) {
             pending_ += QChar(QChar::highSurrogate(cp));
             pending_ += QChar(QChar::lowSurrogate(cp));
@@ -417,6 +434,7 @@ private:
     QColor pendingColour_;
     char16_t highSurrogate_ = 0;
     QString pending_;
+    Key pendingKey_{};
     QTextCharFormat pendingFormat_;
 };
 
