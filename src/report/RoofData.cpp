@@ -17,9 +17,11 @@ const std::string kRoof = " kN/m%I2%N połaci dachowej";
 const std::string kRoofPlan = " kN/m%I2%N rzutu połaci dachowej";
 
 // A roof load: one line when typed, else the line naming its origin and the value line.
+// A load without an origin to name (a covering or insulation without its name, which only
+// an old or foreign file gives) keeps the one line rather than showing empty parentheses.
 void RoofLoad(LineWriter& W, bool Typed, const std::string& TypedLine, const std::string& Name,
               const std::string& Origin, const std::string& ValueLine) {
-    if (Typed) {
+    if (Typed || Origin.empty()) {
         W.Add(TypedLine);
         return;
     }
@@ -40,7 +42,7 @@ public:
         const std::string name = p_.CoveringName.Get();
         RoofLoad(w_, p_.DeadLoadByHand != 0,
                  " - obciążenie stałe " + value + (HipRafter ? C : G) + tail, "stałe",
-                 p_.CoveringIsUser ? name : "wg PN-82/B-02001: " + name,
+                 p_.CoveringIsUser || name.empty() ? name : "wg PN-82/B-02001: " + name,
                  value + (p_.Kind == KindBattens ? G : C) + tail);
     }
 
@@ -233,7 +235,9 @@ void PurlinWind(LineWriter& W, const std::string& Variant, double Vertical, doub
 void Purlin(LineWriter& W, const TParametryObliczen& P, const TDaneWyboczenia& Wy,
             const TDaneDodatkowe& D, const TDaneDodatkowe2& D2) {
     const int type = P.PurlinType;
-    const bool cantilever = (type == 2 || type == 4) && Wy.PurlinCantilever != 0;
+    // The types whose end the input lets extend as a cantilever, as the calculation reads
+    // them; the cantilever's reach is part of the data of each.
+    const bool cantilever = (type == 2 || type == 4 || type == 5) && Wy.PurlinCantilever != 0;
     W.Head("%UGeometria:%N");
     std::string support;
     PurlinSupportText(type, support);

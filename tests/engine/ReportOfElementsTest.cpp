@@ -53,6 +53,9 @@ std::string Fault(const std::string& Line) {
         return "empty value after @@";
     if (Line.find("%D%N") != std::string::npos)
         return "empty subscript";
+    if (Line.find("()") != std::string::npos || Line.find(": )") != std::string::npos ||
+        Line.find("[]") != std::string::npos)
+        return "empty origin";
     return {};
 }
 
@@ -90,6 +93,7 @@ TEST(ReportOfElements, FaultFinderCatchesWhatItLooksFor) {
     EXPECT_EQ(Fault("Rozstaw łat @@a%D1%N =  m"), "empty value");
     EXPECT_EQ(Fault("Klasa trwania obciążenia: @@"), "empty value after @@");
     EXPECT_EQ(Fault("R%Dmax%N = R%D%N = 2,00 kN"), "empty subscript");
+    EXPECT_EQ(Fault(" - obciążenie stałe (wg PN-82/B-02001: ):"), "empty origin");
     EXPECT_EQ(Fault("u%Dnet,fin%N = l / 200 = 20,00 mm     (157,95%)"), "");
     EXPECT_EQ(Fault(" - poziom przyłożenia obciążenia: @@w osi środkowej"), "");
 }

@@ -157,6 +157,18 @@ TEST_F(RoofData, RafterWithDescribedInsulationAndOnlyThePressureFromTheAmendment
                      "%Sg%N%Df%N = 1,20");
 }
 
+TEST_F(RoofData, CoveringAndInsulationWithoutANameKeepTheOneLine) {
+    e = ZeroElement(KindRafter);
+    Loads();
+    e->Params.DeadLoadByHand = 0, e->Params.InsulationByHand = 0; // but no names
+    e->Params.RoofDeadLoad = 0.6;
+    const auto t = KindTexts();
+    ASSERT_EQ(t.size(), 11u);
+    EXPECT_EQ(t[7], " - obciążenie stałe g%Dk%N = 0,600 kN/m%I2%N połaci dachowej;  "
+                    "%Sg%N%Df%N = 1,20");
+    EXPECT_EQ(t[10], " - obciążenie ociepleniem g%Dkk%N = 0,000 kN/m%I2%N połaci dachowej ");
+}
+
 TEST_F(RoofData, SnowDescriptionOfTheWindowOrOfTheChosenStandard) {
     auto& p = e->Params;
     p.SnowByHand = 0, p.SnowLoad = 1.2, p.SnowStandard = 1, p.SnowAz1.Zone = 2;
@@ -309,7 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
         PurlinGeometryCase{3, false,
                            {"Płatew podparta obustronnie siodełkami", "Rozstaw słupów @@l = 4,00 m",
                             "Długość wysięgu siodełek @@a%Dm%N = 0,50 m"}},
+        // The input and the calculation give type 5 a cantilever too.
         PurlinGeometryCase{5, true,
+                           {"Płatew ze wspornikiem podparta tylko słupami",
+                            "Rozstaw słupów @@l = 4,00 m", "Wysięg wspornika @@l%Dw%N = 1,20 m"}},
+        PurlinGeometryCase{5, false,
                            {"Płatew podparta tylko słupami", "Rozstaw słupów @@l = 4,00 m"}},
         PurlinGeometryCase{6, false,
                            {"Płatew wysunięta wspornikowo", "Wysięg wspornika @@l = 4,00 m"}}));
