@@ -152,3 +152,33 @@ TEST(ReportOfElements, HandWorkedBeamFromItsCalculation) {
 }
 
 } // namespace
+
+namespace {
+
+// The single-span batten of the batten calculation's own test (4×5 cm C24, the point load
+// governs): its verified moments 0,137 and 0,079 kNm, ratios 0,576 and 0,610, deflection
+// 2,751 mm against a/200 = 4,5 mm (61,13 %).
+TEST(ReportOfElements, BattenFromItsCalculation) {
+    SeparatorGuard sep(',');
+    const Report r(BattenElement(TBattenCase{}));
+    ASSERT_EQ(r.result->Status, 0);
+    std::vector<std::pair<std::string, TColor>> lines;
+    for (int i = 2; i <= r.wyniki->Count; ++i)
+        lines.emplace_back(r.wyniki->Line(i).Text, r.wyniki->Line(i).Color);
+    const TColor N = clBtnText, B = clNavy;
+    EXPECT_EQ(lines,
+              (std::vector<std::pair<std::string, TColor>>{
+                  {"%UZginanie%N", N},
+                  {"decyduje kombinacja: E (obc.stałe max.+obc.montażowe)", N},
+                  {"Momenty obliczeniowe:", N},
+                  {"M%Dy%N = 0,14 kNm;     M%Dz%N = 0,08 kNm", N},
+                  {"Warunek nośności:", N},
+                  {"k%Dm%N·%Ss%N%Dm,y,d%N/f%Dm,y,d%N + %Ss%N%Dm,z,d%N/f%Dm,z,d%N = 0,576  <  1", B},
+                  {"%Ss%N%Dm,y,d%N/f%Dm,y,d%N + k%Dm%N·%Ss%N%Dm,z,d%N/f%Dm,z,d%N = 0,610  <  1", B},
+                  {"%UUgięcie:%N", N},
+                  {"decyduje kombinacja: E  (obc.stałe+obc.montażowe)", N},
+                  {"u%Dfin%N = 2,75 mm  <   u%Dnet,fin%N = a / 200 = 4,50 mm     (61,13%)", B},
+              }));
+}
+
+} // namespace
