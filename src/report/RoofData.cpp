@@ -274,13 +274,16 @@ void Purlin(LineWriter& W, const TParametryObliczen& P, const TDaneWyboczenia& W
         PurlinWind(W, v, y2, z2, t[LoadText::PurlinWindYMinDesc],
                    t[LoadText::PurlinWindZMinDesc], gamma);
     };
-    if (y1 != 0 && z1 != 0 && y2 != 0 && z2 != 0) {
+    // Each variant with a load is listed, named when both are; one zero line when neither
+    // has one. A variant with a single component is listed too: its load is in the check.
+    const bool first = y1 != 0 || z1 != 0, second = y2 != 0 || z2 != 0;
+    if (first && second) {
         variant1(" - wariant I");
         variant2(" - wariant II");
-    } else if ((y1 != 0 && z1 != 0) || (y1 == 0 && z1 == 0 && y2 == 0 && z2 == 0)) {
-        variant1("");
-    } else if (y2 != 0 && z2 != 0) {
+    } else if (second) {
         variant2("");
+    } else {
+        variant1("");
     }
 
     if (P.PurlinExtraLoad) {

@@ -363,12 +363,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {" - obciążenie wiatrem - wariant I W%Dk,z%N = 0,100 kN/m;  W%Dk,y%N = 0,200" + G,
                   " - obciążenie wiatrem - wariant II W%Dk,z%N = -0,300 kN/m;  W%Dk,y%N = 0,400" +
                       G}},
-        WindCase{"VariantIWithOneDescription", 0.1, 0.2, 0, 0.4, "parcie z okna", "",
+        WindCase{"VariantIWithOneDescription", 0.1, 0.2, 0, 0, "parcie z okna", "",
                  {" - obciążenie wiatrem (pionowe) [parcie z okna]", "@@W%Dk,z%N = 0,100" + G,
                   " - obciążenie wiatrem (poziome) W%Dk,y%N = 0,200" + G}},
-        WindCase{"VariantIIAlone", 0, 0.2, -0.3, 0.4, "", "",
+        WindCase{"VariantIIAlone", 0, 0, -0.3, 0.4, "", "",
                  {" - obciążenie wiatrem W%Dk,z%N = -0,300 kN/m;  W%Dk,y%N = 0,400" + G}},
-        WindCase{"OneComponentOnlyHasNoListing", 0.1, 0, 0, 0, "", "", {}}),
+        // A variant with one component is listed as well (its load is in the check).
+        WindCase{"OneComponentOfVariantI", 0.1, 0, 0, 0, "", "",
+                 {" - obciążenie wiatrem W%Dk,z%N = 0,100 kN/m;  W%Dk,y%N = 0,000" + G}},
+        WindCase{"VariantIAndHalfOfVariantII", 0.1, 0.2, 0, 0.4, "", "",
+                 {" - obciążenie wiatrem - wariant I W%Dk,z%N = 0,100 kN/m;  W%Dk,y%N = 0,200" + G,
+                  " - obciążenie wiatrem - wariant II W%Dk,z%N = 0,000 kN/m;  W%Dk,y%N = 0,400" +
+                      G}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PurlinData, SnowFromTheLoadWindowShowsItsDescription) {
