@@ -115,10 +115,11 @@ void BeamDaneLines(LineWriter& W, const TParametryObliczen& P) {
     W.Add(" - poziom przyłożenia obciążenia: @@" + level);
 }
 
-void BuildFastenerDaneLines(int Level1, int /*Level2*/, int /*Level3*/,
-                            const TParametryObliczen& Par, const TKlasaDrewna& Klasa1,
-                            const TDaneDodatkowe& /*Dd*/, const TDaneLacznika& Lc,
-                            const TKlasaDrewna& Klasa2, TReportBlock& Block) {
+void BuildFastenerDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
+                            const TKlasaDrewna& Klasa1, const TDaneDodatkowe& /*Dd*/,
+                            const TDaneLacznika& Lc, const TKlasaDrewna& Klasa2,
+                            TReportBlock& Block) {
+    ResetReportLines(Level2, Level3, Block); // also when called on its own
     LineWriter w(Block, Level1, 0);
     w.Head("%UCharakterystyka łącznika:%N");
     w.Add(FastenerLine(Lc)); // empty for an undescribed fastener; the line still counts

@@ -9,7 +9,7 @@
 // The beam's geometry and loads, after the section and timber lines.
 void BeamDaneLines(LineWriter& W, const TParametryObliczen& Par);
 
-// The joint's lines from line 1 into a block already reset; sets Count. Klasa1 and
+// The joint's lines from line 1 (the block is reset first); sets Count. Klasa1 and
 // Klasa2 are the class records of members 1 and 2.
 void BuildFastenerDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
                             const TKlasaDrewna& Klasa1, const TDaneDodatkowe& Dd,
