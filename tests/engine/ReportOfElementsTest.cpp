@@ -12,6 +12,8 @@
 #include "model/record/ElementTexts.h"
 #include "materials/timber/DesignFactors.h"
 #include "model/text/NumberFormat.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
 #include "project/CalcElement.h"
 #include "report/DaneLines.h"
 #include "report/WynikiLines.h"
@@ -26,9 +28,15 @@ struct Report {
 
     explicit Report(const TElementRec& E) {
         static const auto statics = std::make_unique<TStaticsEngine>();
+        static const TTimber03150Service timber;
+        static const TSteel03200Service steel = [] {
+            TSteel03200Service s;
+            s.Initialize();
+            return s;
+        }();
         const auto envelope = std::make_unique<TEnvelope>();
         CalcTrace trace;
-        calculated = CalcElement(trace, E, *result, *envelope, *statics);
+        calculated = CalcElement(trace, E, *result, *envelope, {*statics, timber, steel});
         BuildDaneLines(1, 2, 3, E, result->TimberClass, result->TimberClass2, *dane);
         BuildWynikiLines(1, 2, 3, E, *result, *wyniki, CalcErrorReason(trace));
     }

@@ -4,6 +4,8 @@
 #include "engine/FixtureElements.h"
 #include "model/record/CalcTrace.h"
 #include "model/text/NumberFormat.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
 #include "project/CalcElement.h"
 #include "report/ReportRtf.h"
 #include "report/reader/RtfDocument.h"
@@ -32,6 +34,9 @@ TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints) {
     };
     const TTarnList elements = fixture::Elements();
     const auto statics = std::make_unique<TStaticsEngine>();
+    const TTimber03150Service timber;
+    TSteel03200Service steel;
+    steel.Initialize();
     for (const auto& [element, file] : shown) {
         const TElementRec* e = nullptr;
         for (const auto& candidate : elements)
@@ -41,7 +46,7 @@ TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints) {
         CalcTrace trace;
         const auto result = std::make_unique<TWynikiObliczen>();
         const auto envelope = std::make_unique<TEnvelope>();
-        ASSERT_TRUE(CalcElement(trace, *e, *result, *envelope, *statics)) << element;
+        ASSERT_TRUE(CalcElement(trace, *e, *result, *envelope, {*statics, timber, steel})) << element;
         QTextEdit pane;
         pane.setReadOnly(true);
         ReadReportRtf(WynikiRtf(true, *e, *result, "Liberation Sans", 20), *pane.document());
