@@ -41,7 +41,7 @@ protected:
         QStringList items;
         // The window is modal: it is read and closed from inside its own loop.
         QTimer::singleShot(0, [&] {
-            auto* dlg = win_->findChild<TStaticCalculationDlg*>();
+            auto* dlg = qobject_cast<TStaticCalculationDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(dlg, nullptr);
             dlg->Start1Click();
             dlg->Button1Click();

@@ -208,7 +208,7 @@ void TBeamPage::UpdateBeamSchemeControls() {
 
 TStaticCalculationDlg& TBeamPage::PrepareStaticsWindow() {
     if (!statics1_)
-        statics1_ = new TStaticCalculationDlg(statics_, &root_);
+        statics1_ = std::make_unique<TStaticCalculationDlg>(statics_);
     auto value = [this](const char* Name) {
         auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(Name));
         return e ? e->Value() : 0.0;

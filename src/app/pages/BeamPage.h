@@ -46,5 +46,7 @@ private:
     TStaticsEngine& statics_;
     const TCommonColors& colors_;
     std::function<void()> repaint_;
-    TStaticCalculationDlg* statics1_ = nullptr;
+    // A window of its own, not a child of the main window: its control names ("x1",
+    // "Button1", ...) are names of the main window's controls too.
+    std::unique_ptr<TStaticCalculationDlg> statics1_;
 };
