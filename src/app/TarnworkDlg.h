@@ -45,6 +45,8 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TBeamPage;
+class TReinforcedPage;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -243,6 +245,8 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;
