@@ -339,3 +339,29 @@ TEST_F(ProjectCommands, DescriptionEditsRecordZeroAndTheCommentLines) {
     EXPECT_EQ(win_->Elements()[0].PrintParams.Author.Get(), "Kowalski");
     EXPECT_FALSE(win_->Modified());
 }
+
+TEST_F(ProjectCommands, ElementsOfAnotherFileGoAfterTheLastWithDistinctNames) {
+    MakeThreeElements();
+    const std::string other = File("inny.tmbd");
+    SaveAs(other);
+    win_->SetModified(false);
+    win_->OpenFileNameChooser = [other] { return other; };
+    win_->Dodajelementyzpliku1Click();
+    ASSERT_EQ(win_->ElementCount(), 6);
+    EXPECT_EQ(win_->ActiveIndex(), 3);
+    EXPECT_EQ(win_->Elements()[3].Name.Get(), "Element 1 (2)");
+    EXPECT_EQ(win_->Elements()[4].Name.Get(), "Krokiew (2)");
+    EXPECT_EQ(win_->Elements()[5].Params.Kind, 9);
+    // The project's print parameters stay those of its own record 0.
+    EXPECT_EQ(win_->Elements()[0].PrintParams.Title.Get(), "Hala A");
+    EXPECT_EQ(Find<QTabBar>("TabControl1")->count(), 6);
+    EXPECT_TRUE(win_->Modified());
+    // A file that does not read adds nothing.
+    const std::string bad = File("zly.tmbd");
+    std::ofstream(bad, std::ios::binary) << "xx";
+    win_->OpenFileNameChooser = [bad] { return bad; };
+    box_.Clear();
+    win_->Dodajelementyzpliku1Click();
+    EXPECT_EQ(box_.Count(), 1u);
+    EXPECT_EQ(win_->ElementCount(), 6);
+}
