@@ -241,3 +241,20 @@ std::vector<std::string> TDescription::Comments() const {
     for (const QString& l : text.split(QLatin1Char('\n'))) out.push_back(FromQt(l));
     return out;
 }
+
+bool ShowPercentDlg(QWidget* Parent, double& Alpha, const std::function<int(QDialog&)>& Runner) {
+    TPercentDlg dlg(Parent);
+    dlg.Alpha = Alpha;
+    dlg.FormShow();
+    if ((Runner ? Runner(dlg) : dlg.exec()) != QDialog::Accepted) return false;
+    Alpha = dlg.Alpha;
+    return true;
+}
+
+bool ShowSigmaCalcDlg(TSigmaCalcDlg& Dlg, double AxialForce, double& Sigma,
+                      const std::function<int(QDialog&)>& Runner) {
+    if (Dlg.F1()->Value() == 0) Dlg.F1()->SetValue(AxialForce);
+    if ((Runner ? Runner(Dlg) : Dlg.exec()) != QDialog::Accepted) return false;
+    Sigma = Dlg.Sigma;
+    return true;
+}

@@ -3,6 +3,7 @@
 // an area (TSigmaCalcDlg), a roof slope in percent as degrees (TPercentDlg) and the
 // project's description (TDescription).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ private:
     TSpinSpeedRealEdit* p1_;
     TMathLabel* label_;
 };
+
+// The slope window as the load windows take it (TLoadWindows::SlopeFromPercent): shown
+// with Alpha in degrees; on OK true and the new slope in Alpha, else Alpha unchanged.
+// Runner runs the dialog in place of exec() (tests answer it).
+bool ShowPercentDlg(QWidget* Parent, double& Alpha,
+                    const std::function<int(QDialog&)>& Runner = {});
+// The stress window for a compressive-stress input: F1 preset with AxialForce (kN) when it
+// shows 0; on OK true and σ in MPa in Sigma.
+bool ShowSigmaCalcDlg(TSigmaCalcDlg& Dlg, double AxialForce, double& Sigma,
+                      const std::function<int(QDialog&)>& Runner = {});
 
 class TDescription : public QDialog {
     Q_OBJECT

@@ -94,3 +94,38 @@ TEST(DescriptionDlg, TextsInAndOut) {
     EXPECT_EQ(dlg.Comments(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(dlg.isVisible());
 }
+
+TEST(SmallCalculators, OkGivesTheValueAndCancelKeepsTheCallers) {
+    double alpha = 30;
+    EXPECT_FALSE(ShowPercentDlg(nullptr, alpha, [](QDialog& d) {
+        auto& p = static_cast<TPercentDlg&>(d);
+        p.P1()->SetValue(100);
+        p.P1Exit();
+        return int(QDialog::Rejected);
+    }));
+    EXPECT_EQ(alpha, 30.0);
+    EXPECT_TRUE(ShowPercentDlg(nullptr, alpha, [](QDialog& d) {
+        auto& p = static_cast<TPercentDlg&>(d);
+        EXPECT_NEAR(p.P1()->Value(), 57.7, 1e-9);
+        p.P1()->SetValue(100);
+        p.P1Exit();
+        return int(QDialog::Accepted);
+    }));
+    EXPECT_NEAR(alpha, 45.0, 1e-12);
+
+    TSigmaCalcDlg sigma;
+    double s = 1.5;
+    EXPECT_TRUE(ShowSigmaCalcDlg(sigma, 25, s, [](QDialog& d) {
+        auto& g = static_cast<TSigmaCalcDlg&>(d);
+        EXPECT_EQ(g.F1()->Value(), 25.0);  // the axial force preset
+        g.Recompute();
+        return int(QDialog::Accepted);
+    }));
+    EXPECT_NEAR(s, 10.0, 1e-12);
+    // F1 keeps what it shows once it is not 0; Cancel leaves the caller's stress.
+    EXPECT_FALSE(ShowSigmaCalcDlg(sigma, 50, s, [](QDialog& d) {
+        EXPECT_EQ(static_cast<TSigmaCalcDlg&>(d).F1()->Value(), 25.0);
+        return int(QDialog::Rejected);
+    }));
+    EXPECT_NEAR(s, 10.0, 1e-12);
+}
