@@ -30,12 +30,13 @@ void TTarnworkDlg::BuildElementCommands() {
     QMenu* menu = new QMenu(QStringLiteral("&Elementy"), this);
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1"));
-    auto add = [&](const char* Name, const char* Button, const char* Caption, auto Handler) {
+    auto add = [&](const char* Name, const char* Button, const char* Caption, auto Handler,
+                   const char* Short = nullptr) {
         QAction* a = menu->addAction(QString::fromUtf8(Caption));
         a->setObjectName(QLatin1String(Name));
         connect(a, &QAction::triggered, this, Guarded([this, Handler] { (this->*Handler)(); }));
         if (Button && bar) {
-            QAction* b = bar->addAction(QString::fromUtf8(Caption));
+            QAction* b = bar->addAction(QString::fromUtf8(Short ? Short : Caption));
             b->setObjectName(QLatin1String(Button));
             b->setToolTip(QString::fromUtf8(Caption));
             connect(b, &QAction::triggered, a, &QAction::trigger);
@@ -44,18 +45,20 @@ void TTarnworkDlg::BuildElementCommands() {
         return a;
     };
     if (bar) bar->addSeparator();
-    add("Dodajnowyelement1", "ToolButton7", "Dodaj nowy element", &TTarnworkDlg::ToolButton7Click);
+    add("Dodajnowyelement1", "ToolButton7", "Dodaj nowy element", &TTarnworkDlg::ToolButton7Click,
+        "Dodaj");
     delete_ = add("Usuaktywnyelement1", "ToolButton8", "Usuń aktywny element",
-                  &TTarnworkDlg::ToolButton8Click);
+                  &TTarnworkDlg::ToolButton8Click, "Usuń");
     add("Skopiujaktywnyelementjakonowy1", "ToolButton11", "Skopiuj aktywny element jako nowy",
-        &TTarnworkDlg::ToolButton11Click);
+        &TTarnworkDlg::ToolButton11Click, "Kopia");
     menu->addSeparator();
     previous_ = add("Wywietlpoprzednielement1", "ToolButton12", "Wyświetl poprzedni element",
-                    &TTarnworkDlg::ToolButton12Click);
+                    &TTarnworkDlg::ToolButton12Click, "◀");
     next_ = add("Wywietlnastpnyelement1", "ToolButton13", "Wyświetl następny element",
-                &TTarnworkDlg::ToolButton13Click);
+                &TTarnworkDlg::ToolButton13Click, "▶");
     menu->addSeparator();
-    add("Menaderelementw1", "ToolButton14", "Menadżer elementów", &TTarnworkDlg::Menaderelementw1Click);
+    add("Menaderelementw1", "ToolButton14", "Menadżer elementów", &TTarnworkDlg::Menaderelementw1Click,
+        "Elementy");
     add("Dodajelementyzpliku1", nullptr, "Dodaj element(y) z pliku",
         &TTarnworkDlg::Dodajelementyzpliku1Click);
 
