@@ -226,7 +226,10 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
         return CalcStatusLine(Trace, StatusSmallSection);
 
     std::string Why = GeometryProblem(P);
-    if (Why.empty()) Why = TimberClassProblem(K);
+    if (Why.empty())
+        Why = TimberClassProblem(K, TimberFmk | TimberFvk | TimberFc90k | TimberE0mean |
+                                        TimberE005 | TimberGmean |
+                                        (P.BeamSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return CalcError(Trace, Why);
     const int Sc = P.ServiceClass;
     const bool UseKh = P.StrengthIncrease != 0;
@@ -283,9 +286,9 @@ std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
     } catch (const std::exception& Error) {
         Status = CalcError(Trace, Error.what());
     }
-    // A beam that cannot be calculated has no envelope: an earlier beam's must not be
+    // A beam that is not calculated has no envelope: an earlier beam's must not be
     // drawn for it (the statics clear it the same way when they fail).
-    if (Status == StatusCalcError) Envelope = TEnvelope{};
+    if (Status == StatusCalcError || Status == StatusSmallSection) Envelope = TEnvelope{};
     return Status;
 }
 

@@ -18,7 +18,7 @@
 // width, a negative load or load factor, a code out of range, an unknown class, a
 // strength of 0, a failed statics solve), with the reason in the trace. The result is
 // written only on status 0; Envelope receives the statics envelope on status 0, is
-// cleared on status 3 and kept on status 2. Params is not changed.
+// cleared on status 2 and 3. Params is not changed.
 // Engine: the continuous-beam engine to run (the statics window's one); the overload
 // without it runs a private engine. Timber: the timber classes service of the class and its
 // design values.

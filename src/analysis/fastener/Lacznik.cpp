@@ -71,7 +71,8 @@ void TLacznikCalc::Material()
 
 std::string TLacznikCalc::ClassProblem(int Member, const TKlasaDrewna& K) const
 {
-    std::string why = TimberClassProblem(K);
+    // The joint reads ρ_k of its members only.
+    std::string why = TimberClassProblem(K, TimberRhok);
     if (why.empty()) return why;
     if (K.typ == TimberKindNotFound && !ServiceProblem.empty()) why += " " + ServiceProblem;
     return "Element " + std::to_string(Member) + ": " + why;
@@ -87,8 +88,12 @@ std::string TLacznikCalc::Problem() const
     if (Joint == 1 && C.SteelTimberType > 2)
         return "Nieznany typ złącza stal-drewno " + N(C.SteelTimberType);
     if (!(Kmod > 0)) return "Nieznana klasa użytkowania lub klasa trwania obciążenia.";
-    for (const std::string& why : {ClassProblem(1, K1), ClassProblem(2, K2)})
-        if (!why.empty()) return why;
+    // The members the joint type reads: both in a timber-to-timber joint, member 1 in a
+    // steel-to-timber one and under an axial nail or screw, none under an axial bolt.
+    if (!(bolt && !lateral))
+        if (std::string why = ClassProblem(1, K1); !why.empty()) return why;
+    if (Joint == 0)
+        if (std::string why = ClassProblem(2, K2); !why.empty()) return why;
 
     if (!PositiveFinite(d)) return "Średnica łącznika d musi być większa od 0.";
     if (!bolt && !PositiveFinite(l)) return "Długość łącznika l musi być większa od 0.";

@@ -33,18 +33,22 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
                   const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6,
                   const TTimber03150Service& Timber)
 {
+    // The insulation stays out of the uplift combination D, as for the common rafter: it
+    // may be missing (not yet laid, taken out) while the covering and the wind are there.
+    static const TRafterSeries NoInsulation{};
     struct TCombination {
         bool Computed;
         const char* Heading;
         const TRafterSeries& Permanent;
         const TRafterSeries& Wind;
         bool WithSnow, WithWind;
+        const TRafterSeries& Insulation;
     };
     const TCombination Table[4] = {
-        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true, true},
-        {St.AnySnow, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false},
-        {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false},
-        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true},
+        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true, true, S6},
+        {St.AnySnow, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false, S6},
+        {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false, S6},
+        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true, NoInsulation},
     };
     TWynikiObliczen Copy[4];
     double Ratio[4] = {0, 0, 0, 0};
@@ -53,8 +57,8 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         Lines.Add(Table[c].Heading);
         Copy[c] = R;
         Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind, St.Par,
-                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind, S6,
-                                                Timber);
+                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind,
+                                                Table[c].Insulation, Timber);
     }
     const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
     const int Gov = HipGoverningCombination(Computed, Ratio);

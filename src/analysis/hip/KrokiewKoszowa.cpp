@@ -43,7 +43,11 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         return "Wymiary przekroju krokwi muszą być większe od zera.";
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
-    const std::string Why = TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()));
+    // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
+    const std::string Why =
+        TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
+                           TimberFmk | TimberE0mean | TimberGmean |
+                               (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
 
     const bool Different = P.DifferentSlopes != 0;
@@ -210,6 +214,27 @@ THipAreaLoads HipAreaLoads(const TParametryObliczen& Par, const TDaneDodatkowe& 
     return A;
 }
 
+// The loaded widths of both roof sides at the segments' ends, for the loads (WA, WB) and
+// for the insulation (IA, IB).
+struct THipWidths {
+    THipEnds WA{}, WB{}, IA{}, IB{};
+};
+
+THipWidths LoadedWidths(const TParametryObliczen& Par, const THipGeometry& G)
+{
+    const bool Valley = Par.ValleyRafter != 0;
+    const bool Upper = G.L.g > 0;
+    const std::uint8_t Option = Par.HipRafterOption;
+    THipWidths W;
+    W.WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
+    W.WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
+    W.IA = SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X),
+                                Upper);
+    W.IB = SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y),
+                                Upper);
+    return W;
+}
+
 // The loads on the hip line from the loaded widths of both sides: their ordinates, the
 // reactions and the moment and deflection series of each load (S1, S2 permanent max and
 // min, S3 snow, S4, S5 wind pressure and suction, S6 insulation). GPlan: the vertical
@@ -230,19 +255,9 @@ void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneD
     const double gd = A.gd, od = A.od, sA = A.sA, sB = A.sB, pA = A.pA, pB = A.pB;
     const double ssA = A.ssA, ssB = A.ssB;
 
-    // Loaded widths of both sides, for the loads and for the insulation.
-    const bool Valley = Par.ValleyRafter != 0;
-    const bool Upper = L.g > 0;
-    const std::uint8_t Option = Par.HipRafterOption;
-    const THipEnds WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
-    const THipEnds WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
-    const THipEnds IA =
-        SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X), Upper);
-    const THipEnds IB =
-        SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y), Upper);
+    const THipWidths Widths = LoadedWidths(Par, G);
+    const THipEnds &WA = Widths.WA, &WB = Widths.WB, &IA = Widths.IA, &IB = Widths.IB;
     const double cA = std::cos(G.AlphaA), cB = std::cos(G.AlphaB);
-    const double s2A = std::sin(G.AlphaA) * std::sin(G.AlphaA);
-    const double s2B = std::sin(G.AlphaB) * std::sin(G.AlphaB);
     const auto Ord = [&](double fA, double fB) { return RzedneObciazenia(fA, WA, fB, WB, G.Phi); };
     const THipEnds Zero{};
 
@@ -276,11 +291,15 @@ void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneD
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Snow, St.GammaS, EJ, S3);
     }
     // Wind pressure and suction: vertical and horizontal reactions; the vertical ordinates bend.
+    // The wind on a m² of roof has the horizontal part p·tan α per m² of plan, across its
+    // side's eaves; along the rafter's plan line that is p·tan α_A·sin φ and p·tan α_B·cos φ,
+    // both tan β. So the horizontal reactions are those of the vertical ordinates over the
+    // rise, as for the common rafter.
     const auto Wind = [&](double fA, double fB, THipReactions& V, THipReactions& H,
                           THipEnds& Bending, const TLabels& T, TRafterSeries& S) {
         const THipEnds q = Ord(fA, fB);
         ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, V);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, Ord(fA * s2A, fB * s2B), H);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, q, H);
         Bending = q;
         TraceLoad(Lines, T, Bending, L);
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, Bending, St.GammaW, EJ, S);

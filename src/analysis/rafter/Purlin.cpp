@@ -399,8 +399,10 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
     case 4: S.Loy = l - 0.5 * a; S.L2 = (l - 0.5 * a) / 2; S.L1 = l - S.L2; break;
     case 5: S.Loy = l; S.L1 = S.L2 = l / 2; break;
     case 6:
+        // A cantilever hands all it carries to its one support; the post spacing is no
+        // input of this type.
         S.Loy = S.Loz = S.Lw = Buckling.PurlinCantileverLength;
-        S.L1 = l;
+        S.L1 = S.Lw;
         S.L2 = 0;
         break;
     default: break;

@@ -271,10 +271,7 @@ void TRafterCalc::DeflectionCheck()
     const TSegmentDeflections D = CheckSegmentDeflections(
         Lines, Res, L.Lw, L.Ld, L.Lg, TopFree, "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
     const TSegmentDeflection& Gov = D.Gov;
-    TSegmentDeflection Span = D.Span;
-    // The span limit of a member that does not deflect is the member's too.
-    if (Span.Segment == 0)
-        Span.Limit = std::max(1000 * L.Ld / 200, TopFree ? 0.0 : 1000 * L.Lg / 200);
+    const TSegmentDeflection& Span = D.Span;
     const double k = Par.Renovation ? 1.5 : 1.0;
     Res.DeflGov = Gov.U;
     Res.DeflGovLimit = Gov.Limit * k;

@@ -128,7 +128,8 @@ TSegmentDeflections CheckSegmentDeflections(CalcTrace& Lines, TWynikiObliczen& R
             Segment(60, 90, 1000 * Lg / 200, 3, true, Res.DeflExtremeUpper,
                     "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
     }
-    // With nothing deflecting, the limit shown is the member's, never a placeholder.
+    // With nothing deflecting, the limits shown are the member's, never a placeholder.
     if (D.Gov.Segment == 0) D.Gov.Limit = std::max({1000 * Lw / 100, 1000 * Ld / 200, 1000 * Lg / 200});
+    if (D.Span.Segment == 0) D.Span.Limit = std::max(1000 * Ld / 200, UpperFree ? 0.0 : 1000 * Lg / 200);
     return D;
 }

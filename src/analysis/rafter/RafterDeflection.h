@@ -43,7 +43,8 @@ struct TSegmentDeflections {
 // length): the lower cantilever (samples 0..30, limit Lw/100) when Lw > 0, the middle
 // segment (30..60, Ld/200) when Ld > 0, the upper segment (60..90) when Lg > 0, against
 // Lg/100 with the line UpperCantileverText when UpperFree, else against Lg/200 as a span.
-// Lengths in m. When nothing deflects, Gov's limit is the largest of the three limits.
+// Lengths in m. When nothing deflects, Gov's limit is the largest of the three limits and
+// Span's the larger of the spans' (the middle segment's, the upper one's unless UpperFree).
 TSegmentDeflections CheckSegmentDeflections(CalcTrace& Lines, TWynikiObliczen& Res, double Lw,
                                             double Ld, double Lg, bool UpperFree,
                                             const char* UpperCantileverText);

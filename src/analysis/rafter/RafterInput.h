@@ -21,7 +21,8 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
                                const TKlasaDrewna& K, const TTimber03150Service& Timber);
 
 // Why the class cannot give bending strengths for the durations of the checks at the
-// depths (m) given, or "".
+// depths (m) given, or a value the calculation reads (Values, of TimberClassProblem) is
+// not usable, or "".
 std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrewna& K,
-                                   std::initializer_list<double> Depths,
+                                   std::initializer_list<double> Depths, unsigned Values,
                                    const TTimber03150Service& Timber);

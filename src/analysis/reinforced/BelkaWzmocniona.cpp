@@ -177,7 +177,10 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
 
     const std::string ClassName = P.TimberClass.Get();
     const TKlasaDrewna K = Timber.getTimber03150(ClassName);
-    if (std::string Why = TimberClassProblem(K); !Why.empty()) return CalcError(Trace, Why);
+    // f_m,k, E_0,mean of the deflection, ρ_k of the mass per metre.
+    if (std::string Why = TimberClassProblem(K, TimberFmk | TimberE0mean | TimberRhok);
+        !Why.empty())
+        return CalcError(Trace, Why);
     const int Sc = P.ServiceClass, Ld = P.LoadDurationClass;
     if (Sc < 0 || Sc > 2) return CalcError(Trace, "Nieprawidłowa klasa użytkowania.");
     if (Ld < 0 || Ld > 4) return CalcError(Trace, "Nieprawidłowa klasa trwania obciążenia.");

@@ -1,5 +1,9 @@
 #include "analysis/section/Przekroj.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/section/SectionCalc.h"
 #include "analysis/section/SectionText.h"
@@ -28,6 +32,13 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
     p.BucklingLengthZ = lez;
     TSectionCalc calc(Lines, p, Extra, true, Result, Timber);
     calc.Line("Obliczenia wytrzymałościowe słupa drewnianego");
+    for (const auto& [name, value] : {std::pair<const char*, double>{"l (wysokość słupa)", Par.Span},
+                                      {"mu_y", Buckling.MuY}, {"mu_z", Buckling.MuZ}}) {
+        if (std::isfinite(value)) continue;
+        CalcTrace none;
+        return CalcError(Lines ? *Lines : none,
+                         std::string("Wartość ") + name + " nie jest liczbą skończoną.");
+    }
     calc.Line("długości wyboczenowe słupa");
     calc.Line("   ley = " + F2(ley) + " m");
     calc.Line("   lez = " + F2(lez) + " m");

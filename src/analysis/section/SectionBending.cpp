@@ -75,8 +75,10 @@ void TSectionCalc::BendingStresses() {
     const TGammaParts& qy = S.PartsY;
     const TGammaParts& qz = S.PartsZ;
     // Sense of each part under positive moments: the upper part is compressed, the lower
-    // in tension, the web as the side of the neutral axis it lies on.
-    const bool compressed[3] = {true, G.Shape != kShapeTee && S.a2 < 0, false};
+    // in tension, the web as the side of the neutral axis it lies on. A negative M_y
+    // turns them all, which matters where the section is not symmetric about y.
+    const bool up[3] = {true, G.Shape != kShapeTee && S.a2 < 0, false};
+    const bool compressed[3] = {up[0] != MyNegative, up[1] != MyNegative, up[2] != MyNegative};
     double maxY = 0, maxZ = 0;
     if (G.Shape == kShapeSpaced) {
         R.SigmaMyd = SigmaZginania(My, 2 * b, h);

@@ -31,6 +31,8 @@ private:
     bool SectionStage(std::string& Reason);
     void SectionLines();
     bool CheckInputs(std::string& Reason) const;
+    std::string NonFiniteSectionInput() const;
+    std::string NonFiniteInput() const;
     void Tension();
     void Strengths();
     bool Buckling(std::string& Reason);
@@ -58,7 +60,8 @@ private:
     int Check = 0;
     int Dur = 0, Serv = 0;
     bool Incr = false;
-    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0;  // N, N·m
+    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0;  // N, N·m; moments, V as magnitudes
+    bool MyNegative = false;  // M_y was given negative: the lower side is compressed
     TSectionGeometry G;
     double SizeB = 0;  // width used as the size of the size factors and the volume factor
     double K = 0;      // slip modulus of one fastener, N/mm

@@ -247,6 +247,15 @@ TEST(Beam, SmallSolidSectionIsStatus2)
                                         OpisBleduObliczenTrace(StatusSmallSection)}));
     EXPECT_EQ(r.R, StaleResult());
 
+    // Nor is an earlier beam's envelope left for this one to be drawn with.
+    TRun s = RunBeam(TBeamCase{});
+    ASSERT_NE(s.Env.MaxReactions.SupportCount, 0);
+    s.Status = ObliczBelke(s.Trace, BeamElement(c).Params, s.R, s.Env, BuiltInTimber());
+    EXPECT_EQ(s.Status, StatusSmallSection);
+    EXPECT_EQ(s.Env.MdMax.Value, 0.0);
+    EXPECT_EQ(s.Env.MaxReactions.SupportCount, 0);
+    EXPECT_EQ(s.Env.UFinMaxSeries[250], 0.0);
+
     c.Class = "GL24h";
     EXPECT_EQ(RunBeam(c).Status, 0);
     c.Class = "C24";
