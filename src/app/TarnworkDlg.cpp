@@ -31,6 +31,7 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/SectionLoadPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -329,6 +330,7 @@ void TTarnworkDlg::BuildPages() {
             auto* page = new QWidget(nb3);
             auto* pl = new QVBoxLayout(page);
             pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
             pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
             pl->addStretch(1);
             nb3->addWidget(page);
@@ -381,10 +383,12 @@ void TTarnworkDlg::BuildPages() {
 
     // The rows and handlers.
     timberPage_->Connect(*binder_);
-    SectionPage::Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
