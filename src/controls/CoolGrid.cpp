@@ -27,6 +27,20 @@ bool ReadReal(const QString& Text, double& V) {
 
 QString DateFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
 
+// The pick list of a cell: tells the grid's owner before it drops down.
+class PickListEdit : public QComboBox {
+public:
+    PickListEdit(QWidget* Parent, std::function<void()> OnDropDown) : QComboBox(Parent), onDropDown_(std::move(OnDropDown)) {}
+    void showPopup() override {
+        if (onDropDown_)
+            onDropDown_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> onDropDown_;
+};
+
 // The key filter of a cell editor: a rejected key is dropped without a beep.
 class KeyFilter : public QObject {
 public:
@@ -111,7 +125,7 @@ public:
         QWidget* editor = nullptr;
         QLineEdit* line = nullptr;
         if (style == TEditStyle::esPickList) {
-            auto* combo = new QComboBox(Parent);
+            auto* combo = new PickListEdit(Parent, cool->OnDropDown);
             combo->setEditable(true);
             combo->setObjectName(QStringLiteral("InplaceEdit"));
             QStringList items;

@@ -332,8 +332,9 @@ TEST_F(SectionPages, ObliqueCompressionCaptionAndNotchSwitches) {
 }
 
 TEST_F(SectionPages, Gallery) {
-    auto* page = Find<QWidget>("Przekroj");
-    ASSERT_NE(page, nullptr);
+    // Both notebooks have a page "Przekroj": the section page is Notebook11's.
+    QWidget* page = Find<QStackedWidget>("Notebook11")->widget(0);
+    ASSERT_EQ(page->objectName(), QStringLiteral("Przekroj"));
     for (int s = 1; s <= 10; ++s) {
         Shape(s);
         if (s >= 4 && s <= 6)
@@ -341,6 +342,11 @@ TEST_F(SectionPages, Gallery) {
         SaveToGallery(*page, "section", QStringLiteral("page_shape%1").arg(s, 2, 10, QLatin1Char('0')).toUtf8().constData());
     }
     Shape(1);
+    QWidget* loads = Find<QStackedWidget>("Notebook12")->widget(0);
+    for (int k = 0; k < 12; ++k) {
+        Check(k);
+        SaveToGallery(*loads, "section", QStringLiteral("loads_check%1").arg(k, 2, 10, QLatin1Char('0')).toUtf8().constData());
+    }
     Check(7);
     Find<QCheckBox>("scin_blk_podc1")->setChecked(true);
     Find<QRadioButton>("scin_kraw_rozc1")->setChecked(true);
