@@ -100,6 +100,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {

@@ -144,6 +144,10 @@ void TTarnworkDlg::ChooseDrawColors() {
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
+    SectionPage::ShowSectionShape(*this, *this);
+    SectionLoadPage::Fill(*this, *this);
     pb2_->update();
 }
 

@@ -42,7 +42,7 @@ T* Child(QWidget& Root, const char* Name) {
 
 TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name) { return Child<TSpinSpeedRealEdit>(Root, Name); }
 
-TColor FillColour() { return DefaultDrawColors()[csDWypelnienie]; }
+TColor FillColour() { return SectionPage::PictureFill(); }
 
 // One numeric row: spin edit by default, with its step.
 template <class E = TSpinRealEdit>
@@ -106,7 +106,7 @@ QComboBox* LoadLevel(QGridLayout* G, const char* Name) {
     c->setIconSize({30, 36});
     const char* items[3] = {"na górnej powierzchni", "w osi środkowej", "na dolnej powierzchni"};
     for (int i = 0; i < 3; ++i)
-        c->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture("POLOZENIE_OBC_" + std::to_string(i), FillColour()))),
+        c->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))),
                    QString::fromUtf8(items[i]));
     G->addWidget(c, G->rowCount(), 0, 1, 3);
     return c;
@@ -536,7 +536,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
     Binder.Add(QStringLiteral("oslabienie1"), {}, LUMORA_FIELD(Params.SectionWeakening),
                [root, host] { UpdateWeakeningControls(*host, *root); });
     for (int n = 0; n < 3; ++n) {
-        auto* b = Child<QRadioButton>(Root, ("osl_typ" + std::to_string(n)).c_str());
+        auto* b = Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
         QObject::connect(b, &QRadioButton::toggled, b, Guarded([host, n](bool On) {
                              TParametryObliczen& p = host->ActiveElement().Params;
                              if (host->Updating() || !On || p.WeakeningCase == n)
@@ -570,6 +570,14 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
                          Guarded([host, root] { AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1"); }));
 }
 
+void RefreshPictures(QWidget& Root) {
+    for (const char* n : {"ao1", "ao2"})
+        if (auto* c = Child<QComboBox>(Root, n))
+            for (int i = 0; i < 3 && i < c->count(); ++i)
+                c->setItemIcon(i, QIcon(QPixmap::fromImage(
+                                      ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
+}
+
 void Fill(InputHost& Host, QWidget& Root) {
     if (!Child<QWidget>(Root, "Nt1"))
         return;
@@ -585,7 +593,7 @@ void Fill(InputHost& Host, QWidget& Root) {
     check("scin_kraw_rozc1", p.NotchOnTensionEdge != 0);
     check("scin_kraw_scisk1", p.NotchOnTensionEdge == 0);
     for (int n = 0; n < 3; ++n)
-        check(("osl_typ" + std::to_string(n)).c_str(), p.WeakeningCase == n);
+        check(std::string("osl_typ").append(std::to_string(n)).c_str(), p.WeakeningCase == n);
     FillSlenderness(Root, p.SlendernessLimit);
     FillDeflection(Root, p.DeflectionLimit);
     UpdateStabilityControls(Host, Root);

@@ -33,6 +33,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root);
 // The controls that the binder's rows do not fill, and the enabling that follows them.
 void Fill(InputHost& Host, QWidget& Root);
 
+// The load-level icons again, after the drawing colours changed.
+void RefreshPictures(QWidget& Root);
+
 // The library the α_k buttons call (tests put a fake; nullptr restores our dialog).
 void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library);
 

@@ -47,7 +47,8 @@ constexpr const char* kFasteners[4] = {"śruby", "wkręty", "gwoździe (z nawier
 
 constexpr int kShearCheck = 7;
 
-TColor FillColour() { return DefaultDrawColors()[csDWypelnienie]; }
+TColor g_fill = DefaultDrawColors()[csDWypelnienie];
+TColor FillColour() { return g_fill; }
 
 QWidget* Page(const char* Title, QGridLayout*& Grid) {
     QWidget* page = MakeNotebookPage(QString::fromUtf8(Title));
@@ -143,7 +144,7 @@ QWidget* BuildPrzekroj() {
     shapes->setMaxVisibleItems(12);
     shapes->setIconSize({26, 26});
     for (int i = 0; i < 10; ++i)
-        shapes->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture("D" + std::to_string(i + 1), FillColour(),
+        shapes->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture(std::string("D").append(std::to_string(i + 1)), FillColour(),
                                                                     false, clWindow))),
                         QString::fromUtf8(kShapes[i]));
     auto* left = new QVBoxLayout;
@@ -345,12 +346,22 @@ void ShowSectionShape(InputHost& Host, QWidget& Root) {
     }
     if (auto* image = Child<QLabel>(Root, "Image5"))
         image->setPixmap(QPixmap::fromImage(
-            ExplanatoryPicture("PRZEKROJ_TYPE" + std::to_string(std::clamp(shape, 1, 10)), FillColour())));
+            ExplanatoryPicture(std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))), FillColour())));
     SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"}, shape == 5 || shape == 6);
     SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= 4 && shape <= 6);
     SetVisible(Root, {"dr_c1", "Label183", "Label184"}, shape == 9 || shape == 10);
     const bool span = Host.ActiveElement().Params.Kind < 7;
     SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
+}
+
+TColor PictureFill() { return g_fill; }
+
+void SetPictureColors(const TCommonColors& Colors, QWidget& Root) {
+    g_fill = Colors[csDWypelnienie];
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
+        for (int i = 0; i < shapes->count() && i < 10; ++i)
+            shapes->setItemIcon(i, QIcon(QPixmap::fromImage(
+                                       ExplanatoryPicture(std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
 }
 
 TTarcicaDlg& SawnSizesWindow(QWidget& Root) {

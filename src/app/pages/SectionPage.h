@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include "drawing/CommonColors.h"
+
 class QWidget;
 class InputBinder;
 class InputHost;
@@ -36,6 +38,12 @@ bool SectionInputsValid(QWidget& Root);
 void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root);
 // The page, the members shown and the picture of the element's shape.
 void ShowSectionShape(InputHost& Host, QWidget& Root);
+
+// The timber fill of the explanatory pictures: the drawing colours' "D_Wypelnienie" (one
+// main window per program). Setting it redraws the shape icons; the other pictures take it
+// at their next showing (ShowSectionShape, the load page's Fill).
+TColor PictureFill();
+void SetPictureColors(const TCommonColors& Colors, QWidget& Root);
 
 // The sawn sizes window the "Z listy" button shows (tests answer it); made on first use.
 TTarcicaDlg& SawnSizesWindow(QWidget& Root);
