@@ -107,6 +107,15 @@ TEST_F(SectionPages, AnEditOutOfRangeRefusesTheShapeChange) {
     EXPECT_EQ(Find<QComboBox>("DrewnoTyp1")->currentIndex(), before - 1);
     ASSERT_EQ(box_.Count(), messages + 1);
     EXPECT_EQ(box_.Last().Content, "Maksymalna wartość 100 cm.");
+    // The fasteners tab is refused too.
+    auto* tabs = Find<QTabBar>("TabSet1");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(box_.Count(), messages + 2);
+    b11->setText(QStringLiteral("12"));
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(Find<QStackedWidget>("Notebook6")->currentIndex(), 1);
 }
 
 TEST_F(SectionPages, EffectiveHeightFollowsTheHeight) {
@@ -224,6 +233,9 @@ TEST_F(SectionPages, LimitingSlendernessTypedWarnsAndKeeps) {
     c->lineEdit()->clear();
     EXPECT_EQ(box_.Last().Content, "Smukłość graniczna >0!");
     EXPECT_EQ(double(P().SlendernessLimit), 0.0);
+    // The calculation survives a limit of 0 and the report shows no broken number.
+    EXPECT_FALSE(Pane().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+    EXPECT_FALSE(Pane().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
 }
 
 TEST_F(SectionPages, DeflectionLimitPickedOrTypedInCm) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -497,19 +498,19 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                      }));
     // The tabs of a built-up section: members (or the batten page) and fasteners.
     auto* tabs = Child<QTabBar>(Root, "TabSet1");
-    QObject::connect(tabs, &QTabBar::tabBarClicked, tabs, Guarded([root, host, tabs](int Index) {
-                         if (Index < 0)
+    auto shown = std::make_shared<int>(0);
+    QObject::connect(tabs, &QTabBar::currentChanged, tabs, Guarded([root, host, tabs, shown](int Index) {
+                         if (Index < 0 || Index == *shown)
                              return;
                          if (!SectionInputsValid(*root)) {
                              const QSignalBlocker b(tabs);
-                             tabs->setCurrentIndex(tabs->currentIndex());
+                             tabs->setCurrentIndex(*shown);
                              return;
                          }
+                         *shown = Index;
                          const int shape = host->ActiveElement().Params.SectionShape;
                          if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
                              nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
-                         const QSignalBlocker b(tabs);
-                         tabs->setCurrentIndex(Index);
                      }));
     tabs->setChangeCurrentOnDrag(false);
     // "Z listy": the height first, then the width, each through its own handler.
