@@ -239,36 +239,26 @@ TBattenLoads BattenLoads(const TParametryObliczen& P, const TDaneDodatkowe& X,
 }
 
 // The governing one of combinations A..E (0..4): the largest utilisation, an equal one
-// going to the earlier combination, except that E takes a tie with D. A utilisation that
-// is not a number shuts itself and every combination before it out of the choice, E
-// remaining. Only when every utilisation is 0 can a combination that was not computed
-// win; C is always computed and is as good as any then.
+// going to the earlier combination, except that E takes a tie with D; a utilisation that
+// is not a number governs, so the result fails on it. Only when every utilisation is 0 can
+// a combination that was not computed win; C is always computed and is as good as any then.
 int GoverningUls(const std::array<double, 5>& u, const std::array<bool, 5>& Done)
 {
-    std::array<bool, 5> Candidate{};
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        Candidate[i] = true;
-        if (std::isnan(u[i]))
-            for (std::size_t j = 0; j <= i; ++j) Candidate[j] = false;
-    }
+    static constexpr std::array<bool, 5> Candidate = {true, true, true, true, true};
     static constexpr std::array<int, 5> kPriority = {0, 1, 2, 4, 3};
     const int Gov = GoverningCombination(u, Candidate, kPriority, 4);
     return Done[static_cast<std::size_t>(Gov)] ? Gov : 2;
 }
 
 // The governing one of deflection combinations A, B, D, E (0..3): the largest deflection;
-// of equal ones the later of A, B and D, and E only when it is the largest alone. A
-// deflection of B or D that is not a number makes D govern; A's takes E out of the choice
-// too. D wins a tie at 0 without having been computed only when nothing deflects; A then.
+// of equal ones the later of A, B and D, and E only when it is the largest alone; a
+// deflection that is not a number governs, so the result fails on it. D wins a tie at 0
+// without having been computed only when nothing deflects; A then.
 int GoverningSls(const std::array<double, 4>& d, const std::array<bool, 4>& DDone)
 {
-    int DGov = 2;
-    if (!std::isnan(d[1]) && !std::isnan(d[2])) {
-        std::array<bool, 4> Candidate = {true, true, true, true};
-        if (std::isnan(d[0])) Candidate[0] = Candidate[3] = false;
-        static constexpr std::array<int, 4> kPriority = {2, 1, 0, 3};
-        DGov = GoverningCombination(d, Candidate, kPriority, 2);
-    }
+    static constexpr std::array<bool, 4> Candidate = {true, true, true, true};
+    static constexpr std::array<int, 4> kPriority = {2, 1, 0, 3};
+    const int DGov = GoverningCombination(d, Candidate, kPriority, 2);
     return DDone[static_cast<std::size_t>(DGov)] ? DGov : 0;
 }
 
