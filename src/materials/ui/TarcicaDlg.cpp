@@ -105,6 +105,37 @@ private:
     const TTarcicaDlg* dlg_;
 };
 
+// The grid with its two title bands: "Szerokość [mm]" up the left edge of the width
+// titles, "Wysokość [mm]" across the upper half of the height titles.
+class TarcicaGrid : public TMCoolGrid {
+public:
+    using TMCoolGrid::TMCoolGrid;
+
+protected:
+    void paintEvent(QPaintEvent* E) override {
+        TMCoolGrid::paintEvent(E);
+        QPainter p(viewport());
+        const int th = fontMetrics().height();
+        const int row0 = rowHeight(0), col0 = columnWidth(0);
+        const int bottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
+        const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
+        const QColor face = palette().color(QPalette::Button);
+        const QRect left(0, 0, th + 4, bottom - 1);
+        p.fillRect(left, face);
+        p.drawRect(left);
+        p.save();
+        p.translate(left.center());
+        p.rotate(-90);
+        p.drawText(QRect(-left.height() / 2, -left.width() / 2, left.height(), left.width()), Qt::AlignCenter,
+                   QStringLiteral("Szerokość [mm]"));
+        p.restore();
+        const QRect top(col0, 0, right - col0 - 1, row0 / 2);
+        p.fillRect(top, face);
+        p.drawRect(top);
+        p.drawText(top.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Wysokość [mm]"));
+    }
+};
+
 class PaintBox : public QWidget {
 public:
     PaintBox(TTarcicaDlg* Dlg, const QCheckBox* Turned, QWidget* Parent) : QWidget(Parent), dlg_(Dlg), turned_(Turned) {
@@ -150,7 +181,7 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     : QDialog(Parent), settings_(Settings), colors_(DefaultDrawColors()) {
     setObjectName(QStringLiteral("TarcicaDlg"));
     setWindowTitle(QStringLiteral("Tarcica iglasta ogólnego przeznaczenia (wg PN-75/D-96000)"));
-    grid_ = new TMCoolGrid(this);
+    grid_ = new TarcicaGrid(this);
     grid_->setObjectName(QStringLiteral("Tarcica1"));
     grid_->setRowCount(kRows);
     grid_->setColumnCount(kCols);
