@@ -230,9 +230,14 @@ TEST_F(SectionPages, LimitingSlendernessTypedWarnsAndKeeps) {
     ASSERT_GE(box_.Count(), before + 1);
     EXPECT_EQ(box_.Last().Content, "Dopuszaczalna smukłość graniczna 200!");
     EXPECT_EQ(Find<QComboBox>("lambda_gr2")->currentText(), QStringLiteral("250"));
+    const std::size_t typed = box_.Count();
     c->lineEdit()->clear();
+    EXPECT_EQ(box_.Count(), typed + 1);
     EXPECT_EQ(box_.Last().Content, "Smukłość graniczna >0!");
     EXPECT_EQ(double(P().SlendernessLimit), 0.0);
+    // Leaving it warns once more, as every leaving does.
+    Leave(c);
+    EXPECT_EQ(box_.Count(), typed + 2);
     // The calculation survives a limit of 0 and the report shows no broken number.
     EXPECT_FALSE(Pane().contains(QStringLiteral("nan"), Qt::CaseInsensitive));
     EXPECT_FALSE(Pane().contains(QStringLiteral("inf"), Qt::CaseInsensitive));

@@ -552,7 +552,6 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
         const auto run = Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
-        c->lineEdit()->installEventFilter(new FocusOut(c, run));
     }
     for (const char* n : {"ug2", "ug3", "ug4"}) {
         auto* c = Child<QComboBox>(Root, n);
@@ -560,10 +559,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
             continue;
         QObject::connect(c, &QComboBox::editTextChanged, c,
                          Guarded([host, root, c] { DeflectionChanged(*host, *root, c, false); }));
-        // The combo or its line edit, whichever the focus leaves, reads the typed limit.
-        const auto leave = Guarded([host, root, c] { DeflectionChanged(*host, *root, c, true); });
-        c->installEventFilter(new FocusOut(c, leave));
-        c->lineEdit()->installEventFilter(new FocusOut(c, leave));
+        // The combo holds the focus for its line edit: leaving it reads the typed limit.
+        c->installEventFilter(new FocusOut(c, Guarded([host, root, c] { DeflectionChanged(*host, *root, c, true); })));
     }
     if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
         QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
