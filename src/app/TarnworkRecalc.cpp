@@ -20,6 +20,8 @@
 #include "app/ResultsView.h"
 #include "app/pages/SectionLoadPage.h"
 #include "app/pages/SectionPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
 #include "drawing/QPainterCanvas.h"
@@ -207,6 +209,8 @@ void TTarnworkDlg::ElementToControls() {
         timberPage_->Fill();
         SectionPage::Fill(*this, *this);
         SectionLoadPage::Fill(*this, *this);
+        beamPage_->Fill();
+        reinforcedPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {

@@ -21,6 +21,7 @@
 
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/LoadInputs.h"
 #include "app/pages/SectionPage.h"
 #include "drawing/CommonColors.h"
 #include "drawing/kinds/ExplanatoryPictures.h"
@@ -101,13 +102,11 @@ QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption, con
 QComboBox* LoadLevel(QGridLayout* G, const char* Name) {
     QWidget* parent = G->parentWidget();
     Text(G, "", "Poziom  przyłożenia obciążenia");
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(Name));
+    QComboBox* c = LoadInputs::MakeLoadLevelPicker(QLatin1String(Name), parent);
     c->setIconSize({30, 36});
-    const char* items[3] = {"na górnej powierzchni", "w osi środkowej", "na dolnej powierzchni"};
-    for (int i = 0; i < 3; ++i)
-        c->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))),
-                   QString::fromUtf8(items[i]));
+    for (int i = 0; i < 3 && i < c->count(); ++i)
+        c->setItemIcon(i, QIcon(QPixmap::fromImage(
+                              ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
     G->addWidget(c, G->rowCount(), 0, 1, 3);
     return c;
 }
@@ -120,7 +119,6 @@ QLabel* PictureLabel(QGridLayout* G, const char* Name) {
 }
 
 const QStringList kSlenderness = {"150", "175", "200"};
-const QStringList kDeflection = {"l/150", "l/200", "l/250", "l/300", "l/350", "l/400", "l/500"};
 
 void ForcesBending(QGridLayout* g, const char* My, const char* Mz) {
     Row(g, My, "Moment zginający   M_y_ =", 10000, 1, 2);
@@ -195,21 +193,6 @@ void FillSlenderness(QWidget& Root, double V) {
         }
 }
 
-QString DeflectionText(double Ug) {
-    const double i = std::round(-Ug);
-    if (i >= 0 && i <= 6 && i == -Ug)
-        return kDeflection[int(i)];
-    return ToQt(FormatFloat("0.0", Ug) + " cm");
-}
-
-void FillDeflection(QWidget& Root, double Ug) {
-    for (const char* n : {"ug2", "ug3", "ug4"})
-        if (auto* c = Child<QComboBox>(Root, n)) {
-            const QSignalBlocker b(c);
-            c->setEditText(DeflectionText(Ug));
-        }
-}
-
 void FocusBack(QWidget* W) {
     if (W)
         W->setFocus();
@@ -241,47 +224,6 @@ void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool S
         const QSignalBlocker b(other);
         other->setEditText(ToQt(FormatFloat("0", v)));
     }
-    Host.MarkModified();
-    Host.Recalculate();
-}
-
-// The deflection limit picked or typed ("3" or "3,0 cm"): -i for item i, else cm.
-void DeflectionChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Leaving) {
-    if (Host.Updating())
-        return;
-    QString t = Combo->currentText();
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    TParametryObliczen& p = Host.ActiveElement().Params;
-    const int item = kDeflection.indexOf(t);
-    if (item >= 0) {
-        if (double(-item) == p.DeflectionLimit)
-            return;
-        p.DeflectionLimit = -item;
-    } else {
-        if (!Leaving)
-            return;
-        if (t.contains(QStringLiteral("cm")))
-            t.chop(2);
-        double v = 0;
-        if (!TryStrToFloat(FromQt(t.trimmed()), v)) {
-            TaskMessageDlg("Popraw!", "Błąd w zapisie!", mkError, mbOK);
-            FocusBack(Combo);
-            return;
-        }
-        if (v == p.DeflectionLimit) {
-            FillDeflection(Root, v);
-            return;
-        }
-        p.DeflectionLimit = v;
-    }
-    // A typed limit is shown as "0.0 cm" in all three; a picked item in the other two.
-    const double ug = p.DeflectionLimit;
-    for (const char* n : {"ug2", "ug3", "ug4"})
-        if (auto* c = Child<QComboBox>(Root, n); c && (c != Combo || item < 0)) {
-            const QSignalBlocker b(c);
-            c->setEditText(item >= 0 ? kDeflection[item] : ToQt(FormatFloat("0.0", ug) + " cm"));
-        }
     Host.MarkModified();
     Host.Recalculate();
 }
@@ -456,7 +398,11 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent) {
         break;
     case 11: {
         Text(g, "", "Ugięcie graniczne");
-        TypedCombo(g, "ug4", "u_net,fin_= ", kDeflection);
+        {
+            const int r = g->rowCount();
+            g->addWidget(new TMathLabel(QStringLiteral("u_net,fin_= "), page), r, 0);
+            g->addWidget(LoadInputs::MakeDeflectionLimitCombo(QStringLiteral("ug4"), page), r, 1);
+        }
         Button<QCheckBox>(g, "elmn_remont7", "element w remontowanym obiekcie starym");
         Text(g, "", "Rozpiętość przesła");
         Row(g, "leff3", "l_eff_ =", 20, 0.1, 2, 1);
@@ -484,9 +430,18 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
         return out;
     };
     // Each control of a family bound to its field, the others of the family as mirrors.
+    // A control of the check pages; its twins on other pages are bound by their own pages.
+    const auto mine = [root](const QString& Name) {
+        for (QWidget* w = root->findChild<QWidget*>(Name); w; w = w->parentWidget())
+            if (w->objectName().startsWith(QLatin1String("SGNPage")))
+                return true;
+        return false;
+    };
     const auto family = [&](QStringList Names, auto Get, auto Set, std::function<void()> After = {}) {
         const QStringList present = existing(Names);
         for (const QString& n : present) {
+            if (!mine(n))
+                continue;
             QStringList mirrors = present;
             mirrors.removeAll(n);
             Binder.Add(n, mirrors, Get, Set, After);
@@ -510,12 +465,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
            LUMORA_FIELD(Params.Renovation));
     family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"}, LUMORA_FIELD(Params.CheckStability),
            [root, host] { UpdateStabilityControls(*host, *root); });
-    family({"ao1", "ao2", "ao3", "ao4"},
-           [](const TElementRec& e) {
-               const double v = e.Params.LoadLevel;
-               return v >= 0.499 ? 0.0 : v <= -0.499 ? 2.0 : v == 0 ? 1.0 : -1.0;
-           },
-           [](TElementRec& e, double i) { e.Params.LoadLevel = i == 0 ? 0.5 : i == 1 ? 0.0 : -0.5; });
+    for (const char* n : {"ao1", "ao2"})
+        LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
+    LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
     Binder.Add(QStringLiteral("An1"), {}, LUMORA_FIELD(Params.NetArea));
     Binder.Add(QStringLiteral("sigma_sc901"), {}, LUMORA_FIELD(Params.SigmaC90d));
     Binder.Add(QStringLiteral("sc90_a1"), {}, LUMORA_FIELD(Params.BearingEdgeDistance));
@@ -553,15 +505,6 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
-    for (const char* n : {"ug2", "ug3", "ug4"}) {
-        auto* c = Child<QComboBox>(Root, n);
-        if (!c)
-            continue;
-        QObject::connect(c, &QComboBox::editTextChanged, c,
-                         Guarded([host, root, c] { DeflectionChanged(*host, *root, c, false); }));
-        // The combo holds the focus for its line edit: leaving it reads the typed limit.
-        c->installEventFilter(new FocusOut(c, Guarded([host, root, c] { DeflectionChanged(*host, *root, c, true); })));
-    }
     if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
         QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
                          Guarded([host, root] { AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1"); }));
@@ -592,7 +535,8 @@ void Fill(InputHost& Host, QWidget& Root) {
     for (int n = 0; n < 3; ++n)
         check(std::string("osl_typ").append(std::to_string(n)).c_str(), p.WeakeningCase == n);
     FillSlenderness(Root, p.SlendernessLimit);
-    FillDeflection(Root, p.DeflectionLimit);
+    LoadInputs::FillDeflectionLimits(Root, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(Root, p.LoadLevel);
     UpdateStabilityControls(Host, Root);
     UpdateWeakeningControls(Host, Root);
     UpdateNotchControls(Host, Root);
