@@ -1,12 +1,18 @@
 #include "drawing/kinds/ElementDrawings.h"
 
+#include "drawing/kinds/BeamDrawing.h"
+#include "drawing/kinds/GirderDrawing.h"
+#include "drawing/kinds/ReinforcedBeamDrawing.h"
 #include "drawing/kinds/SectionDesignDrawing.h"
 
+#include "analysis/common/CalcStatus.h"
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
-enum : int { kSectionDesign = 0, kGirder = 6, kReinforced = 7, kColumn = 9 };
+enum : int { kSectionDesign = 0, kBeam = 5, kGirder = 6, kReinforced = 7, kColumn = 9 };
 
 struct TKindRow {
     TDrawingSizeCm Clipboard;
@@ -23,6 +29,12 @@ constexpr TDrawingSizeCm kPairDefaults[9] = {{6, 5}, {8, 5}, {10, 7}, {14, 7}, {
                                              {10, 4}, {6, 5}, {10, 6}, {6, 6}};
 
 bool KnownKind(int Kind) { return Kind >= 0 && Kind <= 9; }
+
+// The envelope a drawing may show: none of a calculation that did not succeed.
+const TEnvelope& VouchedEnvelope(const TWynikiObliczen& Result, const TEnvelope& Envelope) {
+    static const auto empty = std::make_unique<TEnvelope>();
+    return Result.Status == StatusOk ? Envelope : *empty;
+}
 
 // Common set-up of a metafile form: the picture ten times W x H cm, its canvas in the
 // metafile state, then the kind's drawing at the picture's size.
@@ -72,9 +84,22 @@ void PaintPrzekrojWMF(Picture& Metafile, const TParametryObliczen& P, const TWyn
 }
 
 void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWynikiObliczen& Result,
-                  const TEnvelope&, const TDrawingOptions& Options) {
-    switch (int(Element.Params.Kind)) {
-    case kSectionDesign: PaintPrzekroj(C, Size, Element.Params, Result, true, Options.ShowProps, Options.Colors); break;
+                  const TEnvelope& Envelope, const TDrawingOptions& Options) {
+    const TParametryObliczen& p = Element.Params;
+    switch (int(p.Kind)) {
+    case kSectionDesign: PaintPrzekroj(C, Size, p, Result, true, Options.ShowProps, Options.Colors); break;
+    case kBeam:
+        PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
+                   Options.SBRP, Options.Colors);
+        break;
+    case kGirder:
+        PaintDzwigar(C, Size, p.GirderType, 100 * p.GirderLength, 100 * p.EffectiveSpan, p.GirderHeight,
+                     p.GirderHeight, p.RoofSlope, 0);
+        break;
+    case kReinforced:
+        PaintBelkaWzmocnienie(C, Size, Element.Extra.Channel, p.Height, p.Width, Element.Extra.OneSided != 0, true, 0,
+                              Options.Colors);
+        break;
     default: break; // the other kinds' drawings are not built yet
     }
 }
@@ -88,6 +113,15 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == kSectionDesign) {
         PaintPrzekrojWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps, Options.Colors);
+        return;
+    }
+    if (kind == kBeam) {
+        PaintBelkaWMF(Metafile, Element.Params, VouchedEnvelope(Result, Envelope), W, H, Options.SBMo, Options.SBMk, Options.SBMkd,
+                      Options.SBST, Options.SBUG, Options.SBRP, Options.Colors);
+        return;
+    }
+    if (kind == kReinforced) {
+        PaintBelkaWzmocnienieWMF(Metafile, Element.Params, Element.Extra, W, H, Options.Colors);
         return;
     }
     // The battens' form starts with a white brush.

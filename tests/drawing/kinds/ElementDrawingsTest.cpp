@@ -123,6 +123,29 @@ TEST(ElementDrawings, PaneShowsOnlyItsBackgroundWhileCalculationIsOff) {
     EXPECT_GT(on.Ops().size(), 5u);
 }
 
+TEST(ElementDrawings, BeamGirderAndReinforcedBeamGoThroughTheTable) {
+    const TWynikiObliczen res{};
+    const auto env = std::make_unique<TEnvelope>();
+    for (int kind : {5, 6, 7}) {
+        auto e = Element(kind);
+        e->Params.EffectiveSpan = 4;
+        e->Params.GirderLength = 12;
+        e->Params.GirderHeight = 60;
+        Recorder pane;
+        PaintDrawingPane(pane.C, {400, 250}, true, *e, res, *env, TDrawingOptions{});
+        EXPECT_GT(pane.Ops().size(), 3u) << kind;
+        ExpectSoundCoordinates(pane.Pic, "kind " + std::to_string(kind));
+    }
+    TDrawingLayout layout{};
+    for (int kind : {5, 7}) {
+        auto e = Element(kind);
+        e->Params.EffectiveSpan = 4;
+        const Picture pic = ElementPrintPicture(*e, res, *env, layout, TDrawingOptions{});
+        EXPECT_FALSE(pic.Empty()) << kind;
+        ExpectPlaysBackSoundly(pic, "kind " + std::to_string(kind));
+    }
+}
+
 TEST(ElementDrawings, EveryShapeIntoAMetafileForm) {
     const TWynikiObliczen res{};
     for (int shape = 1; shape <= 10; ++shape)
