@@ -60,10 +60,3 @@ bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& 
     Result.Status = status;
     return true;
 }
-
-bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
-                 TEnvelope& Envelope, TStaticsEngine& Statics)
-{
-    return CalcElement(Trace, Element, Result, Envelope,
-                       TCalcServices{Statics, Timber03150Dlg, Steel03200Dlg});
-}

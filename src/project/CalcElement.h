@@ -29,8 +29,3 @@ bool KindHasCalculation(int Kind);
 // calculation.
 bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
                  TEnvelope& Envelope, const TCalcServices& Services);
-
-// The same on Statics and the run's timber classes and steel grades (Timber03150Dlg,
-// Steel03200Dlg), for callers that do not pass their services yet.
-bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
-                 TEnvelope& Envelope, TStaticsEngine& Statics);

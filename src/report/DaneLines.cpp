@@ -3,8 +3,10 @@
 #include "materials/timber/DesignFactors.h"
 #include "model/record/Cp1250.h"
 #include "model/record/ElementTexts.h"
+#include "report/BeamData.h"
 #include "report/LineWriter.h"
 #include "report/ReportTexts.h"
+#include "report/RoofData.h"
 
 #include <string>
 #include <string_view>
@@ -292,14 +294,14 @@ void ColumnLines(LineWriter& W, const TParametryObliczen& P, const TDaneWyboczen
 
 void BuildDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
                     const TDaneWyboczenia& Wy, const TKlasaDrewna& Klasa1,
-                    const TDaneDodatkowe& Dd, const TDaneLacznika& /*Lc*/,
-                    const TDaneDodatkowe2& /*D2*/, const TKlasaDrewna& /*Klasa2*/,
+                    const TDaneDodatkowe& Dd, const TDaneLacznika& Lc,
+                    const TDaneDodatkowe2& D2, const TKlasaDrewna& Klasa2,
                     TReportBlock& Block) {
     ResetReportLines(Level2, Level3, Block);
     LineWriter w(Block, Level1, 0);
     const int kind = Par.Kind;
     if (kind == KindFastener) {
-        Block.Count = w.Count(); // the joint's own lines come with its section
+        BuildFastenerDaneLines(Level1, Level2, Level3, Par, Klasa1, Dd, Lc, Klasa2, Block);
         return;
     }
     switch (kind) {
@@ -318,6 +320,11 @@ void BuildDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen
     case KindSection: SectionDesignLines(w, Par); break;
     case KindReinforcedBeam: ReinforcedLines(w, Par, Dd); break;
     case KindColumn: ColumnLines(w, Par, Wy); break;
+    case KindBattens:
+    case KindRafter:
+    case KindHipRafter:
+    case KindPurlin: RoofDaneLines(w, Par, Wy, Dd, D2); break;
+    case KindBeam: BeamDaneLines(w, Par); break;
     default: break;
     }
     Block.Count = w.Count();

@@ -1,8 +1,8 @@
 #pragma once
 // The data ("DANE") lines of an element: the cross-section, the timber and service
 // conditions, and the input of the element's kind, each a label and a value split by
-// "@@". Lines run from 1 to Block.Count. Kinds whose own data lines are not built yet
-// (1 to 5) give their section and timber lines; the fastener joint (8) gives none yet.
+// "@@". Lines run from 1 to Block.Count. The fastener joint (8) has a data section of its
+// own (BuildFastenerDaneLines).
 
 #include "materials/timber/KlasaDrewna.h"
 #include "model/record/ElementRec.h"

@@ -3,8 +3,11 @@
 #include "analysis/common/CalcStatus.h"
 #include "model/text/NumberFormat.h"
 #include "model/record/ElementTexts.h"
+#include "report/BeamResults.h"
+#include "report/CheckLines.h"
 #include "report/LineWriter.h"
 #include "report/ReportTexts.h"
+#include "report/RoofResults.h"
 
 #include <algorithm>
 
@@ -41,28 +44,21 @@ public:
 private:
     // The line patterns.
     void S(const std::string& a, double sigma, const std::string& b, double f) {
-        w_.Add(a + F2(sigma) + " MPa " + SignText(sigma, f) + b + F2(f) + " MPa" +
-                   PctText(sigma, f),
-               ConditionColor(sigma, f));
+        StressCheckLine(w_, a, sigma, b, f);
     }
     void Lambda(const std::string& a, double l) {
         w_.Add(a + F2(l) + SignText(l, gr_) + " %Sl%N%Dc%N = " + F0(gr_) + PctText(l, gr_),
                ConditionColor(l, gr_));
     }
-    void R(const std::string& a, double r) {
-        w_.Add(a + F3(r) + SignText(r, 1) + "1", ConditionColor(r, 1));
-    }
+    void R(const std::string& a, double r) { RatioCheckLine(w_, a, r); }
     void T(const std::string& a, double t1, double t2, double r) {
-        w_.Add(a + F3(t1) + " + " + F3(t2) + " = " + F3(r) + SignText(r, 1) + "1",
-               ConditionColor(r, 1));
+        SumCheckLine(w_, a, t1, t2, r);
     }
     void T(const std::string& a, double t1, double t2, double t3, double r) {
-        w_.Add(a + F3(t1) + " + " + F3(t2) + " + " + F3(t3) + " = " + F3(r) + SignText(r, 1) +
-                   "1",
-               ConditionColor(r, 1));
+        SumCheckLine(w_, a, t1, t2, t3, r);
     }
     void P(const std::string& a, double sigma, const std::string& b, double f) {
-        w_.Add(a + F2(sigma) + b + F2(f) + " MPa");
+        StressPairLine(w_, a, sigma, b, f);
     }
     void FailY() {
         w_.Add("przekroczona maksymalna smukłość względem osi y", ConditionColor(r_.LambdaY, gr_));
@@ -71,11 +67,7 @@ private:
         w_.Add("przekroczona maksymalna smukłość względem osi z", ConditionColor(r_.LambdaZ, gr_));
     }
     void D() {
-        std::string limit;
-        DeflectionLimitText(p_.Renovation != 0, false, limit, p_.DeflectionLimit, r_.DeflGovLimit);
-        w_.Add("u%Dfin%N = " + F2(r_.DeflGov) + " mm" + SignText(r_.DeflGov, r_.DeflGovLimit) +
-                   " u%Dnet,fin%N = " + limit + PctText(r_.DeflGov, r_.DeflGovLimit),
-               ConditionColor(r_.DeflGov, r_.DeflGovLimit));
+        DeflectionLine(w_, p_.Renovation != 0, p_.DeflectionLimit, r_.DeflGov, r_.DeflGovLimit);
     }
 
     bool OverY() const { return r_.LambdaY > kMaxSlenderness; }
@@ -197,18 +189,7 @@ private:
         w_.Add(m);
         BendingStressPairs();
         w_.Head("Warunek nośności:");
-        if (my_ != 0 && mz_ != 0) {
-            KmLine();
-            T("%Ss%N%Dm,y,d%N/f%Dm,y,d%N + k%Dm%N·%Ss%N%Dm,z,d%N/f%Dm,z,d%N = ", r_.Bending2Y,
-              r_.Bending2Z, r_.RatioBending2);
-            T("k%Dm%N·%Ss%N%Dm,y,d%N/f%Dm,y,d%N + %Ss%N%Dm,z,d%N/f%Dm,z,d%N = ", r_.Bending1Y,
-              r_.Bending1Z, r_.RatioBending1);
-        } else {
-            if (my_ != 0 || mz_ == 0)
-                R("%Ss%N%Dm,y,d%N/f%Dm,y,d%N = ", r_.RatioBending2);
-            if (mz_ != 0)
-                R("%Ss%N%Dm,z,d%N/f%Dm,z,d%N = ", r_.RatioBending1);
-        }
+        BendingRatioLines(w_, my_, mz_, r_);
         Point(std::max(r_.RatioBending2, r_.RatioBending1), "%N/f%Dc,0,d%N = ", "%N/f%Dt,0,d%N = ");
         Stability();
     }
@@ -401,7 +382,7 @@ void AnchorageLines(LineWriter& W, const TDaneLacznika& Lc, const TWynikiOblicze
 } // namespace
 
 void BuildWynikiLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
-                      const TDaneWyboczenia& /*Wy*/, const TDaneDodatkowe& Dd,
+                      const TDaneWyboczenia& Wy, const TDaneDodatkowe& Dd,
                       const TDaneLacznika& Lc, const TWynikiObliczen& Res, TReportBlock& Block,
                       std::string_view Reason) {
     ResetReportLines(Level2, Level3, Block);
@@ -421,13 +402,19 @@ void BuildWynikiLines(int Level1, int Level2, int Level3, const TParametryOblicz
     case KindBattens:
     case KindRafter:
     case KindHipRafter:
-    case KindPurlin:
-    case KindBeam:
+    case KindPurlin: RoofResultLines(w, Par, Wy, Dd, Res); break;
+    case KindBeam: BeamResultLines(w, Par, Res); break;
     case KindReinforcedBeam:
-        break; // their results are built with their own sections
+        if (Dd.ReinforcedCheck == 0)
+            ReinforcedStrengthLines(w, Par, Res);
+        else // the deflection check reads as the section design's
+            b.Section(Dd.ReinforcedCheck == 1 ? 11 : int(Par.CheckKind));
+        break;
     case KindFastener:
         if (Res.Status == StatusAnchorage)
             AnchorageLines(w, Lc, Res);
+        else
+            FastenerResultLines(w, Lc, Res);
         break;
     case KindColumn:
         b.Section(Par.My != 0 || Par.Mz != 0 ? 6 : 2);

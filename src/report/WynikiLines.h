@@ -2,7 +2,7 @@
 // The results ("WYNIKI") lines of an element: the status line of a failed calculation,
 // else the checks of the element's kind with their numbers, signs, utilisations and
 // colours (red exceeded, navy satisfied). Line 1 stays empty; the lines run from 2 to
-// Block.Count. Kinds whose results are not built yet give no lines after line 1.
+// Block.Count.
 
 #include "analysis/common/WynikiObliczen.h"
 #include "model/record/CalcTrace.h"

@@ -219,7 +219,10 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
         auto mine = std::make_unique<TWynikiObliczen>();
         auto env = std::make_unique<TEnvelope>();
         auto statics = std::make_unique<TStaticsEngine>();
-        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, *statics));
+        const TTimber03150Service timber;
+        TSteel03200Service steel;
+        steel.Initialize();
+        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, TCalcServices{*statics, timber, steel}));
         ASSERT_EQ(e["trace"].Array.size(), trace.Count());
         for (std::size_t k = 0; k < trace.Count(); ++k) EXPECT_EQ(e["trace"][k].String, trace[k]);
         const JsonValue& r = e["results"];

@@ -221,6 +221,28 @@ std::uint64_t SeedFromEnvironment()
     return v && *v ? std::strtoull(v, nullptr, 10) : 1;
 }
 
+namespace {
+
+// The sweep's services: timber classes of its own (the built-in ones and the user classes
+// InstallSweepUserClasses puts in) and the built-in steel grades.
+TTimber03150Service& SweepTimber()
+{
+    static TTimber03150Service Service;
+    return Service;
+}
+
+const TSteel03200Service& SweepSteel()
+{
+    static const TSteel03200Service Service = [] {
+        TSteel03200Service s;
+        s.Initialize();
+        return s;
+    }();
+    return Service;
+}
+
+}  // namespace
+
 void InstallSweepUserClasses()
 {
     auto make = [](const char* Name, double Scale, std::uint8_t Kind) {
@@ -243,9 +265,9 @@ void InstallSweepUserClasses()
                                       make("U-zero", 1, 0),
                                       make("U-liściaste", 1.5, 1)};
     user[5].fvk = 0;
-    Timber03150Dlg.UserClasses = user;
-    Timber03150Dlg.UserClassCount = int(user.size()) - 1;
-    Timber03150Dlg.UserClassesExist = true;
+    SweepTimber().UserClasses = user;
+    SweepTimber().UserClassCount = int(user.size()) - 1;
+    SweepTimber().UserClassesExist = true;
 }
 
 namespace {
@@ -307,7 +329,8 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     try {
         // One engine for the whole sweep, as the program has one statics window.
         static const auto statics = std::make_unique<TStaticsEngine>();
-        if (!CalcElement(trace, Element, *result, *envelope, *statics))
+        if (!CalcElement(trace, Element, *result, *envelope,
+                         TCalcServices{*statics, SweepTimber(), SweepSteel()}))
             return "kind has no calculation";
         status = result->Status;
     } catch (const std::exception& x) {
@@ -361,7 +384,9 @@ Outcome Calculate(const TElementRec& E)
     const auto envelope = std::make_unique<TEnvelope>();
     try {
         static const auto statics = std::make_unique<TStaticsEngine>();
-        if (!CalcElement(trace, E, *result, *envelope, *statics)) o.Error = "no calculation";
+        if (!CalcElement(trace, E, *result, *envelope,
+                         TCalcServices{*statics, SweepTimber(), SweepSteel()}))
+            o.Error = "no calculation";
     } catch (const std::exception& x) {
         o.Error = std::string("exception: ") + x.what();
     } catch (...) {

@@ -147,3 +147,22 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
     std::cout << "[ sweep    ] " << elements << " elements, " << fields << " fields read\n";
     EXPECT_GT(elements, 50 / kFixtureStride);
 }
+
+namespace {
+
+// A hip rafter whose combination D ends in support moments that are not numbers while A
+// is finite: the not-a-number combination governs and the calculation fails, instead of A
+// being reported as if D had been checked.
+TEST(SweepFindings, CombinationThatIsNotANumberFailsTheCalculation)
+{
+    sweep::InstallSweepUserClasses();
+    const sweep::Draw d = sweep::MakeDraw(3, 7, 1038);
+    int status = -1;
+    std::string traced;
+    const std::string problem = sweep::CheckCalculation(d.Element, {0, 1, 2, 3, 21}, status,
+                                                        &traced);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(status, 3) << "traced: " << traced;
+}
+
+}  // namespace

@@ -79,6 +79,9 @@ struct RtfLinesCase {
     std::string expected;
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const RtfLinesCase& C, std::ostream* Os) { *Os << C.name; }
+
 class ReportLinesRtf : public ::testing::TestWithParam<RtfLinesCase> {};
 
 TEST_P(ReportLinesRtf, Paragraphs) {

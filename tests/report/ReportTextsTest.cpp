@@ -54,6 +54,9 @@ struct DeflectionCase {
     const char* expected; // "," separator
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const DeflectionCase& C, std::ostream* Os) { *Os << C.name; }
+
 class DeflectionLimitCases : public ::testing::TestWithParam<DeflectionCase> {};
 
 TEST_P(DeflectionLimitCases, Text) {

@@ -31,6 +31,9 @@ struct StatusCase {
     const char* text;
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const StatusCase& C, std::ostream* Os) { *Os << C.name; }
+
 class StatusLines : public Wyniki, public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(StatusLines, OneRedLineAtLevel2AndNothingOfTheRecord) {

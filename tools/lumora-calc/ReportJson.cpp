@@ -33,7 +33,8 @@ std::string LinesJson(const TReportBlock& B, int First, int Indent) {
 }  // namespace
 
 std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result,
-                       const CalcTrace& Trace, bool Calculated, int Indent)
+                       const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
+                       int Indent)
 {
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
     const auto block = std::make_unique<TReportBlock>();
@@ -41,8 +42,8 @@ std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result
     // succeeded; otherwise the element's class is looked up by its name.
     TKlasaDrewna klasa1 = Result.TimberClass, klasa2 = Result.TimberClass2;
     if (!Calculated || (Result.Status != StatusOk && Result.Status != StatusAnchorage)) {
-        klasa1 = Timber03150Dlg.getTimber03150(Element.Params.TimberClass.Get());
-        klasa2 = Timber03150Dlg.getTimber03150(Element.Connection.Member2Class.Get());
+        klasa1 = Timber.getTimber03150(Element.Params.TimberClass.Get());
+        klasa2 = Timber.getTimber03150(Element.Connection.Member2Class.Get());
     }
     BuildDaneLines(1, 2, 3, Element, klasa1, klasa2, *block);
     std::string out = "{\n" + pad + "\"data\": " + LinesJson(*block, 1, Indent + 2);

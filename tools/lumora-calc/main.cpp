@@ -45,7 +45,9 @@ std::string Lines(const std::vector<std::string>& L, int Indent)
 }
 
 // One element's object; Threw is set when its calculation threw.
-std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report, bool& Threw)
+std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
+                        const TTimber03150Service& Timber, const TSteel03200Service& Steel,
+                        bool& Threw)
 {
     const int kind = E.Params.Kind;
     std::string out = "    {\n";
@@ -62,7 +64,7 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report, bo
     bool calculated = false;
     std::string error;
     try {
-        calculated = CalcElement(trace, E, result, *envelope, *statics);
+        calculated = CalcElement(trace, E, result, *envelope, TCalcServices{*statics, Timber, Steel});
         status = result.Status;
     } catch (const std::exception& x) {
         calculated = true;
@@ -84,7 +86,7 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report, bo
         out += ",\n      \"trace\": " + Lines(trace.Lines(), 6);
         out += ",\n      \"results\": " + ResultJson(result, 6);
     }
-    if (Report && error.empty()) out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, 6);
+    if (Report && error.empty()) out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, Timber, 6);
     return out + "\n    }";
 }
 
@@ -104,12 +106,15 @@ int main(int argc, char** argv)
     }
     if (file.empty()) return Usage();
 
+    // The run's services, made once and passed to every calculation.
+    TTimber03150Service timber;
+    TSteel03200Service steel;
     if (!userData.empty()) {
-        Timber03150Dlg.SetFolders(userData, userData);
-        Timber03150Dlg.LoadUserClasses();
-        Steel03200Dlg.SetFolders(userData, userData);
+        timber.SetFolders(userData, userData);
+        timber.LoadUserClasses();
+        steel.SetFolders(userData, userData);
     }
-    Steel03200Dlg.Initialize();
+    steel.Initialize();
 
     TTarnList elements;
     std::vector<std::string> comments;
@@ -124,7 +129,7 @@ int main(int argc, char** argv)
     out += "  \"comments\": " + Lines(comments, 2) + ",\n";
     out += "  \"elements\": [\n";
     for (std::size_t i = 0; i < elements.size(); ++i)
-        out += ElementJson(elements[i], i, report, threw) + (i + 1 < elements.size() ? ",\n" : "\n");
+        out += ElementJson(elements[i], i, report, timber, steel, threw) + (i + 1 < elements.size() ? ",\n" : "\n");
     out += "  ]\n}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return threw ? 3 : 0;

@@ -6,6 +6,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -238,42 +239,27 @@ TBattenLoads BattenLoads(const TParametryObliczen& P, const TDaneDodatkowe& X,
 }
 
 // The governing one of combinations A..E (0..4): the largest utilisation, an equal one
-// going to the earlier combination, except that E takes a tie with D.
+// going to the earlier combination, except that E takes a tie with D; a utilisation that
+// is not a number governs, so the result fails on it. Only when every utilisation is 0 can
+// a combination that was not computed win; C is always computed and is as good as any then.
 int GoverningUls(const std::array<double, 5>& u, const std::array<bool, 5>& Done)
 {
-    int Gov;
-    if (u[0] >= u[1] && u[0] >= u[2] && u[0] >= u[3] && u[0] >= u[4])
-        Gov = 0;
-    else if (u[1] >= u[2] && u[1] >= u[3] && u[1] >= u[4])
-        Gov = 1;
-    else if (u[2] >= u[3] && u[2] >= u[4])
-        Gov = 2;
-    else if (u[3] > u[4])
-        Gov = 3;
-    else
-        Gov = 4;
-    // Only when every utilisation is 0 can a combination that was not computed win; C is
-    // always computed and is as good as any then.
-    if (!Done[Gov]) Gov = 2;
-    return Gov;
+    static constexpr std::array<bool, 5> Candidate = {true, true, true, true, true};
+    static constexpr std::array<int, 5> kPriority = {0, 1, 2, 4, 3};
+    const int Gov = GoverningCombination(u, Candidate, kPriority, 4);
+    return Done[static_cast<std::size_t>(Gov)] ? Gov : 2;
 }
 
 // The governing one of deflection combinations A, B, D, E (0..3): the largest deflection;
-// of equal ones the later of A, B and D, and E only when it is the largest alone.
+// of equal ones the later of A, B and D, and E only when it is the largest alone; a
+// deflection that is not a number governs, so the result fails on it. D wins a tie at 0
+// without having been computed only when nothing deflects; A then.
 int GoverningSls(const std::array<double, 4>& d, const std::array<bool, 4>& DDone)
 {
-    int DGov;
-    if (d[3] > d[0] && d[3] > d[1] && d[3] > d[2])
-        DGov = 3;
-    else if (d[0] > d[1] && d[0] > d[2])
-        DGov = 0;
-    else if (d[1] > d[2])
-        DGov = 1;
-    else
-        DGov = 2;
-    // D wins a tie at 0 without having been computed only when nothing deflects; A then.
-    if (!DDone[DGov]) DGov = 0;
-    return DGov;
+    static constexpr std::array<bool, 4> Candidate = {true, true, true, true};
+    static constexpr std::array<int, 4> kPriority = {2, 1, 0, 3};
+    const int DGov = GoverningCombination(d, Candidate, kPriority, 2);
+    return DDone[static_cast<std::size_t>(DGov)] ? DGov : 0;
 }
 
 // Ultimate limit state: combinations A..E, each on its own copy of R; the governing

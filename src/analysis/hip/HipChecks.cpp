@@ -138,8 +138,6 @@ void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 
 int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 {
-    // C, always computed, keeps a ratio that is not a number: the result then fails on it.
-    if (std::isnan(Ratio[2])) return 2;
     static constexpr int kPriority[4] = {0, 1, 3, 2};
     return GoverningCombination(Ratio, Computed, kPriority, 2);
 }

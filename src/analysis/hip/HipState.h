@@ -29,7 +29,8 @@ struct THipState {
 };
 
 // The governing one of combinations A..D (0..3): the largest ratio among the computed
-// ones (C always is); on equal ratios A goes before B, B before D, D before C.
+// ones (C always is); on equal ratios A goes before B, B before D, D before C. Another
+// ratio that is not a number never governs; C's governs.
 int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4]);
 
 // Second half of the body: writes the reactions, the bending check of the governing

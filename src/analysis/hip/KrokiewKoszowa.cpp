@@ -214,6 +214,27 @@ THipAreaLoads HipAreaLoads(const TParametryObliczen& Par, const TDaneDodatkowe& 
     return A;
 }
 
+// The loaded widths of both roof sides at the segments' ends, for the loads (WA, WB) and
+// for the insulation (IA, IB).
+struct THipWidths {
+    THipEnds WA{}, WB{}, IA{}, IB{};
+};
+
+THipWidths LoadedWidths(const TParametryObliczen& Par, const THipGeometry& G)
+{
+    const bool Valley = Par.ValleyRafter != 0;
+    const bool Upper = G.L.g > 0;
+    const std::uint8_t Option = Par.HipRafterOption;
+    THipWidths W;
+    W.WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
+    W.WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
+    W.IA = SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X),
+                                Upper);
+    W.IB = SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y),
+                                Upper);
+    return W;
+}
+
 // The loads on the hip line from the loaded widths of both sides: their ordinates, the
 // reactions and the moment and deflection series of each load (S1, S2 permanent max and
 // min, S3 snow, S4, S5 wind pressure and suction, S6 insulation). GPlan: the vertical
@@ -234,16 +255,8 @@ void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneD
     const double gd = A.gd, od = A.od, sA = A.sA, sB = A.sB, pA = A.pA, pB = A.pB;
     const double ssA = A.ssA, ssB = A.ssB;
 
-    // Loaded widths of both sides, for the loads and for the insulation.
-    const bool Valley = Par.ValleyRafter != 0;
-    const bool Upper = L.g > 0;
-    const std::uint8_t Option = Par.HipRafterOption;
-    const THipEnds WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
-    const THipEnds WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
-    const THipEnds IA =
-        SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X), Upper);
-    const THipEnds IB =
-        SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y), Upper);
+    const THipWidths Widths = LoadedWidths(Par, G);
+    const THipEnds &WA = Widths.WA, &WB = Widths.WB, &IA = Widths.IA, &IB = Widths.IB;
     const double cA = std::cos(G.AlphaA), cB = std::cos(G.AlphaB);
     const auto Ord = [&](double fA, double fB) { return RzedneObciazenia(fA, WA, fB, WB, G.Phi); };
     const THipEnds Zero{};

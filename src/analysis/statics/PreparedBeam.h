@@ -88,6 +88,7 @@ private:
     template <bool DoM, bool DoV, bool DoW>
     void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                double WScale) const;
+    void Thresholds(double* Thr) const;
     void NumberDofs();
     // The steps of Solve.
     void SolveDisplacements(double* U) const;

@@ -27,12 +27,18 @@ TEST(GoverningCombination, LargestComputedRatioTiesByPriority)
          {0, 1, 2, 3}, 2},
         {"all zero: the first computed listed", {0, 0, 0, 0}, {false, true, true, false},
          {0, 1, 2, 3}, 1},
-        {"not a number never governs", {kNaN, 0.2, 0.1, 0}, {true, true, true, true},
-         {0, 1, 2, 3}, 1},
+        // A ratio that is not a number governs, so the calculation fails on it rather than
+        // a sound-looking combination hiding it.
+        {"not a number governs", {0.3, 0.2, kNaN, 0.9}, {true, true, true, true},
+         {0, 1, 2, 3}, 2},
+        {"the first not-a-number listed", {kNaN, 0.2, kNaN, 0}, {true, true, true, true},
+         {2, 1, 0, 3}, 2},
+        {"an uncomputed not-a-number is no candidate", {kNaN, 0.2, 0.1, 0},
+         {false, true, true, true}, {0, 1, 2, 3}, 1},
         {"infinite governs", {0.2, kInf, 0.1, kInf}, {true, true, true, true}, {0, 1, 2, 3}, 1},
         {"nothing computed", {0.2, 0.1, 0, 0}, {false, false, false, false}, {0, 1, 2, 3}, -1},
         {"only numbers that are not", {kNaN, kNaN, 0, 0}, {true, true, false, false},
-         {0, 1, 2, 3}, -1},
+         {1, 0, 2, 3}, 1},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.What);

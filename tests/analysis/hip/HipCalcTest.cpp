@@ -267,6 +267,10 @@ TEST(HipCalc, GoverningCombinationOnEqualRatios)
         {{true, false, true, false}, {0.2, 0, 0.3, 0.9}, 2},   // an uncomputed D is no candidate
         {{false, false, true, false}, {0, 0, 0, 0}, 2},        // C alone, ratio 0
         {{true, true, true, true}, {0.1, 0.2, 0.3, 0.7}, 3},
+        // A ratio that is not a number governs, and fails the result.
+        {{true, true, true, true}, {std::nan(""), 0.2, 0.1, 0.1}, 0},
+        {{true, true, true, true}, {0.5, 0.2, 0.1, std::nan("")}, 3},
+        {{true, true, true, true}, {0.5, 0.2, std::nan(""), 0.9}, 2},
     };
     for (const auto& c : Cases) EXPECT_EQ(HipGoverningCombination(c.Computed, c.Ratio), c.Gov);
 }
