@@ -31,6 +31,8 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/RafterPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -92,6 +94,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -302,8 +305,8 @@ void TTarnworkDlg::BuildPages() {
         bl->addWidget(krkosz);
         static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
     }
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
                                         Titled("dzwigar", "Dźwigar klejony"),
                                         Titled("belka", "Belka"), Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
@@ -346,7 +349,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
     }
-    notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
                                           Titled("Platew", "Płatew"), Titled("Dzwigar", "Dźwigar"),
                                           Titled("belka", "Belka"), reinforced, column});
@@ -382,6 +385,8 @@ void TTarnworkDlg::BuildPages() {
     // The rows and handlers.
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

@@ -38,6 +38,7 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TRafterPage;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -114,6 +115,7 @@ public:
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
+    TRafterPage& RafterPage() { return *rafterPage_; }
     TTimber03150Service& Timber() { return env_.Timber; }
     // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
     std::function<std::string()> SaveFileNameChooser;
@@ -161,6 +163,7 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TRafterPage> rafterPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

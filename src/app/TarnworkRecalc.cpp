@@ -18,6 +18,8 @@
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/RafterPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
 #include "model/record/ElementTexts.h"
@@ -187,6 +189,8 @@ void TTarnworkDlg::ElementToControls() {
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
+        rafterPage_->AfterFill();
+        BattenPage::AfterFill(*this, *this);
         timberPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
