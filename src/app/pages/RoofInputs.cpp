@@ -20,6 +20,8 @@ TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name) {
     auto* e = AddRow<TSpinSpeedRealEdit>(Grid, Row, "Kąt nachylenia połaci dachowej",
                                          {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.", "Maksymalny kąt 80 st.", 1});
     e->SetIncrement(1);
+    // The slope window that its "..." button and a double click open is not built yet.
+    e->SetSpeedButtonVisible(false);
     return e;
 }
 
