@@ -47,7 +47,11 @@ void SetLoadColour(Canvas& C, const TCommonColors& Colors) {
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
-double Ratio(double q, double qMax) { return qMax == 0 ? 1.0 : std::abs(q / qMax); }
+// An ordinate far beyond any box says nothing more: the ratio is held to 1000.
+double Ratio(double q, double qMax) {
+    const double r = qMax == 0 ? 1.0 : std::abs(q / qMax);
+    return std::isfinite(r) ? std::min(r, 1000.0) : 1000.0;
+}
 
 }  // namespace
 
@@ -143,6 +147,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
     ColourGuard guard(C);
     SetLoadColour(C, Colors);
 
+    Gap = std::clamp(Gap, 0, 10000);
     const double K = From / MemberLength, J = To / MemberLength;
     TPoint S, E;
     double d = 0;

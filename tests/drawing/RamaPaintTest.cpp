@@ -82,10 +82,12 @@ TEST(RysujObcNaPrecie, DegenerateInputs) {
             TRect R;
             RysujObcNaPrecie(rec.C, {50, 50}, {50, 50}, len, 0, 1, 1e300, -1e300, 0, 90, proj, DefaultDrawColors(),
                              true, 3, 3, R);
+            RysujObcNaPrecie(rec.C, {-2000000000, 50}, {2000000000, 50}, len, 0, 1, 1e300, 2, 1e-300, 10, proj,
+                             DefaultDrawColors(), true, 3, 2000000000, R);
             RysujObcNaPrecieProste(rec.C, {50, 50}, {50, 50}, len, 0, 1, 1, 1, 90, DefaultDrawColors(), true, 3, R);
             for (const TPictureOp& op : rec.Ops())
                 for (const TPoint& p : op.Points)
-                    EXPECT_LT(std::abs(p.X) + std::abs(p.Y), 70000);
+                    EXPECT_TRUE(std::abs(p.X) < 45000 && std::abs(p.Y) < 45000) << p.X << ", " << p.Y;
         }
     }
 }

@@ -154,9 +154,11 @@ void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const
 
     const TRafterLengths L = RafterLengthsAlongSlope(P);
     const double a = Finite(double(P.RoofSlope)) * kRad;
-    int yA = YT + RoundI(S * std::sin(a) * (L.Ld + L.Lg));
+    double y = YT + S * std::sin(a) * (L.Ld + L.Lg);
     if (double(P.CantileverLength) > 0)
-        yA += RoundI((U(C, 4) + 1) / std::cos(a));
+        y += RoundI((U(C, 4) + 1) / std::cos(a));
+    // Kept within the device range, so the sums below stay in int.
+    const int yA = std::isfinite(y) ? RoundI(std::clamp(y, -double(kCoordLimit), double(kCoordLimit))) : YT;
     if (yA + U(C, 15) > Extent.Y)
         Extent.Y = yA + U(C, 15) - Extent.X;
     else
