@@ -179,6 +179,8 @@ void TRafterPage::Connect(InputBinder& Binder) {
         if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Find(n)))
             connect(e, &TSpinSpeedRealEdit::ButtonClicked, this, Guarded([this] { OcRangeButtonClick(); }));
     if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"))) {
+        // The notch has a rule of its own: the section page's plain row only fills it.
+        QObject::disconnect(tk, nullptr, &Binder, nullptr);
         tk->SetSpeedButtonVisible(true);
         tk->SetEnabled(true);
         tk->installEventFilter(this);

@@ -47,9 +47,11 @@ QWidget* BuildPlatew() {
     auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
     notch->setObjectName(QStringLiteral("Label50"));
     g->addWidget(notch, 2, 0, 1, 2);
-    // Its rule and dialog are the rafter page's (RafterPage).
-    AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
+    auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
     g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
+    // Shown, not edited, until the rafter inputs with their notch rule and dialog come.
+    tk->SetSpeedButtonVisible(false);
+    tk->SetEnabled(false);
     return page;
 }
 
@@ -85,6 +87,7 @@ void Connect(InputBinder& Binder) {
         mirrors.removeAll(h);
         Binder.Add(h, mirrors, LUMORA_FIELD(Params.Height));
     }
+    Binder.Add(QStringLiteral("tk1"), {}, LUMORA_FIELD(Params.NotchDepth));
 }
 
 } // namespace SectionPage
