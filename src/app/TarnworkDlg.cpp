@@ -31,6 +31,7 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/RoofLoadWindows.h"
 #include "app/pages/BattenPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/SectionPage.h"
@@ -95,6 +96,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
     rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -386,7 +389,7 @@ void TTarnworkDlg::BuildPages() {
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
     rafterPage_->Connect(*binder_);
-    BattenPage::Connect(*binder_, *this, *this);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

@@ -39,6 +39,7 @@ class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
 class TRafterPage;
+class TRoofLoadWindows;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -164,6 +165,7 @@ private:
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
     std::unique_ptr<TRafterPage> rafterPage_;
+    std::unique_ptr<TRoofLoadWindows> roofLoads_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

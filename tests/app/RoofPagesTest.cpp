@@ -325,3 +325,25 @@ TEST(KrokiewObcRangeDlg, LeavingAnEditKeepsTheOrder) {
     emit r.dlg.oc_b1->Exited();
     EXPECT_NEAR(r.dlg.oc_a1->Value(), 0.1, 1e-9);
 }
+
+// A slope change recomputes snow and wind that were not typed, and the load edits show
+// the new values; the load edits have their "..." buttons for the load windows.
+TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads) {
+    Kind(2);
+    TParametryObliczen& p = Element().Params;
+    p.AutoLoadUpdate = 1;
+    p.SnowStandard = 0;
+    p.SnowPN80 = {2, 0};
+    p.SnowByHand = 0;
+    p.SnowLoad = 0;
+    win_->ElementToControls();
+    Type("alfak1", "20", "a1");
+    const double atTwenty = double(p.SnowLoad);
+    EXPECT_GT(atTwenty, 0.0);
+    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl2")->text().toStdString(), FormatFloat("0.000", atTwenty));
+    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl1")->text().toStdString(), FormatFloat("0.000", atTwenty));
+    Type("alfak1", "50", "a1");
+    EXPECT_LT(double(p.SnowLoad), atTwenty);  // snow slides off the steeper roof
+    for (const char* n : {"gk1", "gk2", "skl1", "skl2", "pkp1", "pkp2", "pkpmin1", "pkpmin2", "gwk1"})
+        EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
+}

@@ -3,6 +3,7 @@
 #include "app/input/InputBinder.h"
 #include "app/pages/RoofInputs.h"
 #include "controls/RealEdit.h"
+#include "materials/ui/RoofLoadCalculators.h"
 #include "platform/SlotGuard.h"
 
 #include <QCheckBox>
@@ -96,12 +97,17 @@ QWidget* BuildLoads() {
     return page;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
-    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set) {
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, TRoofLoadCalculators* Calc,
+             std::function<void()> Refill) {
+    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
+                        std::function<void()> After = {}) {
         const QString self = QLatin1String(Control);
-        Binder.Add(self, Existing(Root, Group, self), Get, Set);
+        Binder.Add(self, Existing(Root, Group, self), Get, Set, std::move(After));
     };
-    mirrored("alfak2", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope));
+    mirrored("alfak2", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [&Host, Calc, Refill] {
+        if (Calc && TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(), Calc->LibraryInUse()) && Refill)
+            Refill();
+    });
     Binder.Add(QStringLiteral("a_lat1"), {}, LUMORA_FIELD(Params.BattenSpacing));
     mirrored("a2", {"a1"}, LUMORA_FIELD(Params.Spacing));
     mirrored("statecznosc3", {"statecznosc1", "statecznosc2", "statecznosc4"}, LUMORA_FIELD(Params.CheckStability));
@@ -124,6 +130,19 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
     Binder.Add(QStringLiteral("Pk_gamma_f1"), {}, LUMORA_FIELD(Params.AssemblyForceGammaF));
     mirrored("Nc3", {"Nc1", "Nc2", "Nc4"}, LUMORA_FIELD(Params.Nc));
 
+    if (Calc) {
+        auto run = [&Host, Calc, Refill](auto F) {
+            return [&Host, Calc, Refill, F] { ApplyOutcome(F(*Calc, Host.ActiveElement()), Host, Refill); };
+        };
+        ConnectLoadButton(Root, "gk1", &Root,
+                          run([](TRoofLoadCalculators& C, TElementRec& E) { return C.CoveringBattens(E); }));
+        ConnectLoadButton(Root, "skl1", &Root,
+                          run([](TRoofLoadCalculators& C, TElementRec& E) { return C.Snow(E, false); }));
+        ConnectLoadButton(Root, "pkp1", &Root,
+                          run([](TRoofLoadCalculators& C, TElementRec& E) { return C.Wind(E, false, false); }));
+        ConnectLoadButton(Root, "pkpmin1", &Root,
+                          run([](TRoofLoadCalculators& C, TElementRec& E) { return C.Wind(E, false, true); }));
+    }
     for (const char* n : {"laty_schemat0", "laty_schemat1"})
         if (auto* b = Root.findChild<QRadioButton*>(QLatin1String(n)))
             QObject::connect(b, &QRadioButton::toggled, b, Guarded([&Host, &Root](bool on) {

@@ -6,6 +6,7 @@
 #include "app/pages/RoofInputs.h"
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
+#include "materials/ui/RoofLoadCalculators.h"
 #include "model/text/MessageBox.h"
 #include "platform/SlotGuard.h"
 
@@ -134,13 +135,21 @@ QWidget* TRafterPage::BuildLoads() {
     return page;
 }
 
+void TRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill) {
+    calc_ = Calc;
+    refill_ = std::move(Refill);
+}
+
 void TRafterPage::Connect(InputBinder& Binder) {
     auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
                         std::function<void()> After = {}) {
         const QString self = QLatin1String(Control);
         Binder.Add(self, Existing(root_, Group, self), Get, Set, std::move(After));
     };
-    mirrored("alfak1", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope));
+    mirrored("alfak1", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [this] {
+        if (calc_ && TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) && refill_)
+            refill_();
+    });
     mirrored("a1", {"a2"}, LUMORA_FIELD(Params.Spacing));
     mirrored("lkw1", {"lkw2"}, LUMORA_FIELD(Params.CantileverLength));
     mirrored("lkd1", {"lkd2"}, LUMORA_FIELD(Params.MiddleLength));
@@ -175,6 +184,23 @@ void TRafterPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("oc_a1"), {}, LUMORA_FIELD(Extra2.InsulationFrom));
     Binder.Add(QStringLiteral("oc_b1"), {}, LUMORA_FIELD(Extra2.InsulationTo));
 
+    if (calc_) {
+        auto run = [this](auto Calc) {
+            return [this, Calc] { ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
+        };
+        ConnectLoadButton(root_, "gk2", this, run([this](TElementRec& E) {
+                              const auto* self = qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
+                              return calc_->CoveringRafters(E, true, self && self->isChecked());
+                          }));
+        ConnectLoadButton(root_, "gwk1", this, run([this](TElementRec& E) {
+                              const auto* edit = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
+                              return calc_->Insulation(E, edit ? edit->Value() : double(E.Params.InsulationLoad));
+                          }));
+        ConnectLoadButton(root_, "skl2", this, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        ConnectLoadButton(root_, "pkp2", this, run([this](TElementRec& E) { return calc_->Wind(E, false, false); }));
+        ConnectLoadButton(root_, "pkpmin2", this,
+                          run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
+    }
     for (const char* n : {"oc_a1", "oc_b1"})
         if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Find(n)))
             connect(e, &TSpinSpeedRealEdit::ButtonClicked, this, Guarded([this] { OcRangeButtonClick(); }));

@@ -14,6 +14,7 @@ class InputBinder;
 class InputHost;
 class QWidget;
 class TKrokiewObcRangeDlg;
+class TRoofLoadCalculators;
 class TZaciosDlg;
 
 class TRafterPage : public QObject {
@@ -24,6 +25,9 @@ public:
 
     QWidget* BuildGeometry();  // "krokiew"
     QWidget* BuildLoads();     // "Krokiew"
+    // The load windows behind the load edits' "..." buttons and the recomputation of snow
+    // and wind after a slope change; Refill fills the controls again. Before Connect.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
     // Rows and handlers; call after every page is built (mirrors are the controls found).
     void Connect(InputBinder& Binder);
     // What filling the controls adds: labels, enabling, the range panel.
@@ -49,4 +53,6 @@ private:
     QWidget& root_;
     const TCommonColors& colors_;
     int panel17Height_ = 0;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
 };

@@ -1,8 +1,10 @@
 #include "app/pages/RoofInputs.h"
 
 #include "app/input/InputBinder.h"
+#include "materials/ui/RoofLoadCalculators.h"
 #include "model/text/NumberFormat.h"
 #include "platform/QtText.h"
+#include "platform/SlotGuard.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -75,6 +77,24 @@ QStringList Existing(const QWidget& Root, const QStringList& List, const QString
         if (n != Self && (Root.objectName() == n || Root.findChild<QWidget*>(n)))
             out << n;
     return out;
+}
+
+void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill) {
+    if (Outcome == TCalcOutcome::Cancelled)
+        return;
+    if (Outcome == TCalcOutcome::Changed && Refill)
+        Refill();
+    Host.MarkModified();
+    if (Outcome == TCalcOutcome::Changed)
+        Host.Recalculate();
+}
+
+void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context, std::function<void()> Handler) {
+    auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(Name));
+    if (!e)
+        return;
+    e->SetSpeedButtonVisible(true);
+    QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, Context, Guarded(std::move(Handler)));
 }
 
 }  // namespace RoofInputs

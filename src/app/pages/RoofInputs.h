@@ -9,12 +9,17 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 class InputBinder;
+class InputHost;
+class TRoofLoadCalculators;
+enum class TCalcOutcome;
 class QComboBox;
 class QGridLayout;
+class QObject;
 class QWidget;
 class TSpinSpeedRealEdit;
 
@@ -54,6 +59,12 @@ double FactorAt(double Index, std::initializer_list<double> Factors, double Curr
 
 // Names of List (other than Self) that Root holds.
 QStringList Existing(const QWidget& Root, const QStringList& List, const QString& Self);
+
+// What a load window's answer does: values changed -> the controls are filled again, the
+// project is modified and recalculated; texts stored -> modified only.
+void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill);
+// Shows the "..." button of the load edit Name and runs Handler on it.
+void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context, std::function<void()> Handler);
 
 extern const QStringList kSlopeEdits;       // alfak1 .. alfak5
 extern const QStringList kRenovationBoxes;  // elmn_remont1 .. elmn_remont7
