@@ -6,6 +6,7 @@
 #include "app/pages/RoofInputs.h"
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
+#include "drawing/QPainterCanvas.h"
 #include "materials/ui/RoofLoadCalculators.h"
 #include "model/text/MessageBox.h"
 #include "platform/SlotGuard.h"
@@ -13,6 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -24,6 +29,31 @@ namespace {
 
 const std::initializer_list<double> kSnowFactors = {1.4, 1.5};
 const std::initializer_list<double> kWindFactors = {1.3, 1.5};
+
+// The picture of an insulation range item: a rafter on three supports, the range over it.
+QPixmap RangePicture(int Item, const TCommonColors& Colors) {
+    QImage img(64, 33, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter painter(&img);
+    QPainterCanvas c(painter);
+    // The rafter from the eaves (left) to the ridge; supports at 0.15 (A) and 0.65 (B).
+    auto at = [](double f) { return TPoint{RoundI(4 + 56 * f), RoundI(29 - 20 * f)}; };
+    c.Pen().Color = clBlack;
+    c.Brush().SetColor(Colors[csDWypelnienie]);
+    const TPoint e = at(0), r = at(1);
+    c.Polygon({e, r, {r.X, r.Y + 3}, {e.X, e.Y + 3}});
+    for (const double f : {0.15, 0.65, 1.0}) {
+        const TPoint p = at(f);
+        c.Rectangle(p.X - 2, p.Y + 3, p.X + 2, p.Y + 7);
+    }
+    const double ranges[5][2] = {{0.15, 1}, {0.15, 0.65}, {0.65, 1}, {0, 1}, {0.3, 0.8}};
+    const TPoint a = at(ranges[Item][0]), b = at(ranges[Item][1]);
+    c.Pen().Color = Colors[csObciazenieCiagle];
+    c.Pen().Width = 2;
+    c.MoveTo(a.X, a.Y - 4);
+    c.LineTo(b.X, b.Y - 4);
+    return QPixmap::fromImage(img);
+}
 
 QWidget* Page(const char* Name, const char* Title) {
     QWidget* page = MakeNotebookPage(QString::fromUtf8(Title));
@@ -121,6 +151,9 @@ QWidget* TRafterPage::BuildLoads() {
     range->addItems({QStringLiteral("na całej krokwi bez wspornika"), QStringLiteral("na środkowym odcinku krokwi"),
                      QStringLiteral("na górnym odcinku krokwi"), QStringLiteral("na całej krokwi"),
                      QStringLiteral("zdefiniowany przez użytkownika")});
+    range->setIconSize(QSize(64, 33));
+    for (int i = 0; i < range->count(); ++i)
+        range->setItemIcon(i, QIcon(RangePicture(i, colors_)));
     o->addWidget(range, 3, 0, 1, 4);
     auto* panel = new QWidget(o->parentWidget());
     panel->setObjectName(QStringLiteral("Panel17"));
