@@ -40,6 +40,8 @@ class TAbout2;
 class TTimberPage;
 class TRafterPage;
 class TRoofLoadWindows;
+class TBeamPage;
+class TReinforcedPage;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -166,6 +168,8 @@ private:
     std::unique_ptr<TTimberPage> timberPage_;
     std::unique_ptr<TRafterPage> rafterPage_;
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

@@ -19,7 +19,9 @@
 #include "app/Panes.h"
 #include "app/ResultsView.h"
 #include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
 #include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
 #include "model/record/ElementTexts.h"
@@ -192,6 +194,8 @@ void TTarnworkDlg::ElementToControls() {
         rafterPage_->AfterFill();
         BattenPage::AfterFill(*this, *this);
         timberPage_->Fill();
+        beamPage_->Fill();
+        reinforcedPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
