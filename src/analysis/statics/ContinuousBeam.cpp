@@ -10,6 +10,10 @@
 
 struct TStaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
+    // Scratch of one calculation: the grid positions of the beam and what scheme 1 leaves
+    // for the permanent scheme with the other factor.
+    statics_detail::TGridPositions Xs;
+    statics_detail::TSchemeReuse Reuse;
 };
 
 namespace {
@@ -32,7 +36,8 @@ using TField = double TCharPoint::*;
 // full, the others only where unfavourable) never exceeds that of base 1, so the merge of
 // all bases of both rounds is this one combination; max(a + s, b + s) = max(a, b) + s
 // holds in floating point too (rounding is monotone).
-void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
+// Returns whether every series value is finite.
+bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
                   const TSchemeResult* const* Var, int NVar, TEnvelope& E)
 {
     // Every series value is written below; the rest is cleared.
@@ -44,11 +49,14 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     E.MinPoints = TCharPointList{};
     E.MaxReactions = TBeamSolution{};
     E.MinReactions = TBeamSolution{};
+    bool finite = true;
     auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& MaxS, TGridSeries& MinS) {
         std::array<const TGridSeries*, TStaticsEngine::kSlotCount> v{};
         for (int j = 0; j < NVar; ++j)
             v[j] = &((*Var[j]).*Src);
-        statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS, MinS);
+        finite = statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS,
+                                               MinS) &&
+                 finite;
     };
     series(&TSchemeResult::MdSeries, E.MdMaxSeries, E.MdMinSeries);
     series(&TSchemeResult::MkSeries, E.MkMaxSeries, E.MkMinSeries);
@@ -86,8 +94,12 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     point(&TSchemeResult::DesignPoints, &TCharPoint::MRight, &TCharPoint::MRight);
     point(&TSchemeResult::CharPoints, &TCharPoint::MLeft, &TCharPoint::MkLeft);
     point(&TSchemeResult::CharPoints, &TCharPoint::MRight, &TCharPoint::MkRight);
-    point(&TSchemeResult::CharPoints2, &TCharPoint::MLeft, &TCharPoint::MkdLeft);
-    point(&TSchemeResult::CharPoints2, &TCharPoint::MRight, &TCharPoint::MkdRight);
+    // The third-list points are the characteristic points too.
+    for (int i = 1; i <= n; ++i)
+        for (TCharPointList* l : {&E.MaxPoints, &E.MinPoints}) {
+            l->Points[i].MkdLeft = l->Points[i].MkLeft;
+            l->Points[i].MkdRight = l->Points[i].MkRight;
+        }
 
     const int r = PermA.DesignSolution.SupportCount;
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
@@ -96,6 +108,7 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
             combine(PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
                     [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
                     E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
+    return finite;
 }
 
 void Above(TXValue& Max, double X, double V)
@@ -111,16 +124,15 @@ void Below(TXValue& Min, double X, double V)
 }
 
 // Extremes per span and over the whole beam, from the grid and then the supports.
-void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
+// Xs: the grid positions of the template's length.
+void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
+                     const statics_detail::TGridPositions& Xs)
 {
     TSpanList spans;
     BuildSpanList(Template, spans);
-    const double L = Template.Points[Template.Count].X;
-    statics_detail::TGridPositions xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        xs[g] = g * L / kGridLast;
+    const statics_detail::TGridPositions& xs = Xs;
     for (int s = 1; s <= spans.SpanCount; ++s) {
-        TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin;
+        TXValue mdMax, mdMin, mkMax, mkMin, vMax, vMin, uMax, uMin;
         const int g0 = spans.GridStart[s], g1 = spans.GridEnd[s];
         auto high = [&](const TGridSeries& S, TXValue& Max) {
             statics_detail::SeriesExtremes(S, xs, g0, g1, &Max, nullptr);
@@ -132,8 +144,6 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
         low(E.MdMinSeries, mdMin);
         high(E.MkMaxSeries, mkMax);
         low(E.MkMinSeries, mkMin);
-        high(E.MkdMaxSeries, mkdMax);
-        low(E.MkdMinSeries, mkdMin);
         high(E.VMaxSeries, vMax);
         low(E.VMinSeries, vMin);
         high(E.UFinMaxSeries, uMax);
@@ -146,21 +156,17 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
             if (j != last) {
                 Above(mdMax, hi.X, hi.MRight);
                 Above(mkMax, hi.X, hi.MkRight);
-                Above(mkdMax, hi.X, hi.MkdRight);
                 Above(vMax, hi.X, hi.VRight);
                 Below(mdMin, lo.X, lo.MRight);
                 Below(mkMin, lo.X, lo.MkRight);
-                Below(mkdMin, lo.X, lo.MkdRight);
                 Below(vMin, lo.X, lo.VRight);
             }
             if (j != first) {
                 Above(mdMax, hi.X, hi.MLeft);
                 Above(mkMax, hi.X, hi.MkLeft);
-                Above(mkdMax, hi.X, hi.MkdLeft);
                 Above(vMax, hi.X, hi.VLeft);
                 Below(mdMin, lo.X, lo.MLeft);
                 Below(mkMin, lo.X, lo.MkLeft);
-                Below(mkdMin, lo.X, lo.MkdLeft);
                 Below(vMin, lo.X, lo.VLeft);
             }
         }
@@ -168,8 +174,9 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
         E.SpanMdMin[s] = mdMin;
         E.SpanMkMax[s] = mkMax;
         E.SpanMkMin[s] = mkMin;
-        E.SpanMkdMax[s] = mkdMax;
-        E.SpanMkdMin[s] = mkdMin;
+        // The third-list series and points are the characteristic ones (FormEnvelope).
+        E.SpanMkdMax[s] = mkMax;
+        E.SpanMkdMin[s] = mkMin;
         E.SpanVMax[s] = vMax;
         E.SpanVMin[s] = vMin;
         E.SpanUFinMax[s] = uMax;
@@ -199,32 +206,22 @@ bool Finite(double v)
 
 constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
 
-bool Finite(const TGridSeries& S)
-{
-    for (double v : S)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 // The creep factor multiplies the deflections and the envelope adds the schemes up, so
-// finite schemes can still overflow there.
-bool EnvelopeFinite(const TEnvelope& E)
+// finite schemes can still overflow there. The series are checked as they are combined;
+// here the points and reactions (the slots past the counts are cleared).
+bool EnvelopePointsFinite(const TEnvelope& E)
 {
-    for (const TGridSeries* s : {&E.MdMaxSeries, &E.MdMinSeries, &E.MkMaxSeries, &E.MkMinSeries,
-                                 &E.MkdMaxSeries, &E.MkdMinSeries, &E.VMaxSeries, &E.VMinSeries,
-                                 &E.UFinMaxSeries, &E.UFinMinSeries})
-        if (!Finite(*s))
-            return false;
     for (const TCharPointList* l : {&E.MaxPoints, &E.MinPoints})
-        for (const TCharPoint& p : l->Points.Items)
+        for (int i = 1; i <= l->Count; ++i) {
+            const TCharPoint& p = l->Points[i];
             for (double v : {p.VLeft, p.VRight, p.MLeft, p.MRight, p.MkLeft, p.MkRight,
                              p.MkdLeft, p.MkdRight})
                 if (!std::isfinite(v))
                     return false;
+        }
     for (const TBeamSolution* r : {&E.MaxReactions, &E.MinReactions})
-        for (const TReaction& x : r->Reactions.Items)
-            if (!std::isfinite(x.Force) || !std::isfinite(x.Moment))
+        for (int i = 1; i <= r->SupportCount; ++i)
+            if (!std::isfinite(r->Reactions[i].Force) || !std::isfinite(r->Reactions[i].Moment))
                 return false;
     return true;
 }
@@ -321,23 +318,28 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     return false;
 }
 
-bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P, double Gamma,
-                                    int Span, double Kdef, double EJ, TSchemeFailure& Failure)
+bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supports, int N,
+                                    double L, double P, double Gamma, int Span, double Kdef,
+                                    double EJ, const TSchemeResult* Twin,
+                                    TSchemeFailure& Failure)
 {
-    TBeamPointList supports;
-    UstawPrzesla(N, supports, L);
-    TBeamPointList design = supports;
-    TBeamPointList chr = supports;
+    TBeamPointList design = Supports;
+    TBeamPointList chr = Supports;
     if (Span <= 20) {
         const double x1 = Span == 0 ? 0.0 : (Span - 1) * L;
         const double x2 = Span == 0 ? N * L : Span * L;
         AddTrapezoidLoad(design, x1, x2, P * Gamma, P * Gamma);
         AddTrapezoidLoad(chr, x1, x2, P, P);
     }
+    statics_detail::TSchemeReuse& reuse = slots_->Reuse;
+    reuse.Twin = Twin;
     bool ok = false;
-    ObliczSchemat(design, chr, chr, EJ, 1, supports, r, ok, &Failure);
+    statics_detail::ObliczSchemat(design, chr, chr, EJ, 1, Supports, r, ok, &Failure, reuse);
     if (!ok)
         return false;
+    // The twin (same creep factor) has left its final deflection, which is this one's.
+    if (reuse.UsedTwin)
+        return true;
     // Final deflection, downward positive, with creep.
     const double f = -(1 + Kdef);
     for (int g = 0; g <= kGridLast; ++g)
@@ -348,7 +350,9 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P,
     }
     r.UFinMax = TXValue{r.UMin.X, f * r.UMin.Value + 0.0};
     r.UFinMin = TXValue{r.UMax.X, f * r.UMax.Value + 0.0};
-    bool finite = Finite(r.UFinSeries) && Finite(r.UFinMax.Value) && Finite(r.UFinMin.Value);
+    // Every grid deflection lies between the whole-beam extremes (they start at 0 and take
+    // in the whole grid), and rounding is monotone: the series is finite when they are.
+    bool finite = Finite(r.UFinMax.Value) && Finite(r.UFinMin.Value);
     for (int s = 1; s <= r.Spans.SpanCount; ++s)
         finite = finite && Finite(r.Spans.UFinMax[s].Value) && Finite(r.Spans.UFinMin[s].Value);
     if (!finite) {
@@ -384,6 +388,14 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
     Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
     for (int i = 1; i <= supports.Count; ++i)
         AddNums("x = ", 1, {supports.Points[i].X}, {""});
+    // The grid positions of the beam, for every scheme and the envelope.
+    const double length = supports.Points[supports.Count].X;
+    for (int g = 0; g <= kGridLast; ++g)
+        slots_->Xs[g] = g * length / kGridLast;
+    statics_detail::TSchemeReuse& reuse = slots_->Reuse;
+    reuse.Xs = &slots_->Xs;
+    reuse.XsLength = length;
+    reuse.KeptFor = nullptr;
 
     // Scheme 1 is evaluated straight into FirstScheme: slot 1 receives scheme N + 2 in
     // the end anyway.
@@ -393,12 +405,18 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         TSchemeFailure failure;
         bool ok;
         try {
+            // Scheme 1 keeps its characteristic part for scheme N + 2, the same list with
+            // the same creep factor.
+            reuse.Keep = s == 1;
             if (s == 1)
-                ok = RozwiazSchemat(target(s), N, L, G, GammaG, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
+                                    failure);
             else if (s <= N + 1)
-                ok = RozwiazSchemat(target(s), N, L, Q, GammaQ, s - 1, KdefQ, EJ, failure);
+                ok = RozwiazSchemat(target(s), supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ,
+                                    nullptr, failure);
             else
-                ok = RozwiazSchemat(target(s), N, L, G, 0.9, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), supports, N, L, G, 0.9, 0, KdefG, EJ,
+                                    &FirstScheme, failure);
         } catch (const std::exception& e) {
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
@@ -425,12 +443,12 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
             Add("Przeliczanie ze względu na schemat nr ", b, " .....");
         }
     try {
-        FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
+        const bool finite = FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
         slots_->S[0] = slots_->S[N + 1];
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
-        if (!EnvelopeFinite(Envelope))
+        if (!finite || !EnvelopePointsFinite(Envelope))
             throw TStaticsError(kOutOfRange);
-        WyznaczEkstrema(Envelope, supports);
+        WyznaczEkstrema(Envelope, supports, slots_->Xs);
     } catch (const std::exception& e) {
         return Fail(N, FirstScheme, Envelope,
                     std::string(kStageInternalForces) + " " + e.what());

@@ -81,8 +81,9 @@ private:
     struct TSlots;
 
     bool Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope, const std::string& Why);
-    bool RozwiazSchemat(TSchemeResult& Target, int N, double L, double P, double Gamma,
-                        int Span, double Kdef, double EJ, TSchemeFailure& Failure);
+    bool RozwiazSchemat(TSchemeResult& Target, const TBeamPointList& Supports, int N, double L,
+                        double P, double Gamma, int Span, double Kdef, double EJ,
+                        const TSchemeResult* Twin, TSchemeFailure& Failure);
 
     // A trace line: Lead, the integer Int with Tail when Int >= 0, then each number with
     // "0.00" followed by its After text, then Text.

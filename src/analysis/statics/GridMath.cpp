@@ -1,6 +1,7 @@
 #include "analysis/statics/GridMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -73,25 +74,41 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
         *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
 }
 
-void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
+bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
                    int N, TGridSeries& Hi, TGridSeries& Lo)
 {
     int g = 0;
+    bool finite = true;
 #ifdef LUMORA_STATICS_SSE2
     const __m128d zero = _mm_setzero_pd();
-    for (; g + 1 <= kGridLast; g += 2) {
-        const __m128d a = _mm_loadu_pd(A.data() + g);
-        const __m128d b = _mm_loadu_pd(B.data() + g);
-        __m128d hi = _mm_max_pd(a, b);
-        __m128d lo = _mm_min_pd(a, b);
+    // x - x is 0 for a finite x and NaN otherwise; the sum of them stays 0 while every
+    // value written is finite.
+    __m128d nan = zero;
+    // Four values per step, so the loop over the schemes runs half as often.
+    for (; g + 3 <= kGridLast; g += 4) {
+        const __m128d a0 = _mm_loadu_pd(A.data() + g);
+        const __m128d b0 = _mm_loadu_pd(B.data() + g);
+        const __m128d a1 = _mm_loadu_pd(A.data() + g + 2);
+        const __m128d b1 = _mm_loadu_pd(B.data() + g + 2);
+        __m128d hi0 = _mm_max_pd(a0, b0), hi1 = _mm_max_pd(a1, b1);
+        __m128d lo0 = _mm_min_pd(a0, b0), lo1 = _mm_min_pd(a1, b1);
         for (int j = 0; j < N; ++j) {
-            const __m128d v = _mm_loadu_pd(Var[j]->data() + g);
-            hi = _mm_add_pd(hi, _mm_max_pd(v, zero));
-            lo = _mm_add_pd(lo, _mm_min_pd(v, zero));
+            const double* v = Var[j]->data() + g;
+            const __m128d v0 = _mm_loadu_pd(v);
+            const __m128d v1 = _mm_loadu_pd(v + 2);
+            hi0 = _mm_add_pd(hi0, _mm_max_pd(v0, zero));
+            hi1 = _mm_add_pd(hi1, _mm_max_pd(v1, zero));
+            lo0 = _mm_add_pd(lo0, _mm_min_pd(v0, zero));
+            lo1 = _mm_add_pd(lo1, _mm_min_pd(v1, zero));
         }
-        _mm_storeu_pd(Hi.data() + g, hi);
-        _mm_storeu_pd(Lo.data() + g, lo);
+        _mm_storeu_pd(Hi.data() + g, hi0);
+        _mm_storeu_pd(Hi.data() + g + 2, hi1);
+        _mm_storeu_pd(Lo.data() + g, lo0);
+        _mm_storeu_pd(Lo.data() + g + 2, lo1);
+        nan = _mm_add_pd(nan, _mm_add_pd(_mm_add_pd(_mm_sub_pd(hi0, hi0), _mm_sub_pd(hi1, hi1)),
+                                         _mm_add_pd(_mm_sub_pd(lo0, lo0), _mm_sub_pd(lo1, lo1))));
     }
+    finite = _mm_movemask_pd(_mm_cmpunord_pd(nan, nan)) == 0;
 #endif
     for (; g <= kGridLast; ++g) {
         double hi = A[g] > B[g] ? A[g] : B[g];
@@ -103,7 +120,9 @@ void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries
         }
         Hi[g] = hi;
         Lo[g] = lo;
+        finite = finite && std::isfinite(hi) && std::isfinite(lo);
     }
+    return finite;
 }
 
 } // namespace statics_detail

@@ -20,8 +20,9 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
                     TXValue* Max, TXValue* Min);
 
 // Hi = max(A, B) plus the positive parts of Var[0..N-1], Lo = min(A, B) plus their
-// negative parts, value by value, the terms added in that order.
-void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
+// negative parts, value by value, the terms added in that order. Returns whether every
+// value written is finite.
+bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
                    int N, TGridSeries& Hi, TGridSeries& Lo);
 
 } // namespace statics_detail

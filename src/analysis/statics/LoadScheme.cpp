@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 using statics_detail::SeriesExtremes;
 using statics_detail::TPreparedBeam;
@@ -139,10 +141,7 @@ void Stiffness(double E, double I, double& EJ, std::string& Unit)
         throw TStaticsError("Niepoprawna sztywność belki.");
 }
 
-// Values of one list at one position (plain: scratch arrays of it are not cleared).
-struct TAt {
-    double MRight, MLeft, VRight, VLeft, U;
-};
+using statics_detail::TAt;
 using TAtPoints = std::array<TAt, kMaxBeamPoints>;
 
 TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
@@ -158,8 +157,9 @@ TAt Scaled(const TAt& A, double F)
 }
 
 // Characteristic points of one list; At holds its values at the design list's points, and
-// Beam (times Factor) gives them elsewhere.
-void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, double Factor,
+// Beam (times Factor) gives them elsewhere (it may be null when every template point is
+// a design point).
+void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam* Beam, double Factor,
                     double ToUnit, const TBeamPointList& Design,
                     const TAtPoints& At, TCharPointList& Points)
 {
@@ -175,7 +175,9 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, d
         p.X = t.X;
         // The engine's template is the design list's own points.
         const bool same = j <= Design.Count && Design.Points[j].X == t.X;
-        const TAt v = same ? At[j - 1] : Scaled(ValuesAt(Beam, t.X, ToUnit), Factor);
+        if (!same && !Beam)
+            throw std::logic_error("statics: characteristic point off the design points");
+        const TAt v = same ? At[j - 1] : Scaled(ValuesAt(*Beam, t.X, ToUnit), Factor);
         if (j < Template.Count) {
             p.VRight = v.VRight;
             p.MRight = v.MRight;
@@ -228,12 +230,101 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }
 
-// The grid evaluation and the extremes; throws on any failure.
-// Design is null when the design list is the characteristic list times Factor.
-void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
-                    const TPreparedBeam& Char2, bool SameThird, double E, double I,
-                    const TBeamPointList& Template, TSchemeResult& R)
+// Extremes of one quantity over span S: its values right and left of the span's points
+// (At, fields Right and Left), then the grid series.
+void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, const TAtPoints& At,
+                  double TAt::*Right, double TAt::*Left, const TGridSeries& Series,
+                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min)
 {
+    const int first = Sp.FirstPoint[S];
+    const int last = Sp.LastPoint[S];
+    for (int j = first; j <= last; ++j) {
+        const double x = Design.Points[j].X;
+        const TAt& a = At[j - 1];
+        if (j != last)
+            Track(Max, Min, x, a.*Right);
+        if (j != first)
+            Track(Max, Min, x, a.*Left);
+    }
+    SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
+}
+
+void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
+{
+    if (SMax.Value > Max.Value)
+        Max = SMax;
+    if (SMin.Value < Min.Value)
+        Min = SMin;
+}
+
+// The grid positions of a list of length L: the engine's when it gave them for L.
+const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchemeReuse* Reuse,
+                                                     double L,
+                                                     statics_detail::TGridPositions& Own)
+{
+    if (Reuse && Reuse->Xs && Reuse->XsLength == L)
+        return *Reuse->Xs;
+    for (int g = 0; g <= kGridLast; ++g)
+        Own[g] = g * L / kGridLast;
+    return Own;
+}
+
+// The design part of a scheme: its series, its values at the design points, their
+// extremes per span and over the beam. Design is null when the design list is the
+// characteristic list times Factor (CharShear and AtK hold that list's shear series and
+// values at the design points); Beam gives the values (times Factor) at template points
+// off the design points.
+void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
+                    const TGridSeries& CharShear,
+                    const TAtPoints& AtK, const statics_detail::TGridPositions& Xs,
+                    const TBeamPointList& Template, double ToUnit, TSchemeResult& R,
+                    TAtPoints& AtD)
+{
+    if (Design) {
+        Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
+                          nullptr);
+    } else {
+        for (int g = 0; g <= kGridLast; ++g) {
+            R.MdSeries[g] = Factor * R.MkSeries[g];
+            R.VSeries[g] = CharShear[g] * Factor;
+        }
+    }
+    const int n = R.DesignLoads.Count;
+    for (int j = 0; j < n; ++j)
+        AtD[j] = Design ? ValuesAt(*Design, R.DesignLoads.Points.Items[j].X, ToUnit)
+                        : Scaled(AtK[j], Factor);
+    TSpanList& sp = R.Spans;
+    R.MdMax = R.MdMin = TXValue{};
+    R.VMaxValue = R.VMinValue = 0;
+    for (int s = 1; s <= sp.SpanCount; ++s) {
+        TXValue mdMax, mdMin, vMax, vMin;
+        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs,
+                     mdMax, mdMin);
+        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
+                     vMin);
+        sp.MdMax[s] = mdMax;
+        sp.MdMin[s] = mdMin;
+        sp.VMax[s] = vMax;
+        sp.VMin[s] = vMin;
+        sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
+        sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
+        Widen(R.MdMax, R.MdMin, mdMax, mdMin);
+        R.VMaxValue = std::max(R.VMaxValue, vMax.Value);
+        R.VMinValue = std::min(R.VMinValue, vMin.Value);
+    }
+    FillCharPoints(Template, Beam, Design ? 1.0 : Factor, ToUnit, R.DesignLoads, AtD,
+                   R.DesignPoints);
+}
+
+// The grid evaluation and the extremes; throws on any failure.
+// Design is null when the design list is the characteristic list times Factor; Char2 is
+// null when the third list is the characteristic list.
+void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
+                    const TPreparedBeam* Char2, double E, double I,
+                    const TBeamPointList& Template, TSchemeResult& R,
+                    statics_detail::TSchemeReuse* Reuse)
+{
+    const bool sameThird = !Char2;
     TSpanList& sp = R.Spans;
     ClearSpans(sp);
     BuildSpanList(R.DesignLoads, sp);
@@ -242,79 +333,54 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const double toUnit = 1 / EJ;
 
     const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
+    // The third list's bound is the characteristic list's when it is that list.
     if (!Bounded(R.DesignSolution, R.DesignLoads, 1) ||
         !Bounded(R.CharSolution, R.CharLoads, toUnit) ||
-        !Bounded(R.CharSolution2, R.CharLoads2, toUnit))
+        (!sameThird && !Bounded(R.CharSolution2, R.CharLoads2, toUnit)))
         throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
 
-    std::array<double, kGridSize> xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        xs[g] = g * L / kGridLast;
-    if (Design) {
-        Design->SweepLeft(xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
-                          nullptr);
-        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), nullptr, R.USeries.data(),
-                       toUnit);
-    } else {
-        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), R.VSeries.data(),
-                       R.USeries.data(), toUnit);
-        for (int g = 0; g <= kGridLast; ++g) {
-            R.MdSeries[g] = Factor * R.MkSeries[g];
-            R.VSeries[g] *= Factor;
-        }
-    }
-    if (SameThird) {
+    statics_detail::TGridPositions own;
+    const statics_detail::TGridPositions& xs = GridPositions(Reuse, L, own);
+    const bool keep = Reuse && Reuse->Keep;
+    // The characteristic shear: the design shear of a scaled design list, or kept.
+    TGridSeries ownShear;
+    TGridSeries& charShear = keep ? Reuse->CharShear : ownShear;
+    Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(),
+                   Design && !keep ? nullptr : charShear.data(), R.USeries.data(), toUnit);
+    if (sameThird) {
         R.MkdSeries = R.MkSeries;
         R.U3Series = R.USeries;
     } else {
-        Char2.SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
-                        R.U3Series.data(), toUnit);
+        Char2->SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
+                         R.U3Series.data(), toUnit);
     }
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
-    TAtPoints atD, atK, atK2;   // filled for the n design points only
+    TAtPoints ownAtK, atD, atK2;   // filled for the n design points only
+    TAtPoints& atK = keep ? Reuse->CharAt : ownAtK;
     for (int j = 0; j < n; ++j) {
         const double x = R.DesignLoads.Points.Items[j].X;
         atK[j] = ValuesAt(Char, x, toUnit);
-        atD[j] = Design ? ValuesAt(*Design, x, toUnit) : Scaled(atK[j], Factor);
-        atK2[j] = SameThird ? atK[j] : ValuesAt(Char2, x, toUnit);
+        if (!sameThird)
+            atK2[j] = ValuesAt(*Char2, x, toUnit);
     }
+    const TAtPoints& k2 = sameThird ? atK : atK2;
 
-    R.MdMax = R.MdMin = R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template,
+                   toUnit, R, atD);
+
+    R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    R.VMaxValue = R.VMinValue = 0;
-
     for (int s = 1; s <= sp.SpanCount; ++s) {
-        TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin, u3Max,
-            u3Min;
-        const int first = sp.FirstPoint[s];
-        const int last = sp.LastPoint[s];
-        for (int j = first; j <= last; ++j) {
-            const double x = R.DesignLoads.Points[j].X;
-            const TAt& d = atD[j - 1];
-            const TAt& k = atK[j - 1];
-            const TAt& k2 = atK2[j - 1];
-            if (j != last) {
-                Track(mdMax, mdMin, x, d.MRight);
-                Track(mkMax, mkMin, x, k.MRight);
-                Track(mkdMax, mkdMin, x, k2.MRight);
-                Track(vMax, vMin, x, d.VRight);
-            }
-            if (j != first) {
-                Track(mdMax, mdMin, x, d.MLeft);
-                Track(mkMax, mkMin, x, k.MLeft);
-                Track(mkdMax, mkdMin, x, k2.MLeft);
-                Track(vMax, vMin, x, d.VLeft);
-            }
-            Track(uMax, uMin, x, k.U);
-        }
+        TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
+        SpanExtremes(sp, s, R.DesignLoads, atK, &TAt::MRight, &TAt::MLeft, R.MkSeries, xs,
+                     mkMax, mkMin);
+        for (int j = sp.FirstPoint[s]; j <= sp.LastPoint[s]; ++j)
+            Track(uMax, uMin, R.DesignLoads.Points[j].X, atK[j - 1].U);
         const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
-        SeriesExtremes(R.MdSeries, xs, g0, g1, &mdMax, &mdMin);
-        SeriesExtremes(R.MkSeries, xs, g0, g1, &mkMax, &mkMin);
-        SeriesExtremes(R.VSeries, xs, g0, g1, &vMax, &vMin);
         SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
-        if (SameThird) {
+        if (sameThird) {
             // The same series: the grid part of U is U3's, after the points.
             mkdMax = mkMax;
             mkdMin = mkMin;
@@ -324,46 +390,170 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
                 uMin = u3Min;
         } else {
             SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
-            SeriesExtremes(R.MkdSeries, xs, g0, g1, &mkdMax, &mkdMin);
+            SpanExtremes(sp, s, R.DesignLoads, k2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, xs,
+                         mkdMax, mkdMin);
         }
-        sp.MdMax[s] = mdMax;
-        sp.MdMin[s] = mdMin;
         sp.MkMax[s] = mkMax;
         sp.MkMin[s] = mkMin;
         sp.MkdMax[s] = mkdMax;
         sp.MkdMin[s] = mkdMin;
-        sp.VMax[s] = vMax;
-        sp.VMin[s] = vMin;
         sp.UMax[s] = uMax;
         sp.UMin[s] = uMin;
         sp.U3Max[s] = u3Max;
         sp.U3Min[s] = u3Min;
-        sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
-        sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
         sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
+        Widen(R.MkMax, R.MkMin, mkMax, mkMin);
+        Widen(R.MkdMax, R.MkdMin, mkdMax, mkdMin);
+        Widen(R.UMax, R.UMin, uMax, uMin);
     }
 
-    FillCharPoints(Template, Design ? *Design : Char, Design ? 1.0 : Factor, toUnit,
-                   R.DesignLoads, atD, R.DesignPoints);
-    FillCharPoints(Template, Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
-    FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
+    FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
+    if (sameThird)
+        R.CharPoints2 = R.CharPoints;
+    else
+        FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
 
-    for (int s = 1; s <= sp.SpanCount; ++s) {
-        auto beam = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
-            if (SMax.Value > Max.Value)
-                Max = SMax;
-            if (SMin.Value < Min.Value)
-                Min = SMin;
-        };
-        beam(R.MdMax, R.MdMin, sp.MdMax[s], sp.MdMin[s]);
-        beam(R.MkMax, R.MkMin, sp.MkMax[s], sp.MkMin[s]);
-        beam(R.MkdMax, R.MkdMin, sp.MkdMax[s], sp.MkdMin[s]);
-        beam(R.UMax, R.UMin, sp.UMax[s], sp.UMin[s]);
-        R.VMaxValue = std::max(R.VMaxValue, sp.VMax[s].Value);
-        R.VMinValue = std::min(R.VMinValue, sp.VMin[s].Value);
-    }
     for (int s = 1; s <= sp.SpanCount; ++s)
         sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
+    if (keep) {
+        Reuse->KeptFor = &R;
+        Reuse->KeptCount = n;
+    }
+}
+
+// Bit for bit the same numbers (so -0 differs from 0).
+bool SameBits(double A, double B)
+{
+    return std::memcmp(&A, &B, sizeof A) == 0;
+}
+
+bool SamePoint(const TBeamPoint& A, const TBeamPoint& B)
+{
+    return A.Kind == B.Kind && SameBits(A.X, B.X) && SameBits(A.QLeft, B.QLeft) &&
+           SameBits(A.QRight, B.QRight) && SameBits(A.Force, B.Force) &&
+           SameBits(A.Moment, B.Moment);
+}
+
+bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo)
+{
+    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints)
+        return false;
+    for (int i = 0; i < A.Count; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        if (LoadsToo ? !SamePoint(a, b) : (a.Kind != b.Kind || !SameBits(a.X, b.X)))
+            return false;
+    }
+    return true;
+}
+
+// Whether the kept twin's characteristic part is this scheme's: the same characteristic
+// and third lists (one list), design points, template on the design points, stiffness.
+bool TwinFits(const statics_detail::TSchemeReuse& Reuse, const TBeamPointList& DesignList,
+              const TBeamPointList& CharList, const TBeamPointList& CharList2, double E,
+              double I, const TBeamPointList& Template, const TSchemeResult& Result)
+{
+    const TSchemeResult* t = Reuse.Twin;
+    if (!t || t == &Result || Reuse.KeptFor != t || Reuse.KeptCount != DesignList.Count)
+        return false;
+    if (!SameList(CharList, CharList2, true) || !SameList(CharList, t->CharLoads, true) ||
+        !SameList(CharList2, t->CharLoads2, true) || !SameList(DesignList, t->DesignLoads, false))
+        return false;
+    if (Template.Count < 1 || Template.Count > kMaxCharPoints ||
+        Template.Count != t->CharPoints.Count)
+        return false;
+    for (int j = 1; j <= Template.Count; ++j) {
+        const TBeamPoint& p = Template.Points[j];
+        if (j > DesignList.Count || !(DesignList.Points[j].X == p.X) ||
+            p.Kind != t->CharPoints.Points[j].Kind || !SameBits(p.X, t->CharPoints.Points[j].X))
+            return false;
+    }
+    double ej = 0;
+    std::string unit;
+    try {
+        Stiffness(E, I, ej, unit);
+    } catch (const TStaticsError&) {
+        return false;
+    }
+    return SameBits(ej, t->EJ) && unit == t->DeflectionUnit;
+}
+
+void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
+              const TBeamPointList& CharList2, double E, double I,
+              const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
+              TSchemeFailure* Failure, statics_detail::TSchemeReuse* Reuse)
+{
+    Ok = false;
+    const bool twin =
+        Reuse && TwinFits(*Reuse, DesignList, CharList, CharList2, E, I, Template, Result);
+    if (Reuse) {
+        Reuse->UsedTwin = twin;
+        if (Reuse->Keep)
+            Reuse->KeptFor = nullptr;
+    }
+    if (twin)
+        Result = *Reuse->Twin;
+    Result.DesignLoads = DesignList;
+    Result.CharLoads = CharList;
+    Result.CharLoads2 = CharList2;
+
+    auto fail = [&](const char* stage, const std::string& why) {
+        TSchemeResult empty;
+        empty.DesignLoads = DesignList;
+        empty.CharLoads = CharList;
+        empty.CharLoads2 = CharList2;
+        Result = std::move(empty);
+        if (Failure)
+            *Failure = TSchemeFailure{stage, why};
+    };
+
+    // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
+    int stage = 1;
+    try {
+        double factor = 1;
+        const bool scaled = Proportional(DesignList, CharList, factor);
+        std::unique_ptr<TPreparedBeam> design;
+        if (!scaled) {
+            design = std::make_unique<TPreparedBeam>(DesignList);
+            design->Solve(Result.DesignSolution);
+        }
+        if (twin) {
+            // The twin's characteristic lists solved and evaluated already.
+            if (scaled)
+                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
+            stage = 2;
+            const double toUnit = 1 / Result.EJ;
+            if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
+                throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+            const double L = Result.DesignLoads.Points[Result.DesignLoads.Count].X;
+            statics_detail::TGridPositions own;
+            TAtPoints atD;
+            // Every template point is a design point: no list is asked elsewhere.
+            EvaluateDesign(design.get(), design.get(), factor, Reuse->CharShear, Reuse->CharAt,
+                           GridPositions(Reuse, L, own), Template, toUnit, Result, atD);
+        } else {
+            const bool sameThird = SameLoads(CharList, CharList2);
+            TPreparedBeam chr(CharList);
+            chr.Solve(Result.CharSolution);
+            if (scaled)
+                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
+            std::unique_ptr<TPreparedBeam> chr2;
+            if (sameThird) {
+                Result.CharSolution2 = Result.CharSolution;
+            } else {
+                chr2 = std::make_unique<TPreparedBeam>(CharList2);
+                chr2->Solve(Result.CharSolution2);
+            }
+            stage = 2;
+            EvaluateScheme(design.get(), factor, chr, chr2.get(), E, I, Template, Result, Reuse);
+        }
+    } catch (const std::exception& e) {
+        if (Reuse && Reuse->Keep)
+            Reuse->KeptFor = nullptr;
+        fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
+        return;
+    }
+    Ok = true;
 }
 
 } // namespace
@@ -418,47 +608,14 @@ void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharL
                    const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
                    TSchemeFailure* Failure)
 {
-    Ok = false;
-    Result.DesignLoads = DesignList;
-    Result.CharLoads = CharList;
-    Result.CharLoads2 = CharList2;
+    Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, nullptr);
+}
 
-    auto fail = [&](const char* stage, const std::string& why) {
-        TSchemeResult empty;
-        empty.DesignLoads = DesignList;
-        empty.CharLoads = CharList;
-        empty.CharLoads2 = CharList2;
-        Result = std::move(empty);
-        if (Failure)
-            *Failure = TSchemeFailure{stage, why};
-    };
-
-    // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
-    int stage = 1;
-    try {
-        const bool sameThird = SameLoads(CharList, CharList2);
-        double factor = 1;
-        const bool scaled = Proportional(DesignList, CharList, factor);
-        std::unique_ptr<TPreparedBeam> design;
-        if (!scaled) {
-            design = std::make_unique<TPreparedBeam>(DesignList);
-            design->Solve(Result.DesignSolution);
-        }
-        TPreparedBeam chr(CharList);
-        chr.Solve(Result.CharSolution);
-        if (scaled)
-            ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
-        TPreparedBeam chr2(sameThird ? CharList : CharList2);
-        if (sameThird)
-            Result.CharSolution2 = Result.CharSolution;
-        else
-            chr2.Solve(Result.CharSolution2);
-        stage = 2;
-        EvaluateScheme(design.get(), factor, chr, sameThird ? chr : chr2, sameThird, E, I,
-                       Template, Result);
-    } catch (const std::exception& e) {
-        fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
-        return;
-    }
-    Ok = true;
+void statics_detail::ObliczSchemat(const TBeamPointList& DesignList,
+                                   const TBeamPointList& CharList,
+                                   const TBeamPointList& CharList2, double E, double I,
+                                   const TBeamPointList& Template, TSchemeResult& Result,
+                                   bool& Ok, TSchemeFailure* Failure, TSchemeReuse& Reuse)
+{
+    Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, &Reuse);
 }
