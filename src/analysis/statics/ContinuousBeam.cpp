@@ -10,6 +10,9 @@
 
 struct TStaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
+    // The entry slot 1 shows: scheme N + 2's after a calculation (the same scheme), the
+    // first entry before any and after a failure.
+    int One = 0;
     // Scratch of one calculation: the grid positions of the beam and what scheme 1 leaves
     // for the permanent scheme with the other factor.
     statics_detail::TGridPositions Xs;
@@ -301,7 +304,7 @@ const TSchemeResult& TStaticsEngine::Slot(int S) const
     if (S < 1 || S > kSlotCount)
         throw std::out_of_range("statics: scheme slot " + std::to_string(S) + " outside 1.." +
                                 std::to_string(kSlotCount));
-    return slots_->S[S - 1];
+    return slots_->S[S == 1 ? slots_->One : S - 1];
 }
 
 bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope,
@@ -313,6 +316,7 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     const int used = std::clamp(N + 2, 0, kSlotCount);
     for (int s = 0; s < used; ++s)
         slots_->S[s] = TSchemeResult{};
+    slots_->One = 0;
     FirstScheme = TSchemeResult{};
     Envelope = TEnvelope{};
     return false;
@@ -397,8 +401,8 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
     reuse.XsLength = length;
     reuse.KeptFor = nullptr;
 
-    // Scheme 1 is evaluated straight into FirstScheme: slot 1 receives scheme N + 2 in
-    // the end anyway.
+    // Scheme 1 is evaluated straight into FirstScheme: slot 1 shows scheme N + 2 in the
+    // end anyway.
     auto target = [&](int s) -> TSchemeResult& { return s == 1 ? FirstScheme : slots_->S[s - 1]; };
     for (int s = 1; s <= N + 2; ++s) {
         Add("Rozwiązywanie schematu nr ", s, " .......");
@@ -444,7 +448,7 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         }
     try {
         const bool finite = FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
-        slots_->S[0] = slots_->S[N + 1];
+        slots_->One = N + 1;
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
         if (!finite || !EnvelopePointsFinite(Envelope))
             throw TStaticsError(kOutOfRange);

@@ -478,6 +478,31 @@ bool TwinFits(const statics_detail::TSchemeReuse& Reuse, const TBeamPointList& D
     return SameBits(ej, t->EJ) && unit == t->DeflectionUnit;
 }
 
+// Everything but the lists and the design part, which the evaluation writes in full.
+void TakeCharPart(const TSchemeResult& T, TSchemeResult& R)
+{
+    R.CharSolution = T.CharSolution;
+    R.CharSolution2 = T.CharSolution2;
+    R.CharPoints = T.CharPoints;
+    R.CharPoints2 = T.CharPoints2;
+    R.MkMax = T.MkMax;
+    R.MkMin = T.MkMin;
+    R.MkdMax = T.MkdMax;
+    R.MkdMin = T.MkdMin;
+    R.UMax = T.UMax;
+    R.UMin = T.UMin;
+    R.UFinMax = T.UFinMax;
+    R.UFinMin = T.UFinMin;
+    R.MkSeries = T.MkSeries;
+    R.MkdSeries = T.MkdSeries;
+    R.USeries = T.USeries;
+    R.U3Series = T.U3Series;
+    R.UFinSeries = T.UFinSeries;
+    R.Spans = T.Spans;
+    R.EJ = T.EJ;
+    R.DeflectionUnit = T.DeflectionUnit;
+}
+
 void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
               const TBeamPointList& CharList2, double E, double I,
               const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
@@ -492,7 +517,7 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
             Reuse->KeptFor = nullptr;
     }
     if (twin)
-        Result = *Reuse->Twin;
+        TakeCharPart(*Reuse->Twin, Result);
     Result.DesignLoads = DesignList;
     Result.CharLoads = CharList;
     Result.CharLoads2 = CharList2;
