@@ -412,6 +412,8 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
             // Scheme 1 keeps its characteristic part for scheme N + 2, the same list with
             // the same creep factor.
             reuse.Keep = s == 1;
+            // The slots are the engine's own, tidy; FirstScheme is the caller's.
+            reuse.Tidy = s != 1;
             if (s == 1)
                 ok = RozwiazSchemat(target(s), supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
                                     failure);

@@ -103,9 +103,13 @@ bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
     return true;
 }
 
-void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R)
+// R = F times S; a tidy R (zeros past its counts) has only the used entries written.
+void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R, bool Tidy)
 {
-    R = TBeamSolution{};
+    const int oldSegments = Tidy ? std::clamp(R.SegmentCount, 0, kMaxSegments) : 0;
+    const int oldSupports = Tidy ? std::clamp(R.SupportCount, 0, kMaxSupports) : 0;
+    if (!Tidy)
+        R = TBeamSolution{};
     R.SegmentCount = S.SegmentCount;
     R.SupportCount = S.SupportCount;
     for (int k = 0; k < S.SegmentCount; ++k)
@@ -113,10 +117,100 @@ void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R)
             R.Displacements.Items[k][p] = F * S.Displacements.Items[k][p];
             R.EndForces.Items[k][p] = F * S.EndForces.Items[k][p];
         }
+    for (int k = std::max(S.SegmentCount, 0); k < oldSegments; ++k)
+        R.Displacements.Items[k] = R.EndForces.Items[k] = {};
     for (int i = 0; i < S.SupportCount; ++i) {
         R.Reactions.Items[i].Force = F * S.Reactions.Items[i].Force;
         R.Reactions.Items[i].Moment = F * S.Reactions.Items[i].Moment;
     }
+    for (int i = std::max(S.SupportCount, 0); i < oldSupports; ++i)
+        R.Reactions.Items[i] = TReaction{};
+}
+
+// A record is tidy when its entries past its counts are all zero, as every builder of the
+// statics leaves them. Between tidy records only the used entries need writing: those of
+// the target that the new content does not use are cleared, the rest are zero already.
+// The engine's scheme slots are tidy; a caller's record is written in full.
+int Used(int Count, int Max)
+{
+    return std::clamp(Count, 0, Max);
+}
+
+template <class T, int N>
+void AssignUsed(TOneBased<T, N>& Dst, int DstUsed, const TOneBased<T, N>& Src, int SrcUsed)
+{
+    for (int i = 0; i < SrcUsed; ++i)
+        Dst.Items[i] = Src.Items[i];
+    for (int i = SrcUsed; i < DstUsed; ++i)
+        Dst.Items[i] = T{};
+}
+
+void Assign(TBeamPointList& Dst, const TBeamPointList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    AssignUsed(Dst.Points, Used(Dst.Count, kMaxBeamPoints), Src.Points,
+               Used(Src.Count, kMaxBeamPoints));
+    Dst.Count = Src.Count;
+}
+
+void Assign(TBeamSolution& Dst, const TBeamSolution& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    const int dk = Used(Dst.SegmentCount, kMaxSegments), sk = Used(Src.SegmentCount, kMaxSegments);
+    AssignUsed(Dst.Displacements, dk, Src.Displacements, sk);
+    AssignUsed(Dst.EndForces, dk, Src.EndForces, sk);
+    AssignUsed(Dst.Reactions, Used(Dst.SupportCount, kMaxSupports), Src.Reactions,
+               Used(Src.SupportCount, kMaxSupports));
+    Dst.SegmentCount = Src.SegmentCount;
+    Dst.SupportCount = Src.SupportCount;
+}
+
+void Assign(TCharPointList& Dst, const TCharPointList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    AssignUsed(Dst.Points, Used(Dst.Count, kMaxCharPoints), Src.Points,
+               Used(Src.Count, kMaxCharPoints));
+    Dst.Count = Src.Count;
+}
+
+void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
+    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd,
+                                      &TSpanList::SpanLength, &TSpanList::DeflectionEJ,
+                                      &TSpanList::MaxAbsM, &TSpanList::MaxAbsV,
+                                      &TSpanList::MaxAbsU})
+        AssignUsed(Dst.*v, d, Src.*v, n);
+    AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
+    AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
+    AssignUsed(Dst.GridStart, d, Src.GridStart, n);
+    AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
+    for (int i = 0; i < n; ++i)
+        Dst.Label.Items[i] = Src.Label.Items[i];
+    for (int i = n; i < d; ++i)
+        Dst.Label.Items[i].clear();
+    for (TSpanExtremes TSpanList::*e :
+         {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
+          &TSpanList::MkdMax, &TSpanList::MkdMin, &TSpanList::VMax, &TSpanList::VMin,
+          &TSpanList::UMax, &TSpanList::UMin, &TSpanList::U3Max, &TSpanList::U3Min,
+          &TSpanList::UFinMax, &TSpanList::UFinMin})
+        AssignUsed(Dst.*e, d, Src.*e, n);
+    Dst.SpanCount = Src.SpanCount;
+    Dst.LeftCantilever = Src.LeftCantilever;
+    Dst.RightCantilever = Src.RightCantilever;
 }
 
 // Stiffness of the deflections and their unit.
@@ -160,17 +254,20 @@ TAt Scaled(const TAt& A, double F)
 // Beam (times Factor) gives them elsewhere (it may be null when every template point is
 // a design point).
 void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam* Beam, double Factor,
-                    double ToUnit, const TBeamPointList& Design,
-                    const TAtPoints& At, TCharPointList& Points)
+                    double ToUnit, const TBeamPointList& Design, const TAtPoints& At,
+                    TCharPointList& Points, bool Tidy)
 {
     if (Template.Count < 1 || Template.Count > kMaxCharPoints)
         throw TStaticsError("Niepoprawna lista punktów charakterystycznych (" +
                             std::to_string(Template.Count) + ").");
-    Points = TCharPointList{};
+    // A tidy list (zeros past its count) has only the points either content uses written.
+    const int old = Tidy ? Used(Points.Count, kMaxCharPoints) : kMaxCharPoints;
+    for (int j = Template.Count + 1; j <= old; ++j)
+        Points.Points[j] = TCharPoint{};
     Points.Count = Template.Count;
     for (int j = 1; j <= Template.Count; ++j) {
         const TBeamPoint& t = Template.Points[j];
-        TCharPoint& p = Points.Points[j];
+        TCharPoint p;
         p.Kind = t.Kind;
         p.X = t.X;
         // The engine's template is the design list's own points.
@@ -187,27 +284,30 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam* Beam, d
             p.MLeft = v.MLeft;
         }
         p.U = v.U;
+        Points.Points[j] = p;
     }
 }
 
-// Every field cleared; the label strings keep their storage.
-void ClearSpans(TSpanList& S)
+// Every field cleared (of a tidy list only the used entries); the label strings keep
+// their storage.
+void ClearSpans(TSpanList& S, bool Tidy)
 {
+    const int n = Tidy ? Used(S.SpanCount, kMaxSpans) : kMaxSpans;
     S.SpanCount = 0;
     S.LeftCantilever = S.RightCantilever = false;
     for (TSpanValues* v : {&S.XStart, &S.XEnd, &S.SpanLength, &S.DeflectionEJ, &S.MaxAbsM,
                            &S.MaxAbsV, &S.MaxAbsU})
-        v->Items.fill(0);
-    S.FirstPoint.Items.fill(0);
-    S.LastPoint.Items.fill(0);
-    S.GridStart.Items.fill(0);
-    S.GridEnd.Items.fill(0);
-    for (std::string& l : S.Label.Items)
-        l.clear();
+        std::fill_n(v->Items.begin(), n, 0.0);
+    std::fill_n(S.FirstPoint.Items.begin(), n, 0);
+    std::fill_n(S.LastPoint.Items.begin(), n, 0);
+    std::fill_n(S.GridStart.Items.begin(), n, 0);
+    std::fill_n(S.GridEnd.Items.begin(), n, 0);
+    for (int i = 0; i < n; ++i)
+        S.Label.Items[i].clear();
     for (TSpanExtremes* e : {&S.MdMax, &S.MdMin, &S.MkMax, &S.MkMin, &S.MkdMax, &S.MkdMin,
                              &S.VMax, &S.VMin, &S.UMax, &S.UMin, &S.U3Max, &S.U3Min,
                              &S.UFinMax, &S.UFinMin})
-        e->Items.fill(TXValue{});
+        std::fill_n(e->Items.begin(), n, TXValue{});
 }
 
 // Whether every series of the list stays far inside the double range: between two
@@ -277,8 +377,8 @@ const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchem
 void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
                     const TGridSeries& CharShear,
                     const TAtPoints& AtK, const statics_detail::TGridPositions& Xs,
-                    const TBeamPointList& Template, double ToUnit, TSchemeResult& R,
-                    TAtPoints& AtD)
+                    const TBeamPointList& Template, double ToUnit, bool Tidy,
+                    TSchemeResult& R, TAtPoints& AtD)
 {
     if (Design) {
         Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
@@ -313,7 +413,7 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
         R.VMinValue = std::min(R.VMinValue, vMin.Value);
     }
     FillCharPoints(Template, Beam, Design ? 1.0 : Factor, ToUnit, R.DesignLoads, AtD,
-                   R.DesignPoints);
+                   R.DesignPoints, Tidy);
 }
 
 // The grid evaluation and the extremes; throws on any failure.
@@ -325,8 +425,9 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
                     statics_detail::TSchemeReuse* Reuse)
 {
     const bool sameThird = !Char2;
+    const bool tidy = Reuse && Reuse->Tidy;
     TSpanList& sp = R.Spans;
-    ClearSpans(sp);
+    ClearSpans(sp, tidy);
     BuildSpanList(R.DesignLoads, sp);
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
@@ -368,7 +469,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const TAtPoints& k2 = sameThird ? atK : atK2;
 
     EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template,
-                   toUnit, R, atD);
+                   toUnit, tidy, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
@@ -407,11 +508,11 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
         Widen(R.UMax, R.UMin, uMax, uMin);
     }
 
-    FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
+    FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
-        R.CharPoints2 = R.CharPoints;
+        Assign(R.CharPoints2, R.CharPoints, tidy);
     else
-        FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
+        FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2, tidy);
 
     for (int s = 1; s <= sp.SpanCount; ++s)
         sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
@@ -479,12 +580,12 @@ bool TwinFits(const statics_detail::TSchemeReuse& Reuse, const TBeamPointList& D
 }
 
 // Everything but the lists and the design part, which the evaluation writes in full.
-void TakeCharPart(const TSchemeResult& T, TSchemeResult& R)
+void TakeCharPart(const TSchemeResult& T, TSchemeResult& R, bool Tidy)
 {
-    R.CharSolution = T.CharSolution;
-    R.CharSolution2 = T.CharSolution2;
-    R.CharPoints = T.CharPoints;
-    R.CharPoints2 = T.CharPoints2;
+    Assign(R.CharSolution, T.CharSolution, Tidy);
+    Assign(R.CharSolution2, T.CharSolution2, Tidy);
+    Assign(R.CharPoints, T.CharPoints, Tidy);
+    Assign(R.CharPoints2, T.CharPoints2, Tidy);
     R.MkMax = T.MkMax;
     R.MkMin = T.MkMin;
     R.MkdMax = T.MkdMax;
@@ -498,7 +599,7 @@ void TakeCharPart(const TSchemeResult& T, TSchemeResult& R)
     R.USeries = T.USeries;
     R.U3Series = T.U3Series;
     R.UFinSeries = T.UFinSeries;
-    R.Spans = T.Spans;
+    Assign(R.Spans, T.Spans, Tidy);
     R.EJ = T.EJ;
     R.DeflectionUnit = T.DeflectionUnit;
 }
@@ -516,11 +617,13 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
         if (Reuse->Keep)
             Reuse->KeptFor = nullptr;
     }
+    // A tidy result from tidy lists (the twin is one too: written from the same lists).
+    const bool tidy = Reuse && Reuse->Tidy;
     if (twin)
-        TakeCharPart(*Reuse->Twin, Result);
-    Result.DesignLoads = DesignList;
-    Result.CharLoads = CharList;
-    Result.CharLoads2 = CharList2;
+        TakeCharPart(*Reuse->Twin, Result, tidy);
+    Assign(Result.DesignLoads, DesignList, tidy);
+    Assign(Result.CharLoads, CharList, tidy);
+    Assign(Result.CharLoads2, CharList2, tidy);
 
     auto fail = [&](const char* stage, const std::string& why) {
         TSchemeResult empty;
@@ -540,12 +643,12 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
         std::unique_ptr<TPreparedBeam> design;
         if (!scaled) {
             design = std::make_unique<TPreparedBeam>(DesignList);
-            design->Solve(Result.DesignSolution);
+            design->Solve(Result.DesignSolution, tidy);
         }
         if (twin) {
             // The twin's characteristic lists solved and evaluated already.
             if (scaled)
-                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
+                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution, tidy);
             stage = 2;
             const double toUnit = 1 / Result.EJ;
             if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
@@ -555,19 +658,20 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
             TAtPoints atD;
             // Every template point is a design point: no list is asked elsewhere.
             EvaluateDesign(design.get(), design.get(), factor, Reuse->CharShear, Reuse->CharAt,
-                           GridPositions(Reuse, L, own), Template, toUnit, Result, atD);
+                           GridPositions(Reuse, L, own), Template, toUnit, tidy, Result,
+                           atD);
         } else {
             const bool sameThird = SameLoads(CharList, CharList2);
             TPreparedBeam chr(CharList);
-            chr.Solve(Result.CharSolution);
+            chr.Solve(Result.CharSolution, tidy);
             if (scaled)
-                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
+                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution, tidy);
             std::unique_ptr<TPreparedBeam> chr2;
             if (sameThird) {
-                Result.CharSolution2 = Result.CharSolution;
+                Assign(Result.CharSolution2, Result.CharSolution, tidy);
             } else {
                 chr2 = std::make_unique<TPreparedBeam>(CharList2);
-                chr2->Solve(Result.CharSolution2);
+                chr2->Solve(Result.CharSolution2, tidy);
             }
             stage = 2;
             EvaluateScheme(design.get(), factor, chr, chr2.get(), E, I, Template, Result, Reuse);

@@ -61,6 +61,9 @@ struct TSchemeReuse {
     const TSchemeResult* KeptFor = nullptr;
     int KeptCount = 0;
     bool UsedTwin = false;   // set by every evaluation: whether it took the twin's part
+    // The result is tidy (zero past its counts, as every result the statics write) and so
+    // are the lists: only the used entries are written.
+    bool Tidy = false;
     TGridSeries CharShear;
     std::array<TAt, kMaxBeamPoints> CharAt;
 };

@@ -230,7 +230,7 @@ void TPreparedBeam::WalkSolved(TSegment& s)
     }
 }
 
-void TPreparedBeam::Solve(TBeamSolution& Solution)
+void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
 {
     FixedEndForces();
     const int n = dofCount_;
@@ -278,12 +278,17 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
         WalkSolved(s);
     }
 
-    Solution = TBeamSolution{};
+    const int oldSegments = Tidy ? std::clamp(Solution.SegmentCount, 0, kMaxSegments) : 0;
+    const int oldSupports = Tidy ? std::clamp(Solution.SupportCount, 0, kMaxSupports) : 0;
+    if (!Tidy)
+        Solution = TBeamSolution{};
     Solution.SegmentCount = segCount_;
     for (int k = 0; k < segCount_; ++k) {
         Solution.Displacements.Items[k] = seg_[k].Displacements;
         Solution.EndForces.Items[k] = seg_[k].EndForces;
     }
+    for (int k = segCount_; k < oldSegments; ++k)
+        Solution.Displacements.Items[k] = Solution.EndForces.Items[k] = {};
     int r = 0;
     auto add = [&](double f, double m) {
         Solution.Reactions.Items[r].Force = f;
@@ -306,6 +311,8 @@ void TPreparedBeam::Solve(TBeamSolution& Solution)
         add(last.EndForces[2] + force_[e], 0.0);
     else if (kind_[e] == kPointClampEnd)
         add(last.EndForces[2] + force_[e], -moment_[e] - last.EndForces[3]);
+    for (int i = r; i < oldSupports; ++i)
+        Solution.Reactions.Items[i] = TReaction{};
     Solution.SupportCount = r;
 
     for (int k = 0; k < segCount_; ++k)

@@ -49,8 +49,9 @@ public:
     void FixedEndForces();
 
     // Solves the beam into Solution (fully rewritten). Throws TStaticsError for a
-    // mechanism.
-    void Solve(TBeamSolution& Solution);
+    // mechanism. Tidy: Solution holds zeros past its counts, and only the entries either
+    // content uses are written.
+    void Solve(TBeamSolution& Solution, bool Tidy = false);
 
     // Takes a solution made for this list (throws TStaticsError when it does not fit).
     void Attach(const TBeamSolution& Solution);
