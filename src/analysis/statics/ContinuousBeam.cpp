@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 struct TStaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
@@ -17,6 +19,9 @@ struct TStaticsEngine::TSlots {
     // for the permanent scheme with the other factor.
     statics_detail::TGridPositions Xs;
     statics_detail::TSchemeReuse Reuse;
+    // The lists of the scheme being evaluated; zeros past their counts, so only the used
+    // points are written.
+    TBeamPointList Design, Char;
 };
 
 namespace {
@@ -32,6 +37,32 @@ std::string Num(int n)
 }
 
 using TField = double TCharPoint::*;
+
+// Dst = Src for lists that hold zeros past their counts: only the points either uses.
+void CopyUsed(TBeamPointList& Dst, const TBeamPointList& Src)
+{
+    const int old = std::clamp(Dst.Count, 0, kMaxBeamPoints);
+    const int n = std::clamp(Src.Count, 0, kMaxBeamPoints);
+    for (int i = 0; i < n; ++i)
+        Dst.Points.Items[i] = Src.Points.Items[i];
+    for (int i = n; i < old; ++i)
+        Dst.Points.Items[i] = TBeamPoint{};
+    Dst.Count = Src.Count;
+}
+
+// Whether two lists have the same points (kinds and positions): the same spans.
+bool SamePoints(const TBeamPointList& A, const TBeamPointList& B)
+{
+    if (A.Count != B.Count || A.Count < 0 || A.Count > kMaxBeamPoints)
+        return false;
+    for (int i = 0; i < A.Count; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        if (a.Kind != b.Kind || std::memcmp(&a.X, &b.X, sizeof a.X) != 0)
+            return false;
+    }
+    return true;
+}
 
 // The envelope: per quantity and place, the permanent scheme in full with the worse of
 // its two factors (rounds 1 and 2), plus every variable scheme where it makes the
@@ -127,12 +158,19 @@ void Below(TXValue& Min, double X, double V)
 }
 
 // Extremes per span and over the whole beam, from the grid and then the supports.
-// Xs: the grid positions of the template's length.
+// Xs: the grid positions of the template's length; Scheme: an evaluated scheme, whose spans
+// are the template's when its design list has the template's points.
 void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
-                     const statics_detail::TGridPositions& Xs)
+                     const statics_detail::TGridPositions& Xs, const TSchemeResult& Scheme)
 {
-    TSpanList spans;
-    BuildSpanList(Template, spans);
+    std::unique_ptr<TSpanList> own;
+    const TSpanList* sp = &Scheme.Spans;
+    if (!SamePoints(Template, Scheme.DesignLoads)) {
+        own = std::make_unique<TSpanList>();
+        BuildSpanList(Template, *own);
+        sp = own.get();
+    }
+    const TSpanList& spans = *sp;
     const statics_detail::TGridPositions& xs = Xs;
     for (int s = 1; s <= spans.SpanCount; ++s) {
         TXValue mdMax, mdMin, mkMax, mkMin, vMax, vMin, uMax, uMin;
@@ -327,8 +365,10 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supp
                                     double EJ, const TSchemeResult* Twin,
                                     TSchemeFailure& Failure)
 {
-    TBeamPointList design = Supports;
-    TBeamPointList chr = Supports;
+    TBeamPointList& design = slots_->Design;
+    TBeamPointList& chr = slots_->Char;
+    CopyUsed(design, Supports);
+    CopyUsed(chr, Supports);
     if (Span <= 20) {
         const double x1 = Span == 0 ? 0.0 : (Span - 1) * L;
         const double x2 = Span == 0 ? N * L : Span * L;
@@ -454,7 +494,7 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
         if (!finite || !EnvelopePointsFinite(Envelope))
             throw TStaticsError(kOutOfRange);
-        WyznaczEkstrema(Envelope, supports, slots_->Xs);
+        WyznaczEkstrema(Envelope, supports, slots_->Xs, FirstScheme);
     } catch (const std::exception& e) {
         return Fail(N, FirstScheme, Envelope,
                     std::string(kStageInternalForces) + " " + e.what());

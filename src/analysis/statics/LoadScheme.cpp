@@ -443,9 +443,8 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     statics_detail::TGridPositions own;
     const statics_detail::TGridPositions& xs = GridPositions(Reuse, L, own);
     const bool keep = Reuse && Reuse->Keep;
-    // The characteristic shear: the design shear of a scaled design list, or kept.
-    TGridSeries ownShear;
-    TGridSeries& charShear = keep ? Reuse->CharShear : ownShear;
+    // The characteristic shear: kept, or swept where the scaled design shear goes.
+    TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
     Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(),
                    Design && !keep ? nullptr : charShear.data(), R.USeries.data(), toUnit);
     if (sameThird) {

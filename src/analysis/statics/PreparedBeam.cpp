@@ -117,6 +117,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         first = i;
     }
     for (int i = 0; i < count_; ++i) {
+        right_[i] = TSegState{};   // until solved
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
         dofW_[i] = dofTL_[i] = dofTR_[i] = 0;

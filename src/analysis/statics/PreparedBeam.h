@@ -113,7 +113,7 @@ private:
     std::array<double, kMaxBeamPoints> fIn_;        // inside a segment only (0 at its ends)
     std::array<double, kMaxBeamPoints> mIn_;
     std::array<int, kMaxBeamPoints> dofW_, dofTL_, dofTR_;
-    std::array<TSegState, kMaxBeamPoints> right_{}; // just right of each point, solved
+    std::array<TSegState, kMaxBeamPoints> right_;   // just right of each point, solved
     // Per stretch from a point, solved: M(c) = A + c(B + c(m2 + c·m3)),
     // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
     std::array<std::array<double, 4>, kMaxBeamPoints> poly_;   // m2, m3, w4, w5
