@@ -14,8 +14,19 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo)
 {
     int g = G0;
 #ifdef LUMORA_STATICS_SSE2
-    // Two values per instruction, two independent pairs of running extremes.
+    // Two values per instruction, eight per step, two independent pairs of running
+    // extremes.
     __m128d h0 = _mm_set1_pd(V[G0]), h1 = h0, l0 = h0, l1 = h0;
+    for (; g + 7 <= G1; g += 8) {
+        const __m128d a = _mm_loadu_pd(V + g);
+        const __m128d b = _mm_loadu_pd(V + g + 2);
+        const __m128d c = _mm_loadu_pd(V + g + 4);
+        const __m128d d = _mm_loadu_pd(V + g + 6);
+        h0 = _mm_max_pd(h0, _mm_max_pd(a, c));
+        h1 = _mm_max_pd(h1, _mm_max_pd(b, d));
+        l0 = _mm_min_pd(l0, _mm_min_pd(a, c));
+        l1 = _mm_min_pd(l1, _mm_min_pd(b, d));
+    }
     for (; g + 3 <= G1; g += 4) {
         const __m128d a = _mm_loadu_pd(V + g);
         const __m128d b = _mm_loadu_pd(V + g + 2);
@@ -46,6 +57,15 @@ int FirstEqual(const double* V, int G0, int G1, double X)
     int i = G0;
 #ifdef LUMORA_STATICS_SSE2
     const __m128d x = _mm_set1_pd(X);
+    // Eight at a time to find the step, then the pair.
+    for (; i + 7 <= G1; i += 8) {
+        const __m128d e = _mm_or_pd(
+            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x), _mm_cmpeq_pd(_mm_loadu_pd(V + i + 2), x)),
+            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i + 4), x),
+                      _mm_cmpeq_pd(_mm_loadu_pd(V + i + 6), x)));
+        if (_mm_movemask_pd(e))
+            break;
+    }
     for (; i + 1 <= G1; i += 2) {
         const int mask = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x));
         if (mask)

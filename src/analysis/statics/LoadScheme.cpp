@@ -240,9 +240,10 @@ using TAtPoints = std::array<TAt, kMaxBeamPoints>;
 
 TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
 {
-    const TXValue m = Beam.MomentAt(X);
-    const TXValue v = Beam.ShearAt(X);
-    return TAt{m.X, m.Value, v.X, v.Value, Beam.DeflectionAt(X) * ToUnit};
+    TXValue m, v;
+    double w;
+    Beam.ValuesAt(X, m, v, w);
+    return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
 }
 
 TAt Scaled(const TAt& A, double F)

@@ -430,6 +430,34 @@ double TPreparedBeam::DeflectionAt(double X) const
     return Evaluate(SegmentAt(kx), X, kx).Left.W;
 }
 
+void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear,
+                             double& Deflection) const
+{
+    X = Clamp(X);
+    const std::int64_t kx = PositionKey5(X);
+    const int k = SegmentAt(kx);
+    const TLocal loc = Evaluate(k, X, kx);
+    const bool next = loc.AtEnd && k < segCount_ - 1;
+    TLocal nx;
+    if (next)
+        nx = Evaluate(k + 1, X, kx);
+    // As MomentAt.
+    double right = loc.Left.M + loc.MJump;
+    if (next)
+        right = nx.Left.M + nx.MJump;
+    Moment = TXValue{right, loc.Left.M};
+    if (kx <= key_[0] && kind_[0] != kPointClampStart)
+        Moment.Value = 0;
+    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd)
+        Moment.X = 0;
+    // As ShearAt.
+    right = loc.Left.V - loc.FJump + (loc.AtStart ? seg_[k].EndForces[0] : 0.0);
+    if (loc.AtEnd)
+        right = next ? -nx.FJump + seg_[k + 1].EndForces[0] : 0.0;
+    Shear = TXValue{right, loc.Left.V};
+    Deflection = loc.Left.W;
+}
+
 template <bool DoM, bool DoV, bool DoW>
 void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                           double WScale) const

@@ -71,6 +71,8 @@ public:
     TXValue MomentAt(double X) const;
     TXValue ShearAt(double X) const;
     double DeflectionAt(double X) const;   // upward, times EI
+    // The three at once, each as its own function gives it.
+    void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
 
     // Moment and shear just left of, and deflection (times WScale) at, ascending
     // positions Xs[G0..G1]; any output may be null.
