@@ -386,8 +386,7 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supp
         return true;
     // Final deflection, downward positive, with creep.
     const double f = -(1 + Kdef);
-    for (int g = 0; g <= kGridLast; ++g)
-        r.UFinSeries[g] = f * r.USeries[g] + 0.0;
+    statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
     for (int s = 1; s <= r.Spans.SpanCount; ++s) {
         r.Spans.UFinMax[s] = TXValue{r.Spans.UMin[s].X, f * r.Spans.UMin[s].Value + 0.0};
         r.Spans.UFinMin[s] = TXValue{r.Spans.UMax[s].X, f * r.Spans.UMax[s].Value + 0.0};

@@ -94,6 +94,41 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
         *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
 }
 
+namespace {
+
+template <bool PlusZero>
+void Scale(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    int g = 0;
+#ifdef LUMORA_STATICS_SSE2
+    const __m128d f = _mm_set1_pd(F), zero = _mm_setzero_pd();
+    for (; g + 3 <= kGridLast; g += 4) {
+        __m128d v0 = _mm_mul_pd(f, _mm_loadu_pd(Src.data() + g));
+        __m128d v1 = _mm_mul_pd(f, _mm_loadu_pd(Src.data() + g + 2));
+        if (PlusZero) {
+            v0 = _mm_add_pd(v0, zero);
+            v1 = _mm_add_pd(v1, zero);
+        }
+        _mm_storeu_pd(Dst.data() + g, v0);
+        _mm_storeu_pd(Dst.data() + g + 2, v1);
+    }
+#endif
+    for (; g <= kGridLast; ++g)
+        Dst[g] = PlusZero ? F * Src[g] + 0.0 : F * Src[g];
+}
+
+} // namespace
+
+void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    Scale<false>(Src, F, Dst);
+}
+
+void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    Scale<true>(Src, F, Dst);
+}
+
 bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
                    int N, TGridSeries& Hi, TGridSeries& Lo)
 {

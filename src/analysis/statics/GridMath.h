@@ -19,6 +19,11 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);
 void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1,
                     TXValue* Max, TXValue* Min);
 
+// Dst = F·Src, value by value (Dst may be Src); the second form adds 0.0 to each product
+// (no negative zero).
+void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst);
+void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst);
+
 // Hi = max(A, B) plus the positive parts of Var[0..N-1], Lo = min(A, B) plus their
 // negative parts, value by value, the terms added in that order. Returns whether every
 // value written is finite.

@@ -385,10 +385,8 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
         Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
                           nullptr);
     } else {
-        for (int g = 0; g <= kGridLast; ++g) {
-            R.MdSeries[g] = Factor * R.MkSeries[g];
-            R.VSeries[g] = CharShear[g] * Factor;
-        }
+        statics_detail::ScaleSeries(R.MkSeries, Factor, R.MdSeries);
+        statics_detail::ScaleSeries(CharShear, Factor, R.VSeries);
     }
     const int n = R.DesignLoads.Count;
     for (int j = 0; j < n; ++j)
