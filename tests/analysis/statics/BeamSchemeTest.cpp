@@ -3,10 +3,12 @@
 #include "StaticsTestUtil.h"
 
 #include "analysis/statics/BeamScheme.h"
+#include "analysis/statics/PreparedBeam.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,41 @@ TEST_P(ClosedForm, ReactionsForcesAndDeflections)
 
 INSTANTIATE_TEST_SUITE_P(Statics, ClosedForm, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.Name; });
+
+bool SameBits(double A, double B)
+{
+    return std::memcmp(&A, &B, sizeof A) == 0;
+}
+
+// The scheme evaluation asks for the three values of a point at once: bit for bit what
+// the three single evaluations give, at the points (jumps, ends, clamps, hinges), between
+// them and outside the beam.
+TEST(SchemeSolver, ValuesTogetherAreTheSingleOnes)
+{
+    std::vector<TBeamPointList> lists;
+    for (const SchemeCase& c : Cases())
+        lists.push_back(c.List);
+    lists.push_back(MakeList({{1, 0, 0, q}, {1, 1, q, q, 5}, {10, 2.5, q, q, 3, 2},
+                              {1, 4, q, q, 0, -4}, {0, 4.5, q, 0, 2}, {2, 6}}));
+    for (const TBeamPointList& l : lists) {
+        statics_detail::TPreparedBeam beam(l);
+        TBeamSolution s;
+        beam.Solve(s);
+        std::vector<double> xs = {-1, 1e9};
+        for (int i = 1; i <= l.Count; ++i)
+            for (double d : {-0.3, 0.0, 1e-7, 0.3})
+                xs.push_back(l.Points[i].X + d);
+        for (double x : xs) {
+            TXValue m, v;
+            double w;
+            beam.ValuesAt(x, m, v, w);
+            const TXValue m1 = beam.MomentAt(x), v1 = beam.ShearAt(x);
+            EXPECT_TRUE(SameBits(m.X, m1.X) && SameBits(m.Value, m1.Value)) << x;
+            EXPECT_TRUE(SameBits(v.X, v1.X) && SameBits(v.Value, v1.Value)) << x;
+            EXPECT_TRUE(SameBits(w, beam.DeflectionAt(x))) << x;
+        }
+    }
+}
 
 TEST(SchemeSolver, DeflectionScalesWithStiffness)
 {
