@@ -3,7 +3,6 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -20,8 +19,10 @@ void FixedDigits(double X, int Decimals, std::string& IntDigits, std::string& Fr
     if (ax == 0.0)
         return;
 
+    // The text printf's "%.14e" gives (to_chars is specified as it), without its cost.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", ax);
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific, 14);
+    *end.ptr = '\0';
     std::string mantissa;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
