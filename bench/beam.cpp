@@ -9,6 +9,9 @@
 
 namespace {
 
+// The timber classes of a run without user files.
+const TTimber03150Service Timber;
+
 TParametryObliczen FiveSpanBeam()
 {
     TElementRec E{};
@@ -39,7 +42,7 @@ void BM_ObliczBelke5Spans(benchmark::State& State)
     TWynikiObliczen R;
     CalcTrace Trace;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(ObliczBelke(Trace, P, R, *Env, *Engine));
+        benchmark::DoNotOptimize(ObliczBelke(Trace, P, R, *Env, *Engine, Timber));
         benchmark::ClobberMemory();
     }
 }
@@ -53,7 +56,7 @@ void BM_ObliczBelke5SpansOwnEngine(benchmark::State& State)
     TWynikiObliczen R;
     CalcTrace Trace;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(ObliczBelke(Trace, P, R, *Env));
+        benchmark::DoNotOptimize(ObliczBelke(Trace, P, R, *Env, Timber));
         benchmark::ClobberMemory();
     }
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The timber classes of a run without user files.
+const TTimber03150Service Timber;
+
 TParametryObliczen Params() {
     TParametryObliczen p{};
     p.TimberClass.Set("C24");
@@ -35,7 +38,7 @@ void Run(benchmark::State& State, const TDaneLacznika& Connection) {
     TWynikiObliczen r;
     CalcTrace trace;
     for (auto _ : State) {
-        benchmark::DoNotOptimize(ObliczLacznik(trace, p, Connection, r));
+        benchmark::DoNotOptimize(ObliczLacznik(trace, p, Connection, r, Timber));
         benchmark::DoNotOptimize(r.FastenerRd);
     }
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+// The timber classes of a run without user files.
+const TTimber03150Service Timber;
+
 std::unique_ptr<TElementRec> HipElement(bool Valley)
 {
     auto E = std::make_unique<TElementRec>();
@@ -52,13 +55,13 @@ void BM_ObliczKrokiewKoszowa(benchmark::State& state)
     const auto E = HipElement(state.range(0) != 0);
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
-    if (ObliczKrokiewKoszowa(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R) != 0) {
+    if (ObliczKrokiewKoszowa(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            ObliczKrokiewKoszowa(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R));
+            ObliczKrokiewKoszowa(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber));
         benchmark::ClobberMemory();
     }
 }

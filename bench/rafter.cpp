@@ -11,6 +11,9 @@
 
 namespace {
 
+// The timber classes of a run without user files.
+const TTimber03150Service Timber;
+
 // Rafter: eaves cantilever, middle and upper segment (range 0: two supports and a
 // cantilever; 1: three supports and a cantilever; 2: insulation over a user range).
 std::unique_ptr<TElementRec> RafterElement(int Variant)
@@ -83,13 +86,13 @@ void BM_ObliczKrokiew(benchmark::State& state)
     const auto E = RafterElement(static_cast<int>(state.range(0)));
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
-    if (ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R) != 0) {
+    if (ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R));
+            ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber));
     }
 }
 BENCHMARK(BM_ObliczKrokiew)->DenseRange(0, 2);
@@ -99,13 +102,13 @@ void BM_ObliczPlatew(benchmark::State& state)
     const auto E = PurlinElement(static_cast<int>(state.range(0)));
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
-    if (ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R) != 0) {
+    if (ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R));
+            ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber));
     }
 }
 BENCHMARK(BM_ObliczPlatew)->DenseRange(1, 6);

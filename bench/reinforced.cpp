@@ -7,6 +7,10 @@
 
 namespace {
 
+// The timber classes and steel grades of a run without user files.
+const TTimber03150Service Timber;
+const TSteel03200Service Steel;
+
 // C24 10 × 20 cm with two C 80 channels of St3, both moments and the deflection trace.
 void BM_ObliczBelkaWzmocniona(benchmark::State& state)
 {
@@ -39,7 +43,7 @@ void BM_ObliczBelkaWzmocniona(benchmark::State& state)
     CalcTrace trace;
     TWynikiObliczen result;
     for (auto _ : state) {
-        const std::uint8_t status = ObliczBelkaWzmocniona(trace, P, X, result);
+        const std::uint8_t status = ObliczBelkaWzmocniona(trace, P, X, result, Timber, Steel);
         benchmark::DoNotOptimize(status);
         benchmark::DoNotOptimize(result.ChannelRatioX);
     }

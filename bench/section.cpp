@@ -7,6 +7,9 @@
 
 namespace {
 
+// The timber classes of a run without user files.
+const TTimber03150Service Timber;
+
 TParametryObliczen BuiltUpParams() {
     TParametryObliczen p{};
     p.TimberClass.Set("C24");
@@ -41,7 +44,7 @@ void BM_ObliczPrzekrojBuiltUp(benchmark::State& state) {
     TWynikiObliczen r;
     CalcTrace trace;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ObliczPrzekroj(&trace, p, extra, r));
+        benchmark::DoNotOptimize(ObliczPrzekroj(&trace, p, extra, r, Timber));
         benchmark::ClobberMemory();
     }
 }
@@ -59,7 +62,7 @@ void BM_ObliczSlup(benchmark::State& state) {
     TWynikiObliczen r;
     CalcTrace trace;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ObliczSlup(&trace, p, buckling, extra, r));
+        benchmark::DoNotOptimize(ObliczSlup(&trace, p, buckling, extra, r, Timber));
         benchmark::ClobberMemory();
     }
 }

@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target with the program's own writers:
 //   lumora-fuzz-seeds OUTDIR
-// makes OUTDIR/project_file, OUTDIR/user_classes, OUTDIR/user_steels, OUTDIR/load_defs.
+// makes OUTDIR/project_file, OUTDIR/user_classes, OUTDIR/user_steels, OUTDIR/load_defs,
+// OUTDIR/report_rtf.
 // Older project versions, which the program no longer writes, are laid out byte by byte
 // at the offsets of their converters.
 
@@ -21,6 +22,8 @@
 #include "project/ProjectFile.h"
 #include "project/ProjectFileConvert.h"
 #include "model/text/TextFile.h"
+#include "report/ReportRtf.h"
+#include "report/Rtf.h"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +148,48 @@ void LoadDefSeeds(const fs::path& Dir)
     for (const auto& [name, text] : defs) WriteFile(Dir / name, text);
 }
 
+// Results documents as the pane gets them: checks satisfied and exceeded, a failed
+// calculation with its reason, the pane before any calculation, and lines with braces,
+// backslashes, Polish letters and characters outside Windows-1250.
+bool RtfSeeds(const fs::path& Dir)
+{
+    MemorySettingsStore store;
+    TElementRec e;
+    SetElementDefaults(store, e);
+    e.Params.Kind = 0;
+    e.Params.CheckKind = 6;
+    e.Params.Nc = 40;
+    e.Params.My = 2;
+    e.Params.Mz = 1;
+    TWynikiObliczen r;
+    r.LambdaY = 90;
+    r.LambdaZ = 210;
+    r.SlenderY = 1;
+    r.KcY = 0.45;
+    r.RatioCompressionBending1 = 1.2;
+    r.Km = 0.7;
+    WriteFile(Dir / "bending-compression", WynikiRtf(true, e, r, "Arial", 20));
+    e.Params.Kind = 9;
+    WriteFile(Dir / "column", WynikiRtf(true, e, r, "Times New Roman", 24));
+    r.Status = 3;
+    WriteFile(Dir / "failed", WynikiRtf(true, e, r, "Arial", 20, "zerowa {wysokość} C:\\x"));
+    WriteFile(Dir / "not-calculated", WynikiRtf(false, e, r, "Arial", 20));
+    TReportBlock block;
+    ClearReportBlock(1, 2, 3, block);
+    const char* texts[] = {"%U%BŻółć%N@@{x}\\y", "%Sa%N + %Sb%N = ∑ 😀", "5%) %I2%D", "@@tylko"};
+    for (int i = 0; i < 4; ++i) {
+        block.Line(i + 1).SetText(texts[i]);
+        block.Line(i + 1).X1 = i % 3 + 1;
+        block.Line(i + 1).Color = i % 2 ? clRed : clNavy;
+    }
+    std::string rtf;
+    WriteRtfHeaderToStream("Arial", 20, rtf);
+    WriteReportLinesRtf(block, 1, 4, 1, 2, 3, true, true, rtf);
+    StreamWriteLn(rtf, "\\par }");
+    WriteFile(Dir / "lines", rtf);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -154,7 +199,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* d : {"project_file", "user_classes", "user_steels", "load_defs"}) {
+    for (const char* d : {"project_file", "user_classes", "user_steels", "load_defs", "report_rtf"}) {
         fs::remove_all(out / d);
         fs::create_directories(out / d);
     }
@@ -164,5 +209,6 @@ int main(int argc, char** argv)
         return 1;
     }
     LoadDefSeeds(out / "load_defs");
+    RtfSeeds(out / "report_rtf");
     return 0;
 }

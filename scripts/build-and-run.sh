@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --parallel "$(nproc)"
-if [ -x build/lumora ]; then
-  exec build/lumora
+if [ ! -x build/lumora ]; then
+  echo "The build did not make build/lumora (is LUMORA_UI off?)." >&2
+  exit 1
 fi
-echo "The program itself is not built yet; the engine and its tests are." >&2
+exec build/lumora "$@"

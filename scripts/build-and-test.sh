@@ -2,7 +2,8 @@
 # Installs what the build needs, builds everything and runs the whole test suite: once as
 # the program is built (the engine's test programs also under valgrind), then everything
 # again under AddressSanitizer and UBSan, then a few seconds of each fuzz target of the
-# file readers (clang++, libFuzzer).
+# file readers and of the results pane's RTF reader (clang++, libFuzzer; the reader brings
+# its own Qt Gui, so the fuzz build needs no Qt layers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh

@@ -122,6 +122,8 @@ TSize Canvas::TextExtent(const std::string& Text) const {
     return MeasureText(CurrentLogFont(), Text).Extent;
 }
 
+int Canvas::TextHeight(const std::string&) const { return TextCellHeight(CurrentLogFont()); }
+
 TSize Canvas::TextExtentFont(const std::string& Text, const TLogFont& Font) const {
     return MeasureText(Font, Text).Extent;
 }

@@ -66,7 +66,8 @@ public:
     void TextOutFont(int X, int Y, const std::string& Text, const TLogFont& Font);
     TSize TextExtent(const std::string& Text) const;
     int TextWidth(const std::string& Text) const { return TextExtent(Text).Cx; }
-    int TextHeight(const std::string& Text) const { return TextExtent(Text).Cy; }
+    // The same for every text: the font's ascent and descent.
+    int TextHeight(const std::string& Text) const;
     // The extent along the text and across it, unturned.
     TSize TextExtentFont(const std::string& Text, const TLogFont& Font) const;
     // The canvas font as a LOGFONT without turning (bold as weight 700).

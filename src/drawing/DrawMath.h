@@ -27,9 +27,10 @@ inline bool operator==(const TPoint& A, const TPoint& B) { return A.X == B.X && 
 
 // The coordinate a non-finite number becomes. It lies far outside every device, and a
 // canvas skips any primitive that has a coordinate beyond kCoordLimit, so a NaN in a
-// drawing loses that one primitive and nothing else (also after small offsets are added).
-constexpr int kNoCoord = -(1 << 30);
-constexpr int kCoordLimit = 1 << 28;
+// drawing loses that one primitive and nothing else (also after offsets are added, or a
+// few such values are summed).
+constexpr int kNoCoord = -(1 << 29);
+constexpr int kCoordLimit = 1 << 24;
 inline bool ValidCoord(int V) { return V > -kCoordLimit && V < kCoordLimit; }
 
 // Nearest integer, halves to the even neighbour: 0.5 -> 0, 1.5 -> 2, 2.5 -> 2, -0.5 -> 0,

@@ -56,7 +56,10 @@ void RotatePoint(TPoint Centre, TPoint P, TPoint& Out, double Angle) {
         Out = {kNoCoord, kNoCoord};
 }
 
-void MirrorPointX(int A, TPoint P, TPoint& Out) { Out = {2 * A - P.X, P.Y}; }
+void MirrorPointX(int A, TPoint P, TPoint& Out) {
+    const long long x = 2LL * A - P.X;
+    Out = {x > -kCoordLimit && x < kCoordLimit ? int(x) : kNoCoord, P.Y};
+}
 
 double KatOdcinka(TPoint P1, TPoint P2) {
     const double dx = double(P2.X) - P1.X;
@@ -270,6 +273,8 @@ void RysujOpisKata(Canvas& C, TPoint P, int Limit, double Angle) {
 }
 
 void RysujKolo(Canvas& C, TPoint Centre, int Radius, TRect& R) {
+    // No device is wider than 2^20 pixels; the bound keeps the box arithmetic in range.
+    Radius = std::clamp(Radius, -(1 << 20), 1 << 20);
     R = {Centre.X - Radius, Centre.Y - Radius, Centre.X + Radius, Centre.Y + Radius};
     C.Ellipse(R.Left, R.Top, R.Right, R.Bottom);
 }
@@ -352,6 +357,9 @@ void DrawArcRadius(Canvas& C, TPoint P1, TPoint P2, int Radius) {
 }
 
 void DrawRotatedText(Canvas& C, TPoint P, const std::string& Text, double Angle, char Align, TRect& R) {
+    R = {P.X, P.Y, P.X, P.Y};
+    if (!std::isfinite(Angle) || !Valid(P))
+        return;
     TLogFont lf;
     FontToLogFont(C, lf, Angle);
     const TSize ext = C.TextExtentFont(Text, lf);

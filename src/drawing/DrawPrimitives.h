@@ -57,8 +57,10 @@ void RysujKolo(Canvas& C, TPoint Centre, int Radius, TRect& R);
 void DrawDashedLine(Canvas& C, TPoint P1, TPoint P2);
 void DrawDashDotLine(Canvas& C, TPoint P1, TPoint P2);
 void DrawDashedCircle(Canvas& C, TPoint Centre, int Radius);
-// The shorter arc of radius Radius from P1 to P2, bulging to the right of P1→P2 (a negative
-// radius bulges to the left); nothing when the points coincide or are more than 2·Radius apart.
+// The arc of radius Radius from P1 counterclockwise to P2 about a centre left of P1→P2:
+// the shorter arc, bulging to the right (callers swap the points to choose the side). A
+// negative radius puts the centre on the right, which gives the longer arc. Nothing when
+// the points coincide or lie more than 2·|Radius| apart.
 void DrawArcRadius(Canvas& C, TPoint P1, TPoint P2, int Radius);
 // Plain text turned by Angle. Align: "C" centred along the text on P, "O" centred both
 // ways, "R" ending at P, any other character starting at P. R the turned text's box.

@@ -4,6 +4,7 @@
 #include "drawing/FormattedText.h"
 #include "model/text/NumberFormat.h"
 #include "model/text/Split.h"
+#include "report/SectionCharLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,6 +256,20 @@ void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& W
         y += step;
     }
     Width = widest + U(C, 3);
+}
+
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width) {
+    const int n = std::clamp<int>(Block.CharCount, 0, kReportBlockLines);
+    const std::vector<TReportLine> lines(Block.Lines.begin(), Block.Lines.begin() + n);
+    PaintCharPrzekroju(C, lines, Width);
+}
+
+void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
+                        int& Width) {
+    TReportBlock block;
+    ClearReportBlock(0, 0, 0, block);
+    BuildSectionCharLines(Results, ElementParams.SectionShape, block);
+    PaintCharPrzekroju(C, block, Width);
 }
 
 void PaintOsie(Canvas& C, TSize, const std::string& CaptionH, const std::string& CaptionV) {

@@ -6,7 +6,9 @@
 
 #include "drawing/CommonColors.h"
 #include "drawing/Canvas.h"
-#include "model/text/ReportBlock.h"
+#include "analysis/common/WynikiObliczen.h"
+#include "model/record/CalcParams.h"
+#include "report/ReportBlock.h"
 
 #include <string>
 #include <vector>
@@ -59,6 +61,13 @@ void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMk
 // their spacing kind. Width: the widest part of lines 2.. plus U(3). The font colour stays
 // that of the last line.
 void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& Width);
+// The same for the first CharCount lines of a block, as the section-values builder of the
+// report fills it.
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width);
+// The section-properties lines of the report (BuildSectionCharLines) for the section values
+// of Results and the section shape of ElementParams.
+void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
+                        int& Width);
 
 // Two arrows from (U(4), U(4)): right with CaptionH, down with CaptionV.
 void PaintOsie(Canvas& C, TSize Size, const std::string& CaptionH, const std::string& CaptionV);

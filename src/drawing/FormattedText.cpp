@@ -2,6 +2,8 @@
 
 #include "model/record/Cp1250.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -133,7 +135,8 @@ void FontToLogFont(const Canvas& C, TLogFont& LogFont, double Angle) {
     LogFont = TLogFont{};
     LogFont.lfHeight = f.Height;
     LogFont.lfWidth = 0;
-    LogFont.lfEscapement = RoundI(Angle * 10);
+    // A turn that is not a finite number draws straight.
+    LogFont.lfEscapement = std::isfinite(Angle) ? RoundI(std::clamp(Angle, -1e6, 1e6) * 10) : 0;
     LogFont.lfOrientation = 0;
     LogFont.lfWeight = 400;
     LogFont.lfItalic = 0;

@@ -109,7 +109,7 @@ void DrawText(QPainter& P, const TPictureOp& Op) {
     P.save();
     P.translate(Op.Points[0].X, Op.Points[0].Y);
     if (Op.Font.lfEscapement != 0)
-        P.rotate(-Op.Font.lfEscapement / 10.0);
+        P.rotate(-double(Op.Font.lfEscapement % 3600) / 10.0);
     if (Op.Opaque())
         P.fillRect(QRectF(0, 0, m.Extent.Cx, m.Extent.Cy), ToQColor(Op.Brush.Color()));
     P.setFont(MakeQFont(Op.Font));

@@ -9,6 +9,7 @@
 // screen; RenderHint Antialiasing on the painter smooths them for print and pictures.
 
 #include "drawing/Canvas.h"
+#include "drawing/Picture.h"
 
 #include <QPainter>
 

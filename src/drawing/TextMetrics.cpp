@@ -20,6 +20,8 @@ constexpr int kMaxPixelSize = 20000;
 struct FontEntry {
     QFont Font;
     std::unique_ptr<QFontMetricsF> Metrics;
+    // Widths measured so far: drawings measure the same short texts over and over.
+    std::unordered_map<std::string, int> Widths;
 };
 
 std::string Key(const TLogFont& F) {
@@ -55,14 +57,14 @@ QFont BaseFont(const TLogFont& F) {
     return font;
 }
 
-FontEntry& Entry(const TLogFont& F) {
+FontEntry& Lookup(const TLogFont& F) {
     thread_local std::unordered_map<std::string, FontEntry> cache;
     const std::string k = Key(F);
     auto it = cache.find(k);
     if (it != cache.end())
         return it->second;
     if (cache.size() > 512)
-        cache.clear();
+        cache.clear(); // Entry() drops its kept pointer for the one returned here
     QFont font = BaseFont(F);
     int pixels;
     if (F.lfHeight < 0) {
@@ -72,13 +74,27 @@ FontEntry& Entry(const TLogFont& F) {
         QFont probe = font;
         probe.setPixelSize(1000);
         const double cell = QFontMetricsF(probe).height() / 1000.0;
-        pixels = int(std::lround(F.lfHeight / (cell > 0 ? cell : 1.0)));
+        pixels = RoundI(F.lfHeight / (cell > 0 ? cell : 1.0));
     } else {
         pixels = 11;
     }
     font.setPixelSize(std::clamp(pixels, 1, kMaxPixelSize));
     FontEntry e{font, std::make_unique<QFontMetricsF>(font)};
     return cache.emplace(k, std::move(e)).first->second;
+}
+
+// Drawings measure in one font many times running: the last font looked up is kept.
+FontEntry& Entry(const TLogFont& F) {
+    thread_local TLogFont last;
+    thread_local FontEntry* lastEntry = nullptr;
+    if (lastEntry && last.lfHeight == F.lfHeight && last.lfWeight == F.lfWeight &&
+        last.lfItalic == F.lfItalic && last.lfUnderline == F.lfUnderline && last.lfStrikeOut == F.lfStrikeOut &&
+        last.lfFaceName == F.lfFaceName)
+        return *lastEntry;
+    FontEntry& e = Lookup(F);
+    last = F;
+    lastEntry = &e;
+    return e;
 }
 
 } // namespace
@@ -110,14 +126,26 @@ QString DisplayText(const TLogFont& Font, const std::string& Text) {
 QFont MakeQFont(const TLogFont& Font) { return Entry(Font).Font; }
 
 TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text) {
-    const FontEntry& e = Entry(Font);
+    FontEntry& e = Entry(Font);
     TTextMetrics m;
     m.Ascent = std::ceil(e.Metrics->ascent() - 1e-6);
     const double descent = std::ceil(e.Metrics->descent() - 1e-6);
     m.Extent.Cy = int(m.Ascent + descent);
-    if (!Text.empty())
-        m.Extent.Cx = RoundI(e.Metrics->horizontalAdvance(DisplayText(Font, Text)));
+    if (!Text.empty()) {
+        auto it = e.Widths.find(Text);
+        if (it == e.Widths.end()) {
+            if (e.Widths.size() > 4096)
+                e.Widths.clear();
+            it = e.Widths.emplace(Text, RoundI(e.Metrics->horizontalAdvance(DisplayText(Font, Text)))).first;
+        }
+        m.Extent.Cx = it->second;
+    }
     return m;
+}
+
+int TextCellHeight(const TLogFont& Font) {
+    const FontEntry& e = Entry(Font);
+    return int(std::ceil(e.Metrics->ascent() - 1e-6) + std::ceil(e.Metrics->descent() - 1e-6));
 }
 
 void InstallFontSubstitutes() {

@@ -28,6 +28,8 @@ struct TTextMetrics {
     double Ascent = 0; // the baseline's distance below the top, in pixels
 };
 TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text);
+// The height of any text in the font (MeasureText's Extent.Cy without measuring a width).
+int TextCellHeight(const TLogFont& Font);
 
 // Installs the face substitutions above (done once, also by the first font made).
 void InstallFontSubstitutes();

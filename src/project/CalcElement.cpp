@@ -18,41 +18,43 @@ bool KindHasCalculation(int Kind)
 }
 
 bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
-                 TEnvelope& Envelope, TStaticsEngine& Statics)
+                 TEnvelope& Envelope, const TCalcServices& Services)
 {
     const int kind = Element.Params.Kind;
     if (!KindHasCalculation(kind)) return false;
     // The record is large; the copy keeps the project out of the calculation's reach.
     const auto copy = std::make_unique<TElementRec>(Element);
     const TElementRec& E = *copy;
+    const TTimber03150Service& Timber = Services.Timber;
     std::uint8_t status = Result.Status;
     switch (kind) {
     case KindSection:
-        status = ObliczPrzekroj(Trace, E.Params, E.Extra, Result);
+        status = ObliczPrzekroj(Trace, E.Params, E.Extra, Result, Timber);
         break;
     case KindBattens:
-        status = ObliczLata(Trace, E.Params, E.Extra, E.Buckling, Result);
+        status = ObliczLata(Trace, E.Params, E.Extra, E.Buckling, Result, Timber);
         break;
     case KindRafter:
-        status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result, Timber);
         break;
     case KindHipRafter:
-        status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result,
+                                      Timber);
         break;
     case KindPurlin:
-        status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result);
+        status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result, Timber);
         break;
     case KindBeam:
-        status = ObliczBelke(Trace, E.Params, Result, Envelope, Statics);
+        status = ObliczBelke(Trace, E.Params, Result, Envelope, Services.Statics, Timber);
         break;
     case KindReinforcedBeam:
-        status = ObliczBelkaWzmocniona(Trace, E.Params, E.Extra, Result);
+        status = ObliczBelkaWzmocniona(Trace, E.Params, E.Extra, Result, Timber, Services.Steel);
         break;
     case KindFastener:
-        status = ObliczLacznik(Trace, E.Params, E.Connection, Result);
+        status = ObliczLacznik(Trace, E.Params, E.Connection, Result, Timber);
         break;
     case KindColumn:
-        status = ObliczSlup(Trace, E.Params, E.Buckling, E.Extra, Result);
+        status = ObliczSlup(Trace, E.Params, E.Buckling, E.Extra, Result, Timber);
         break;
     }
     Result.Status = status;

@@ -7,14 +7,25 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/ContinuousBeam.h"
 #include "analysis/statics/StaticsTypes.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+// The services the calculations run on, made once by the program at start (the statics
+// window's engine, the timber classes and the steel grades of the run) and passed to
+// every calculation; tests pass their own.
+struct TCalcServices {
+    TStaticsEngine& Statics;
+    const TTimber03150Service& Timber;
+    const TSteel03200Service& Steel;
+};
 
 // True when the kind has a calculation (the glued girder and unknown kinds have none).
 bool KindHasCalculation(int Kind);
 
-// Runs the calculation of Element's kind, stores the status it returns in Result.Status
-// and returns true; false, with nothing touched, for a kind without a calculation.
-// Statics is the continuous-beam engine the beam runs on (the statics window's one).
+// Runs the calculation of Element's kind on Services, stores the status it returns in
+// Result.Status and returns true; false, with nothing touched, for a kind without a
+// calculation.
 bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& Result,
-                 TEnvelope& Envelope, TStaticsEngine& Statics);
+                 TEnvelope& Envelope, const TCalcServices& Services);

@@ -187,9 +187,7 @@ void DefaultCalcParams(TParametryObliczen& P) {
 void DefaultPrintParams(const SettingsStore& Store, TParametryWydruku& Print) {
     Print.FirstPage = 1;
     Print.PageCount = 100;
-    std::string author;
-    ReadDefaultName(Store, author);
-    Print.Author.Set(author);
+    Print.Author.Set(ReadSetting(Store, kSettingDefaultName));
     Print.Title.Set("");
     Print.Object.Set("");
     Print.ProjectNumber.Set("");

@@ -4,100 +4,98 @@
 
 #include "model/text/NumberFormat.h"
 
-namespace {
-
-std::string ReadParam(const SettingsStore& Store, std::string_view Name,
-                      const std::string& Default) {
-    return ReadSettingString(Store, kBrenlowKey, kParamsSection, Name, Default);
+std::string ReadSetting(const SettingsStore& Store, const TTextSetting& Setting) {
+    const std::string def(Setting.Default);
+    std::string v = ReadSettingString(Store, Setting.Key, Setting.Section, Setting.Name, def);
+    return Setting.EmptyReadsDefault && v.empty() ? def : v;
 }
 
-int ReadParamInRange(const SettingsStore& Store, std::string_view Name, int Default, int Min,
-                     int Max) {
-    const int v = ReadSettingInteger(Store, kBrenlowKey, kParamsSection, Name, Default);
-    return v < Min || v > Max ? Default : v;
+int ReadSetting(const SettingsStore& Store, const TIntegerSetting& Setting) {
+    const int v =
+        ReadSettingInteger(Store, Setting.Key, Setting.Section, Setting.Name, Setting.Default);
+    return v < Setting.Min || v > Setting.Max ? Setting.Default : v;
 }
 
-std::string ReadFontName(const SettingsStore& Store, std::string_view Name,
-                         const std::string& Default) {
-    std::string v = ReadParam(Store, Name, Default);
-    return v.empty() ? Default : v;
+bool ReadSetting(const SettingsStore& Store, const TFlagSetting& Setting) {
+    return ReadSettingBool(Store, Setting.Key, Setting.Section, Setting.Name, Setting.Default);
 }
 
-constexpr double kDefaultWidth[9] = {6, 8, 10, 14, 10, 10, 6, 10, 6};
-constexpr double kDefaultHeight[9] = {5, 5, 7, 7, 6, 4, 5, 6, 6};
-
-std::string DrawingValueName(int Pair, bool Height) {
-    return "Rys" + std::to_string(Pair) + (Height ? " Y" : " X");
+SettingsRead ReadSetting(const SettingsStore& Store, const TDecimalSetting& Setting,
+                         double& Value) {
+    std::string text;
+    const SettingsRead r = Store.Read(Setting.Key, Setting.Section, Setting.Name, text);
+    if (r == SettingsRead::Failed) {
+        Value = Setting.Default;
+        return r;
+    }
+    if (r == SettingsRead::Missing) text = FormatFloat("0.0", Setting.Default);
+    Value = StrToFloatDef0(text);
+    return r;
 }
 
-}  // namespace
+bool WriteSetting(SettingsStore& Store, const TTextSetting& Setting, std::string_view Value) {
+    return WriteSettingString(Store, Setting.Key, Setting.Section, Setting.Name, Value);
+}
+
+bool WriteSetting(SettingsStore& Store, const TIntegerSetting& Setting, int Value) {
+    return WriteSettingInteger(Store, Setting.Key, Setting.Section, Setting.Name, Value);
+}
+
+bool WriteSetting(SettingsStore& Store, const TFlagSetting& Setting, bool Value) {
+    return WriteSettingBool(Store, Setting.Key, Setting.Section, Setting.Name, Value);
+}
+
+bool WriteSetting(SettingsStore& Store, const TDecimalSetting& Setting, double Value) {
+    return Store.Write(Setting.Key, Setting.Section, Setting.Name, FormatFloat("0.0", Value));
+}
 
 void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
                       TCommonParams& Params) {
-    const TCommonParams d;
-    Params.DefaultName = ReadParam(Store, "DefaultName", "");
-    Params.Directory = ReadParam(Store, "Directory", ProgramDir);
-    Params.OpenDirTyp = ReadOpenDirTyp(Store);
+    TTextSetting directory = kSettingDirectory;
+    directory.Default = ProgramDir;
+    Params.DefaultName = ReadSetting(Store, kSettingDefaultName);
+    Params.Directory = ReadSetting(Store, directory);
+    Params.OpenDirTyp = ReadSetting(Store, kSettingOpenDirTyp);
     ReadReportFont(Store, Params.FontName, Params.FontSize);
     ReadTraceFont(Store, Params.FontNamePW, Params.FontSizePW);
-    Params.UserBackgroundCellColor = ReadSettingBool(Store, kBrenlowKey, kParamsSection,
-                                                     "UserBackgroundCellColor",
-                                                     d.UserBackgroundCellColor);
-    Params.BackgroundCellColor = static_cast<std::uint32_t>(
-        ReadParamInRange(Store, "BackgroundCellColor", static_cast<int>(d.BackgroundCellColor),
-                         0, 0xFFFFFF));
-}
-
-int ReadOpenDirTyp(const SettingsStore& Store) {
-    return ReadParamInRange(Store, "OpenDirTyp", 0, 0, 2);
-}
-
-void ReadLastDirectory(const SettingsStore& Store, const std::string& Default, std::string& Dir) {
-    Dir = ReadParam(Store, "LastUsedDirectory", Default);
-}
-
-bool WriteLastDirectory(SettingsStore& Store, const std::string& Text) {
-    if (Text.empty()) return true;
-    return WriteSettingString(Store, kBrenlowKey, kParamsSection, "LastUsedDirectory", Text);
+    Params.UserBackgroundCellColor = ReadSetting(Store, kSettingUserBackgroundCellColor);
+    Params.BackgroundCellColor =
+        static_cast<std::uint32_t>(ReadSetting(Store, kSettingBackgroundCellColor));
 }
 
 void StoreLastDirectory(SettingsStore& Store, const std::string& FileName) {
-    if (ReadOpenDirTyp(Store) == 0) WriteLastDirectory(Store, FileName);
+    if (ReadSetting(Store, kSettingOpenDirTyp) == 0 && !FileName.empty())
+        WriteSetting(Store, kSettingLastUsedDirectory, FileName);
 }
 
 std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default) {
-    if (ReadOpenDirTyp(Store) != 0) return {};
-    std::string last;
-    ReadLastDirectory(Store, Default, last);
+    if (ReadSetting(Store, kSettingOpenDirTyp) != 0) return {};
+    TTextSetting lastUsed = kSettingLastUsedDirectory;
+    lastUsed.Default = Default;
+    const std::string last = ReadSetting(Store, lastUsed);
     const std::size_t slash = last.rfind('/');
     if (slash == std::string::npos) return Default;
     return last.substr(0, slash + 1);
 }
 
-void ReadDefaultName(const SettingsStore& Store, std::string& Name) {
-    Name = ReadParam(Store, "DefaultName", "");
-}
-
 void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize) {
-    const TCommonParams d;
-    FontName = ReadFontName(Store, "FontName", d.FontName);
-    FontSize = ReadParamInRange(Store, "FontSize", d.FontSize, kMinFontSize, kMaxFontSize);
+    FontName = ReadSetting(Store, kSettingFontName);
+    FontSize = ReadSetting(Store, kSettingFontSize);
 }
 
 void ReadTraceFont(const SettingsStore& Store, std::string& FontName, int& FontSize) {
-    const TCommonParams d;
-    FontName = ReadFontName(Store, "FontName PW", d.FontNamePW);
-    FontSize = ReadParamInRange(Store, "FontSize PW", d.FontSizePW, kMinFontSize, kMaxFontSize);
+    FontName = ReadSetting(Store, kSettingFontNamePW);
+    FontSize = ReadSetting(Store, kSettingFontSizePW);
 }
 
 bool WriteReportFont(SettingsStore& Store, const std::string& FontName, int FontSize) {
-    return WriteSettingString(Store, kBrenlowKey, kParamsSection, "FontName", FontName) &&
-           WriteSettingInteger(Store, kBrenlowKey, kParamsSection, "FontSize", FontSize);
+    return WriteSetting(Store, kSettingFontName, FontName) &&
+           WriteSetting(Store, kSettingFontSize, FontSize);
 }
 
 bool WriteTraceFont(SettingsStore& Store, const std::string& FontName, int FontSize) {
-    return WriteSettingString(Store, kBrenlowKey, kParamsSection, "FontName PW", FontName) &&
-           WriteSettingInteger(Store, kBrenlowKey, kParamsSection, "FontSize PW", FontSize);
+    return WriteSetting(Store, kSettingFontNamePW, FontName) &&
+           WriteSetting(Store, kSettingFontSizePW, FontSize);
 }
 
 std::uint32_t GetCellBackgroundColor(const SettingsStore& Store, std::uint32_t SystemWindowColor) {
@@ -106,26 +104,41 @@ std::uint32_t GetCellBackgroundColor(const SettingsStore& Store, std::uint32_t S
     return p.UserBackgroundCellColor ? p.BackgroundCellColor : SystemWindowColor;
 }
 
+namespace {
+
+// The four values of a window's placement; " Width" holds the height and " Height" the
+// width, as stored files have them.
+struct TPlacementSettings {
+    std::string TopName, LeftName, WidthName, HeightName;
+    TIntegerSetting Top, Left, Width, Height;
+
+    explicit TPlacementSettings(const std::string& Key)
+        : TopName(Key + " Top"), LeftName(Key + " Left"), WidthName(Key + " Width"),
+          HeightName(Key + " Height"),
+          Top{kBrenlowKey, kParamsSection, TopName, -1},
+          Left{kBrenlowKey, kParamsSection, LeftName, -1},
+          Width{kBrenlowKey, kParamsSection, WidthName, -1},
+          Height{kBrenlowKey, kParamsSection, HeightName, -1} {}
+};
+
+}  // namespace
+
 void ReadFormPlacement(const SettingsStore& Store, const std::string& Key,
                        TFormPlacement& Placement) {
-    auto read = [&](const char* suffix) {
-        return ReadSettingInteger(Store, kBrenlowKey, kParamsSection, Key + suffix, -1);
-    };
-    Placement.Top = read(" Top");
-    Placement.Left = read(" Left");
-    Placement.Height = read(" Width");
-    Placement.Width = read(" Height");
+    const TPlacementSettings s(Key);
+    Placement.Top = ReadSetting(Store, s.Top);
+    Placement.Left = ReadSetting(Store, s.Left);
+    Placement.Height = ReadSetting(Store, s.Width);
+    Placement.Width = ReadSetting(Store, s.Height);
 }
 
 bool WriteFormPlacement(SettingsStore& Store, const std::string& Key,
                         const TFormPlacement& Placement) {
-    auto write = [&](const char* suffix, int v) {
-        return WriteSettingInteger(Store, kBrenlowKey, kParamsSection, Key + suffix, v);
-    };
-    const bool top = write(" Top", Placement.Top);
-    const bool left = write(" Left", Placement.Left);
-    const bool width = write(" Width", Placement.Height);
-    const bool height = write(" Height", Placement.Width);
+    const TPlacementSettings s(Key);
+    const bool top = WriteSetting(Store, s.Top, Placement.Top);
+    const bool left = WriteSetting(Store, s.Left, Placement.Left);
+    const bool width = WriteSetting(Store, s.Width, Placement.Height);
+    const bool height = WriteSetting(Store, s.Height, Placement.Width);
     return top && left && width && height;
 }
 
@@ -149,22 +162,21 @@ TPlacementAction ResolveFormPlacement(const TFormPlacement& Placement, int Scree
 
 void DefaultDrawingLayout(TDrawingLayout& Layout) {
     for (int i = 0; i < 9; ++i) {
-        Layout.Pairs[i].Width = kDefaultWidth[i];
-        Layout.Pairs[i].Height = kDefaultHeight[i];
+        Layout.Pairs[i].Width = kSettingDrawingSizes[i][0].Default;
+        Layout.Pairs[i].Height = kSettingDrawingSizes[i][1].Default;
     }
 }
 
 void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDrawingLayout& Layout) {
     DefaultDrawingLayout(Layout);
     for (int i = 0; i < 9; ++i) {
-        for (bool height : {false, true}) {
-            Unaligned<double>& value = height ? Layout.Pairs[i].Height : Layout.Pairs[i].Width;
-            std::string text;
-            const SettingsRead r =
-                Store.Read(Key, kAdvancedSection, DrawingValueName(i + 1, height), text);
-            if (r == SettingsRead::Failed) return;
-            if (r == SettingsRead::Missing) text = FormatFloat("0.0", value);
-            value = StrToFloatDef0(text);
+        for (int k = 0; k < 2; ++k) {
+            TDecimalSetting s = kSettingDrawingSizes[i][k];
+            s.Key = Key;
+            double v = 0;
+            if (ReadSetting(Store, s, v) == SettingsRead::Failed) return;
+            if (k == 0) Layout.Pairs[i].Width = v;
+            else Layout.Pairs[i].Height = v;
         }
     }
 }
@@ -172,11 +184,11 @@ void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDraw
 bool WriteDrawingLayout(SettingsStore& Store, const std::string& Key, const TDrawingLayout& Layout) {
     bool ok = true;
     for (int i = 0; i < 9; ++i) {
-        const TDrawingSize& pair = Layout.Pairs[i];
-        ok = Store.Write(Key, kAdvancedSection, DrawingValueName(i + 1, false),
-                         FormatFloat("0.0", pair.Width)) && ok;
-        ok = Store.Write(Key, kAdvancedSection, DrawingValueName(i + 1, true),
-                         FormatFloat("0.0", pair.Height)) && ok;
+        for (int k = 0; k < 2; ++k) {
+            TDecimalSetting s = kSettingDrawingSizes[i][k];
+            s.Key = Key;
+            ok = WriteSetting(Store, s, k == 0 ? Layout.Pairs[i].Width : Layout.Pairs[i].Height) && ok;
+        }
     }
     return ok;
 }

@@ -5,44 +5,88 @@
 // a value outside its range reads as its default.
 
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
-#include "project/SettingsStore.h"
 #include "model/record/PrintParams.h"
+#include "project/SettingsStore.h"
+
+// One value of the settings: where it is stored, its default and the values it may hold.
+// Read and written through the settings port only by ReadSetting and WriteSetting below;
+// the stored form is the decimal text of integers, "1"/"0" for flags.
+struct TTextSetting {
+    std::string_view Key, Section, Name;
+    std::string_view Default;
+    bool EmptyReadsDefault = false;  // an empty stored text reads as Default
+};
+struct TIntegerSetting {
+    std::string_view Key, Section, Name;
+    int Default;
+    int Min = std::numeric_limits<int>::min(), Max = std::numeric_limits<int>::max();
+};
+struct TFlagSetting {
+    std::string_view Key, Section, Name;
+    bool Default;
+};
+
+// The common settings, one line a value.
+inline constexpr TTextSetting kSettingDefaultName{kBrenlowKey, kParamsSection, "DefaultName", ""};
+// Default: the program folder, which the caller knows.
+inline constexpr TTextSetting kSettingDirectory{kBrenlowKey, kParamsSection, "Directory", ""};
+// 0 last used folder, 1 program folder, 2 Directory.
+inline constexpr TIntegerSetting kSettingOpenDirTyp{kBrenlowKey, kParamsSection, "OpenDirTyp", 0, 0, 2};
+// The last project opened; default: the program folder.
+inline constexpr TTextSetting kSettingLastUsedDirectory{kBrenlowKey, kParamsSection, "LastUsedDirectory", ""};
+// Font sizes in half points, 4 pt to 144 pt.
+inline constexpr TTextSetting kSettingFontName{kBrenlowKey, kParamsSection, "FontName", "Arial", true};
+inline constexpr TIntegerSetting kSettingFontSize{kBrenlowKey, kParamsSection, "FontSize", 20, 8, 288};
+inline constexpr TTextSetting kSettingFontNamePW{kBrenlowKey, kParamsSection, "FontName PW", "MS Sans Serif", true};
+inline constexpr TIntegerSetting kSettingFontSizePW{kBrenlowKey, kParamsSection, "FontSize PW", 16, 8, 288};
+inline constexpr TFlagSetting kSettingUserBackgroundCellColor{kBrenlowKey, kParamsSection, "UserBackgroundCellColor", true};
+// 0xBBGGRR; the default is red 236, green 238, blue 168.
+inline constexpr TIntegerSetting kSettingBackgroundCellColor{kBrenlowKey, kParamsSection, "BackgroundCellColor", 11071212, 0, 0xFFFFFF};
+
+// A missing value, a failed read, a text not of the type or an integer outside Min..Max
+// reads as the default.
+std::string ReadSetting(const SettingsStore& Store, const TTextSetting& Setting);
+int ReadSetting(const SettingsStore& Store, const TIntegerSetting& Setting);
+// Non-zero is true; "true" and "false" are read too.
+bool ReadSetting(const SettingsStore& Store, const TFlagSetting& Setting);
+// False when the store failed.
+bool WriteSetting(SettingsStore& Store, const TTextSetting& Setting, std::string_view Value);
+bool WriteSetting(SettingsStore& Store, const TIntegerSetting& Setting, int Value);
+bool WriteSetting(SettingsStore& Store, const TFlagSetting& Setting, bool Value);
 
 struct TCommonParams {
     std::string DefaultName;              // author's name of new elements
     std::string Directory;                // start folder of the file dialogs (OpenDirTyp 2)
-    int OpenDirTyp = 0;                   // 0 last used folder, 1 program folder, 2 Directory
-    std::string FontName = "Arial";       // results pane
-    int FontSize = 20;                    // half points
-    std::string FontNamePW = "MS Sans Serif";  // calculation trace window
-    int FontSizePW = 16;                  // half points
-    bool UserBackgroundCellColor = true;  // editable grid cells in BackgroundCellColor
-    std::uint32_t BackgroundCellColor = 11071212;  // 0xBBGGRR: red 236, green 238, blue 168
+    int OpenDirTyp = kSettingOpenDirTyp.Default;
+    std::string FontName{kSettingFontName.Default};  // results pane
+    int FontSize = kSettingFontSize.Default;         // half points
+    std::string FontNamePW{kSettingFontNamePW.Default};  // calculation trace window
+    int FontSizePW = kSettingFontSizePW.Default;         // half points
+    bool UserBackgroundCellColor = kSettingUserBackgroundCellColor.Default;  // editable grid cells in BackgroundCellColor
+    std::uint32_t BackgroundCellColor = std::uint32_t(kSettingBackgroundCellColor.Default);
 };
 
 // Font sizes (half points) that a font choice can hold; others read as the default.
-inline constexpr int kMinFontSize = 8;    // 4 pt
-inline constexpr int kMaxFontSize = 288;  // 144 pt
+inline constexpr int kMinFontSize = kSettingFontSize.Min;  // 4 pt
+inline constexpr int kMaxFontSize = kSettingFontSize.Max;  // 144 pt
 
 // ProgramDir: the default of Directory (with its trailing separator).
 void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
                       TCommonParams& Params);
-int ReadOpenDirTyp(const SettingsStore& Store);
-void ReadLastDirectory(const SettingsStore& Store, const std::string& Default, std::string& Dir);
-// Writes Text as "LastUsedDirectory" when it is not empty; false when the store failed.
-bool WriteLastDirectory(SettingsStore& Store, const std::string& Text);
-// After a project was opened: remembers its file name when OpenDirTyp is 0.
+// After a project was opened: remembers its file name when OpenDirTyp is 0 (an empty
+// name is not stored).
 void StoreLastDirectory(SettingsStore& Store, const std::string& FileName);
 // The start folder for the open dialog when OpenDirTyp is 0: the folder of the last
 // project opened (Default when none is stored); "" for another OpenDirTyp (the dialog
 // keeps its own folder).
 std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default);
-void ReadDefaultName(const SettingsStore& Store, std::string& Name);
+// A font and its size, as the font dialog chooses them together.
 void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize);
 void ReadTraceFont(const SettingsStore& Store, std::string& FontName, int& FontSize);
-// What the font dialog stores.
 bool WriteReportFont(SettingsStore& Store, const std::string& FontName, int FontSize);
 bool WriteTraceFont(SettingsStore& Store, const std::string& FontName, int FontSize);
 // BackgroundCellColor when UserBackgroundCellColor is set, else SystemWindowColor.
@@ -79,10 +123,35 @@ TPlacementAction ResolveFormPlacement(const TFormPlacement& Placement, int Scree
 inline constexpr double kMinDrawingSize = 3.0;
 inline constexpr double kMaxDrawingSize = 20.0;
 
+// A decimal value stored with one decimal ("0.0", the program's decimal separator). The
+// range is what ClampDrawingSize applies where the size is used; reading keeps the value.
+struct TDecimalSetting {
+    std::string_view Key, Section, Name;
+    double Default;
+    double Min = kMinDrawingSize, Max = kMaxDrawingSize;
+};
+// A stored text reads with "," or "." (text that does not read gives 0); a missing value
+// gives Default. A failed read gives Default and answers Failed.
+SettingsRead ReadSetting(const SettingsStore& Store, const TDecimalSetting& Setting, double& Value);
+bool WriteSetting(SettingsStore& Store, const TDecimalSetting& Setting, double Value);
+
+// The drawing sizes of the printout, width and height of the nine drawings, one line a
+// pair: "Rys1 X", "Rys1 Y", ... "Rys9 Y".
+inline constexpr TDecimalSetting kSettingDrawingSizes[9][2] = {
+    {{kProductKey, kAdvancedSection, "Rys1 X", 6}, {kProductKey, kAdvancedSection, "Rys1 Y", 5}},
+    {{kProductKey, kAdvancedSection, "Rys2 X", 8}, {kProductKey, kAdvancedSection, "Rys2 Y", 5}},
+    {{kProductKey, kAdvancedSection, "Rys3 X", 10}, {kProductKey, kAdvancedSection, "Rys3 Y", 7}},
+    {{kProductKey, kAdvancedSection, "Rys4 X", 14}, {kProductKey, kAdvancedSection, "Rys4 Y", 7}},
+    {{kProductKey, kAdvancedSection, "Rys5 X", 10}, {kProductKey, kAdvancedSection, "Rys5 Y", 6}},
+    {{kProductKey, kAdvancedSection, "Rys6 X", 10}, {kProductKey, kAdvancedSection, "Rys6 Y", 4}},
+    {{kProductKey, kAdvancedSection, "Rys7 X", 6}, {kProductKey, kAdvancedSection, "Rys7 Y", 5}},
+    {{kProductKey, kAdvancedSection, "Rys8 X", 10}, {kProductKey, kAdvancedSection, "Rys8 Y", 6}},
+    {{kProductKey, kAdvancedSection, "Rys9 X", 6}, {kProductKey, kAdvancedSection, "Rys9 Y", 6}},
+};
+
 void DefaultDrawingLayout(TDrawingLayout& Layout);
-// Starts from the defaults and reads "Rys1 X", "Rys1 Y", ... "Rys9 Y" in order ("," or "."
-// accepted, text that does not read gives 0); a failed read ends the reading and keeps
-// what was read so far. Key: the product key.
+// Starts from the defaults and reads the eighteen sizes in order under Key (the product
+// key); a failed read ends the reading and keeps what was read so far.
 void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDrawingLayout& Layout);
 // Writes the eighteen values with "0.0"; false when the store failed.
 bool WriteDrawingLayout(SettingsStore& Store, const std::string& Key, const TDrawingLayout& Layout);

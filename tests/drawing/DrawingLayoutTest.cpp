@@ -188,6 +188,43 @@ TEST(SectionBlock, HeadingIndentAndValueRows) {
     const int widest = std::max({FormattedTextWidth(m, "A = 200,0 cm%G2%N"), FormattedTextWidth(m, "Moment bezwładności"),
                                  FormattedTextWidth(m, "J%Dy%N = 6666,7 cm%G4%N")});
     EXPECT_EQ(width, widest + 3);
+    // From a block: its first CharCount lines.
+    TReportBlock block;
+    for (int i = 0; i < 3; ++i)
+        block.Lines[i] = lines[i];
+    block.Lines[3].SetText("poza blokiem");
+    block.CharCount = 3;
+    Recorder b;
+    int width2 = 0;
+    PaintCharPrzekroju(b.C, block, width2);
+    EXPECT_EQ(width2, width);
+    EXPECT_EQ(b.Texts().size(), t.size());
+}
+
+TEST(SectionBlock, FromTheResultThroughTheReportBuilder) {
+    // A 20 x 10 cm section: A = 0.02 m² = 200 cm², which the report's adaptive format writes
+    // "200" (three digits before the separator: no decimals); what is drawn is the builder's
+    // lines, the heading first at (3, 3).
+    TParametryObliczen params{};
+    params.SectionShape = 1;
+    TWynikiObliczen res{};
+    res.Area = 0.02;
+    res.ModulusY = 0.2 * 0.1 * 0.1 / 6;
+    res.ModulusZ = 0.1 * 0.2 * 0.2 / 6;
+    res.InertiaY = 0.2 * 0.001 / 12;
+    res.InertiaZ = 0.1 * 0.008 / 12;
+    res.MassPerMetre = 7;
+    Recorder r;
+    int width = 0;
+    PaintCharPrzekroju(r.C, params, res, width);
+    const auto t = r.Texts();
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.front().P, (TPoint{3, 3}));
+    bool area = false;
+    for (const auto& x : t)
+        area = area || x.S.find("A = 200 cm") != std::string::npos;
+    EXPECT_TRUE(area);
+    EXPECT_GT(width, 3);
 }
 
 TEST(Glyphs, AxesGlyphAndAngleLabels) {

@@ -181,6 +181,26 @@ TEST(Axes, CaptionsAndDashDotAxes) {
     EXPECT_EQ(R.Top, 37);
 }
 
+TEST(Axes, OneVerticalAxis) {
+    // RysujOsie with the centre (X, (Y1 + Y2) div 2), a box of no width and a blank
+    // horizontal caption: the caption at both ends of the axis, the axis itself dash-dot.
+    Recorder r;
+    TRect R;
+    RysujOsPionowa(r.C, 100, 40, 161, "oś", R);
+    const auto t = r.Texts();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0].S, "oś");
+    EXPECT_EQ(t[0].P, (TPoint{102, 40 - 3}));
+    EXPECT_EQ(t[1].P, (TPoint{102, 161 - 13}));
+    EXPECT_EQ(t[2].S, " ");
+    EXPECT_EQ(t[2].P, (TPoint{100, 100 - 13}));
+    for (const auto& l : r.Lines()) {
+        EXPECT_EQ(l[0].X, 100);
+        EXPECT_EQ(l[1].X, 100);
+    }
+    EXPECT_EQ(r.Lines().front()[0], (TPoint{100, 40}));
+}
+
 TEST(DashPatterns, DashedLinePeriodsAndEnd) {
     // dash U(8) = 8, gap U(4) + 1 - 1 = 4, period 12; L = 30: n = 30 div 12 + 1 = 3 dashes
     // 0-8, 12-20, 24-30 (the last one stops at P2).

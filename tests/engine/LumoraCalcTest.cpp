@@ -17,7 +17,7 @@
 
 #include "project/CalcElement.h"
 #include "JsonValue.h"
-#include "ResultFields.h"
+#include "project/ResultFields.h"
 #include "analysis/beam/Fixtures.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
@@ -219,7 +219,10 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
         auto mine = std::make_unique<TWynikiObliczen>();
         auto env = std::make_unique<TEnvelope>();
         auto statics = std::make_unique<TStaticsEngine>();
-        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, *statics));
+        const TTimber03150Service timber;
+        TSteel03200Service steel;
+        steel.Initialize();
+        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, TCalcServices{*statics, timber, steel}));
         ASSERT_EQ(e["trace"].Array.size(), trace.Count());
         for (std::size_t k = 0; k < trace.Count(); ++k) EXPECT_EQ(e["trace"][k].String, trace[k]);
         const JsonValue& r = e["results"];
@@ -282,6 +285,64 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
     EXPECT_NEAR(R(9)["KcY"].Number, 0.288984, 1e-6);
 }
 
+TEST_F(LumoraCalc, ReportLinesAndRtfOfEveryKind)
+{
+    const TTarnList list = EveryKind();
+    const std::string file = scratch.File("raport.tmbd");
+    ASSERT_TRUE(SaveProjectFile({}, file, list, int(list.size()), 0));
+    const ToolRun plain = RunTool(scratch, Quoted(file));
+    ASSERT_EQ(plain.Exit, 0) << plain.Err;
+    EXPECT_FALSE(JsonReader::Parse(plain.Out)["elements"][0].Has("report"));
+
+    const ToolRun run = RunTool(scratch, "--report " + Quoted(file));
+    ASSERT_EQ(run.Exit, 0) << run.Err;
+    const JsonValue doc = JsonReader::Parse(run.Out);
+    const JsonValue& els = doc["elements"];
+    ASSERT_EQ(els.Array.size(), list.size());
+    auto line = [](const JsonValue& L) {
+        return std::to_string(int(L["level"].Number)) + " " + L["colour"].String + " " +
+               L["text"].String;
+    };
+    auto lines = [&](const JsonValue& A) {
+        std::vector<std::string> out;
+        for (const auto& l : A.Array) out.push_back(line(l));
+        return out;
+    };
+
+    // Section 5 x 10 cm, M_y = 1 kNm: σ = 12 MPa against f_m,d = 24·0.8/1.3 = 14.77 MPa,
+    // ratio 12/14.769 = 0.8125.
+    const JsonValue& section = els[0]["report"];
+    EXPECT_EQ(lines(section["results"]),
+              (std::vector<std::string>{
+                  "1 neutral %UZginanie:%N", "2 neutral M%Dy%N = 1,00 kNm",
+                  "2 neutral %Ss%N%Dm,y,d%N = 12,00 MPa,     f%Dm,y,d%N = 14,77 MPa",
+                  "1 neutral Warunek nośności:", "2 navy %Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,813  <  1"}));
+    EXPECT_FALSE(section["exceeded"].Bool);
+    ASSERT_GE(section["data"].Array.size(), 3u);
+    EXPECT_EQ(line(section["data"][0]), "1 neutral %UWymiary przekroju:%N@@przekrój prostokątny");
+    EXPECT_EQ(line(section["data"][1]), "2 neutral Szerokość @@b = 5,0 cm");
+    const std::string& rtf = section["resultsRtf"].String;
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi", 0), 0u);
+    EXPECT_NE(rtf.find("\\par \\tab \\cf1 {\\f2\\f1 \\u963s}"), std::string::npos);
+    EXPECT_EQ(rtf.substr(rtf.size() - 8), "\\par }\r\n");
+
+    // Column 10 x 10 cm without moments: compression parallel, λ_y = 3/0.0288675 = 103.92,
+    // λ_z = 72.75 against 150.
+    const auto column = lines(els[9]["report"]["results"]);
+    ASSERT_GE(column.size(), 5u);
+    EXPECT_EQ(column[0], "1 neutral %UŚciskanie równoległe:%N");
+    EXPECT_EQ(column[3], "2 navy %Sl%N%Dy%N = 103,92  <   %Sl%N%Dc%N = 150     (69,28%)");
+    EXPECT_EQ(column[4], "2 navy %Sl%N%Dz%N = 72,75  <   %Sl%N%Dc%N = 150     (48,50%)");
+
+    // The girder has no calculation: its pane says so; its data are the timber lines.
+    const JsonValue& girder = els[6]["report"];
+    EXPECT_EQ(lines(girder["results"]),
+              (std::vector<std::string>{
+                  "1 neutral Nie wykonano obliczeń!",
+                  "1 neutral W celu uzyskania obliczeń włącz ikonę \"%BPrzeliczanie%N\""}));
+    EXPECT_EQ(girder["data"].Array.size(), 4u);
+}
+
 TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
 {
     MemorySettingsStore store;
@@ -305,6 +366,17 @@ TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
     const auto& trace = el["trace"].Array;
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[trace.size() - 2].String, "Błąd w obliczeniach");
+
+    // The report of the failed calculation: the status and its reason, both red.
+    const ToolRun report = RunTool(scratch, "--report " + Quoted(file));
+    ASSERT_EQ(report.Exit, 0) << report.Err;
+    const JsonValue reportDoc = JsonReader::Parse(report.Out);
+    const JsonValue& results = reportDoc["elements"][0]["report"]["results"];
+    ASSERT_EQ(results.Array.size(), 2u);
+    EXPECT_EQ(results[0]["text"].String, "Błąd w obliczeniach");
+    EXPECT_EQ(results[1]["text"].String, trace.back().String);
+    EXPECT_EQ(results[1]["colour"].String, "red");
+    EXPECT_TRUE(reportDoc["elements"][0]["report"]["exceeded"].Bool);
 
     const ToolRun missing = RunTool(scratch, Quoted(scratch.File("nie-ma.tmbd")));
     EXPECT_EQ(missing.Exit, 1);

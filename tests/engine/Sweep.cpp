@@ -1,5 +1,6 @@
 #include "Sweep.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -11,11 +12,11 @@
 #include <sstream>
 
 #include "project/CalcElement.h"
-#include "RecordFields.h"
-#include "ResultFields.h"
 #include "materials/timber/Timber03150.h"
+#include "model/record/RecordFields.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
+#include "project/ResultFields.h"
 
 namespace sweep {
 namespace {
@@ -32,26 +33,39 @@ std::int64_t UniformInt(Rng& R, std::int64_t Lo, std::int64_t Hi)
 }
 bool Chance(Rng& R, double P) { return Uniform(R, 0, 1) < P; }
 
-bool IsInteger(FieldType T) { return T == FieldType::U8 || T == FieldType::I16 || T == FieldType::I32; }
+bool IsInteger(TFieldType T) { return IsIntegerField(T); }
 
-std::int64_t TypeMin(FieldType T)
+// The numeric inputs the draws change, in the table's order (the kind is set by the
+// sweep; the texts are drawn apart).
+const std::vector<const TRecordField*>& InputFields()
+{
+    static const std::vector<const TRecordField*> fields = [] {
+        std::vector<const TRecordField*> out;
+        for (const TRecordField& f : RecordFields())
+            if (IsNumberField(f.Type) && f.Name != "Params.Kind") out.push_back(&f);
+        return out;
+    }();
+    return fields;
+}
+
+std::int64_t TypeMin(TFieldType T)
 {
     switch (T) {
-    case FieldType::U8: return 0;
-    case FieldType::I16: return std::numeric_limits<std::int16_t>::min();
+    case TFieldType::U8: return 0;
+    case TFieldType::I16: return std::numeric_limits<std::int16_t>::min();
     default: return std::numeric_limits<std::int32_t>::min();
     }
 }
-std::int64_t TypeMax(FieldType T)
+std::int64_t TypeMax(TFieldType T)
 {
     switch (T) {
-    case FieldType::U8: return 255;
-    case FieldType::I16: return std::numeric_limits<std::int16_t>::max();
+    case TFieldType::U8: return 255;
+    case TFieldType::I16: return std::numeric_limits<std::int16_t>::max();
     default: return std::numeric_limits<std::int32_t>::max();
     }
 }
 
-double Plausible(Rng& R, const InputField& F)
+double Plausible(Rng& R, const TRecordField& F)
 {
     if (IsInteger(F.Type)) return double(UniformInt(R, std::int64_t(F.Lo), std::int64_t(F.Hi)));
     const double u = Uniform(R, 0, 1);
@@ -61,7 +75,7 @@ double Plausible(Rng& R, const InputField& F)
     return Uniform(R, F.Lo, F.Hi);
 }
 
-double Wild(Rng& R, const InputField& F)
+double Wild(Rng& R, const TRecordField& F)
 {
     if (IsInteger(F.Type)) {
         const std::array<std::int64_t, 7> picks = {
@@ -81,40 +95,22 @@ double Wild(Rng& R, const InputField& F)
 
 struct Change {
     std::string Text;
-    std::size_t Offset;
-    std::vector<unsigned char> Bytes;
+    const TRecordField* Field;
+    double Number = 0;
+    std::string Utf8;
 };
 
-template <class T>
-Change Bytes(const std::string& Text, std::size_t Offset, T V)
-{
-    Change c{Text, Offset, std::vector<unsigned char>(sizeof V)};
-    std::memcpy(c.Bytes.data(), &V, sizeof V);
-    return c;
-}
-
-Change NumberChange(const InputField& F, double V)
+Change NumberChange(const TRecordField& F, double V)
 {
     std::ostringstream text;
     text << F.Name << " = " << V;
-    switch (F.Type) {
-    case FieldType::U8: return Bytes(text.str(), F.Offset, std::uint8_t(V));
-    case FieldType::I16: return Bytes(text.str(), F.Offset, std::int16_t(V));
-    case FieldType::I32: return Bytes(text.str(), F.Offset, std::int32_t(V));
-    case FieldType::F32: return Bytes(text.str(), F.Offset, float(V));
-    case FieldType::F64: break;
-    }
-    return Bytes(text.str(), F.Offset, V);
+    return Change{text.str(), &F, V, {}};
 }
 
-template <std::size_t N>
-Change TextChange(const char* Name, std::size_t Offset, const std::string& Utf8)
+Change TextChange(std::string_view Name, const std::string& Utf8)
 {
-    ShortString<N> s{};
-    s.Set(Utf8);
-    Change c{std::string(Name) + " = \"" + Utf8 + "\"", Offset, std::vector<unsigned char>(sizeof s)};
-    std::memcpy(c.Bytes.data(), &s, sizeof s);
-    return c;
+    const TRecordField* f = FindRecordField(Name);
+    return Change{std::string(Name) + " = \"" + Utf8 + "\"", f, 0, Utf8};
 }
 
 std::string ClassName(Rng& R)
@@ -150,7 +146,8 @@ const TElementRec& Defaults()
 
 void Apply(TElementRec& E, const Change& C)
 {
-    std::memcpy(reinterpret_cast<unsigned char*>(&E) + C.Offset, C.Bytes.data(), C.Bytes.size());
+    if (C.Field->Type == TFieldType::Text) SetRecordText(E, *C.Field, C.Utf8);
+    else SetRecordNumber(E, *C.Field, C.Number);
 }
 
 // The changes of one draw, in the order drawn.
@@ -159,42 +156,32 @@ std::vector<Change> DrawChanges(Rng& R)
     const auto& fields = InputFields();
     std::vector<Change> out;
     const int mode = int(UniformInt(R, 0, 9));
-    auto pickField = [&]() -> const InputField& {
-        return fields[std::size_t(UniformInt(R, 0, fields.size() - 1))];
+    auto pickField = [&]() -> const TRecordField& {
+        return *fields[std::size_t(UniformInt(R, 0, fields.size() - 1))];
     };
     if (mode <= 1) {
         for (int n = int(UniformInt(R, 1, 3)); n > 0; --n) {
-            const InputField& f = pickField();
+            const TRecordField& f = pickField();
             out.push_back(NumberChange(f, Plausible(R, f)));
         }
     } else {
         const double pWild = mode == 9 ? 0.5 : 0.0;
-        for (const InputField& f : fields)
+        for (const TRecordField* fp : fields) {
+            const TRecordField& f = *fp;
             out.push_back(NumberChange(f, Chance(R, pWild) ? Wild(R, f) : Plausible(R, f)));
+        }
         const int wild = mode <= 4 ? 0 : mode <= 7 ? int(UniformInt(R, 1, 3))
                                                    : int(UniformInt(R, 5, 20));
         for (int n = 0; n < wild; ++n) {
-            const InputField& f = pickField();
+            const TRecordField& f = pickField();
             out.push_back(NumberChange(f, Wild(R, f)));
         }
     }
     if (mode >= 2 || Chance(R, 0.3)) {
-        out.push_back(TextChange<255>("Params.TimberClass",
-                                      offsetof(TElementRec, Params) +
-                                          offsetof(TParametryObliczen, TimberClass),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Connection.Member1Class",
-                                      offsetof(TElementRec, Connection) +
-                                          offsetof(TDaneLacznika, Member1Class),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Connection.Member2Class",
-                                      offsetof(TElementRec, Connection) +
-                                          offsetof(TDaneLacznika, Member2Class),
-                                      ClassName(R)));
-        out.push_back(TextChange<255>("Extra.SteelGrade",
-                                      offsetof(TElementRec, Extra) +
-                                          offsetof(TDaneDodatkowe, SteelGrade),
-                                      SteelName(R)));
+        out.push_back(TextChange("Params.TimberClass", ClassName(R)));
+        out.push_back(TextChange("Connection.Member1Class", ClassName(R)));
+        out.push_back(TextChange("Connection.Member2Class", ClassName(R)));
+        out.push_back(TextChange("Extra.SteelGrade", SteelName(R)));
     }
     return out;
 }
@@ -234,6 +221,28 @@ std::uint64_t SeedFromEnvironment()
     return v && *v ? std::strtoull(v, nullptr, 10) : 1;
 }
 
+namespace {
+
+// The sweep's services: timber classes of its own (the built-in ones and the user classes
+// InstallSweepUserClasses puts in) and the built-in steel grades.
+TTimber03150Service& SweepTimber()
+{
+    static TTimber03150Service Service;
+    return Service;
+}
+
+const TSteel03200Service& SweepSteel()
+{
+    static const TSteel03200Service Service = [] {
+        TSteel03200Service s;
+        s.Initialize();
+        return s;
+    }();
+    return Service;
+}
+
+}  // namespace
+
 void InstallSweepUserClasses()
 {
     auto make = [](const char* Name, double Scale, std::uint8_t Kind) {
@@ -256,9 +265,9 @@ void InstallSweepUserClasses()
                                       make("U-zero", 1, 0),
                                       make("U-liściaste", 1.5, 1)};
     user[5].fvk = 0;
-    Timber03150Dlg.UserClasses = user;
-    Timber03150Dlg.UserClassCount = int(user.size()) - 1;
-    Timber03150Dlg.UserClassesExist = true;
+    SweepTimber().UserClasses = user;
+    SweepTimber().UserClassCount = int(user.size()) - 1;
+    SweepTimber().UserClassesExist = true;
 }
 
 namespace {
@@ -320,7 +329,8 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     try {
         // One engine for the whole sweep, as the program has one statics window.
         static const auto statics = std::make_unique<TStaticsEngine>();
-        if (!CalcElement(trace, Element, *result, *envelope, *statics))
+        if (!CalcElement(trace, Element, *result, *envelope,
+                         TCalcServices{*statics, SweepTimber(), SweepSteel()}))
             return "kind has no calculation";
         status = result->Status;
     } catch (const std::exception& x) {
@@ -346,6 +356,87 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     }
     if (status == 3 && !errorLine) problems += "status 3 without \"Błąd w obliczeniach\"; ";
     return problems;
+}
+
+namespace {
+
+// What a calculation gave: everything a changed input could change.
+struct Outcome {
+    std::string Error;  // an exception or a kind without a calculation
+    int Status = -1;
+    std::vector<double> Doubles;
+    std::vector<std::string> Trace;
+
+    bool operator==(const Outcome& O) const
+    {
+        if (Error != O.Error || Status != O.Status || Trace != O.Trace) return false;
+        // Bit for bit, so NaN equals NaN.
+        return Doubles.size() == O.Doubles.size() &&
+               std::memcmp(Doubles.data(), O.Doubles.data(), Doubles.size() * sizeof(double)) == 0;
+    }
+};
+
+Outcome Calculate(const TElementRec& E)
+{
+    Outcome o;
+    CalcTrace trace;
+    const auto result = std::make_unique<TWynikiObliczen>();
+    const auto envelope = std::make_unique<TEnvelope>();
+    try {
+        static const auto statics = std::make_unique<TStaticsEngine>();
+        if (!CalcElement(trace, E, *result, *envelope,
+                         TCalcServices{*statics, SweepTimber(), SweepSteel()}))
+            o.Error = "no calculation";
+    } catch (const std::exception& x) {
+        o.Error = std::string("exception: ") + x.what();
+    } catch (...) {
+        o.Error = "exception";
+    }
+    o.Status = result->Status;
+    resultfields::ForEachDouble(*result, [&](const std::string&, double V) { o.Doubles.push_back(V); });
+    o.Trace = trace.Lines();
+    return o;
+}
+
+}  // namespace
+
+std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
+                                           const std::set<std::string>& Skip, int& Read)
+{
+    std::vector<std::string> findings;
+    Read = 0;
+    const Outcome base = Calculate(Base);
+    auto e = std::make_unique<TElementRec>();
+    for (const TRecordField& f : RecordFields()) {
+        if (f.Type != TFieldType::F32 && f.Type != TFieldType::F64) continue;
+        if (Skip.count(std::string(f.Name))) continue;
+        const double v = GetRecordNumber(Base, f);
+        if (!std::isfinite(v)) continue;
+        const double step = std::max(std::abs(v) * 0.1, 0.01);
+        bool read = false;
+        for (const double changed : {v + step, v - step, 2 * v + 1, -v - 1}) {
+            *e = Base;
+            SetRecordNumber(*e, f, changed);
+            if (!(Calculate(*e) == base)) {
+                read = true;
+                break;
+            }
+        }
+        if (!read) continue;
+        ++Read;
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), inf, -inf}) {
+            *e = Base;
+            SetRecordNumber(*e, f, bad);
+            int status = -1;
+            const std::string problem = CheckCalculation(*e, {3}, status);
+            if (problem.empty()) continue;
+            std::ostringstream text;
+            text << f.Name << " = " << bad << ": " << problem;
+            findings.push_back(text.str());
+        }
+    }
+    return findings;
 }
 
 }  // namespace sweep

@@ -47,4 +47,13 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
 std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
                                         const std::set<int>& Allowed, bool TracedToo = false);
 
+// One field of Base set to NaN, to infinity and to minus infinity in turn, where the
+// calculation of Base reads the field: a field is read when one of a few finite changes
+// of it changes the outcome (status, any double of the result, or the trace). Each
+// non-finite value of a read field must end in status 3 with the error line and finite
+// results. Fields named in Skip are left out. Answers one text a finding:
+// "Params.Width = nan: status 0", ...; Read counts the fields found read.
+std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
+                                           const std::set<std::string>& Skip, int& Read);
+
 }  // namespace sweep

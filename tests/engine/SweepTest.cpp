@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "Sweep.h"
+#include "engine/FixtureElements.h"
 #include "model/record/ElementTexts.h"
 
 namespace {
@@ -85,5 +86,83 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
                                          KindCase{7, {0, 3}}, KindCase{8, {0, 3, 21}},
                                          KindCase{9, {0, 1, 3}}),
                          [](const auto& Info) { return "Kind" + std::to_string(Info.param.Kind); });
+
+}  // namespace
+
+namespace {
+
+// Fields of the k_c,90 factor and the deflection limit, whose finiteness the section
+// design and the column get with their decisions on those inputs (handled apart).
+const std::set<std::string> kHandledApart = {"Params.DeflectionLimit", "Params.BearingSpacing",
+                                             "Params.BearingLength", "Params.BearingEdgeDistance"};
+
+// Every start costs some thousand calculations: the unoptimised sanitizer build takes
+// every fourth element of the fixture and no draws, the optimised one every element and
+// per kind some draws of the random sweep that calculate.
+#ifdef NDEBUG
+constexpr int kFixtureStride = 1;
+constexpr int kDrawStarts = 5;
+#else
+constexpr int kFixtureStride = 4;
+constexpr int kDrawStarts = 0;
+#endif
+
+}  // namespace
+
+// Each element of the fixture that calculates, and some draws of the sweep that do: every
+// number field the calculation reads, set alone to NaN or to an infinity, is refused with
+// status 3 and its reason.
+TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
+{
+    sweep::InstallSweepUserClasses();
+    std::vector<std::pair<std::string, TElementRec>> starts;
+    const TTarnList fixtureElements = fixture::Elements();
+    for (std::size_t i = 0; i < fixtureElements.size(); i += kFixtureStride)
+        starts.emplace_back(fixtureElements[i].Name.Get(), fixtureElements[i]);
+    const std::uint64_t seed = sweep::SeedFromEnvironment();
+    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9}) {
+        for (int i = 0, found = 0; i < 1000 && found < kDrawStarts; ++i) {
+            sweep::Draw d = sweep::MakeDraw(kind, seed, i);
+            int status = -1;
+            if (!sweep::CheckCalculation(d.Element, {0}, status).empty()) continue;
+            ++found;
+            starts.emplace_back("draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")",
+                                d.Element);
+        }
+    }
+
+    int elements = 0, fields = 0;
+    for (const auto& [name, e] : starts) {
+        int status = -1;
+        if (!sweep::CheckCalculation(e, {0}, status).empty()) continue;
+        ++elements;
+        const int kind = e.Params.Kind;
+        const std::set<std::string> skip =
+            kind == KindSection || kind == KindColumn ? kHandledApart : std::set<std::string>{};
+        int read = 0;
+        for (const std::string& f : sweep::NonFiniteFindings(e, skip, read))
+            ADD_FAILURE() << name << " (kind " << kind << "): " << f;
+        fields += read;
+    }
+    std::cout << "[ sweep    ] " << elements << " elements, " << fields << " fields read\n";
+    EXPECT_GT(elements, 50 / kFixtureStride);
+}
+
+namespace {
+
+// A hip rafter whose combination D ends in support moments that are not numbers while A
+// is finite: the not-a-number combination governs and the calculation fails, instead of A
+// being reported as if D had been checked.
+TEST(SweepFindings, CombinationThatIsNotANumberFailsTheCalculation)
+{
+    sweep::InstallSweepUserClasses();
+    const sweep::Draw d = sweep::MakeDraw(3, 7, 1038);
+    int status = -1;
+    std::string traced;
+    const std::string problem = sweep::CheckCalculation(d.Element, {0, 1, 2, 3, 21}, status,
+                                                        &traced);
+    EXPECT_EQ(problem, "");
+    EXPECT_EQ(status, 3) << "traced: " << traced;
+}
 
 }  // namespace

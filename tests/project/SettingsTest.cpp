@@ -108,7 +108,7 @@ TEST(Settings, LastDirectoryFollowsOpenDirTyp) {
               "/home/ana/projekty/dach.tmbd");
     EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "/home/ana/projekty/");
 
-    EXPECT_TRUE(WriteLastDirectory(s, ""));  // an empty text is not stored
+    StoreLastDirectory(s, "");  // an empty name is not stored
     EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
               "/home/ana/projekty/dach.tmbd");
 
@@ -239,4 +239,47 @@ TEST(Settings, DrawingSizesClampToThePrintRange) {
         {0, 3}, {-4, 3}, {2.9, 3}, {3, 3}, {12.5, 12.5}, {20, 20}, {20.1, 20}, {1e300, 20},
         {std::numeric_limits<double>::quiet_NaN(), 3}};
     for (auto [in, out] : cases) EXPECT_EQ(ClampDrawingSize(in), out) << in;
+}
+
+// The names, sections and stored forms files already written hold: each value read from
+// its literal name, and written back in the same form.
+TEST(Settings, EveryValueUnderItsStoredNameAndForm) {
+    MemorySettingsStore s;
+    const std::vector<std::pair<const char*, const char*>> stored = {
+        {"DefaultName", "inż. Jan Kowalski"}, {"Directory", "/dane/"}, {"OpenDirTyp", "2"},
+        {"LastUsedDirectory", "/dane/dach.tmbd"}, {"FontName", "Times"}, {"FontSize", "22"},
+        {"FontName PW", "Courier"}, {"FontSize PW", "18"}, {"UserBackgroundCellColor", "0"},
+        {"BackgroundCellColor", "65280"},
+    };
+    for (const auto& [name, value] : stored) SetParam(s, name, value);
+    SetRys(s, "Rys7 Y", "8,5");
+    TCommonParams p;
+    ReadCommonParams(s, "/p/", p);
+    EXPECT_EQ(p.DefaultName, "inż. Jan Kowalski");
+    EXPECT_EQ(p.Directory, "/dane/");
+    EXPECT_EQ(p.OpenDirTyp, 2);
+    EXPECT_EQ(p.FontName, "Times");
+    EXPECT_EQ(p.FontSize, 22);
+    EXPECT_EQ(p.FontNamePW, "Courier");
+    EXPECT_EQ(p.FontSizePW, 18);
+    EXPECT_FALSE(p.UserBackgroundCellColor);
+    EXPECT_EQ(p.BackgroundCellColor, 0x00FF00u);
+    TDrawingLayout l;
+    ReadDrawingLayout(s, std::string(kProductKey), l);
+    EXPECT_EQ(l.Pairs[6].Height, 8.5);
+
+    MemorySettingsStore w;
+    ASSERT_TRUE(WriteSetting(w, kSettingDefaultName, "inż. Jan Kowalski"));
+    ASSERT_TRUE(WriteSetting(w, kSettingDirectory, "/dane/"));
+    ASSERT_TRUE(WriteSetting(w, kSettingOpenDirTyp, 2));
+    ASSERT_TRUE(WriteSetting(w, kSettingLastUsedDirectory, "/dane/dach.tmbd"));
+    ASSERT_TRUE(WriteReportFont(w, "Times", 22));
+    ASSERT_TRUE(WriteTraceFont(w, "Courier", 18));
+    ASSERT_TRUE(WriteSetting(w, kSettingUserBackgroundCellColor, false));
+    ASSERT_TRUE(WriteSetting(w, kSettingBackgroundCellColor, 65280));
+    for (const auto& [name, value] : stored)
+        EXPECT_EQ(w.Get(kBrenlowKey, kParamsSection, name), value) << name;
+    EXPECT_EQ(w.Size(), stored.size());
+    ASSERT_TRUE(WriteSetting(w, kSettingUserBackgroundCellColor, true));
+    EXPECT_EQ(w.Get(kBrenlowKey, kParamsSection, "UserBackgroundCellColor"), "1");
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "ResultFields.h"
+#include "project/ResultFields.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 // reader, calculates every element as the main window does and prints, per element, its
 // kind, status, status text, trace lines and every field of the result, as JSON.
 //
-//   lumora-calc [--user-data DIR] PROJECT.tmbd
+//   lumora-calc [--user-data DIR] [--report] PROJECT.tmbd
 //
+// --report adds each element's report: data and results lines and the results RTF.
 // --user-data DIR reads the user's timber classes and steel grades from DIR (none are read otherwise, so
 // a run depends on nothing but its arguments). Exit codes: 0 done; 1 the file did not
 // read (the message is on stderr); 2 bad arguments; 3 a calculation threw (its element
@@ -18,6 +19,7 @@
 
 #include "project/CalcElement.h"
 #include "Json.h"
+#include "ReportJson.h"
 #include "analysis/common/CalcStatus.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
@@ -28,7 +30,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: lumora-calc [--user-data DIR] PROJECT.tmbd\n";
+    std::cerr << "usage: lumora-calc [--user-data DIR] [--report] PROJECT.tmbd\n";
     return 2;
 }
 
@@ -43,7 +45,9 @@ std::string Lines(const std::vector<std::string>& L, int Indent)
 }
 
 // One element's object; Threw is set when its calculation threw.
-std::string ElementJson(const TElementRec& E, std::size_t Index, bool& Threw)
+std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
+                        const TTimber03150Service& Timber, const TSteel03200Service& Steel,
+                        bool& Threw)
 {
     const int kind = E.Params.Kind;
     std::string out = "    {\n";
@@ -60,7 +64,7 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool& Threw)
     bool calculated = false;
     std::string error;
     try {
-        calculated = CalcElement(trace, E, result, *envelope, *statics);
+        calculated = CalcElement(trace, E, result, *envelope, TCalcServices{*statics, Timber, Steel});
         status = result.Status;
     } catch (const std::exception& x) {
         calculated = true;
@@ -82,6 +86,7 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool& Threw)
         out += ",\n      \"trace\": " + Lines(trace.Lines(), 6);
         out += ",\n      \"results\": " + ResultJson(result, 6);
     }
+    if (Report && error.empty()) out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, Timber, 6);
     return out + "\n    }";
 }
 
@@ -90,21 +95,26 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool& Threw)
 int main(int argc, char** argv)
 {
     std::string userData, file;
+    bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--user-data" && i + 1 < argc) userData = argv[++i];
+        else if (a == "--report") report = true;
         else if (!a.empty() && a[0] == '-') return Usage();
         else if (file.empty()) file = a;
         else return Usage();
     }
     if (file.empty()) return Usage();
 
+    // The run's services, made once and passed to every calculation.
+    TTimber03150Service timber;
+    TSteel03200Service steel;
     if (!userData.empty()) {
-        Timber03150Dlg.SetFolders(userData, userData);
-        Timber03150Dlg.LoadUserClasses();
-        Steel03200Dlg.SetFolders(userData, userData);
+        timber.SetFolders(userData, userData);
+        timber.LoadUserClasses();
+        steel.SetFolders(userData, userData);
     }
-    Steel03200Dlg.Initialize();
+    steel.Initialize();
 
     TTarnList elements;
     std::vector<std::string> comments;
@@ -119,7 +129,7 @@ int main(int argc, char** argv)
     out += "  \"comments\": " + Lines(comments, 2) + ",\n";
     out += "  \"elements\": [\n";
     for (std::size_t i = 0; i < elements.size(); ++i)
-        out += ElementJson(elements[i], i, threw) + (i + 1 < elements.size() ? ",\n" : "\n");
+        out += ElementJson(elements[i], i, report, timber, steel, threw) + (i + 1 < elements.size() ? ",\n" : "\n");
     out += "  ]\n}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return threw ? 3 : 0;

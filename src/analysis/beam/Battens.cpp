@@ -6,6 +6,8 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/GoverningCombination.h"
+#include "analysis/common/RectSection.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
 #include "model/text/NumberFormat.h"
@@ -53,7 +55,7 @@ std::string DurationName(int Duration)
 // Stresses, strengths, ratios and stability of one combination from its moments (steps
 // common to A..E). Returns the utilisation.
 double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
-                    TWynikiObliczen& R, int Duration)
+                    TWynikiObliczen& R, int Duration, const TTimber03150Service& Timber)
 {
     R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
     R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
@@ -63,8 +65,8 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 
     const std::string Name = P.TimberClass.Get();
     const bool UseKh = P.StrengthIncrease != 0;
-    R.FmYd = Timber03150Dlg.Get_fmd(UseKh, Name, B.h, Duration, P.ServiceClass);
-    R.FmZd = Timber03150Dlg.Get_fmd(UseKh, Name, B.b, Duration, P.ServiceClass);
+    R.FmYd = Timber.Get_fmd(UseKh, Name, B.h, Duration, P.ServiceClass);
+    R.FmZd = Timber.Get_fmd(UseKh, Name, B.b, Duration, P.ServiceClass);
     R.Km = kKm;
     const double ry = R.SigmaMyd / R.FmYd;
     const double rz = R.SigmaMzd / R.FmZd;
@@ -133,7 +135,8 @@ double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Tit
 
 // Why the batten cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneWyboczenia& W, const TKlasaDrewna& K)
+                         const TDaneWyboczenia& W, const TKlasaDrewna& K,
+                         const TTimber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (P.BattenScheme > 1) return "Nieprawidłowy schemat statyczny łaty.";
@@ -145,13 +148,16 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                     P.DeadLoadGammaF, P.SnowGammaF, W.WindGammaF, P.AssemblyForce,
                     P.AssemblyForceGammaF}))
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
-    std::string Why = TimberClassProblem(K);
+    // f_m,k; E_0,mean, G_mean and E_0,05 of the deflection and the stability; ρ_k of the
+    // mass per metre.
+    std::string Why = TimberClassProblem(
+        K, TimberFmk | TimberE0mean | TimberGmean | TimberE005 | TimberRhok);
     if (!Why.empty()) return Why;
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3, 4})
         for (double d : {P.Height / 100.0, P.Width / 100.0})
-            if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name, d,
-                                                       Duration, P.ServiceClass)))
+            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
+                                               P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -159,7 +165,8 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 } // namespace
 
 double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
-                             double Gy, double Gz, double Sy, double Sz, double W)
+                             double Gy, double Gz, double Sy, double Sz, double W,
+                             const TTimber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const bool WindLeads = std::max(0.0, W) >= Sy;
@@ -182,11 +189,12 @@ double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWyn
     R.BattenMy = qy * B.l * B.l / 8.0;
     R.BattenMz = qz * B.l * B.l / 8.0;
     Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz = " + F3(R.BattenMz) + " kNm");
-    return CheckBending(Trace, P, B, R, Duration);
+    return CheckBending(Trace, P, B, R, Duration, Timber);
 }
 
 double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
-                              double Gy, double Gz, double Py, double Pz)
+                              double Gy, double Gz, double Py, double Pz,
+                              const TTimber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const double cq = B.TwoSpans ? 0.0703 : 0.125;
@@ -199,51 +207,72 @@ double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWy
     const int Duration = SigmaG >= SigmaP ? 0 : 4;
     Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz =  " + F3(R.BattenMz) +
               " kNm");
-    return CheckBending(Trace, P, B, R, Duration);
+    return CheckBending(Trace, P, B, R, Duration, Timber);
 }
 
-std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
-                        const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                        TWynikiObliczen& Wyniki)
+namespace {
+
+// The batten's loads: the slope's cosine and sine, the characteristic loads (kN/m², the
+// assembly force in kN) and their partial factors.
+struct TBattenLoads {
+    double ca = 1, sa = 0;
+    double gk = 0, Sk = 0, Fk = 0, pk = 0, pkmin = 0;
+    double gg = 0, gs = 0, gw = 0;
+};
+
+TBattenLoads BattenLoads(const TParametryObliczen& P, const TDaneDodatkowe& X,
+                         const TDaneWyboczenia& W)
 {
-    const TParametryObliczen P = Params;
-    Trace.Clear();
-    const std::string Name = P.TimberClass.Get();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Name);
-    Trace.Add("Obliczenia statyczno-wytrzymałościowe łat drewnianych");
-    const std::string Why = InputProblem(P, Extra, Buckling, K);
-    if (!Why.empty()) return CalcError(Trace, Why);
-
-    // Work on a copy: a result is written back only when every step has succeeded.
-    TWynikiObliczen R = Wyniki;
-    R.TimberClass = K;
-    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
-    const TBatten B = BattenOf(P);
-    Trace.Add("  drewno klasy " + Name + ",   E0,mean = " + FormatFloat("0", K.E0mean / 1e9) +
-              " GPa");
-    Trace.Add("");
-    Trace.Add("SGN:");
-    if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
-
-    R.Area = B.b * B.h;
-    R.InertiaY = B.b * B.h * B.h * B.h / 12.0;
-    R.InertiaZ = B.h * B.b * B.b * B.b / 12.0;
-    R.ModulusY = B.b * B.h * B.h / 6.0;
-    R.ModulusZ = B.h * B.b * B.b / 6.0;
-    R.MassPerMetre = R.Area * K.qk;
-    R.BuiltUp = 0;
-    R.Km = kKm;
-
+    TBattenLoads L;
     const double a = P.RoofSlope * std::numbers::pi / 180.0;
-    const double ca = std::cos(a), sa = std::sin(a);
-    const double gk = P.BattenDeadLoad, Sk = P.SnowLoad, Fk = P.AssemblyForce;
-    const double pk = P.WindPressure, pkmin = Extra.WindSuction;
-    const double gg = P.DeadLoadGammaF, gs = P.SnowGammaF, gw = Buckling.WindGammaF;
+    L.ca = std::cos(a);
+    L.sa = std::sin(a);
+    L.gk = P.BattenDeadLoad;
+    L.Sk = P.SnowLoad;
+    L.Fk = P.AssemblyForce;
+    L.pk = P.WindPressure;
+    L.pkmin = X.WindSuction;
+    L.gg = P.DeadLoadGammaF;
+    L.gs = P.SnowGammaF;
+    L.gw = W.WindGammaF;
+    return L;
+}
+
+// The governing one of combinations A..E (0..4): the largest utilisation, an equal one
+// going to the earlier combination, except that E takes a tie with D; a utilisation that
+// is not a number governs, so the result fails on it. Only when every utilisation is 0 can
+// a combination that was not computed win; C is always computed and is as good as any then.
+int GoverningUls(const std::array<double, 5>& u, const std::array<bool, 5>& Done)
+{
+    static constexpr std::array<bool, 5> Candidate = {true, true, true, true, true};
+    static constexpr std::array<int, 5> kPriority = {0, 1, 2, 4, 3};
+    const int Gov = GoverningCombination(u, Candidate, kPriority, 4);
+    return Done[static_cast<std::size_t>(Gov)] ? Gov : 2;
+}
+
+// The governing one of deflection combinations A, B, D, E (0..3): the largest deflection;
+// of equal ones the later of A, B and D, and E only when it is the largest alone; a
+// deflection that is not a number governs, so the result fails on it. D wins a tie at 0
+// without having been computed only when nothing deflects; A then.
+int GoverningSls(const std::array<double, 4>& d, const std::array<bool, 4>& DDone)
+{
+    static constexpr std::array<bool, 4> Candidate = {true, true, true, true};
+    static constexpr std::array<int, 4> kPriority = {2, 1, 0, 3};
+    const int DGov = GoverningCombination(d, Candidate, kPriority, 2);
+    return DDone[static_cast<std::size_t>(DGov)] ? DGov : 0;
+}
+
+// Ultimate limit state: combinations A..E, each on its own copy of R; the governing
+// combination's copy replaces R.
+void UltimateLimitState(CalcTrace& Trace, const TParametryObliczen& P, const TBattenLoads& L,
+                        TWynikiObliczen& R, const TTimber03150Service& Timber)
+{
+    const double ca = L.ca, sa = L.sa, gk = L.gk, Sk = L.Sk, Fk = L.Fk;
+    const double pk = L.pk, pkmin = L.pkmin, gg = L.gg, gs = L.gs, gw = L.gw;
     const double GyMax = gg * gk * ca, GzMax = gg * gk * sa;
     const double GyMin = 0.9 * gk * ca, GzMin = 0.9 * gk * sa;
     const double Sy = gs * Sk * ca * ca, Sz = gs * Sk * sa * ca;
 
-    // Ultimate limit state: each combination on its own copy of the result.
     std::array<TWynikiObliczen, 5> Comb;
     std::array<double, 5> u{};
     std::array<bool, 5> Done{};
@@ -255,44 +284,39 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
     };
     if (std::abs(gw * pk) > 0)
         Run(0, " Kombinacja A (obc.stałe max.+śnieg+parcie wiatru):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, gw * pk);
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, gw * pk, Timber);
         });
     if (std::max(Sy, Sz) > 0)
         Run(1, " Kombinacja B (obc.stałe max.+śnieg):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, 0.0);
+            return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, Sy, Sz, 0.0, Timber);
         });
     Run(2, " Kombinacja C (obc.stałe max.):", [&](TWynikiObliczen& C) {
-        return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, 0.0, 0.0, 0.0);
+        return SprawdzLataKombinacja(Trace, P, C, GyMax, GzMax, 0.0, 0.0, 0.0, Timber);
     });
     if (std::abs(gw * pkmin) > 0)
         Run(3, " Kombinacja D (obc.stałe min.+ssanie wiatru):", [&](TWynikiObliczen& C) {
-            return SprawdzLataKombinacja(Trace, P, C, GyMin, GzMin, 0.0, 0.0, gw * pkmin);
+            return SprawdzLataKombinacja(Trace, P, C, GyMin, GzMin, 0.0, 0.0, gw * pkmin, Timber);
         });
     Run(4, " Kombinacja E (obc.stałe max.+obc.montażowe):", [&](TWynikiObliczen& C) {
         const double gF = P.AssemblyForceGammaF;
-        return SprawdzLataKombinacjaE(Trace, P, C, GyMax, GzMax, gF * Fk * ca, gF * Fk * sa);
+        return SprawdzLataKombinacjaE(Trace, P, C, GyMax, GzMax, gF * Fk * ca, gF * Fk * sa,
+                                      Timber);
     });
 
-    int Gov;
-    if (u[0] >= u[1] && u[0] >= u[2] && u[0] >= u[3] && u[0] >= u[4])
-        Gov = 0;
-    else if (u[1] >= u[2] && u[1] >= u[3] && u[1] >= u[4])
-        Gov = 1;
-    else if (u[2] >= u[3] && u[2] >= u[4])
-        Gov = 2;
-    else if (u[3] > u[4])
-        Gov = 3;
-    else
-        Gov = 4;
-    // Only when every utilisation is 0 can a combination that was not computed win; C is
-    // always computed and is as good as any then.
-    if (!Done[Gov]) Gov = 2;
+    const int Gov = GoverningUls(u, Done);
     static const char* const kLetters = "ABCDE";
     Trace.Add(std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + kLetters[Gov] + " ");
     R = Comb[Gov];
     R.GoverningUlsCombination = Gov + 1;
+}
 
-    // Serviceability.
+// Serviceability: the final deflections of each load, deflection combinations A, B, D, E
+// and the limit.
+void Serviceability(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
+                    const TBattenLoads& L, const TKlasaDrewna& K, TWynikiObliczen& R)
+{
+    const double ca = L.ca, sa = L.sa, gk = L.gk, Sk = L.Sk, Fk = L.Fk;
+    const double pk = L.pk, pkmin = L.pkmin;
     Trace.Add(" ");
     Trace.Add(" SGU:");
     const int Sc = P.ServiceClass;
@@ -350,17 +374,7 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
                                  DeadZ + PointZ, DeadY + PointY);
     DDone[3] = true;
 
-    int DGov;
-    if (d[3] > d[0] && d[3] > d[1] && d[3] > d[2])
-        DGov = 3;
-    else if (d[0] > d[1] && d[0] > d[2])
-        DGov = 0;
-    else if (d[1] > d[2])
-        DGov = 1;
-    else
-        DGov = 2;
-    // D wins a tie at 0 without having been computed only when nothing deflects; A then.
-    if (!DDone[DGov]) DGov = 0;
+    const int DGov = GoverningSls(d, DDone);
     static const char* const kDLetters = "ABDE";
     Trace.Add(std::string("UGIĘCIE:  Decyduje kombinacja ") + kDLetters[DGov]);
     R.BattenDeflection = d[DGov];
@@ -369,6 +383,42 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
 
     R.BattenDeflectionLimit = B.l / 200.0 * (P.Renovation ? 1.5 : 1.0);
     Trace.Add("wartość graniczna ugięcia u_net,fin = " + Mm(R.BattenDeflectionLimit));
+
+}
+
+} // namespace
+
+std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
+                        const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
+                        TWynikiObliczen& Wyniki, const TTimber03150Service& Timber)
+{
+    const TParametryObliczen P = Params;
+    Trace.Clear();
+    const std::string Name = P.TimberClass.Get();
+    const TKlasaDrewna K = Timber.getTimber03150(Name);
+    Trace.Add("Obliczenia statyczno-wytrzymałościowe łat drewnianych");
+    const std::string Why = InputProblem(P, Extra, Buckling, K, Timber);
+    if (!Why.empty()) return CalcError(Trace, Why);
+
+    // Work on a copy: a result is written back only when every step has succeeded.
+    TWynikiObliczen R = Wyniki;
+    R.TimberClass = K;
+    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    const TBatten B = BattenOf(P);
+    Trace.Add("  drewno klasy " + Name + ",   E0,mean = " + FormatFloat("0", K.E0mean / 1e9) +
+              " GPa");
+    Trace.Add("");
+    Trace.Add("SGN:");
+    if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
+
+    WriteRectSection(R, B.b, B.h);
+    R.MassPerMetre = R.Area * K.qk;
+    R.BuiltUp = 0;
+    R.Km = kKm;
+
+    const TBattenLoads L = BattenLoads(P, Extra, Buckling);
+    UltimateLimitState(Trace, P, L, R, Timber);
+    Serviceability(Trace, P, B, L, K, R);
 
     if (!AllFieldsFinite(R)) return CalcError(Trace, "Wynik obliczeń nie jest liczbą skończoną.");
     R.Status = StatusOk;

@@ -9,6 +9,7 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/ContinuousBeam.h"
 #include "analysis/statics/StaticsTypes.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 
@@ -17,10 +18,13 @@
 // width, a negative load or load factor, a code out of range, an unknown class, a
 // strength of 0, a failed statics solve), with the reason in the trace. The result is
 // written only on status 0; Envelope receives the statics envelope on status 0, is
-// cleared on status 3 and kept on status 2. Params is not changed.
+// cleared on status 2 and 3. Params is not changed.
 // Engine: the continuous-beam engine to run (the statics window's one); the overload
-// without it runs a private engine.
+// without it runs a private engine. Timber: the timber classes service of the class and its
+// design values.
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine);
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
+                         const TTimber03150Service& Timber);
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope);
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope,
+                         const TTimber03150Service& Timber);

@@ -2,45 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/fastener/FastenerFormulas.h"
 #include "analysis/fastener/FastenerMaterial.h"
 #include "analysis/fastener/LacznikCalc.h"
 #include "materials/timber/DesignFactors.h"
-#include "materials/timber/UserClassesFile.h"
 #include "model/text/NumberFormat.h"
 
 namespace {
 
-// The calculation's own service: the folders of the run's service, the user's classes
-// read afresh. A damaged file was reported by the run's service when it loaded; reading it
-// here again on every recalculation must not raise the message box each time, so the
-// failure only comes back as the reason, used when a class is then not found.
-TTimber03150Service JointService(std::string& Problem)
+// Why the user's classes are missing from the service: the failure of its last load, which
+// the service reported when it loaded. Added to the reason of a class not found.
+std::string UserClassesProblem(const TTimber03150Service& S)
 {
-    TTimber03150Service s;
-    s.UserClassesFile = Timber03150Dlg.UserClassesFile;
-    s.ProgramClassesFile = Timber03150Dlg.ProgramClassesFile;
-    const std::string path = s.UserClassesReadPath();
-    if (path.empty()) return s;
-    std::vector<TKlasaDrewna> classes;
-    bool missing = false;
-    std::string error;
-    if (!ReadKlasyDrewnaFile(path, classes, missing, error)) {
-        if (!missing) {
-            s.UserClassesReadFailed = true;
-            s.FailedFile = path;
-            s.FailedReason = error;
-            Problem = "Plik klas drewna użytkownika " + path + " nie został odczytany: " + error;
-        }
-        return s;
-    }
-    s.UserClasses.insert(s.UserClasses.end(), classes.begin(), classes.end());
-    s.UserClassCount = static_cast<int>(classes.size());
-    s.UserClassesExist = s.UserClassCount > 0;
-    return s;
+    if (!S.UserClassesReadFailed) return std::string();
+    return "Plik klas drewna użytkownika " + S.FailedFile + " nie został odczytany: " +
+           S.FailedReason;
 }
 
 std::string N(int Code) { return "(nr " + std::to_string(Code) + ")."; }
@@ -48,17 +26,20 @@ std::string N(int Code) { return "(nr " + std::to_string(Code) + ")."; }
 }  // namespace
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
-                           const TDaneLacznika& Connection, TWynikiObliczen& Wyniki)
+                           const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,
+                           const TTimber03150Service& Timber)
 {
-    TLacznikCalc calc(Trace, Params, Connection, Wyniki);
+    TLacznikCalc calc(Trace, Params, Connection, Wyniki, Timber);
     const std::uint8_t status = calc.Run();
     if (status != StatusCalcError) Wyniki = calc.R;
     return status;
 }
 
 TLacznikCalc::TLacznikCalc(CalcTrace& Trace, const TParametryObliczen& Params,
-                           const TDaneLacznika& Connection, const TWynikiObliczen& Start)
-    : R(Start), T(Trace), P(Params), C(Connection), Service(JointService(ServiceProblem))
+                           const TDaneLacznika& Connection, const TWynikiObliczen& Start,
+                           const TTimber03150Service& Timber)
+    : R(Start), T(Trace), P(Params), C(Connection), Service(Timber),
+      ServiceProblem(UserClassesProblem(Timber))
 {
     Joint = C.JointType;
     Kind = C.FastenerKind;
@@ -90,7 +71,8 @@ void TLacznikCalc::Material()
 
 std::string TLacznikCalc::ClassProblem(int Member, const TKlasaDrewna& K) const
 {
-    std::string why = TimberClassProblem(K);
+    // The joint reads ρ_k of its members only.
+    std::string why = TimberClassProblem(K, TimberRhok);
     if (why.empty()) return why;
     if (K.typ == TimberKindNotFound && !ServiceProblem.empty()) why += " " + ServiceProblem;
     return "Element " + std::to_string(Member) + ": " + why;
@@ -106,8 +88,12 @@ std::string TLacznikCalc::Problem() const
     if (Joint == 1 && C.SteelTimberType > 2)
         return "Nieznany typ złącza stal-drewno " + N(C.SteelTimberType);
     if (!(Kmod > 0)) return "Nieznana klasa użytkowania lub klasa trwania obciążenia.";
-    for (const std::string& why : {ClassProblem(1, K1), ClassProblem(2, K2)})
-        if (!why.empty()) return why;
+    // The members the joint type reads: both in a timber-to-timber joint, member 1 in a
+    // steel-to-timber one and under an axial nail or screw, none under an axial bolt.
+    if (!(bolt && !lateral))
+        if (std::string why = ClassProblem(1, K1); !why.empty()) return why;
+    if (Joint == 0)
+        if (std::string why = ClassProblem(2, K2); !why.empty()) return why;
 
     if (!PositiveFinite(d)) return "Średnica łącznika d musi być większa od 0.";
     if (!bolt && !PositiveFinite(l)) return "Długość łącznika l musi być większa od 0.";

@@ -5,9 +5,9 @@
 //
 // Reads from Params the class of member 1 (TimberClass), ServiceClass, LoadDurationClass
 // and UnlimitedThickness, and from Connection the joint (member 2's class, joint type,
-// fastener, sizes, angles, variants). Both class records are looked up through a timber
-// classes service of the calculation's own, which copies the folders of Timber03150Dlg,
-// reads the user's classes afresh and is released at the end.
+// fastener, sizes, angles, variants). Both class records are looked up in Timber, the
+// timber classes service with the user's classes as it last loaded them; when that load
+// failed, a class not found names the file and why it did not read.
 //
 // Returns 0 (R_d written), 21 when the anchorage is too short (R_d keeps its value; the
 // class records, l_ef and l_ef,min are written) or 3 when the input makes the calculation
@@ -17,9 +17,11 @@
 #include <cstdint>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
-                           const TDaneLacznika& Connection, TWynikiObliczen& Wyniki);
+                           const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,
+                           const TTimber03150Service& Timber);

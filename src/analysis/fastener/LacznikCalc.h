@@ -14,7 +14,8 @@
 class TLacznikCalc {
 public:
     TLacznikCalc(CalcTrace& Trace, const TParametryObliczen& Params,
-                 const TDaneLacznika& Connection, const TWynikiObliczen& Start);
+                 const TDaneLacznika& Connection, const TWynikiObliczen& Start,
+                 const TTimber03150Service& Timber);
 
     // The whole calculation; R holds the result to commit unless the status is 3.
     std::uint8_t Run();
@@ -50,8 +51,8 @@ private:
     CalcTrace& T;
     const TParametryObliczen& P;
     const TDaneLacznika& C;
-    std::string ServiceProblem;  // why the user's classes did not load; before Service
-    TTimber03150Service Service;
+    const TTimber03150Service& Service;
+    std::string ServiceProblem;  // why the user's classes did not load
 
     int Joint = 0, Kind = 0, BoltClass = 0;
     double dMm = 0, d = 0, lMm = 0, l = 0, t1 = 0, t2 = 0, tsMm = 0, ts = 0;

@@ -5,15 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/common/GoverningCombination.h"
 #include "analysis/hip/HipState.h"
 #include "analysis/hip/KrokiewKoszowa.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "materials/timber/DesignFactors.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
-
-std::string F00(double X) { return FormatFloat("0.00", X); }
 
 void Reactions(const THipState& St, TWynikiObliczen& R)
 {
@@ -32,20 +30,25 @@ void Reactions(const THipState& St, TWynikiObliczen& R)
 // Combinations A..D; the governing one's record replaces R.
 void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
                   const TRafterSeries& S1, const TRafterSeries& S2, const TRafterSeries& S3,
-                  const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6)
+                  const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6,
+                  const TTimber03150Service& Timber)
 {
+    // The insulation stays out of the uplift combination D, as for the common rafter: it
+    // may be missing (not yet laid, taken out) while the covering and the wind are there.
+    static const TRafterSeries NoInsulation{};
     struct TCombination {
         bool Computed;
         const char* Heading;
         const TRafterSeries& Permanent;
         const TRafterSeries& Wind;
         bool WithSnow, WithWind;
+        const TRafterSeries& Insulation;
     };
     const TCombination Table[4] = {
-        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true, true},
-        {St.AnySnow, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false},
-        {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false},
-        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true},
+        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true, true, S6},
+        {St.AnySnow, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false, S6},
+        {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false, S6},
+        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true, NoInsulation},
     };
     TWynikiObliczen Copy[4];
     double Ratio[4] = {0, 0, 0, 0};
@@ -54,7 +57,8 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         Lines.Add(Table[c].Heading);
         Copy[c] = R;
         Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind, St.Par,
-                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind, S6);
+                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind,
+                                                Table[c].Insulation, Timber);
     }
     const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
     const int Gov = HipGoverningCombination(Computed, Ratio);
@@ -115,51 +119,15 @@ void Envelopes(TWynikiObliczen& R, const TRafterSeries& S1, const TRafterSeries&
 
 void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 {
-    R.DeflGov = 0;
-    R.DeflGovLimit = 1;
-    R.DeflSpanGov = 0;
-    R.DeflSpanGovLimit = 1;
-    R.DeflGovSegment = 0;
-    R.DeflSpanGovSegment = 0;
-    R.DeflExtremeCantilever = R.DeflExtremeMiddle = R.DeflExtremeUpper = 0;
-
     const THipSegments& L = St.Geo.L;
-    const auto Segment = [&](int First, int Last, double Limit, std::uint8_t Number, bool Span,
-                             double& Extreme, const char* Text) {
-        for (int i = First; i <= Last; ++i) {
-            const std::size_t s = static_cast<std::size_t>(i);
-            for (double u : {R.RafterEnvelopeMax[s].u, R.RafterEnvelopeMin[s].u}) {
-                if (std::abs(u / Limit) > std::abs(R.DeflGov / R.DeflGovLimit)) {
-                    R.DeflGov = u;
-                    R.DeflGovLimit = Limit;
-                    R.DeflGovSegment = Number;
-                }
-                if (Span && std::abs(u / Limit) > std::abs(R.DeflSpanGov / R.DeflSpanGovLimit)) {
-                    R.DeflSpanGov = u;
-                    R.DeflSpanGovLimit = Limit;
-                    R.DeflSpanGovSegment = Number;
-                }
-                Extreme = std::max(Extreme, std::abs(u));
-            }
-        }
-        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
-    };
-    if (L.w > 0)
-        Segment(0, 30, 1000.0 * L.w / 100.0, 1, false, R.DeflExtremeCantilever,
-                "Ugięcie ekstremalne wspornika  u_net,wsp = ");
-    if (L.d > 0)
-        Segment(30, 60, 1000.0 * L.d / 200.0, 2, true, R.DeflExtremeMiddle,
-                "Ugięcie ekstremalne odcinka środkowego  u_net,ld = ");
-    if (L.g > 0) {
-        if (St.UpperFree)
-            Segment(60, 90, 1000.0 * L.g / 100.0, 3, false, R.DeflExtremeUpper,
-                    "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
-        else
-            Segment(60, 90, 1000.0 * L.g / 200.0, 3, true, R.DeflExtremeUpper,
-                    "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
-    }
-    if (R.DeflGovSegment == 0)
-        R.DeflGovLimit = std::max({1000.0 * L.w / 100.0, 1000.0 * L.d / 200.0, 1000.0 * L.g / 200.0});
+    const TSegmentDeflections D = CheckSegmentDeflections(
+        Lines, R, L.w, L.d, L.g, St.UpperFree, "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
+    R.DeflGov = D.Gov.U;
+    R.DeflGovLimit = D.Gov.Limit;
+    R.DeflGovSegment = D.Gov.Segment;
+    R.DeflSpanGov = D.Span.U;
+    R.DeflSpanGovLimit = D.Span.Limit;
+    R.DeflSpanGovSegment = D.Span.Segment;
     if (St.Par.Renovation) {
         R.DeflGovLimit *= 1.5;
         R.DeflSpanGovLimit *= 1.5;
@@ -170,21 +138,17 @@ void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 
 int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 {
-    int Gov = 2;
-    for (int c : {0, 1, 3}) {
-        if (!Computed[c]) continue;
-        const bool Before = Gov == 2 || c < Gov;
-        if (Ratio[c] > Ratio[Gov] || (Ratio[c] == Ratio[Gov] && Before)) Gov = c;
-    }
-    return Gov;
+    static constexpr int kPriority[4] = {0, 1, 3, 2};
+    return GoverningCombination(Ratio, Computed, kPriority, 2);
 }
 
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
                TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
+               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+               const TTimber03150Service& Timber)
 {
     Reactions(St, Res);
-    Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6);
+    Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6, Timber);
     Deflections(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6);
     Envelopes(Res, S1, S2, S3, S4, S5, S6);
     DeflectionCheck(Lines, St, Res);

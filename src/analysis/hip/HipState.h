@@ -6,6 +6,7 @@
 
 #include "analysis/hip/HipGeometry.h"
 #include "analysis/rafter/RafterSeries.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
@@ -28,11 +29,14 @@ struct THipState {
 };
 
 // The governing one of combinations A..D (0..3): the largest ratio among the computed
-// ones (C always is); on equal ratios A goes before B, B before D, D before C.
+// ones (C always is); on equal ratios A goes before B, B before D, D before C. Another
+// ratio that is not a number never governs; C's governs.
 int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4]);
 
 // Second half of the body: writes the reactions, the bending check of the governing
 // combination, the deflection series, envelopes and checks into Res, and the trace.
+// Timber gives the design strengths of the bending checks.
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
                TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6);
+               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+               const TTimber03150Service& Timber);

@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/hip/HipAngles.h"
 #include "analysis/hip/HipModel.h"
 #include "analysis/hip/HipSection.h"
@@ -34,14 +35,19 @@ double BevelHeight(const TParametryObliczen& P)
 
 // Why the element cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneWyboczenia& W, const TDaneDodatkowe2& X2)
+                         const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
+                         const TTimber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (!PositiveFinite(P.Width) || !PositiveFinite(P.Height))
         return "Wymiary przekroju krokwi muszą być większe od zera.";
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
-    const std::string Why = TimberClassProblem(Timber03150Dlg.getTimber03150(P.TimberClass.Get()));
+    // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
+    const std::string Why =
+        TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
+                           TimberFmk | TimberE0mean | TimberGmean |
+                               (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
 
     const bool Different = P.DifferentSlopes != 0;
@@ -74,8 +80,8 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3})
-        if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name,
-                                                   P.Height / 100.0, Duration, P.ServiceClass)))
+        if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, P.Height / 100.0,
+                                           Duration, P.ServiceClass)))
             return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -101,10 +107,11 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
         R.Area = 2.0 * b * h;
         R.ModulusYNotched = 2.0 * BezwladnoscObrocona(b, h - t, Theta) / (0.5 * (b * s + (h - t) * c));
     } else if (P.ValleyRafter) {
-        R.InertiaY = b * h * h * h / 12.0;
-        R.ModulusY = b * h * h / 6.0;
+        const TRectSection S = RectSection(b, h);
+        R.InertiaY = S.Iy;
+        R.ModulusY = S.Wy;
         R.ModulusYNotched = b * (h - t) * (h - t) / 6.0;
-        R.Area = b * h;
+        R.Area = S.A;
     } else {
         const double Bevel = std::tan(Theta) * b / 2.0;
         Lines.Add("Wysokość ścięcia c = " + F00(100.0 * Bevel) + " cm");
@@ -170,67 +177,21 @@ THipReactions Combined(const THipReactions& A, double ka, const THipReactions& B
     return R;
 }
 
-} // namespace
+// Design area loads of both roof sides, N/m².
+struct THipAreaLoads {
+    double gd = 0, od = 0;    // dead load, insulation
+    double sA = 0, sB = 0;    // snow on sides A and B
+    double pA = 0, pB = 0;    // wind pressure
+    double ssA = 0, ssB = 0;  // wind suction
+};
 
-double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
-                                    const TParametryObliczen& Par, TWynikiObliczen& Res,
-                                    const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                    const TRafterSeries& Wind, const TRafterSeries& Insulation)
+// The design area loads of both roof sides, N/m², and the load factors and switches of
+// the combinations into St.
+THipAreaLoads HipAreaLoads(const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                           const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
+                           THipState& St)
 {
-    return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
-                                Insulation, TRafterTraceStyle::HipRafter);
-}
-
-void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
-                              const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                              const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                              TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
-{
-    THipState St;
-    St.Par = Par;
-    const std::string Name = Par.TimberClass.Get();
-    Res.TimberClass = Timber03150Dlg.getTimber03150(Name);
-    const TKlasaDrewna& K = Res.TimberClass;
-    Res.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
-    Lines.Add("drewno klasy " + K.Klasa);
-    Lines.Add("");
-    Lines.Add("SGN:");
-
-    // Section, in m from here on (the bending check reads Height in m).
-    St.b = Par.Width / 100.0;
-    St.h = Par.Height / 100.0;
-    const double t = Par.NotchDepth / 100.0;
-    St.Par.Width = St.b;
-    St.Par.Height = St.h;
-    Section(Lines, Par, St.b, St.h, t, Res);
-
-    // Geometry.
-    St.Geo = GeometriaKrokwiKoszowej(Par, Extra2);
-    const THipGeometry& G = St.Geo;
-    const THipSegments& L = G.L;
-    Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
-    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
-    const double Cos2B = CosB * CosB;
-    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
-    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
-    const bool Folded = Par.FoldedRafter != 0;
-    const std::uint8_t TopFree = Extra.TopEndFree;
-    // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
-    // model keeps the ridge support (an upper segment above the model's resolution).
-    St.UpperFree = TopFree && !(Folded && L.g > RafterMinSegment);
-
-    // Self-weight, characteristic: perpendicular per m of the rafter and vertical per m of plan.
-    double GPlan = 0;
-    if (Par.HipRafterSelfWeight) {
-        const double Weight = K.qk * Res.Area * 10.0;
-        St.GPerp = CosB * Weight;
-        GPlan = Weight / CosB;
-        Lines.Add("  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
-                  F000(St.GPerp / 1000.0) + " kN/m");
-    }
-
-    // Design area loads, N/m².
+    THipAreaLoads A;
     St.GammaG = Par.DeadLoadGammaF;
     St.GammaI = Par.InsulationGammaF;
     St.GammaS = Par.SnowGammaF;
@@ -239,29 +200,64 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
     const double SnowB = Different ? double(Extra2.SnowLoadB) : double(Par.SnowLoad);
     const double WindPB = Different ? double(Extra2.WindPressureB) : double(Par.WindPressure);
     const double WindSB = Different ? double(Extra2.WindSuctionB) : double(Extra.WindSuction);
-    const double gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
-    const double od = St.GammaI * Par.InsulationLoad * 1000.0;
-    const double sA = St.GammaS * Par.SnowLoad * 1000.0, sB = St.GammaS * SnowB * 1000.0;
-    const double pA = St.GammaW * Par.WindPressure * 1000.0, pB = St.GammaW * WindPB * 1000.0;
-    const double ssA = St.GammaW * Extra.WindSuction * 1000.0, ssB = St.GammaW * WindSB * 1000.0;
+    A.gd = St.GammaG * Par.RoofDeadLoad * 1000.0;
+    A.od = St.GammaI * Par.InsulationLoad * 1000.0;
+    A.sA = St.GammaS * Par.SnowLoad * 1000.0;
+    A.sB = St.GammaS * SnowB * 1000.0;
+    A.pA = St.GammaW * Par.WindPressure * 1000.0;
+    A.pB = St.GammaW * WindPB * 1000.0;
+    A.ssA = St.GammaW * Extra.WindSuction * 1000.0;
+    A.ssB = St.GammaW * WindSB * 1000.0;
     St.AnyWindPressure = Par.WindPressure > 0 || WindPB > 0;
     St.AnySnow = Par.SnowLoad != 0 || SnowB != 0;
     St.AnyWindSuction = Extra.WindSuction < 0 || WindSB < 0;
-    const double EJ = K.E0mean * Res.InertiaY;
+    return A;
+}
 
-    // Loaded widths of both sides, for the loads and for the insulation.
+// The loaded widths of both roof sides at the segments' ends, for the loads (WA, WB) and
+// for the insulation (IA, IB).
+struct THipWidths {
+    THipEnds WA{}, WB{}, IA{}, IB{};
+};
+
+THipWidths LoadedWidths(const TParametryObliczen& Par, const THipGeometry& G)
+{
     const bool Valley = Par.ValleyRafter != 0;
-    const bool Upper = L.g > 0;
+    const bool Upper = G.L.g > 0;
     const std::uint8_t Option = Par.HipRafterOption;
-    const THipEnds WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
-    const THipEnds WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
-    const THipEnds IA =
-        SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X), Upper);
-    const THipEnds IB =
-        SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y), Upper);
+    THipWidths W;
+    W.WA = SzerokosciObciazenia(Valley, Option, 0, G.X, Upper);
+    W.WB = SzerokosciObciazenia(Valley, Option, 1, G.Y, Upper);
+    W.IA = SzerokosciObciazenia(Valley, Option, 0, GlebokosciOcieplenia(Par.InsulationRange, G.X),
+                                Upper);
+    W.IB = SzerokosciObciazenia(Valley, Option, 1, GlebokosciOcieplenia(Par.InsulationRange, G.Y),
+                                Upper);
+    return W;
+}
+
+// The loads on the hip line from the loaded widths of both sides: their ordinates, the
+// reactions and the moment and deflection series of each load (S1, S2 permanent max and
+// min, S3 snow, S4, S5 wind pressure and suction, S6 insulation). GPlan: the vertical
+// self-weight per m of plan; EJ in N·m².
+void HipLoadSeries(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                   const THipAreaLoads& A, double GPlan, double EJ, THipState& St,
+                   TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
+                   TRafterSeries& S5, TRafterSeries& S6)
+{
+    const THipGeometry& G = St.Geo;
+    const THipSegments& L = G.L;
+    const double CosB = std::cos(G.Beta), SinB = std::sin(G.Beta);
+    const double Cos2B = CosB * CosB;
+    const THipSegments Plan{L.w * CosB, L.d * CosB, L.g * CosB};
+    const THipSegments Vertical{L.w * SinB, L.d * SinB, L.g * SinB};
+    const bool Folded = Par.FoldedRafter != 0;
+    const std::uint8_t TopFree = Extra.TopEndFree;
+    const double gd = A.gd, od = A.od, sA = A.sA, sB = A.sB, pA = A.pA, pB = A.pB;
+    const double ssA = A.ssA, ssB = A.ssB;
+
+    const THipWidths Widths = LoadedWidths(Par, G);
+    const THipEnds &WA = Widths.WA, &WB = Widths.WB, &IA = Widths.IA, &IB = Widths.IB;
     const double cA = std::cos(G.AlphaA), cB = std::cos(G.AlphaB);
-    const double s2A = std::sin(G.AlphaA) * std::sin(G.AlphaA);
-    const double s2B = std::sin(G.AlphaB) * std::sin(G.AlphaB);
     const auto Ord = [&](double fA, double fB) { return RzedneObciazenia(fA, WA, fB, WB, G.Phi); };
     const THipEnds Zero{};
 
@@ -295,11 +291,15 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Snow, St.GammaS, EJ, S3);
     }
     // Wind pressure and suction: vertical and horizontal reactions; the vertical ordinates bend.
+    // The wind on a m² of roof has the horizontal part p·tan α per m² of plan, across its
+    // side's eaves; along the rafter's plan line that is p·tan α_A·sin φ and p·tan α_B·cos φ,
+    // both tan β. So the horizontal reactions are those of the vertical ordinates over the
+    // rise, as for the common rafter.
     const auto Wind = [&](double fA, double fB, THipReactions& V, THipReactions& H,
                           THipEnds& Bending, const TLabels& T, TRafterSeries& S) {
         const THipEnds q = Ord(fA, fB);
         ReakcjeKrokwiKoszowej(Folded, TopFree, Plan, 0, q, V);
-        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, Ord(fA * s2A, fB * s2B), H);
+        ReakcjeKrokwiKoszowej(Folded, TopFree, Vertical, 0, q, H);
         Bending = q;
         TraceLoad(Lines, T, Bending, L);
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, Bending, St.GammaW, EJ, S);
@@ -314,22 +314,87 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         TraceLoad(Lines, kInsulLabels, St.Insul, L);
         SeriaKrokwiKoszowej(Folded, TopFree, L, 0, St.Insul, St.GammaI, EJ, S6);
     }
+}
 
-    HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6);
+} // namespace
+
+double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
+                                    const TParametryObliczen& Par, TWynikiObliczen& Res,
+                                    const TRafterSeries& Permanent, const TRafterSeries& Snow,
+                                    const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                    const TTimber03150Service& Timber)
+{
+    return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
+                                Insulation, Timber, TRafterTraceStyle::HipRafter);
+}
+
+void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
+                              const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
+                              const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                              TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
+                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+                              const TTimber03150Service& Timber)
+{
+    THipState St;
+    St.Par = Par;
+    const std::string Name = Par.TimberClass.Get();
+    Res.TimberClass = Timber.getTimber03150(Name);
+    const TKlasaDrewna& K = Res.TimberClass;
+    Res.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    Lines.Add("drewno klasy " + K.Klasa);
+    Lines.Add("");
+    Lines.Add("SGN:");
+
+    // Section, in m from here on (the bending check reads Height in m).
+    St.b = Par.Width / 100.0;
+    St.h = Par.Height / 100.0;
+    const double t = Par.NotchDepth / 100.0;
+    St.Par.Width = St.b;
+    St.Par.Height = St.h;
+    Section(Lines, Par, St.b, St.h, t, Res);
+
+    // Geometry.
+    St.Geo = GeometriaKrokwiKoszowej(Par, Extra2);
+    const THipGeometry& G = St.Geo;
+    const THipSegments& L = G.L;
+    Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
+    const double CosB = std::cos(G.Beta);
+    const bool Folded = Par.FoldedRafter != 0;
+    const std::uint8_t TopFree = Extra.TopEndFree;
+    // TopEndFree makes the upper segment a cantilever, except where a folded rafter's
+    // model keeps the ridge support (an upper segment above the model's resolution).
+    St.UpperFree = TopFree && !(Folded && L.g > RafterMinSegment);
+
+    // Self-weight, characteristic: perpendicular per m of the rafter and vertical per m of plan.
+    double GPlan = 0;
+    if (Par.HipRafterSelfWeight) {
+        const double Weight = K.qk * Res.Area * 10.0;
+        St.GPerp = CosB * Weight;
+        GPlan = Weight / CosB;
+        Lines.Add("  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
+                  F000(St.GPerp / 1000.0) + " kN/m");
+    }
+
+    const THipAreaLoads A = HipAreaLoads(Par, Extra, Buckling, Extra2, St);
+    const double EJ = K.E0mean * Res.InertiaY;
+    HipLoadSeries(Lines, Par, Extra, A, GPlan, EJ, St, S1, S2, S3, S4, S5, S6);
+
+    HipChecks(Lines, Extra, St, Res, S1, S2, S3, S4, S5, S6, Timber);
 }
 
 std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Par,
                                   const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                                  const TTimber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add(Par.ValleyRafter ? "Obliczenia statyczno-wytrzymałościowe krokwi koszowej"
                                : "Obliczenia statyczno-wytrzymałościowe krokwi narożnej");
-    const std::string Why = InputProblem(Par, Extra, Buckling, Extra2);
+    const std::string Why = InputProblem(Par, Extra, Buckling, Extra2, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
 
     if (Par.Width * Par.Height * 100.0 < 4000.0) {
-        const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
+        const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
         if (K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood)
             return CalcStatusLine(Lines, StatusSmallSection);
     }
@@ -338,7 +403,8 @@ std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Pa
     TWynikiObliczen R = Res;
     TRafterSeries S1{}, S2{}, S3{}, S4{}, S5{}, S6{};
     try {
-        KrokiewKoszowaObliczenia(Lines, Par, Extra, Buckling, Extra2, R, S1, S2, S3, S4, S5, S6);
+        KrokiewKoszowaObliczenia(Lines, Par, Extra, Buckling, Extra2, R, S1, S2, S3, S4, S5, S6,
+                                 Timber);
     } catch (const std::exception& Error) {
         return CalcError(Lines, Error.what());
     }

@@ -11,6 +11,7 @@
 
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/rafter/RafterSeries.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
@@ -27,7 +28,8 @@
 // result is written only on status 0; otherwise it keeps what it held.
 std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Par,
                                   const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res);
+                                  const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                                  const TTimber03150Service& Timber);
 
 // The calculation body on input that ObliczKrokiewKoszowa has checked: writes the trace
 // from the class line on and fills Res; S1..S6 receive the final series of the permanent
@@ -37,11 +39,13 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
                               const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                               const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
                               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6);
+                              TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
+                              const TTimber03150Service& Timber);
 
 // The bending check of one combination (SprawdzNosnoscKrokwi with the hip rafter's trace
 // lines, which name the duration class without k_mod). Par: Width and Height in m.
 double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWind,
                                     const TParametryObliczen& Par, TWynikiObliczen& Res,
                                     const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                    const TRafterSeries& Wind, const TRafterSeries& Insulation);
+                                    const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                    const TTimber03150Service& Timber);

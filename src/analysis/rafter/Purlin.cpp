@@ -7,6 +7,8 @@
 #include <string>
 
 #include "analysis/common/CalcStatus.h"
+#include "analysis/common/GoverningCombination.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/rafter/PurlinBending.h"
 #include "analysis/rafter/PurlinDeflection.h"
 #include "analysis/rafter/RafterInput.h"
@@ -77,12 +79,14 @@ struct TPurlinCalc {
     const TDaneDodatkowe2& Extra2;
     TWynikiObliczen& Res;
     const TKlasaDrewna& K;
+    const TTimber03150Service& Timber;
 
     TPurlinCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, const TKlasaDrewna& K_)
+                TWynikiObliczen& Res_, const TKlasaDrewna& K_,
+                const TTimber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), K(K_)
+          Res(Res_), K(K_), Timber(Timber_)
     {
     }
 
@@ -121,11 +125,7 @@ void TPurlinCalc::Geometry()
     P.Height = Par.Height / 100.0;
     b = P.Width;
     h = P.Height;
-    Res.Area = b * h;
-    Res.InertiaY = b * h * h * h / 12.0;
-    Res.InertiaZ = h * b * b * b / 12.0;
-    Res.ModulusY = b * h * h / 6.0;
-    Res.ModulusZ = h * b * b / 6.0;
+    WriteRectSection(Res, b, h);
     Res.BuiltUp = 0;
 }
 
@@ -190,24 +190,20 @@ void TPurlinCalc::UltimateLimitState()
     }};
     std::array<TWynikiObliczen, 7> Copy;
     std::array<double, 7> Ratio{};
-    double Max = 0;
+    std::array<bool, 7> Computed{};
     for (std::size_t i = 0; i < C.size(); ++i) {
+        Computed[i] = C[i].Computed;
         if (!C[i].Computed) continue;
         Lines.Add(C[i].Heading);
         Copy[i] = Res;
         Ratio[i] = SprawdzZginanieUkosne(&Lines, P, Buckling, C[i].G, C[i].S, C[i].Wz, C[i].Wy,
-                                         C[i].Q, Sp.Loy, Sp.Loz, Sp.Lw, Sp.Lw, Copy[i]);
+                                         C[i].Q, Sp.Loy, Sp.Loz, Sp.Lw, Sp.Lw, Copy[i], Timber);
         Lines.Add("   wykorzystanie przekroju " + F0(100 * Ratio[i]) + "%");
-        Max = std::max(Max, Ratio[i]);
     }
-    std::size_t Gov = 4;
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (C[i].Computed && Ratio[i] == Max) {
-            Gov = i;
-            break;
-        }
-    // G takes a tie with F that nothing earlier reaches.
-    if (Gov == 5 && C[6].Computed && Ratio[6] == Max) Gov = 6;
+    // G takes a tie with F.
+    static constexpr std::array<int, 7> kPriority = {0, 1, 2, 3, 4, 6, 5};
+    const auto Gov =
+        static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 4));
     Lines.Add(std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + "ABCDEFG"[Gov] + " ");
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
@@ -332,29 +328,35 @@ void TPurlinCalc::DeflectionCheck(bool Cantilever)
         {'D', "obc.stałe+wiatr-wariant II", Wind2},
         {'E', "obc.stałe+obc.zmienne", ExtraVariable},
     }};
-    double GovRatio = -1, GovUz = 0, GovUy = 0, GovFin = 0, GovNet = 0;
-    std::string GovText;
-    for (const TDeflComb& c : kCombs) {
-        double uz = BaseZ, uy = 0;
+    struct TDeflResult {
+        double Uz = 0, Uy = 0, UFin = 0, UNet = 0;
+        std::string Text;
+    };
+    std::array<TDeflResult, kCombs.size()> Out;
+    std::array<double, kCombs.size()> Ratio{};
+    std::array<bool, kCombs.size()> Computed{};
+    for (std::size_t i = 0; i < kCombs.size(); ++i) {
+        const TDeflComb& c = kCombs[i];
+        TDeflResult& o = Out[i];
+        o.Uz = BaseZ;
         if (c.Case >= 0) {
             if (Uz(c.Case) == 0 && Uy(c.Case) == 0) continue;
-            uz += Uz(c.Case);
-            uy = Uy(c.Case);
+            o.Uz += Uz(c.Case);
+            o.Uy = Uy(c.Case);
         }
-        const std::string Text = std::string(1, c.Letter) + " (" + c.Label + ")";
-        Lines.Add(" Kombinacja: " + Text);
-        double UFin = 0, UNet = 0;
-        const double Ratio = UgiecieWypadkowe(Lines, Par.Renovation != 0, UFin, uz, uy, LimZ,
-                                              LimY, UNet);
-        if (Ratio >= GovRatio) {
-            GovRatio = Ratio;
-            GovUz = uz;
-            GovUy = uy;
-            GovFin = UFin;
-            GovNet = UNet;
-            GovText = Text;
-        }
+        o.Text = std::string(1, c.Letter) + " (" + c.Label + ")";
+        Lines.Add(" Kombinacja: " + o.Text);
+        Ratio[i] = UgiecieWypadkowe(Lines, Par.Renovation != 0, o.UFin, o.Uz, o.Uy, LimZ, LimY,
+                                    o.UNet);
+        Computed[i] = true;
     }
+    // Of equal ratios the later combination governs.
+    static constexpr std::array<int, kCombs.size()> kPriority = {4, 3, 2, 1, 0};
+    const int Gov = GoverningCombination(Ratio, Computed, kPriority, -1);
+    const TDeflResult None;
+    const TDeflResult& G = Gov < 0 ? None : Out[static_cast<std::size_t>(Gov)];
+    const double GovUz = G.Uz, GovUy = G.Uy, GovFin = G.UFin, GovNet = G.UNet;
+    const std::string& GovText = G.Text;
     if (Cantilever) {
         Res.PurlinCantUz = GovUz;
         Res.PurlinCantUy = GovUy;
@@ -397,8 +399,10 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
     case 4: S.Loy = l - 0.5 * a; S.L2 = (l - 0.5 * a) / 2; S.L1 = l - S.L2; break;
     case 5: S.Loy = l; S.L1 = S.L2 = l / 2; break;
     case 6:
+        // A cantilever hands all it carries to its one support; the post spacing is no
+        // input of this type.
         S.Loy = S.Loz = S.Lw = Buckling.PurlinCantileverLength;
-        S.L1 = l;
+        S.L1 = S.Lw;
         S.L2 = 0;
         break;
     default: break;
@@ -413,15 +417,16 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
 
 std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
                           const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                          const TTimber03150Service& Timber)
 {
     Lines.Clear();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
+    const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
     Lines.Add("Obliczenia statyczno-wytrzymałościowe płatwi");
     Lines.Add("  drewno klasy " + K.Klasa);
     Lines.Add("");
     Lines.Add("SGN:");
-    const std::string Why = PurlinInputProblem(Par, Extra, Buckling, Extra2, K);
+    const std::string Why = PurlinInputProblem(Par, Extra, Buckling, Extra2, K, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
 
     const std::uint8_t Solid = K.typ < 2 ? 1 : 0;
@@ -435,7 +440,7 @@ std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
     TWynikiObliczen R = Res;
     R.TimberClass = K;
     R.SolidTimber = Solid;
-    TPurlinCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, K);
+    TPurlinCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, K, Timber);
     try {
         Calc.Run();
     } catch (const std::exception& e) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
@@ -31,4 +32,5 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
 // impossible (reason in the trace, result left as it was).
 std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
                           const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res);
+                          const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                          const TTimber03150Service& Timber);

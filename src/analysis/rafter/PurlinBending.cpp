@@ -54,7 +54,7 @@ TPurlinPsi PurlinPsi(double S, double Wz, double Q)
 double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
                              const TDaneWyboczenia& Buckling, double G, double S, double Wz,
                              double Wy, double Q, double Ly, double Lz, double Lwy, double Lwz,
-                             TWynikiObliczen& Res)
+                             TWynikiObliczen& Res, const TTimber03150Service& Timber)
 {
     const double b = Par.Width, h = Par.Height;
     const int Type = Par.PurlinType;
@@ -102,8 +102,8 @@ double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
 
     const std::string Name = Par.TimberClass.Get();
     const bool Kh = Par.StrengthIncrease != 0;
-    Res.FmYd = Timber03150Dlg.Get_fmd(Kh, Name, h, Duration, Par.ServiceClass);
-    Res.FmZd = Timber03150Dlg.Get_fmd(Kh, Name, b, Duration, Par.ServiceClass);
+    Res.FmYd = Timber.Get_fmd(Kh, Name, h, Duration, Par.ServiceClass);
+    Res.FmZd = Timber.Get_fmd(Kh, Name, b, Duration, Par.ServiceClass);
     Res.RatioBending2 = 0.7 * Res.SigmaMyd / Res.FmYd + Res.SigmaMzd / Res.FmZd;
     Res.RatioBending1 = Res.SigmaMyd / Res.FmYd + 0.7 * Res.SigmaMzd / Res.FmZd;
 

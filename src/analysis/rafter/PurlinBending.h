@@ -4,6 +4,7 @@
 // moments in N·m, stresses in Pa.
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
@@ -30,7 +31,7 @@ TPurlinPsi PurlinPsi(double S, double Wz, double Q);
 double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
                              const TDaneWyboczenia& Buckling, double G, double S, double Wz,
                              double Wy, double Q, double Ly, double Lz, double Lwy, double Lwz,
-                             TWynikiObliczen& Res);
+                             TWynikiObliczen& Res, const TTimber03150Service& Timber);
 
 // True for the purlin types that may end in a cantilever (2, 4, 5) with the cantilever set.
 bool PurlinWithCantilever(const TParametryObliczen& Par, const TDaneWyboczenia& Buckling);

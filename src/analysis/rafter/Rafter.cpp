@@ -8,6 +8,8 @@
 #include <string>
 
 #include "analysis/common/CalcStatus.h"
+#include "analysis/common/GoverningCombination.h"
+#include "analysis/common/RectSection.h"
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "analysis/rafter/RafterInput.h"
@@ -38,12 +40,6 @@ void RangeCantileverLoads(const TRafterLengths& L, double From, double To, doubl
     QUpper = L.Lg > 0 && x2 > std::max(x1, L.Lw + L.Ld) ? q : 0.0;
 }
 
-struct TDeflRecord {
-    double U = 0, Limit = 1;
-    std::uint8_t Segment = 0;
-    double Ratio() const { return std::abs(U / Limit); }
-};
-
 // Steps of the body that need the geometry and the loads.
 struct TRafterCalc {
     CalcTrace& Lines;
@@ -54,12 +50,14 @@ struct TRafterCalc {
     TWynikiObliczen& Res;
     TWorkSeries& S;
     const TKlasaDrewna& K;
+    const TTimber03150Service& Timber;
 
     TRafterCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_)
+                TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_,
+                const TTimber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), S(S_), K(K_)
+          Res(Res_), S(S_), K(K_), Timber(Timber_)
     {
     }
 
@@ -96,12 +94,8 @@ void TRafterCalc::Section()
     b = P.Width;
     h = P.Height;
     const double t = P.NotchDepth;
-    Res.Area = b * h;
-    Res.InertiaY = b * h * h * h / 12.0;
-    Res.InertiaZ = h * b * b * b / 12.0;
-    Res.ModulusY = b * h * h / 6.0;
+    WriteRectSection(Res, b, h);
     Res.ModulusYNotched = b * (h - t) * (h - t) / 6.0;
-    Res.ModulusZ = h * b * b / 6.0;
     Res.BuiltUp = 0;
 
     const double Alpha = Par.RoofSlope * std::numbers::pi / 180.0;
@@ -210,19 +204,14 @@ void TRafterCalc::UltimateLimitState()
         Ratio[i] = SprawdzNosnoscKrokwi(&Lines, C[i].WithSnow, C[i].WithWind, P, Copy[i],
                                         S[static_cast<std::size_t>(C[i].Permanent)], S[S3],
                                         S[static_cast<std::size_t>(C[i].Wind)],
-                                        C[i].WithInsulation ? S[S6] : Zero);
+                                        C[i].WithInsulation ? S[S6] : Zero, Timber);
     }
-    double Max = 0;
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (C[i].Computed) Max = std::max(Max, Ratio[i]);
-    std::size_t Gov = 2;
-    for (std::size_t i = 0; i < C.size(); ++i)
-        if (C[i].Computed && Ratio[i] == Max) {
-            Gov = i;
-            break;
-        }
-    // D takes a tie with C that nothing earlier reaches.
-    if (Gov == 2 && C[3].Computed && Ratio[3] == Max) Gov = 3;
+    std::array<bool, 4> Computed{};
+    for (std::size_t i = 0; i < C.size(); ++i) Computed[i] = C[i].Computed;
+    // D takes a tie with C.
+    static constexpr std::array<int, 4> kPriority = {0, 1, 3, 2};
+    const auto Gov =
+        static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 2));
     Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + "ABCD"[Gov] + " ");
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
@@ -279,41 +268,10 @@ void TRafterCalc::Envelopes()
 
 void TRafterCalc::DeflectionCheck()
 {
-    TDeflRecord Gov, Span;
-    Res.DeflExtremeCantilever = Res.DeflExtremeMiddle = Res.DeflExtremeUpper = 0;
-    auto Segment = [&](int First, int Last, double Limit, std::uint8_t Seg, bool IsSpan,
-                       double& Extreme, const char* Text) {
-        Extreme = 0;
-        for (int i = First; i <= Last; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i);
-            for (double u : {Res.RafterEnvelopeMax[k].u, Res.RafterEnvelopeMin[k].u}) {
-                const TDeflRecord r{u, Limit, Seg};
-                if (r.Ratio() > Gov.Ratio()) Gov = r;
-                if (IsSpan && r.Ratio() > Span.Ratio()) Span = r;
-                Extreme = std::max(Extreme, std::abs(u));
-            }
-        }
-        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
-    };
-    if (L.Lw > 0)
-        Segment(0, 30, 1000 * L.Lw / 100, 1, false, Res.DeflExtremeCantilever,
-                "Ugięcie ekstremalne wspornika  u_net,wsp = ");
-    Segment(30, 60, 1000 * L.Ld / 200, 2, true, Res.DeflExtremeMiddle,
-            "Ugięcie ekstremalne odcinka środkowego  u_net,ld = ");
-    if (L.Lg > 0) {
-        if (TopFree)
-            Segment(60, 90, 1000 * L.Lg / 100, 3, false, Res.DeflExtremeUpper,
-                    "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
-        else
-            Segment(60, 90, 1000 * L.Lg / 200, 3, true, Res.DeflExtremeUpper,
-                    "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
-    }
-    // With nothing deflecting, the limits shown are those of the member, never a
-    // placeholder.
-    if (Gov.Segment == 0)
-        Gov.Limit = std::max({1000 * L.Lw / 100, 1000 * L.Ld / 200, 1000 * L.Lg / 200});
-    if (Span.Segment == 0)
-        Span.Limit = std::max(1000 * L.Ld / 200, TopFree ? 0.0 : 1000 * L.Lg / 200);
+    const TSegmentDeflections D = CheckSegmentDeflections(
+        Lines, Res, L.Lw, L.Ld, L.Lg, TopFree, "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
+    const TSegmentDeflection& Gov = D.Gov;
+    const TSegmentDeflection& Span = D.Span;
     const double k = Par.Renovation ? 1.5 : 1.0;
     Res.DeflGov = Gov.U;
     Res.DeflGovLimit = Gov.Limit * k;
@@ -338,12 +296,13 @@ void TRafterCalc::Run()
 
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res)
+                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                           const TTimber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add("Obliczenia statyczno-wytrzymałościowe krokwi drewnianych");
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(Par.TimberClass.Get());
-    const std::string Why = RafterInputProblem(Par, Extra, Buckling, Extra2, K);
+    const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());
+    const std::string Why = RafterInputProblem(Par, Extra, Buckling, Extra2, K, Timber);
     if (!Why.empty()) return CalcError(Lines, Why);
     if (Par.Width * Par.Height * 100.0 < 4000.0 && K.typ < 2)
         return CalcStatusLine(Lines, StatusSmallSection);
@@ -351,7 +310,7 @@ std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
     // Work on a copy: the result is written back only when every step has succeeded.
     TWynikiObliczen R = Res;
     TWorkSeries S;
-    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, S, K);
+    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, S, K, Timber);
     try {
         Calc.Run();
     } catch (const std::exception& e) {

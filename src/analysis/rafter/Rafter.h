@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
@@ -19,4 +20,5 @@
 // left as it was.
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res);
+                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
+                           const TTimber03150Service& Timber);

@@ -20,6 +20,7 @@ struct TChecker {
     const TRafterSeries& Snow;
     const TRafterSeries& Wind;
     const TRafterSeries& Insulation;
+    const TTimber03150Service& Timber;
     bool WithSnow, WithWind;
     std::string ClassName;
 
@@ -35,8 +36,8 @@ struct TChecker {
         p.Moment = Mg + SnowM(i) + WindM(i);
         p.Duration = RafterDuration(std::abs(Mg) / W, std::abs(SnowM(i)) / W,
                                     std::abs(WindM(i)) / W, Par.SnowMediumTerm != 0);
-        p.Fmd = Timber03150Dlg.Get_fmd(Par.StrengthIncrease != 0, ClassName, Par.Height,
-                                       p.Duration, Par.ServiceClass);
+        p.Fmd = Timber.Get_fmd(Par.StrengthIncrease != 0, ClassName, Par.Height, p.Duration,
+                               Par.ServiceClass);
         p.Stress = std::abs(p.Moment) / W;
         p.Ratio = p.Stress / p.Fmd;
         return p;
@@ -79,18 +80,19 @@ int RafterDuration(double SigmaG, double SigmaS, double SigmaW, bool SnowMediumT
 TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametryObliczen& Par,
                                   double ModulusY, double ModulusYNotched,
                                   const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                  const TRafterSeries& Wind, const TRafterSeries& Insulation)
+                                  const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                  const TTimber03150Service& Timber)
 {
-    const TChecker C{Par, Permanent, Snow, Wind, Insulation, WithSnow, WithWind,
-                     Par.TimberClass.Get()};
+    const TChecker C{Par,      Permanent, Snow,     Wind, Insulation, Timber,
+                     WithSnow, WithWind,  Par.TimberClass.Get()};
     TRafterBending R;
     R.WallPlate = C.At(RafterSampleWallPlate, ModulusYNotched);
     R.Purlin = C.At(RafterSamplePurlin, ModulusYNotched);
 
     // Span: the cantilever's bending is covered by the wall-plate check. The class is
     // decided from the stress parts at each sample itself.
-    R.Span.Fmd = Timber03150Dlg.Get_fmd(Par.StrengthIncrease != 0, C.ClassName, Par.Height, 0,
-                                        Par.ServiceClass);
+    R.Span.Fmd =
+        Timber.Get_fmd(Par.StrengthIncrease != 0, C.ClassName, Par.Height, 0, Par.ServiceClass);
     for (int i = RafterSampleWallPlate; i <= RafterSampleLast; ++i) {
         const TRafterBendingPoint p = C.At(i, ModulusY);
         if (p.Ratio > R.Span.Ratio) R.Span = p;
@@ -102,11 +104,11 @@ double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
                             const TParametryObliczen& Par, TWynikiObliczen& Res,
                             const TRafterSeries& Permanent, const TRafterSeries& Snow,
                             const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                            TRafterTraceStyle Style)
+                            const TTimber03150Service& Timber, TRafterTraceStyle Style)
 {
     const TRafterBending B = RafterBendingCheck(WithSnow, WithWind, Par, Res.ModulusY,
                                                 Res.ModulusYNotched, Permanent, Snow, Wind,
-                                                Insulation);
+                                                Insulation, Timber);
     Res.SpanMoment = B.Span.Moment;
     Res.SpanStress = B.Span.Stress;
     Res.SpanFmd = B.Span.Fmd;

@@ -6,6 +6,7 @@
 
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/rafter/RafterSeries.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 
@@ -36,7 +37,8 @@ int RafterDuration(double SigmaG, double SigmaS, double SigmaW, bool SnowMediumT
 TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametryObliczen& Par,
                                   double ModulusY, double ModulusYNotched,
                                   const TRafterSeries& Permanent, const TRafterSeries& Snow,
-                                  const TRafterSeries& Wind, const TRafterSeries& Insulation);
+                                  const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                                  const TTimber03150Service& Timber);
 
 // The check of one combination on the combination's result record: reads ModulusY and
 // ModulusYNotched, writes SpanMoment, SpanStress, SpanFmd, SpanRatio, SupportMoment,
@@ -46,4 +48,5 @@ double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
                             const TParametryObliczen& Par, TWynikiObliczen& Res,
                             const TRafterSeries& Permanent, const TRafterSeries& Snow,
                             const TRafterSeries& Wind, const TRafterSeries& Insulation,
+                            const TTimber03150Service& Timber,
                             TRafterTraceStyle Style = TRafterTraceStyle::Rafter);

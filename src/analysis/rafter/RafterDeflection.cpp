@@ -1,5 +1,6 @@
 #include "analysis/rafter/RafterDeflection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -93,4 +94,42 @@ void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe
                      "  ugięcie doraźne odcinka górnego  uz = ",
                      "  ugięcie końcowe odcinka górnego  uz = ");
     }
+}
+
+TSegmentDeflections CheckSegmentDeflections(CalcTrace& Lines, TWynikiObliczen& Res, double Lw,
+                                            double Ld, double Lg, bool UpperFree,
+                                            const char* UpperCantileverText)
+{
+    TSegmentDeflections D;
+    Res.DeflExtremeCantilever = Res.DeflExtremeMiddle = Res.DeflExtremeUpper = 0;
+    const auto Segment = [&](int First, int Last, double Limit, std::uint8_t Number, bool IsSpan,
+                             double& Extreme, const char* Text) {
+        for (int i = First; i <= Last; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            for (double u : {Res.RafterEnvelopeMax[k].u, Res.RafterEnvelopeMin[k].u}) {
+                const TSegmentDeflection r{u, Limit, Number};
+                if (r.Ratio() > D.Gov.Ratio()) D.Gov = r;
+                if (IsSpan && r.Ratio() > D.Span.Ratio()) D.Span = r;
+                Extreme = std::max(Extreme, std::abs(u));
+            }
+        }
+        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
+    };
+    if (Lw > 0)
+        Segment(0, 30, 1000 * Lw / 100, 1, false, Res.DeflExtremeCantilever,
+                "Ugięcie ekstremalne wspornika  u_net,wsp = ");
+    if (Ld > 0)
+        Segment(30, 60, 1000 * Ld / 200, 2, true, Res.DeflExtremeMiddle,
+                "Ugięcie ekstremalne odcinka środkowego  u_net,ld = ");
+    if (Lg > 0) {
+        if (UpperFree)
+            Segment(60, 90, 1000 * Lg / 100, 3, false, Res.DeflExtremeUpper, UpperCantileverText);
+        else
+            Segment(60, 90, 1000 * Lg / 200, 3, true, Res.DeflExtremeUpper,
+                    "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
+    }
+    // With nothing deflecting, the limits shown are the member's, never a placeholder.
+    if (D.Gov.Segment == 0) D.Gov.Limit = std::max({1000 * Lw / 100, 1000 * Ld / 200, 1000 * Lg / 200});
+    if (D.Span.Segment == 0) D.Span.Limit = std::max(1000 * Ld / 200, UpperFree ? 0.0 : 1000 * Lg / 200);
+    return D;
 }

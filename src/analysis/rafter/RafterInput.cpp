@@ -19,22 +19,23 @@ std::string SectionProblem(const TParametryObliczen& P)
 } // namespace
 
 std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrewna& K,
-                                   std::initializer_list<double> Depths)
+                                   std::initializer_list<double> Depths, unsigned Values,
+                                   const TTimber03150Service& Timber)
 {
-    std::string Why = TimberClassProblem(K);
+    std::string Why = TimberClassProblem(K, Values);
     if (!Why.empty()) return Why;
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3})
         for (double d : Depths)
-            if (!PositiveFinite(Timber03150Dlg.Get_fmd(P.StrengthIncrease != 0, Name, d,
-                                                       Duration, P.ServiceClass)))
+            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
+                                               P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
 
 std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K)
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;
@@ -54,12 +55,16 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     if (P.InsulationRange > 4) return "Nieprawidłowy zakres obciążenia ociepleniem.";
     if (P.InsulationRange == 4 && !AllFinite({X2.InsulationFrom, X2.InsulationTo}))
         return "Nieprawidłowy zakres obciążenia ociepleniem.";
-    return BendingStrengthProblem(P, K, {P.Height / 100.0});
+    // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
+    return BendingStrengthProblem(P, K, {P.Height / 100.0},
+                                  TimberFmk | TimberE0mean | TimberGmean |
+                                      (P.RafterSelfWeight ? TimberRhok : 0u),
+                                  Timber);
 }
 
 std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K)
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;
@@ -89,5 +94,8 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
         if (X2.PurlinVariableDuration < 0 || X2.PurlinVariableDuration > 4)
             return "Nieprawidłowa klasa trwania dodatkowego obciążenia zmiennego.";
     }
-    return BendingStrengthProblem(P, K, {P.Height / 100.0, P.Width / 100.0});
+    return BendingStrengthProblem(P, K, {P.Height / 100.0, P.Width / 100.0},
+                                  TimberFmk | TimberE0mean | TimberGmean |
+                                      (P.PurlinSelfWeight ? TimberRhok : 0u),
+                                  Timber);
 }

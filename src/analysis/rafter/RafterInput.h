@@ -5,6 +5,7 @@
 #include <string>
 
 #include "materials/timber/KlasaDrewna.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/ConnectionBuckling.h"
@@ -12,14 +13,16 @@
 // Why the rafter cannot be calculated, or "" (a trace line for status 3).
 std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K);
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber);
 
 // Why the purlin cannot be calculated, or "".
 std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K);
+                               const TKlasaDrewna& K, const TTimber03150Service& Timber);
 
 // Why the class cannot give bending strengths for the durations of the checks at the
-// depths (m) given, or "".
+// depths (m) given, or a value the calculation reads (Values, of TimberClassProblem) is
+// not usable, or "".
 std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrewna& K,
-                                   std::initializer_list<double> Depths);
+                                   std::initializer_list<double> Depths, unsigned Values,
+                                   const TTimber03150Service& Timber);

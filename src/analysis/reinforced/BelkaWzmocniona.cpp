@@ -7,6 +7,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
@@ -58,31 +59,22 @@ std::string SteelProblem(const TStal03200& G, const std::string& Name, double Tm
 
 } // namespace
 
-std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
-                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki)
+namespace {
+
+// The channels: f_d of their grade for the thicker of web and flange, E, and the section
+// values of one channel or of both together (cm⁴, cm³).
+struct TChannels {
+    double fd = 0, Es = 0, Ix = 0, Iy = 0, Wx = 0, Wy = 0;
+};
+
+// The steel step: the reinforcement line, the grade's f_d and the channel values. "" or
+// why the channels cannot be calculated with.
+std::string ChannelsOf(CalcTrace& Trace, const TDaneDodatkowe& X, const TSteel03200Service& Steel,
+                       TChannels& Ch)
 {
-    const TParametryObliczen& P = Params;
-    const TDaneDodatkowe& X = Extra;
-    Trace.Clear();
-    Trace.Add("Obliczenia wytrzymałościowe przekroju drewnianego wzmocnionego ceownikiem stalowym");
-
-    const std::string ClassName = P.TimberClass.Get();
-    const TKlasaDrewna K = Timber03150Dlg.getTimber03150(ClassName);
-    if (std::string Why = TimberClassProblem(K); !Why.empty()) return CalcError(Trace, Why);
-    const int Sc = P.ServiceClass, Ld = P.LoadDurationClass;
-    if (Sc < 0 || Sc > 2) return CalcError(Trace, "Nieprawidłowa klasa użytkowania.");
-    if (Ld < 0 || Ld > 4) return CalcError(Trace, "Nieprawidłowa klasa trwania obciążenia.");
-
-    // Work on a copy: the result is written only when every step has succeeded.
-    TWynikiObliczen R = Wyniki;
-    R.TimberClass = K;
-    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
-    R.BuiltUp = 0;
-    Trace.Add("drewno klasy " + ClassName);
-
-    // Steel: for two channels every channel value counts twice.
+    // For two channels every channel value counts twice.
     const std::string GradeName = X.SteelGrade.Get();
-    const TStal03200 G = Steel03200Dlg.getStal03200(GradeName);
+    const TStal03200 G = Steel.getStal03200(GradeName);
     const TCeownikRec& C = X.Channel;
     const bool Two = X.OneSided == 0;
     const double n = Two ? 2.0 : 1.0;
@@ -90,54 +82,40 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     // Both thicknesses must be numbers: a damaged one must not drop out of the maximum.
     const double Tmm = std::max<double>(C.Tw, C.Tf);
     if (!std::isfinite(C.Tw) || !std::isfinite(C.Tf) || !PositiveFinite(Tmm))
-        return CalcError(Trace, "Grubość środnika i półki ceownika musi być większa od zera.");
-    const double fd = Get_fd_Stal03200(G, Tmm / 1000.0);
-    if (std::string Why = SteelProblem(G, GradeName, Tmm, fd); !Why.empty())
-        return CalcError(Trace, Why);
-    Trace.Add(" przyjęto fd = " + FormatFloat("0.0", fd / 1e6) + " MPa");
-    const double Es = G.E;
-    const double Ix = n * C.Ix, Iy = n * C.Iy, Wx = n * C.Wx, Wy = n * C.Wy;  // cm⁴, cm³
-    if (!PositiveFinite(Es) || !PositiveFinite(Ix) || !PositiveFinite(Iy) || !PositiveFinite(Wx) ||
-        !PositiveFinite(Wy))
-        return CalcError(Trace, "Nieprawidłowe wartości przekroju ceownika " + C.Name.Get() + ".");
+        return "Grubość środnika i półki ceownika musi być większa od zera.";
+    Ch.fd = Get_fd_Stal03200(G, Tmm / 1000.0);
+    if (std::string Why = SteelProblem(G, GradeName, Tmm, Ch.fd); !Why.empty()) return Why;
+    Trace.Add(" przyjęto fd = " + FormatFloat("0.0", Ch.fd / 1e6) + " MPa");
+    Ch.Es = G.E;
+    Ch.Ix = n * C.Ix;
+    Ch.Iy = n * C.Iy;
+    Ch.Wx = n * C.Wx;
+    Ch.Wy = n * C.Wy;
+    if (!PositiveFinite(Ch.Es) || !PositiveFinite(Ch.Ix) || !PositiveFinite(Ch.Iy) ||
+        !PositiveFinite(Ch.Wx) || !PositiveFinite(Ch.Wy))
+        return "Nieprawidłowe wartości przekroju ceownika " + C.Name.Get() + ".";
+    return std::string();
+}
 
-    const double b = P.Width / 100.0, h = P.Height / 100.0;
-    if (!PositiveFinite(b) || !PositiveFinite(h))
-        return CalcError(Trace, "Wymiary przekroju belki muszą być większe od zera.");
-    const double l = P.EffectiveSpan;
-    if (!PositiveFinite(l)) return CalcError(Trace, "Rozpiętość belki musi być większa od zera.");
-    const double My = P.My, Mz = P.Mz, Myk = X.Myk, Mzk = X.Mzk;
-    if (!AllFinite({My, Mz, Myk, Mzk, X.AlphaK, X.AlphaKz, P.DeflectionLimit}))
-        return CalcError(Trace, "Nieprawidłowa wartość momentu, współczynnika ugięcia lub "
-                                "ugięcia granicznego.");
-    const bool UseKh = P.StrengthIncrease != 0;
-    const double fmy = Timber03150Dlg.Get_fmd(UseKh, ClassName, h, Ld, Sc);
-    const double fmz = Timber03150Dlg.Get_fmd(UseKh, ClassName, b, Ld, Sc);
-    if (!PositiveFinite(fmy) || !PositiveFinite(fmz))
-        return CalcError(Trace, "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.");
-
-    // Timber section.
-    R.Area = b * h;
-    R.InertiaY = b * h * h * h / 12.0;
-    R.InertiaZ = h * b * b * b / 12.0;
-    R.ModulusY = b * h * h / 6.0;
-    R.ModulusZ = h * b * b / 6.0;
-    R.SectionDepth = h;
-    R.MassPerMetre = R.Area * K.qk;
-
-    // Shares of the moments, timber with its long-term modulus.
-    const double kdef = GetKdef(Ld, Sc);
-    const double Efin = K.E0mean / (1.0 + kdef);
+// Shares of the moments in proportion to the bending stiffness, the timber with its
+// long-term modulus.
+void MomentShares(CalcTrace& Trace, const TChannels& Ch, double Efin, TWynikiObliczen& R)
+{
     Trace.Add("współczynniki rozdziału obciążenia dla kierunku pionowego:");
-    R.TimberShareV = R.InertiaY / (R.InertiaY + Es * Ix * 1e-8 / Efin);
+    R.TimberShareV = R.InertiaY / (R.InertiaY + Ch.Es * Ch.Ix * 1e-8 / Efin);
     R.SteelShareV = 1.0 - R.TimberShareV;
     Trace.Add(SharesLine(R.TimberShareV, R.SteelShareV));
     Trace.Add("współczynniki rozdziału obciążenia dla kierunku poziomego:");
-    R.TimberShareH = R.InertiaZ / (R.InertiaZ + Es * Iy * 1e-8 / Efin);
+    R.TimberShareH = R.InertiaZ / (R.InertiaZ + Ch.Es * Ch.Iy * 1e-8 / Efin);
     R.SteelShareH = 1.0 - R.TimberShareH;
     Trace.Add(SharesLine(R.TimberShareH, R.SteelShareH));
+}
 
-    // Timber share in bending; the section is symmetric, so a moment counts by its size.
+// The timber share in bending about both axes; the section is symmetric, so a moment
+// counts by its size.
+void TimberBending(double b, double h, double My, double Mz, double fmy, double fmz,
+                   TWynikiObliczen& R)
+{
     R.SigmaMyd = SigmaZginania(R.TimberShareV * std::abs(My) * 1000.0, b, h);
     R.SigmaMzd = SigmaZginania(R.TimberShareH * std::abs(Mz) * 1000.0, h, b);
     R.Km = kKm;
@@ -152,20 +130,14 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     R.Bending1Z = rz;
     R.Bending1Y = kKm * ry;
     R.RatioBending1 = R.Bending1Axial + R.Bending1Z + R.Bending1Y;
+}
 
-    // Steel share against the channels' capacity (kNm).
-    R.ChannelMRx = 0.75 * Wx * 1e-6 * fd / 1000.0;
-    R.ChannelMRy = Wy * 1e-6 * fd / 1000.0;
-    R.ChannelRatioX = std::abs(My) * R.SteelShareV / R.ChannelMRx;
-    R.ChannelRatioY = std::abs(Mz) * R.SteelShareH / R.ChannelMRy;
-
-    if (X.ReinforcedCheck == 0) {
-        Trace.Add("  Wyliczono sigma_m,y,d =" + F2(R.SigmaMyd / 1e6) + " MPa");
-        Trace.Add("  Wyliczono sigma_m,z,d =" + F2(R.SigmaMzd / 1e6) + " MPa");
-        Trace.Add("  Przyjęto k_m = " + FormatFloat("0.0", kKm));
-    }
-
-    // Deflections (m) under the characteristic moments: timber with creep, steel without.
+// The deflections (m) under the characteristic moments, the timber's with creep, the
+// steel's without; false when the steel's are not finite.
+bool Deflections(CalcTrace& Trace, const TParametryObliczen& P, const TDaneDodatkowe& X,
+                 const TKlasaDrewna& K, const TChannels& Ch, double kdef, TWynikiObliczen& R)
+{
+    const double l = P.EffectiveSpan, Myk = X.Myk, Mzk = X.Mzk;
     const double Limit = GraniczneUgiecie(P.Renovation != 0, P.DeflectionLimit, l);
     R.DeflGovLimit = Limit * 1000.0;
     Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
@@ -177,8 +149,8 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     const double u = std::sqrt(uy * uy + uz * uz);
     R.DeflGov = u * 1000.0;
     // Ix and Iy already hold both channels, so the steel deflection needs no halving.
-    const double usy = c * X.AlphaK * Myk * 1000.0 * R.SteelShareV / (Es * Ix * 1e-8);
-    const double usz = c * X.AlphaKz * Mzk * 1000.0 * R.SteelShareH / (Es * Iy * 1e-8);
+    const double usy = c * X.AlphaK * Myk * 1000.0 * R.SteelShareV / (Ch.Es * Ch.Ix * 1e-8);
+    const double usz = c * X.AlphaKz * Mzk * 1000.0 * R.SteelShareH / (Ch.Es * Ch.Iy * 1e-8);
     if (X.ReinforcedCheck == 1) {
         Trace.Add(" dla drewna (po uzwględnieniu pełzania):");
         Trace.Add("  u,net,y =" + F2(uy * 1000.0) + " mm");
@@ -188,8 +160,80 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
         Trace.Add("  u,net,y =" + F2(usy * 1000.0) + " mm");
         Trace.Add("  u,net,z =" + F2(usz * 1000.0) + " mm");
     }
+    return std::isfinite(usy) && std::isfinite(usz);
+}
 
-    if (!AllFieldsFinite(R) || !std::isfinite(usy) || !std::isfinite(usz))
+} // namespace
+
+std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki,
+                                   const TTimber03150Service& Timber,
+                                   const TSteel03200Service& Steel)
+{
+    const TParametryObliczen& P = Params;
+    const TDaneDodatkowe& X = Extra;
+    Trace.Clear();
+    Trace.Add("Obliczenia wytrzymałościowe przekroju drewnianego wzmocnionego ceownikiem stalowym");
+
+    const std::string ClassName = P.TimberClass.Get();
+    const TKlasaDrewna K = Timber.getTimber03150(ClassName);
+    // f_m,k, E_0,mean of the deflection, ρ_k of the mass per metre.
+    if (std::string Why = TimberClassProblem(K, TimberFmk | TimberE0mean | TimberRhok);
+        !Why.empty())
+        return CalcError(Trace, Why);
+    const int Sc = P.ServiceClass, Ld = P.LoadDurationClass;
+    if (Sc < 0 || Sc > 2) return CalcError(Trace, "Nieprawidłowa klasa użytkowania.");
+    if (Ld < 0 || Ld > 4) return CalcError(Trace, "Nieprawidłowa klasa trwania obciążenia.");
+
+    // Work on a copy: the result is written only when every step has succeeded.
+    TWynikiObliczen R = Wyniki;
+    R.TimberClass = K;
+    R.SolidTimber = K.typ == TimberKindSoftwood || K.typ == TimberKindHardwood;
+    R.BuiltUp = 0;
+    Trace.Add("drewno klasy " + ClassName);
+
+    TChannels Ch;
+    if (std::string Why = ChannelsOf(Trace, X, Steel, Ch); !Why.empty())
+        return CalcError(Trace, Why);
+
+    const double b = P.Width / 100.0, h = P.Height / 100.0;
+    if (!PositiveFinite(b) || !PositiveFinite(h))
+        return CalcError(Trace, "Wymiary przekroju belki muszą być większe od zera.");
+    const double l = P.EffectiveSpan;
+    if (!PositiveFinite(l)) return CalcError(Trace, "Rozpiętość belki musi być większa od zera.");
+    const double My = P.My, Mz = P.Mz, Myk = X.Myk, Mzk = X.Mzk;
+    if (!AllFinite({My, Mz, Myk, Mzk, X.AlphaK, X.AlphaKz, P.DeflectionLimit}))
+        return CalcError(Trace, "Nieprawidłowa wartość momentu, współczynnika ugięcia lub "
+                                "ugięcia granicznego.");
+    const bool UseKh = P.StrengthIncrease != 0;
+    const double fmy = Timber.Get_fmd(UseKh, ClassName, h, Ld, Sc);
+    const double fmz = Timber.Get_fmd(UseKh, ClassName, b, Ld, Sc);
+    if (!PositiveFinite(fmy) || !PositiveFinite(fmz))
+        return CalcError(Trace, "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.");
+
+    // Timber section.
+    WriteRectSection(R, b, h);
+    R.SectionDepth = h;
+    R.MassPerMetre = R.Area * K.qk;
+
+    const double kdef = GetKdef(Ld, Sc);
+    MomentShares(Trace, Ch, K.E0mean / (1.0 + kdef), R);
+    TimberBending(b, h, My, Mz, fmy, fmz, R);
+
+    // Steel share against the channels' capacity (kNm).
+    R.ChannelMRx = 0.75 * Ch.Wx * 1e-6 * Ch.fd / 1000.0;
+    R.ChannelMRy = Ch.Wy * 1e-6 * Ch.fd / 1000.0;
+    R.ChannelRatioX = std::abs(My) * R.SteelShareV / R.ChannelMRx;
+    R.ChannelRatioY = std::abs(Mz) * R.SteelShareH / R.ChannelMRy;
+
+    if (X.ReinforcedCheck == 0) {
+        Trace.Add("  Wyliczono sigma_m,y,d =" + F2(R.SigmaMyd / 1e6) + " MPa");
+        Trace.Add("  Wyliczono sigma_m,z,d =" + F2(R.SigmaMzd / 1e6) + " MPa");
+        Trace.Add("  Przyjęto k_m = " + FormatFloat("0.0", kKm));
+    }
+
+    const bool SteelFinite = Deflections(Trace, P, X, K, Ch, kdef, R);
+    if (!AllFieldsFinite(R) || !SteelFinite)
         return CalcError(Trace, "Wynik obliczeń nie jest liczbą skończoną.");
     Wyniki = R;
     return StatusOk;

@@ -4,11 +4,14 @@
 // modulus) and steel share the design moments M_y and M_z in proportion to their bending
 // stiffness; the timber share is checked for bending about two axes, the steel share
 // against the channels' capacity, and the deflections under the characteristic moments
-// are computed. Design values come from Timber03150Dlg and Steel03200Dlg.
+// are computed. Design values come from the timber classes and steel grades services the
+// caller passes.
 
 #include <cstdint>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
@@ -19,4 +22,6 @@
 // or steel grade, a channel thicker than every range of its grade, a zero section or
 // channel value, ...): the reason is in the trace and the result keeps what it held.
 std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
-                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki);
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki,
+                                   const TTimber03150Service& Timber,
+                                   const TSteel03200Service& Steel);

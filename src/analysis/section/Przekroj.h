@@ -13,27 +13,31 @@
 #include <cstdint>
 
 #include "analysis/common/WynikiObliczen.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 
 // Lines may be null: then no line is written and everything else is computed alike.
+// Timber is the timber classes service the class and its design values come from.
 std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
-                            const TDaneDodatkowe& Extra, TWynikiObliczen& Result);
+                            const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
+                            const TTimber03150Service& Timber);
 
 // The column: the check is compression, or compression with bending when a moment is
 // given; the buckling lengths are the coefficients MuY, MuZ times the column's height
 // (Par.Span).
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                        TWynikiObliczen& Result);
+                        TWynikiObliczen& Result, const TTimber03150Service& Timber);
 
 // The entry points as every other kind has them: the trace by reference.
 inline std::uint8_t ObliczPrzekroj(CalcTrace& Lines, const TParametryObliczen& Par,
-                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Result) {
-    return ObliczPrzekroj(&Lines, Par, Extra, Result);
+                                   const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
+                                   const TTimber03150Service& Timber) {
+    return ObliczPrzekroj(&Lines, Par, Extra, Result, Timber);
 }
 inline std::uint8_t ObliczSlup(CalcTrace& Lines, const TParametryObliczen& Par,
                                const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                               TWynikiObliczen& Result) {
-    return ObliczSlup(&Lines, Par, Buckling, Extra, Result);
+                               TWynikiObliczen& Result, const TTimber03150Service& Timber) {
+    return ObliczSlup(&Lines, Par, Buckling, Extra, Result, Timber);
 }

@@ -28,12 +28,12 @@ void TSectionCalc::Tension() {
         Line((Check == 1 ? "  Wyliczono sigma_y,0,t =" : "  Wyliczono sigma_y,0,d =") +
              MPa(R.SigmaT0d) + " MPa");
     }
-    R.Ft0d = Timber03150Dlg.Get_ft0d(Incr, ClassName, SizeB, Dur, Serv);
+    R.Ft0d = Timber_.Get_ft0d(Incr, ClassName, SizeB, Dur, Serv);
 }
 
 void TSectionCalc::Strengths() {
     const double volume = G.h * G.h * SizeB;  // stressed volume, m³
-    R.Ft90d = Timber03150Dlg.Get_ft90d(ClassName, Dur, Serv);
+    R.Ft90d = Timber_.Get_ft90d(ClassName, Dur, Serv);
     if (R.SolidTimber) {
         R.Kvol = 1;
     } else {
@@ -41,8 +41,8 @@ void TSectionCalc::Strengths() {
         R.Kvol = std::pow(volume / 0.01, 0.2);
     }
     if (Check == 2 || Check == 6) Line("Ściskanie równoległe do włókien:");
-    R.Fc0d = Timber03150Dlg.Get_fc0d(ClassName, Dur, Serv);
-    R.Fc90d = Timber03150Dlg.Get_fc90d(ClassName, Dur, Serv);
+    R.Fc0d = Timber_.Get_fc0d(ClassName, Dur, Serv);
+    R.Fc90d = Timber_.Get_fc90d(ClassName, Dur, Serv);
     const double alpha = P.BearingAngle * kPi / 180;
     const double s = std::sin(alpha), c = std::cos(alpha);
     R.FcAlphad = R.Fc0d / (R.Fc0d / R.Fc90d * s * s + c * c);
@@ -106,6 +106,10 @@ bool TSectionCalc::Buckling(std::string& Reason) {
 
     if (!Column_) {
         const double limit = P.SlendernessLimit;
+        if (!std::isfinite(limit)) {
+            Reason = "Smukłość graniczna nie jest liczbą skończoną.";
+            return false;
+        }
         if (limit > 0) {
             R.LambdaYRatio = lambdaY / limit;
             R.LambdaZRatio = lambdaZ / limit;
@@ -141,6 +145,10 @@ bool TSectionCalc::Buckling(std::string& Reason) {
 bool TSectionCalc::Compression(std::string& Reason) {
     if (P.SectionWeakening && Check == 2) {
         const double An = P.NetArea / 1e4;
+        if (!std::isfinite(An)) {
+            Reason = "Pole przekroju netto nie jest liczbą skończoną.";
+            return false;
+        }
         // A net area typed as exactly three quarters of the gross one counts as reaching it.
         const bool small = An < 0.75 * S.A * (1 - 1e-12);
         double Ad;

@@ -75,8 +75,10 @@ void TSectionCalc::BendingStresses() {
     const TGammaParts& qy = S.PartsY;
     const TGammaParts& qz = S.PartsZ;
     // Sense of each part under positive moments: the upper part is compressed, the lower
-    // in tension, the web as the side of the neutral axis it lies on.
-    const bool compressed[3] = {true, G.Shape != kShapeTee && S.a2 < 0, false};
+    // in tension, the web as the side of the neutral axis it lies on. A negative M_y
+    // turns them all, which matters where the section is not symmetric about y.
+    const bool up[3] = {true, G.Shape != kShapeTee && S.a2 < 0, false};
+    const bool compressed[3] = {up[0] != MyNegative, up[1] != MyNegative, up[2] != MyNegative};
     double maxY = 0, maxZ = 0;
     if (G.Shape == kShapeSpaced) {
         R.SigmaMyd = SigmaZginania(My, 2 * b, h);
@@ -125,8 +127,8 @@ void TSectionCalc::BendingStresses() {
 }
 
 void TSectionCalc::BendingRatios() {
-    R.FmYd = Timber03150Dlg.Get_fmd(Incr, ClassName, G.h, Dur, Serv);
-    R.FmZd = Timber03150Dlg.Get_fmd(Incr, ClassName, SizeB, Dur, Serv);
+    R.FmYd = Timber_.Get_fmd(Incr, ClassName, G.h, Dur, Serv);
+    R.FmZd = Timber_.Get_fmd(Incr, ClassName, SizeB, Dur, Serv);
     R.Km = (G.Shape == kShapeRect || G.Shape == kShapeDouble) ? 0.7 : 1.0;
     const double y = R.SigmaMyd / R.FmYd, z = R.SigmaMzd / R.FmZd;
     R.Bending1Axial = 0;
@@ -144,11 +146,82 @@ void TSectionCalc::BendingRatios() {
     }
 }
 
+// The relative slendernesses in bending, λ_rel,m about y and z, of the lateral length
+// ld > 0 by the section's shape; the steps go to the trace when Active.
+void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double& lz) {
+    auto line = [&](const std::string& t) {
+        if (Active) Line(t);
+    };
+    const TKlasaDrewna& T = R.TimberClass;
+    const double E = T.E005, Gm = T.Gmean, J = S.Jtor;
+    const double root = std::sqrt(T.E0mean / Gm);
+    const double fh = Timber_.Get_fmk_kh(Incr, ClassName, G.h);
+    const double fb = Timber_.Get_fmk_kh(Incr, ClassName, SizeB);
+    auto mcrit = [&](double c, double I) { return kPi / ld * std::sqrt(E * c * I * Gm * J); };
+    const double b = G.b, h = G.h;
+    if (G.Shape == kShapeRect || G.Shape == kShapeDouble) {
+        ly = std::sqrt(ld * h * R.FmYd * root / (kPi * b * b * E));
+        lz = std::sqrt(ld * R.FmZd * root / (kPi * h * E));
+        line("wg normy");
+        line("  lambda y =" + F2(ly));
+        line("  lambda z =" + F2(lz));
+        const double my = mcrit(fh / R.FmYd, S.Iz), sy = my / S.Wy;
+        const double mz = mcrit(fb / R.FmZd, S.Iy), sz = mz / S.Wz;
+        ly = std::sqrt(fh / sy);
+        lz = std::sqrt(fb / sz);
+        line("wg metody ogólnej");
+        line("  J_tor = " + Cm4(J) + " cm4");
+        line("  M_crit,y = " + KNm(my) + " kNm");
+        line("  sigma_m,crit,y = " + MPa(sy) + " MPa");
+        line("  M_crit,z = " + KNm(mz) + " kNm");
+        line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
+    } else if (G.Shape == kShapeSpaced) {
+        ly = std::sqrt(ld * h * R.FmYd * root / (kPi * b * b * E));
+        const double mz = mcrit(1, S.Izef), sz = mz / S.Wz;
+        lz = std::sqrt(fb / sz);
+        line("  J_tor = " + Cm4(J) + " cm4");
+        line("  M_crit,z = " + KNm(mz) + " kNm");
+        line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
+    } else if (G.Shape <= kShapeI2) {
+        double far;
+        if (G.Shape == kShapeTee) far = std::max(h / 2 + S.a2, h / 2 - S.a2 + G.h1);
+        else if (G.Shape == kShapeI1) far = std::max(h / 2 - S.a2 + G.h1, S.a2 + h / 2 + G.h3);
+        else far = std::max(h / 2 - S.a2, h / 2 + S.a2);
+        const double my = mcrit(1, S.Iyef), sy = my / (S.Iyef / far);
+        ly = std::sqrt(fh / sy);
+        const double mz = mcrit(1, S.Iz);
+        const double wz = G.Shape == kShapeI2
+                              ? S.Izef / std::max(b / 2 + G.b3, b / 2 + G.b1)
+                              : S.Wz;
+        const double sz = mz / wz;
+        lz = std::sqrt(fb / sz);
+        line("  J_tor = " + Cm4(J) + " cm4");
+        line("  M_crit,y = " + KNm(my) + " kNm");
+        line("  sigma_m,crit,y = " + MPa(sy) + " MPa");
+        line("  M_crit,z = " + KNm(mz) + " kNm");
+        line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
+    } else {
+        const double m = mcrit(1, S.Iz), s = m / S.Wz;
+        ly = lz = std::sqrt(fh / s);
+        line("  J_tor = " + Cm4(J) + " cm4");
+        line("  M_crit = " + KNm(m) + " kNm");
+        line("  sigma_m,crit = " + MPa(s) + " MPa");
+    }
+}
+
 bool TSectionCalc::Stability(std::string& Reason) {
     const bool active = P.CheckStability && (Check == 4 || Check == 6);
     double ld = P.LateralLength;
+    if (!std::isfinite(ld)) {
+        Reason = "Długość zwichrzenia nie jest liczbą skończoną.";
+        return false;
+    }
     if (active) {
         Line("Stateczność:");
+        if (!std::isfinite(P.LoadLevel)) {
+            Reason = "Poziom przyłożenia obciążenia nie jest liczbą skończoną.";
+            return false;
+        }
         if (P.LoadLevel > 0.499) ld += 2 * S.Depth;
         else if (P.LoadLevel < -0.499) ld -= 0.5 * S.Depth;
         Line("  przyjęto ld =" + F2(ld) + " m");
@@ -158,66 +231,7 @@ bool TSectionCalc::Stability(std::string& Reason) {
         }
     }
     double ly = 0, lz = 0;
-    if (ld > 0) {
-        auto line = [&](const std::string& t) {
-            if (active) Line(t);
-        };
-        const TKlasaDrewna& T = R.TimberClass;
-        const double E = T.E005, Gm = T.Gmean, J = S.Jtor;
-        const double root = std::sqrt(T.E0mean / Gm);
-        const double fh = Timber03150Dlg.Get_fmk_kh(Incr, ClassName, G.h);
-        const double fb = Timber03150Dlg.Get_fmk_kh(Incr, ClassName, SizeB);
-        auto mcrit = [&](double c, double I) { return kPi / ld * std::sqrt(E * c * I * Gm * J); };
-        const double b = G.b, h = G.h;
-        if (G.Shape == kShapeRect || G.Shape == kShapeDouble) {
-            ly = std::sqrt(ld * h * R.FmYd * root / (kPi * b * b * E));
-            lz = std::sqrt(ld * R.FmZd * root / (kPi * h * E));
-            line("wg normy");
-            line("  lambda y =" + F2(ly));
-            line("  lambda z =" + F2(lz));
-            const double my = mcrit(fh / R.FmYd, S.Iz), sy = my / S.Wy;
-            const double mz = mcrit(fb / R.FmZd, S.Iy), sz = mz / S.Wz;
-            ly = std::sqrt(fh / sy);
-            lz = std::sqrt(fb / sz);
-            line("wg metody ogólnej");
-            line("  J_tor = " + Cm4(J) + " cm4");
-            line("  M_crit,y = " + KNm(my) + " kNm");
-            line("  sigma_m,crit,y = " + MPa(sy) + " MPa");
-            line("  M_crit,z = " + KNm(mz) + " kNm");
-            line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
-        } else if (G.Shape == kShapeSpaced) {
-            ly = std::sqrt(ld * h * R.FmYd * root / (kPi * b * b * E));
-            const double mz = mcrit(1, S.Izef), sz = mz / S.Wz;
-            lz = std::sqrt(fb / sz);
-            line("  J_tor = " + Cm4(J) + " cm4");
-            line("  M_crit,z = " + KNm(mz) + " kNm");
-            line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
-        } else if (G.Shape <= kShapeI2) {
-            double far;
-            if (G.Shape == kShapeTee) far = std::max(h / 2 + S.a2, h / 2 - S.a2 + G.h1);
-            else if (G.Shape == kShapeI1) far = std::max(h / 2 - S.a2 + G.h1, S.a2 + h / 2 + G.h3);
-            else far = std::max(h / 2 - S.a2, h / 2 + S.a2);
-            const double my = mcrit(1, S.Iyef), sy = my / (S.Iyef / far);
-            ly = std::sqrt(fh / sy);
-            const double mz = mcrit(1, S.Iz);
-            const double wz = G.Shape == kShapeI2
-                                  ? S.Izef / std::max(b / 2 + G.b3, b / 2 + G.b1)
-                                  : S.Wz;
-            const double sz = mz / wz;
-            lz = std::sqrt(fb / sz);
-            line("  J_tor = " + Cm4(J) + " cm4");
-            line("  M_crit,y = " + KNm(my) + " kNm");
-            line("  sigma_m,crit,y = " + MPa(sy) + " MPa");
-            line("  M_crit,z = " + KNm(mz) + " kNm");
-            line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
-        } else {
-            const double m = mcrit(1, S.Iz), s = m / S.Wz;
-            ly = lz = std::sqrt(fh / s);
-            line("  J_tor = " + Cm4(J) + " cm4");
-            line("  M_crit = " + KNm(m) + " kNm");
-            line("  sigma_m,crit = " + MPa(s) + " MPa");
-        }
-    }
+    if (ld > 0) BendingSlenderness(ld, active, ly, lz);
     R.LambdaRelMY = ly;
     R.KcritY = Kcrit(ly);
     R.LambdaRelMZ = lz;

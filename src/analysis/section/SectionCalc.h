@@ -8,6 +8,7 @@
 
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/section/SectionShapes.h"
+#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 
@@ -15,7 +16,7 @@ class TSectionCalc {
 public:
     // Column: the column's variant of the trace (and no slenderness-limit ratios).
     TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
-                 bool Column, const TWynikiObliczen& Start);
+                 bool Column, const TWynikiObliczen& Start, const TTimber03150Service& Timber);
 
     // Writes a trace line when a trace is given.
     void Line(const std::string& Text);
@@ -30,6 +31,8 @@ private:
     bool SectionStage(std::string& Reason);
     void SectionLines();
     bool CheckInputs(std::string& Reason) const;
+    std::string NonFiniteSectionInput() const;
+    std::string NonFiniteInput() const;
     void Tension();
     void Strengths();
     bool Buckling(std::string& Reason);
@@ -38,6 +41,7 @@ private:
     void PartCheck(int Part, double Sigma, bool Compressed);
     void BendingRatios();
     bool Stability(std::string& Reason);
+    void BendingSlenderness(double ld, bool Active, double& ly, double& lz);
     void Combined();
     bool Shear(std::string& Reason);
     void TorsionStep();
@@ -45,6 +49,7 @@ private:
     bool Finite() const;
 
     CalcTrace* Lines_;
+    const TTimber03150Service& Timber_;
     TParametryObliczen P;  // own copy: units are converted from it, never changed in it
     const TDaneDodatkowe& X;
     bool Column_;
@@ -55,7 +60,8 @@ private:
     int Check = 0;
     int Dur = 0, Serv = 0;
     bool Incr = false;
-    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0;  // N, N·m
+    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0;  // N, N·m; moments, V as magnitudes
+    bool MyNegative = false;  // M_y was given negative: the lower side is compressed
     TSectionGeometry G;
     double SizeB = 0;  // width used as the size of the size factors and the volume factor
     double K = 0;      // slip modulus of one fastener, N/mm

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "analysis/common/RectSection.h"
 #include "analysis/section/RoundSection.h"
 #include "analysis/section/Torsion.h"
 
@@ -116,6 +117,10 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
         reason = "Nakładki boczne zachodzą na siebie (h1 + h3 > h).";
         return false;
     }
+    if ((g.Shape == kShapeOneFlat || g.Shape == kShapeTwoFlats) && !std::isfinite(g.c)) {
+        reason = "Wysokość ścięcia nie jest liczbą skończoną.";
+        return false;
+    }
     if (g.Shape == kShapeOneFlat && !(g.c < g.h)) {
         reason = "Wysokość ścięcia nie mniejsza od średnicy przekroju.";
         return false;
@@ -124,7 +129,15 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
         reason = "Suma wysokości ścięć nie mniejsza od średnicy przekroju.";
         return false;
     }
+    if (g.Shape >= kShapeTee && g.Shape <= kShapeI2 && !std::isfinite(g.s)) {
+        reason = "Rozstaw łączników nie jest liczbą skończoną.";
+        return false;
+    }
     if (g.Shape >= kShapeSpaced && g.Shape <= kShapeI2) {
+        if (!std::isfinite(g.l)) {
+            reason = "Rozpiętość przęsła l nie jest liczbą skończoną.";
+            return false;
+        }
         if (!(g.l > 0)) {
             reason = "Rozpiętość przęsła l musi być dodatnia.";
             return false;
@@ -140,14 +153,16 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
 void Rectangles(const TSectionGeometry& g, TSectionProps& p) {
     const double b = g.b, h = g.h;
     switch (g.Shape) {
-        case kShapeRect:
-            p.A = b * h;
-            p.Iy = b * h * h * h / 12;
-            p.Iz = h * b * b * b / 12;
-            p.Wy = b * h * h / 6;
-            p.Wz = h * b * b / 6;
+        case kShapeRect: {
+            const TRectSection s = RectSection(b, h);
+            p.A = s.A;
+            p.Iy = s.Iy;
+            p.Iz = s.Iz;
+            p.Wy = s.Wy;
+            p.Wz = s.Wz;
             p.HasWy = p.HasWz = true;
             break;
+        }
         case kShapeDouble:
             p.A = 2 * b * h;
             p.Iy = 2 * b * h * h * h / 12;

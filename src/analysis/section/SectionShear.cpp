@@ -48,7 +48,7 @@ void OwnFlats(int shape, double D, double c, double& a1, double& a2) {
 }  // namespace
 
 bool TSectionCalc::Shear(std::string& Reason) {
-    R.Fvd = Timber03150Dlg.Get_fvd(ClassName, Dur, Serv);
+    R.Fvd = Timber_.Get_fvd(ClassName, Dur, Serv);
     const bool lines = Check == 7 || Check == 9;
     if (lines) Line("Ścinanie:");
     const double b = G.b, h = G.h, c = std::max(G.c, 0.0);

@@ -405,34 +405,28 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supp
     return true;
 }
 
-bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
-                                   double GammaG, double Q, double GammaQ, double EJ,
-                                   double KdefG, double KdefQ, TEnvelope& Envelope)
+// Why the engine cannot calculate the beam, or "".
+std::string TStaticsEngine::InputProblem(int N, double L, double G, double GammaG, double Q,
+                                         double GammaQ, double EJ, double KdefG, double KdefQ)
 {
-    pending_.clear();
-    linesReady_ = false;
-    failure_.clear();
     if (N < 1 || N > kMaxEngineSpans)
-        return Fail(std::clamp(N, 0, kMaxEngineSpans), FirstScheme, Envelope,
-                    "Liczba przęseł " + Num(N) + " spoza zakresu 1 - " + Num(kMaxEngineSpans) +
-                        ".");
-    if (!Finite(L) || PositionKey5(L) <= 0)
-        return Fail(N, FirstScheme, Envelope, "Długość przęsła musi być dodatnia.");
+        return "Liczba przęseł " + Num(N) + " spoza zakresu 1 - " + Num(kMaxEngineSpans) + ".";
+    if (!Finite(L) || PositionKey5(L) <= 0) return "Długość przęsła musi być dodatnia.";
     if (!Finite(G) || !Finite(GammaG) || !Finite(Q) || !Finite(GammaQ) || !Finite(KdefG) ||
         !Finite(KdefQ))
-        return Fail(N, FirstScheme, Envelope, "Niepoprawne obciążenie belki.");
-    if (!Finite(EJ) || EJ < 0)
-        return Fail(N, FirstScheme, Envelope, "Niepoprawna sztywność belki.");
+        return "Niepoprawne obciążenie belki.";
+    if (!Finite(EJ) || EJ < 0) return "Niepoprawna sztywność belki.";
+    return std::string();
+}
 
-    const int m = N + 1;   // the permanent scheme and one variable scheme per span
-    Add("Ilość schematów obciążenia - ", N + 2);
-    TBeamPointList supports;
-    UstawPrzesla(N, supports, L);
-    Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
-    for (int i = 1; i <= supports.Count; ++i)
-        AddNums("x = ", 1, {supports.Points[i].X}, {""});
+// Schemes 1 .. N + 2 solved one by one, each traced; "" or the failed scheme and why.
+std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
+                                         const TBeamPointList& Supports, double L, double G,
+                                         double GammaG, double Q, double GammaQ, double EJ,
+                                         double KdefG, double KdefQ)
+{
     // The grid positions of the beam, for every scheme and the envelope.
-    const double length = supports.Points[supports.Count].X;
+    const double length = Supports.Points[Supports.Count].X;
     for (int g = 0; g <= kGridLast; ++g)
         slots_->Xs[g] = g * length / kGridLast;
     statics_detail::TSchemeReuse& reuse = slots_->Reuse;
@@ -454,21 +448,19 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
             // The slots are the engine's own, tidy; FirstScheme is the caller's.
             reuse.Tidy = s != 1;
             if (s == 1)
-                ok = RozwiazSchemat(target(s), supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
+                ok = RozwiazSchemat(target(s), Supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
                                     failure);
             else if (s <= N + 1)
-                ok = RozwiazSchemat(target(s), supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ,
+                ok = RozwiazSchemat(target(s), Supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ,
                                     nullptr, failure);
             else
-                ok = RozwiazSchemat(target(s), supports, N, L, G, 0.9, 0, KdefG, EJ,
+                ok = RozwiazSchemat(target(s), Supports, N, L, G, 0.9, 0, KdefG, EJ,
                                     &FirstScheme, failure);
         } catch (const std::exception& e) {
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
         }
-        if (!ok)
-            return Fail(N, FirstScheme, Envelope,
-                        "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason);
+        if (!ok) return "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason;
         const TSchemeResult& r = target(s);
         AddNums("Moment Max na belce = ", 1, {r.MdMax.Value}, {""});
         AddNums("Moment Mim na belce = ", 1, {r.MdMin.Value}, {""});
@@ -477,6 +469,15 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
                     {";  M = ", ""});
     }
 
+    return std::string();
+}
+
+// The envelope of the schemes and its local and global extremes; "" or why it failed.
+std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
+                                              const TBeamPointList& Supports,
+                                              TEnvelope& Envelope)
+{
+    const int m = N + 1;   // the permanent scheme and one variable scheme per span
     std::array<const TSchemeResult*, kSlotCount> var{};
     for (int j = 0; j < N; ++j)
         var[j] = &slots_->S[j + 1];
@@ -493,11 +494,38 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
         if (!finite || !EnvelopePointsFinite(Envelope))
             throw TStaticsError(kOutOfRange);
-        WyznaczEkstrema(Envelope, supports, slots_->Xs, FirstScheme);
+        WyznaczEkstrema(Envelope, Supports, slots_->Xs, FirstScheme);
     } catch (const std::exception& e) {
-        return Fail(N, FirstScheme, Envelope,
-                    std::string(kStageInternalForces) + " " + e.what());
+        return std::string(kStageInternalForces) + " " + e.what();
     }
+    return std::string();
+}
+
+bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
+                                   double GammaG, double Q, double GammaQ, double EJ,
+                                   double KdefG, double KdefQ, TEnvelope& Envelope)
+{
+    pending_.clear();
+    linesReady_ = false;
+    failure_.clear();
+    if (const std::string Why = InputProblem(N, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
+        !Why.empty())
+        return Fail(std::clamp(N, 0, kMaxEngineSpans), FirstScheme, Envelope, Why);
+
+    Add("Ilość schematów obciążenia - ", N + 2);
+    TBeamPointList supports;
+    UstawPrzesla(N, supports, L);
+    Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
+    for (int i = 1; i <= supports.Count; ++i)
+        AddNums("x = ", 1, {supports.Points[i].X}, {""});
+
+    if (const std::string Why =
+            SolveSchemes(N, FirstScheme, supports, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
+        !Why.empty())
+        return Fail(N, FirstScheme, Envelope, Why);
+    if (const std::string Why = EnvelopeOfSchemes(N, FirstScheme, supports, Envelope);
+        !Why.empty())
+        return Fail(N, FirstScheme, Envelope, Why);
 
     AddNums("Globalny Moment Mmax = ", 1, {Envelope.MdMax.Value}, {""});
     AddNums("Globalny Moment Mmin = ", 1, {Envelope.MdMin.Value}, {""});

@@ -81,6 +81,14 @@ private:
     struct TSlots;
 
     bool Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope, const std::string& Why);
+    // The steps of ObliczStatyke; each gives "" or why the calculation fails.
+    static std::string InputProblem(int N, double L, double G, double GammaG, double Q,
+                                    double GammaQ, double EJ, double KdefG, double KdefQ);
+    std::string SolveSchemes(int N, TSchemeResult& FirstScheme, const TBeamPointList& Supports,
+                             double L, double G, double GammaG, double Q, double GammaQ,
+                             double EJ, double KdefG, double KdefQ);
+    std::string EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
+                                  const TBeamPointList& Supports, TEnvelope& Envelope);
     bool RozwiazSchemat(TSchemeResult& Target, const TBeamPointList& Supports, int N, double L,
                         double P, double Gamma, int Span, double Kdef, double EJ,
                         const TSchemeResult* Twin, TSchemeFailure& Failure);

@@ -415,6 +415,66 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
                    R.DesignPoints, Tidy);
 }
 
+// The characteristic extremes of span S (moments of both characteristic lists,
+// deflections), from its points' values (AtK, AtK2) and its part of the grid series, and
+// the beam's widened by them.
+void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
+                      const statics_detail::TGridPositions& Xs, bool SameThird,
+                      TSchemeResult& R)
+{
+    TSpanList& sp = R.Spans;
+    TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
+    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax,
+                 mkMin);
+    for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
+        Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
+    const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
+    SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
+    if (SameThird) {
+        // The same series: the grid part of U is U3's, after the points.
+        mkdMax = mkMax;
+        mkdMin = mkMin;
+        if (u3Max.Value > uMax.Value)
+            uMax = u3Max;
+        if (u3Min.Value < uMin.Value)
+            uMin = u3Min;
+    } else {
+        SeriesExtremes(R.USeries, Xs, g0, g1, &uMax, &uMin);
+        SpanExtremes(sp, S, R.DesignLoads, AtK2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, Xs,
+                     mkdMax, mkdMin);
+    }
+    sp.MkMax[S] = mkMax;
+    sp.MkMin[S] = mkMin;
+    sp.MkdMax[S] = mkdMax;
+    sp.MkdMin[S] = mkdMin;
+    sp.UMax[S] = uMax;
+    sp.UMin[S] = uMin;
+    sp.U3Max[S] = u3Max;
+    sp.U3Min[S] = u3Min;
+    sp.MaxAbsU[S] = std::max(std::fabs(uMin.Value), uMax.Value);
+    Widen(R.MkMax, R.MkMin, mkMax, mkMin);
+    Widen(R.MkdMax, R.MkdMin, mkdMax, mkdMin);
+    Widen(R.UMax, R.UMin, uMax, uMin);
+}
+
+// The characteristic grid series at Xs: moments, deflections and, where CharShear is given,
+// shear forces of the characteristic list; the third list's moments and deflections
+// (Char2 null: the characteristic list's).
+void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
+                const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
+                TSchemeResult& R)
+{
+    Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(),
+                   ToUnit);
+    if (!Char2) {
+        R.MkdSeries = R.MkSeries;
+        R.U3Series = R.USeries;
+    } else {
+        Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
+                         R.U3Series.data(), ToUnit);
+    }
+}
+
 // The grid evaluation and the extremes; throws on any failure.
 // Design is null when the design list is the characteristic list times Factor; Char2 is
 // null when the third list is the characteristic list.
@@ -444,15 +504,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool keep = Reuse && Reuse->Keep;
     // The characteristic shear: kept, or swept where the scaled design shear goes.
     TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
-    Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(),
-                   Design && !keep ? nullptr : charShear.data(), R.USeries.data(), toUnit);
-    if (sameThird) {
-        R.MkdSeries = R.MkSeries;
-        R.U3Series = R.USeries;
-    } else {
-        Char2->SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
-                         R.U3Series.data(), toUnit);
-    }
+    CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(), R);
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -471,40 +523,8 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    for (int s = 1; s <= sp.SpanCount; ++s) {
-        TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
-        SpanExtremes(sp, s, R.DesignLoads, atK, &TAt::MRight, &TAt::MLeft, R.MkSeries, xs,
-                     mkMax, mkMin);
-        for (int j = sp.FirstPoint[s]; j <= sp.LastPoint[s]; ++j)
-            Track(uMax, uMin, R.DesignLoads.Points[j].X, atK[j - 1].U);
-        const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
-        SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
-        if (sameThird) {
-            // The same series: the grid part of U is U3's, after the points.
-            mkdMax = mkMax;
-            mkdMin = mkMin;
-            if (u3Max.Value > uMax.Value)
-                uMax = u3Max;
-            if (u3Min.Value < uMin.Value)
-                uMin = u3Min;
-        } else {
-            SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
-            SpanExtremes(sp, s, R.DesignLoads, k2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, xs,
-                         mkdMax, mkdMin);
-        }
-        sp.MkMax[s] = mkMax;
-        sp.MkMin[s] = mkMin;
-        sp.MkdMax[s] = mkdMax;
-        sp.MkdMin[s] = mkdMin;
-        sp.UMax[s] = uMax;
-        sp.UMin[s] = uMin;
-        sp.U3Max[s] = u3Max;
-        sp.U3Min[s] = u3Min;
-        sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
-        Widen(R.MkMax, R.MkMin, mkMax, mkMin);
-        Widen(R.MkdMax, R.MkdMin, mkdMax, mkdMin);
-        Widen(R.UMax, R.UMin, uMax, uMin);
-    }
+    for (int s = 1; s <= sp.SpanCount; ++s)
+        CharSpanExtremes(s, atK, k2, xs, sameThird, R);
 
     FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
@@ -602,6 +622,52 @@ void TakeCharPart(const TSchemeResult& T, TSchemeResult& R, bool Tidy)
     R.DeflectionUnit = T.DeflectionUnit;
 }
 
+// The design part of a scheme whose characteristic part the twin gave: the design
+// solution scaled (Design null) or solved already, then evaluated. Stage becomes 2 when
+// the evaluation begins.
+void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
+                       const TBeamPointList& Template, statics_detail::TSchemeReuse& Reuse,
+                       int& Stage, TSchemeResult& Result)
+{
+    const bool tidy = Reuse.Tidy;
+    if (Scaled)
+        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    Stage = 2;
+    const double toUnit = 1 / Result.EJ;
+    if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
+        throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+    const double L = Result.DesignLoads.Points[Result.DesignLoads.Count].X;
+    statics_detail::TGridPositions own;
+    TAtPoints atD;
+    // Every template point is a design point: no list is asked elsewhere.
+    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt,
+                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, Result, atD);
+}
+
+// The characteristic lists solved (the design list solved already unless Scaled), then
+// the whole scheme evaluated. Stage becomes 2 when the evaluation begins.
+void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
+                      const TBeamPointList& CharList, const TBeamPointList& CharList2,
+                      double E, double I, const TBeamPointList& Template,
+                      statics_detail::TSchemeReuse* Reuse, int& Stage, TSchemeResult& Result)
+{
+    const bool tidy = Reuse && Reuse->Tidy;
+    const bool sameThird = SameLoads(CharList, CharList2);
+    TPreparedBeam chr(CharList);
+    chr.Solve(Result.CharSolution, tidy);
+    if (Scaled)
+        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    std::unique_ptr<TPreparedBeam> chr2;
+    if (sameThird) {
+        Assign(Result.CharSolution2, Result.CharSolution, tidy);
+    } else {
+        chr2 = std::make_unique<TPreparedBeam>(CharList2);
+        chr2->Solve(Result.CharSolution2, tidy);
+    }
+    Stage = 2;
+    EvaluateScheme(Design, Factor, chr, chr2.get(), E, I, Template, Result, Reuse);
+}
+
 void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
               const TBeamPointList& CharList2, double E, double I,
               const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
@@ -643,37 +709,11 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
             design = std::make_unique<TPreparedBeam>(DesignList);
             design->Solve(Result.DesignSolution, tidy);
         }
-        if (twin) {
-            // The twin's characteristic lists solved and evaluated already.
-            if (scaled)
-                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution, tidy);
-            stage = 2;
-            const double toUnit = 1 / Result.EJ;
-            if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
-                throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
-            const double L = Result.DesignLoads.Points[Result.DesignLoads.Count].X;
-            statics_detail::TGridPositions own;
-            TAtPoints atD;
-            // Every template point is a design point: no list is asked elsewhere.
-            EvaluateDesign(design.get(), design.get(), factor, Reuse->CharShear, Reuse->CharAt,
-                           GridPositions(Reuse, L, own), Template, toUnit, tidy, Result,
-                           atD);
-        } else {
-            const bool sameThird = SameLoads(CharList, CharList2);
-            TPreparedBeam chr(CharList);
-            chr.Solve(Result.CharSolution, tidy);
-            if (scaled)
-                ScaleSolution(Result.CharSolution, factor, Result.DesignSolution, tidy);
-            std::unique_ptr<TPreparedBeam> chr2;
-            if (sameThird) {
-                Assign(Result.CharSolution2, Result.CharSolution, tidy);
-            } else {
-                chr2 = std::make_unique<TPreparedBeam>(CharList2);
-                chr2->Solve(Result.CharSolution2, tidy);
-            }
-            stage = 2;
-            EvaluateScheme(design.get(), factor, chr, chr2.get(), E, I, Template, Result, Reuse);
-        }
+        if (twin)
+            EvaluateAfterTwin(design.get(), scaled, factor, Template, *Reuse, stage, Result);
+        else
+            SolveAndEvaluate(design.get(), scaled, factor, CharList, CharList2, E, I, Template,
+                             Reuse, stage, Result);
     } catch (const std::exception& e) {
         if (Reuse && Reuse->Keep)
             Reuse->KeptFor = nullptr;

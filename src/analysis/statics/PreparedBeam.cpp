@@ -231,9 +231,10 @@ void TPreparedBeam::WalkSolved(TSegment& s)
     }
 }
 
-void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
+// The stiffness system of the free degrees of freedom, solved into U (U[d - 1] for
+// degree d); throws for a mechanism.
+void TPreparedBeam::SolveDisplacements(double* U) const
 {
-    FixedEndForces();
     const int n = dofCount_;
     std::array<double, kGaussSize * (kGaussSize + 1)> a;
     const int w = n + 1;
@@ -260,15 +261,18 @@ void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
                     K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
         }
     }
-    std::array<double, kGaussSize> u{};
-    if (n > 0 && !GaussEliminate(a.data(), n, u.data()))
+    if (n > 0 && !GaussEliminate(a.data(), n, U))
         throw TStaticsError("Belka jest układem geometrycznie zmiennym (za mało podpór lub "
                             "za dużo przegubów).");
+}
 
+// Each segment's end displacements and end forces from U, and its state walked through.
+void TPreparedBeam::SegmentEndForces(const double* U)
+{
     for (int k = 0; k < segCount_; ++k) {
         TSegment& s = seg_[k];
         for (int p = 0; p < 4; ++p)
-            s.Displacements[p] = s.Dofs[p] ? u[s.Dofs[p] - 1] : 0.0;
+            s.Displacements[p] = s.Dofs[p] ? U[s.Dofs[p] - 1] : 0.0;
         const auto ke = SegmentStiffness(s.Length);
         for (int p = 0; p < 4; ++p) {
             double f = s.Fixed[p];
@@ -278,18 +282,11 @@ void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
         }
         WalkSolved(s);
     }
+}
 
-    const int oldSegments = Tidy ? std::clamp(Solution.SegmentCount, 0, kMaxSegments) : 0;
-    const int oldSupports = Tidy ? std::clamp(Solution.SupportCount, 0, kMaxSupports) : 0;
-    if (!Tidy)
-        Solution = TBeamSolution{};
-    Solution.SegmentCount = segCount_;
-    for (int k = 0; k < segCount_; ++k) {
-        Solution.Displacements.Items[k] = seg_[k].Displacements;
-        Solution.EndForces.Items[k] = seg_[k].EndForces;
-    }
-    for (int k = segCount_; k < oldSegments; ++k)
-        Solution.Displacements.Items[k] = Solution.EndForces.Items[k] = {};
+// The support reactions in point order: force and, at a clamp, moment; the count of them.
+int TPreparedBeam::SupportReactions(TBeamSolution& Solution) const
+{
     int r = 0;
     auto add = [&](double f, double m) {
         Solution.Reactions.Items[r].Force = f;
@@ -312,10 +309,13 @@ void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
         add(last.EndForces[2] + force_[e], 0.0);
     else if (kind_[e] == kPointClampEnd)
         add(last.EndForces[2] + force_[e], -moment_[e] - last.EndForces[3]);
-    for (int i = r; i < oldSupports; ++i)
-        Solution.Reactions.Items[i] = TReaction{};
     Solution.SupportCount = r;
+    return r;
+}
 
+// Throws when an end force, a displacement or a stretch's state is not finite.
+void TPreparedBeam::CheckSolvedFinite() const
+{
     for (int k = 0; k < segCount_; ++k)
         for (int p = 0; p < 4; ++p)
             if (!std::isfinite(seg_[k].EndForces[p]) || !std::isfinite(seg_[k].Displacements[p]))
@@ -324,6 +324,29 @@ void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
     for (int i = 0; i + 1 < count_; ++i)
         if (!Finite(right_[i]))
             throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+}
+
+void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
+{
+    FixedEndForces();
+    std::array<double, kGaussSize> u{};
+    SolveDisplacements(u.data());
+    SegmentEndForces(u.data());
+
+    const int oldSegments = Tidy ? std::clamp(Solution.SegmentCount, 0, kMaxSegments) : 0;
+    const int oldSupports = Tidy ? std::clamp(Solution.SupportCount, 0, kMaxSupports) : 0;
+    if (!Tidy)
+        Solution = TBeamSolution{};
+    Solution.SegmentCount = segCount_;
+    for (int k = 0; k < segCount_; ++k) {
+        Solution.Displacements.Items[k] = seg_[k].Displacements;
+        Solution.EndForces.Items[k] = seg_[k].EndForces;
+    }
+    for (int k = segCount_; k < oldSegments; ++k)
+        Solution.Displacements.Items[k] = Solution.EndForces.Items[k] = {};
+    for (int i = SupportReactions(Solution); i < oldSupports; ++i)
+        Solution.Reactions.Items[i] = TReaction{};
+    CheckSolvedFinite();
 }
 
 void TPreparedBeam::Attach(const TBeamSolution& Solution)
@@ -458,27 +481,58 @@ void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear,
     Deflection = loc.Left.W;
 }
 
+namespace {
+
+// Moment, shear force and deflection (times WScale) at Xs[From..To) of a stretch starting at
+// xa, by Horner's rule on its coefficients: M m0..m3 (V from m1, v1 = 2 m2, v2 = 3 m3),
+// W w0..w5.
 template <bool DoM, bool DoV, bool DoW>
-void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
-                          double WScale) const
+void PolynomialRun(const double* __restrict xs, int From, int To, double xa,
+                   const std::array<double, 6> MV, const std::array<double, 6> Wc,
+                   double* __restrict mo, double* __restrict vo, double* __restrict wo,
+                   double WScale)
 {
-    // thr[p]: the smallest position lying strictly right of point p (a greater key). The
-    // positions are ascending, so each stretch takes the run of positions from the
-    // threshold of its start point to that of its end point.
-    std::array<double, kMaxBeamPoints> thr;
+    const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
+    const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
+    for (int i = From; i < To; ++i) {
+        const double c = xs[i] - xa;
+        if (DoM)
+            mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
+        if (DoV)
+            vo[i] = m1 + c * (v1 + c * v2);
+        if (DoW)
+            wo[i] = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) * WScale;
+    }
+}
+
+} // namespace
+
+// Thr[p]: the smallest position lying strictly right of point p (a greater key).
+void TPreparedBeam::Thresholds(double* Thr) const
+{
     for (int p = 0; p < count_; ++p) {
         const std::int64_t k = key_[p];
         double t = (static_cast<double>(k) + 0.5) * 1e-5;
         if (!std::isfinite(t) || std::fabs(t) > 1e10) {
-            thr[p] = x_[p] > 0 ? HUGE_VAL : -HUGE_VAL;
+            Thr[p] = x_[p] > 0 ? HUGE_VAL : -HUGE_VAL;
             continue;
         }
         while (PositionKey5(t) > k)
             t = std::nextafter(t, -HUGE_VAL);
         while (PositionKey5(t) <= k)
             t = std::nextafter(t, HUGE_VAL);
-        thr[p] = t;
+        Thr[p] = t;
     }
+}
+
+template <bool DoM, bool DoV, bool DoW>
+void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
+                          double WScale) const
+{
+    // The positions are ascending, so each stretch takes the run of positions from the
+    // threshold of its start point to that of its end point.
+    std::array<double, kMaxBeamPoints> thr;
+    Thresholds(thr.data());
     auto put = [&](int g, double m, double v, double w) {
         if (DoM)
             M[g] = m;
@@ -514,22 +568,8 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
             const double v1 = 2 * m2, v2 = 3 * m3;
             const double w0 = r.W, w1 = r.S, w2 = r.M * 0.5, w3 = r.V * (1.0 / 6);
             const double w4 = poly_[a][2], w5 = poly_[a][3];
-            {
-                const double* __restrict xs = Xs;
-                double* __restrict mo = M;
-                double* __restrict vo = V;
-                double* __restrict wo = W;
-                for (int i = g; i < poly; ++i) {
-                    const double c = xs[i] - xa;
-                    if (DoM)
-                        mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
-                    if (DoV)
-                        vo[i] = m1 + c * (v1 + c * v2);
-                    if (DoW)
-                        wo[i] = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) *
-                                WScale;
-                }
-            }
+            PolynomialRun<DoM, DoV, DoW>(Xs, g, poly, xa, {m0, m1, m2, m3, v1, v2},
+                                         {w0, w1, w2, w3, w4, w5}, M, V, W, WScale);
             // A position "at" the end point but a little beyond it.
             for (int i = poly; i < end; ++i) {
                 const TSegState st = Advance(r, Xs[i] - xa, qRight_[a], dq_[a], invLen_[a]);

@@ -91,7 +91,13 @@ private:
     template <bool DoM, bool DoV, bool DoW>
     void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                double WScale) const;
+    void Thresholds(double* Thr) const;
     void NumberDofs();
+    // The steps of Solve.
+    void SolveDisplacements(double* U) const;
+    void SegmentEndForces(const double* U);
+    int SupportReactions(TBeamSolution& Solution) const;
+    void CheckSolvedFinite() const;
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
     TLocal Evaluate(int k, double X, std::int64_t KeyX) const;

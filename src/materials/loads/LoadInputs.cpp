@@ -13,7 +13,8 @@ std::string Num(double X) { return FormatFloat("0.##", X); }
 
 std::string CheckRoofAngle(double Alpha) {
     if (!std::isfinite(Alpha)) return "Kąt nachylenia połaci dachowej nie jest poprawną liczbą.";
-    if (Alpha < 0.0 || Alpha > 90.0)
+    // A negative angle is a flat roof: the snow takes it as it is, the wind as 0°.
+    if (Alpha > 90.0)
         return "Kąt nachylenia połaci dachowej α = " + Num(Alpha) +
                "° leży poza zakresem od 0° do 90°.";
     return {};
@@ -22,9 +23,9 @@ std::string CheckRoofAngle(double Alpha) {
 std::string CheckAltitude(double H, const char* Symbol) {
     if (!std::isfinite(H)) return std::string("Wysokość n.p.m. ") + Symbol + " nie jest poprawną liczbą.";
     const double used = AltitudeUsed(H);
-    if (used < 0.0 || used > kMaxAltitude)
-        return std::string("Wysokość n.p.m. ") + Symbol + " = " + Num(H) +
-               " m leży poza zakresem od 0 do " + Num(kMaxAltitude) + " m.";
+    if (used < kMinAltitude || used > kMaxAltitude)
+        return std::string("Wysokość n.p.m. ") + Symbol + " = " + Num(H) + " m leży poza zakresem od " +
+               Num(kMinAltitude) + " do " + Num(kMaxAltitude) + " m.";
     return {};
 }
 

@@ -8,8 +8,8 @@
 // The shape coefficient is C1 (single slope, windward side) in the plain functions and C2
 // (the second slope of a duo-pitch roof) in the "b" functions.
 //
-// Inputs outside the lists or ranges (zone, α outside 0..90°, the altitude outside
-// 0..8848 m where the zone uses it) give an error result; see LoadInputs.h.
+// Inputs outside the lists or ranges (zone, α above 90°, the altitude outside
+// -100..8848 m where the zone uses it) give an error result; see LoadInputs.h.
 
 #include <cstdint>
 #include <string>

@@ -161,7 +161,8 @@ TLoadResult Slope(const TPressure& p, TSlope Which, std::int32_t RoofType, doubl
     if (!p.Error.empty()) return LoadError(p.Error);
     std::string e = CheckRoofAngle(Alpha);
     if (!e.empty()) return LoadError(e);
-    return LoadValue(p.Value * SlopeCoefficient(Which, RoofType == 1, Alpha));
+    // A negative angle is a flat roof, so its coefficients are those of 0°.
+    return LoadValue(p.Value * SlopeCoefficient(Which, RoofType == 1, std::max(Alpha, 0.0)));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 // 0..4 ("I", "II", "III", "granica I i II", "granica I i III"); terrain 0..2 ("A", "B", "C").
 // H (or A) is the altitude in m above sea level, z the building height in m, α in degrees.
 //
-// Inputs outside the lists or ranges (zone, terrain, z < 0, α outside 0..90°, the altitude
-// outside 0..8848 m where the zone uses it) give an error result; see LoadInputs.h.
+// Inputs outside the lists or ranges (zone, terrain, z < 0, α above 90°, the altitude
+// outside -100..8848 m where the zone uses it) give an error result; see LoadInputs.h.
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 // The steel grades service: the grade table (built-in grades, then the user's grades from
-// "stal_03200.def"), the grade lookup and the two lists of grade names. One instance,
-// Steel03200Dlg, serves the whole run; the grades window shows and edits its table.
+// "stal_03200.def"), the grade lookup and the two lists of grade names. The program makes
+// one instance, Steel03200Dlg, for the whole run (the grades window shows and edits its
+// table) and passes it to the calculations; tests pass their own.
 
 #include <string>
 #include <string_view>

@@ -59,23 +59,31 @@ std::vector<std::string_view> BuiltInNamesOfType(int TypeCode) {
 struct NamedValue {
     const char* symbol;
     double TKlasaDrewna::*field;
+    unsigned bit;
 };
 
 constexpr NamedValue kCheckedValues[] = {
-    {"f_m,k", &TKlasaDrewna::fmk},       {"f_t,0,k", &TKlasaDrewna::ft0k},
-    {"f_t,90,k", &TKlasaDrewna::ft90k},  {"f_c,0,k", &TKlasaDrewna::fc0k},
-    {"f_c,90,k", &TKlasaDrewna::fc90k},  {"f_v,k", &TKlasaDrewna::fvk},
-    {"E_0,mean", &TKlasaDrewna::E0mean}, {"E_0,05", &TKlasaDrewna::E005},
-    {"E_90,mean", &TKlasaDrewna::E90mean}, {"G_mean", &TKlasaDrewna::Gmean},
-    {"ro_k", &TKlasaDrewna::qk},         {"ro_mean", &TKlasaDrewna::qmean},
+    {"f_m,k", &TKlasaDrewna::fmk, TimberFmk},
+    {"f_t,0,k", &TKlasaDrewna::ft0k, TimberFt0k},
+    {"f_t,90,k", &TKlasaDrewna::ft90k, TimberFt90k},
+    {"f_c,0,k", &TKlasaDrewna::fc0k, TimberFc0k},
+    {"f_c,90,k", &TKlasaDrewna::fc90k, TimberFc90k},
+    {"f_v,k", &TKlasaDrewna::fvk, TimberFvk},
+    {"E_0,mean", &TKlasaDrewna::E0mean, TimberE0mean},
+    {"E_0,05", &TKlasaDrewna::E005, TimberE005},
+    {"E_90,mean", &TKlasaDrewna::E90mean, TimberE90mean},
+    {"G_mean", &TKlasaDrewna::Gmean, TimberGmean},
+    {"ro_k", &TKlasaDrewna::qk, TimberRhok},
+    {"ro_mean", &TKlasaDrewna::qmean, TimberRhomean},
 };
 
 }  // namespace
 
-std::string TimberClassProblem(const TKlasaDrewna& Rec) {
+std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values) {
     if (Rec.typ == TimberKindNotFound)
         return "Nie znaleziono klasy drewna \"" + Rec.Klasa + "\".";
     for (const NamedValue& v : kCheckedValues) {
+        if (!(Values & v.bit)) continue;
         const double x = Rec.*(v.field);
         if (!(std::isfinite(x) && x > 0))
             return "Klasa drewna \"" + Rec.Klasa + "\": wartość " + v.symbol +

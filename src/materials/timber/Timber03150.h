@@ -1,8 +1,8 @@
 #pragma once
 // The timber classes service: the user's classes, class lookup, design strengths, the
 // slip modulus, the timber-type and class lists and the equivalent class on a change of
-// timber type. One instance, Timber03150Dlg, serves the whole run; the timber classes
-// window wraps it. The fastener calculation makes an instance of its own.
+// timber type. The program makes one instance, Timber03150Dlg, for the whole run (the
+// timber classes window wraps it) and passes it to every calculation; tests pass their own.
 //
 // Two codings of the timber type, never to be mixed:
 //  - type code (stored in elements): 0 solid softwood, 1 glulam of solid softwood
@@ -26,10 +26,20 @@ inline constexpr int TimberTypeHomogeneous = 4;
 inline constexpr int TimberTypeCombined = 5;
 inline constexpr int TimberTypeUser = 6;
 
+// The characteristic values of a class record, as a set: what a calculation reads.
+enum TTimberValue : unsigned {
+    TimberFmk = 1u << 0, TimberFt0k = 1u << 1, TimberFt90k = 1u << 2, TimberFc0k = 1u << 3,
+    TimberFc90k = 1u << 4, TimberFvk = 1u << 5, TimberE0mean = 1u << 6, TimberE005 = 1u << 7,
+    TimberE90mean = 1u << 8, TimberGmean = 1u << 9, TimberRhok = 1u << 10,
+    TimberRhomean = 1u << 11, TimberAllValues = (1u << 12) - 1,
+};
+
 // Why a class record cannot be calculated with, or "" when it can: a class not found
-// (kind 255) or a characteristic value that is not a finite number > 0 (a damaged user
-// line reads 0). The text is a trace line; the calculation returns status 3.
-std::string TimberClassProblem(const TKlasaDrewna& Rec);
+// (kind 255) or one of Values that is not a finite number > 0 (a damaged user line reads
+// 0; a user class saved by the editor may hold 0 where no calculation reads, so each
+// calculation names the values it reads). The text is a trace line; the calculation
+// returns status 3.
+std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values = TimberAllValues);
 
 class TTimber03150Service {
 public:

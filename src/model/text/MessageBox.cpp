@@ -112,13 +112,9 @@ bool IsVistaOrLater() { return true; }
 
 int AskSaveChanges(const std::string& ProjectName) {
     const std::string name = ProjectName.empty() ? "Nowy Projekt" : ProjectName;
-    int result = 0;
-    if (IsVistaOrLater())
-        result = TaskMessageDlg("Zapisać zmiany w projekcie?",
-                                "Dane w projekcie - " + name + " - zostały zmienione.",
-                                mkConfirmation, mbYesNoCancel);
-    else
-        result = MessageDlg3("Dane w projekcie - " + name + "\n\rzostały zmienione. Zapisać ?",
-                             mkConfirmation, mbYesNoCancel);
+    // Every system the program runs on has the task dialog (IsVistaOrLater).
+    const int result = TaskMessageDlg("Zapisać zmiany w projekcie?",
+                                      "Dane w projekcie - " + name + " - zostały zmienione.",
+                                      mkConfirmation, mbYesNoCancel);
     return result == mrYes || result == mrNo ? result : mrCancel;
 }

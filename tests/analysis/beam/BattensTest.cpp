@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "Fixtures.h"
 #include "analysis/beam/Battens.h"
 #include "analysis/common/CalcStatus.h"
@@ -19,7 +20,7 @@ TRun RunBattens(const TBattenCase& c)
 {
     TRun r;
     const TElementRec E = BattenElement(c);
-    r.Status = ObliczLata(r.Trace, E.Params, E.Extra, E.Buckling, r.R);
+    r.Status = ObliczLata(r.Trace, E.Params, E.Extra, E.Buckling, r.R, BuiltInTimber());
     return r;
 }
 
@@ -265,16 +266,17 @@ TEST(Battens, ImpossibleInputIsStatus3)
     struct Row {
         const char* What;
         void (*Change)(TBattenCase&);
+        const char* Why;  // part of the reason
     };
     const Row Rows[] = {
-        {"zero span", [](TBattenCase& c) { c.l = 0; }},
-        {"zero width", [](TBattenCase& c) { c.b = 0; }},
-        {"negative height", [](TBattenCase& c) { c.h = -5; }},
-        {"zero batten spacing", [](TBattenCase& c) { c.a1 = 0; }},
-        {"unknown class", [](TBattenCase& c) { c.Class = "X1"; }},
-        {"service class 4", [](TBattenCase& c) { c.Service = 3; }},
-        {"slope not a number", [](TBattenCase& c) { c.Slope = std::nan(""); }},
-        {"suction infinite", [](TBattenCase& c) { c.pkmin = -INFINITY; }},
+        {"zero span", [](TBattenCase& c) { c.l = 0; }, "Rozpiętość łaty"},
+        {"zero width", [](TBattenCase& c) { c.b = 0; }, "Wymiary przekroju"},
+        {"negative height", [](TBattenCase& c) { c.h = -5; }, "Wymiary przekroju"},
+        {"zero batten spacing", [](TBattenCase& c) { c.a1 = 0; }, "Rozstaw łat"},
+        {"unknown class", [](TBattenCase& c) { c.Class = "X1"; }, "X1"},
+        {"service class 4", [](TBattenCase& c) { c.Service = 3; }, "klasa użytkowania"},
+        {"slope not a number", [](TBattenCase& c) { c.Slope = std::nan(""); }, "wartość obciążenia"},
+        {"suction infinite", [](TBattenCase& c) { c.pkmin = -INFINITY; }, "wartość obciążenia"},
     };
     for (const Row& w : Rows) {
         SCOPED_TRACE(w.What);
@@ -284,7 +286,7 @@ TEST(Battens, ImpossibleInputIsStatus3)
         EXPECT_EQ(r.Status, StatusCalcError);
         ASSERT_EQ(r.Trace.Count(), 3u);
         EXPECT_EQ(r.Trace[1], "Błąd w obliczeniach");
-        EXPECT_FALSE(r.Trace[2].empty());
+        EXPECT_NE(r.Trace[2].find(w.Why), std::string::npos) << r.Trace[2];
         EXPECT_EQ(r.R, StaleResult());
     }
     // A scheme code other than 0 and 1.
@@ -292,6 +294,7 @@ TEST(Battens, ImpossibleInputIsStatus3)
     E.Params.BattenScheme = 2;
     TWynikiObliczen R = StaleResult();
     CalcTrace T;
-    EXPECT_EQ(ObliczLata(T, E.Params, E.Extra, E.Buckling, R), StatusCalcError);
+    EXPECT_EQ(ObliczLata(T, E.Params, E.Extra, E.Buckling, R, BuiltInTimber()), StatusCalcError);
+    EXPECT_EQ(T.Lines().back(), "Nieprawidłowy schemat statyczny łaty.");
     EXPECT_EQ(R, StaleResult());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "Fixtures.h"
 #include "analysis/beam/Beam.h"
 #include "analysis/common/CalcStatus.h"
@@ -21,7 +22,7 @@ TRun RunBeam(const TBeamCase& c)
 {
     TRun r;
     const TElementRec E = BeamElement(c);
-    r.Status = ObliczBelke(r.Trace, E.Params, r.R, r.Env);
+    r.Status = ObliczBelke(r.Trace, E.Params, r.R, r.Env, BuiltInTimber());
     return r;
 }
 
@@ -246,6 +247,15 @@ TEST(Beam, SmallSolidSectionIsStatus2)
                                         OpisBleduObliczenTrace(StatusSmallSection)}));
     EXPECT_EQ(r.R, StaleResult());
 
+    // Nor is an earlier beam's envelope left for this one to be drawn with.
+    TRun s = RunBeam(TBeamCase{});
+    ASSERT_NE(s.Env.MaxReactions.SupportCount, 0);
+    s.Status = ObliczBelke(s.Trace, BeamElement(c).Params, s.R, s.Env, BuiltInTimber());
+    EXPECT_EQ(s.Status, StatusSmallSection);
+    EXPECT_EQ(s.Env.MdMax.Value, 0.0);
+    EXPECT_EQ(s.Env.MaxReactions.SupportCount, 0);
+    EXPECT_EQ(s.Env.UFinMaxSeries[250], 0.0);
+
     c.Class = "GL24h";
     EXPECT_EQ(RunBeam(c).Status, 0);
     c.Class = "C24";
@@ -261,31 +271,32 @@ TEST(Beam, ImpossibleInputIsStatus3)
     struct Row {
         const char* What;
         void (*Change)(TBeamCase&);
+        const char* Why;  // part of the reason
     };
     const Row Rows[] = {
-        {"zero span", [](TBeamCase& c) { c.L = 0; }},
-        {"negative span", [](TBeamCase& c) { c.L = -4; }},
-        {"zero width", [](TBeamCase& c) { c.b = 0; }},
-        {"negative height", [](TBeamCase& c) { c.h = -20; }},
-        {"zero support width", [](TBeamCase& c) { c.a = 0; }},
-        {"unknown class", [](TBeamCase& c) { c.Class = "C99"; }},
-        {"six spans", [](TBeamCase& c) { c.Spans = 6; }},
-        {"no spans", [](TBeamCase& c) { c.Spans = 0; }},
-        {"service class 4", [](TBeamCase& c) { c.Service = 3; }},
-        {"duration code 5", [](TBeamCase& c) { c.Duration = 5; }},
-        {"load not a number", [](TBeamCase& c) { c.qk = std::nan(""); }},
+        {"zero span", [](TBeamCase& c) { c.L = 0; }, "Rozpiętość belki"},
+        {"negative span", [](TBeamCase& c) { c.L = -4; }, "Rozpiętość belki"},
+        {"zero width", [](TBeamCase& c) { c.b = 0; }, "Wymiary przekroju"},
+        {"negative height", [](TBeamCase& c) { c.h = -20; }, "Wymiary przekroju"},
+        {"zero support width", [](TBeamCase& c) { c.a = 0; }, "Szerokość podpory"},
+        {"unknown class", [](TBeamCase& c) { c.Class = "C99"; }, "C99"},
+        {"six spans", [](TBeamCase& c) { c.Spans = 6; }, "Liczba przęseł"},
+        {"no spans", [](TBeamCase& c) { c.Spans = 0; }, "Liczba przęseł"},
+        {"service class 4", [](TBeamCase& c) { c.Service = 3; }, "klasa użytkowania"},
+        {"duration code 5", [](TBeamCase& c) { c.Duration = 5; }, "klasa trwania"},
+        {"load not a number", [](TBeamCase& c) { c.qk = std::nan(""); }, "wartość obciążenia"},
         // One span under g = −5: M = −1.1·5·4²/8 = −11 kNm hogs the span while the span
         // check sees M_max = 0, so an upward load is refused.
         {"negative dead load", [](TBeamCase& c) {
              c.gk = -5;
              c.qk = 0;
-         }},
-        {"negative variable load", [](TBeamCase& c) { c.qk = -3; }},
-        {"negative load factor", [](TBeamCase& c) { c.GammaQ = -1.4; }},
+         }, "nie mogą być ujemne"},
+        {"negative variable load", [](TBeamCase& c) { c.qk = -3; }, "nie mogą być ujemne"},
+        {"negative load factor", [](TBeamCase& c) { c.GammaQ = -1.4; }, "nie mogą być ujemne"},
         {"bottom load on a span shorter than h/2", [](TBeamCase& c) {
              c.L = 0.05;
              c.LoadLevel = -0.5;
-         }},
+         }, "zwichrzeniowa"},
     };
     for (const Row& w : Rows) {
         SCOPED_TRACE(w.What);
@@ -295,7 +306,7 @@ TEST(Beam, ImpossibleInputIsStatus3)
         TRun r = RunBeam(TBeamCase{});
         ASSERT_NE(r.Env.MaxReactions.SupportCount, 0);
         r.R = StaleResult();
-        r.Status = ObliczBelke(r.Trace, BeamElement(c).Params, r.R, r.Env);
+        r.Status = ObliczBelke(r.Trace, BeamElement(c).Params, r.R, r.Env, BuiltInTimber());
         EXPECT_EQ(r.Env.MdMax.Value, 0.0);
         EXPECT_EQ(r.Env.MaxReactions.SupportCount, 0);
         EXPECT_EQ(r.Env.UFinMaxSeries[250], 0.0);
@@ -303,7 +314,8 @@ TEST(Beam, ImpossibleInputIsStatus3)
         ASSERT_GE(r.Trace.Count(), 3u);
         EXPECT_EQ(r.Trace[0], "Obliczenia statyczno-wytrzymałościowe belki");
         EXPECT_EQ(r.Trace[r.Trace.Count() - 2], "Błąd w obliczeniach");
-        EXPECT_FALSE(r.Trace[r.Trace.Count() - 1].empty());
+        const std::string& Reason = r.Trace[r.Trace.Count() - 1];
+        EXPECT_NE(Reason.find(w.Why), std::string::npos) << Reason;
         EXPECT_EQ(r.R, StaleResult());
     }
 }

@@ -1,5 +1,5 @@
-// Input that makes the fastener calculation impossible, and the calculation's own timber
-// classes service.
+// Input that makes the fastener calculation impossible, and the user's classes of the
+// timber classes service it is given.
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(LacznikFail, ImpossibleInputGivesStatus3AndLeavesTheResult) {
         r.TimberClass.Klasa = "old";
         const TWynikiObliczen before = r;
         CalcTrace t;
-        EXPECT_EQ(ObliczLacznik(t, p, c, r), StatusCalcError);
+        EXPECT_EQ(ObliczLacznik(t, p, c, r, BuiltInTimber()), StatusCalcError);
         EXPECT_EQ(r, before);
         ASSERT_EQ(t.Count(), 3u);
         EXPECT_EQ(t[1], "Błąd w obliczeniach");
@@ -99,19 +99,16 @@ TEST(LacznikFail, CapacityModeThatIsNotFiniteGivesStatus3) {
     }
 }
 
-// The calculation reads the user's classes itself and leaves the run's service alone.
+// The calculation takes the user's classes from the service it is given, as that service
+// last loaded them: it reads no file of its own on a run.
 class LacznikUserClasses : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("lumora_fastener_" + std::to_string(::getpid()));
         fs::create_directories(dir_);
-        saved_ = Timber03150Dlg;
-        Timber03150Dlg.SetFolders(dir_.string(), "");
+        service_.SetFolders(dir_.string(), "");
     }
-    void TearDown() override {
-        Timber03150Dlg = saved_;
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { fs::remove_all(dir_); }
     void WriteFile(const std::string& lines) {
         std::ofstream f(dir_ / "klasy_drewna.def", std::ios::binary);
         f << "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,05\tE90mean\tGmean\tqk\tqmean"
@@ -120,7 +117,7 @@ protected:
     }
 
     fs::path dir_;
-    TTimber03150Service saved_;
+    TTimber03150Service service_;
     FakeMessageBox box_;
 };
 
@@ -128,29 +125,43 @@ protected:
 // = 13.983 MPa.
 TEST_F(LacznikUserClasses, MemberOfAUserClass) {
     WriteFile("Sosna\t24\t14\t0.5\t21\t2.5\t2.5\t11\t7.4\t0.37\t0.69\t420\t500\t0\t\t\r\n");
+    ASSERT_TRUE(service_.LoadUserClasses());
+    // Gone after the load: the calculation must not need it.
+    fs::remove(dir_ / "klasy_drewna.def");
     TDaneLacznika c = NailJoint();
     c.Member2Class.Set("Sosna");
     CommaSeparator comma;
-    const JointRun run(c);
+    const JointRun run(c, JointParams(), service_);
     ASSERT_EQ(run.status, StatusOk);
     EXPECT_EQ(run.r.TimberClass2.Klasa, "Sosna");
     EXPECT_EQ(run.r.TimberClass2.qk, 420);
     EXPECT_TRUE(run.Has("  fh2d = 13,98 MPa"));
-    EXPECT_EQ(Timber03150Dlg.UserClassCount, 0);  // the run's service was not reloaded
+
+    // A class written to the file after the load is not seen until the service reloads.
+    WriteFile("Modrzew\t24\t14\t0.5\t21\t2.5\t2.5\t11\t7.4\t0.37\t0.69\t420\t500\t0\t\t\r\n");
+    c.Member2Class.Set("Modrzew");
+    const JointRun before(c, JointParams(), service_);
+    EXPECT_EQ(before.status, StatusCalcError);
+    EXPECT_TRUE(before.Mentions("Modrzew"));
+    ASSERT_TRUE(service_.LoadUserClasses());
+    EXPECT_EQ(JointRun(c, JointParams(), service_).status, StatusOk);
 }
 
 // A damaged file: no message box on each recalculation, the reason in the trace.
 TEST_F(LacznikUserClasses, DamagedFileGivesStatus3WithoutAMessage) {
     WriteFile("Sosna\t24\t14\t0.5\t21\t2.5\t2.5\t11\t7.4\t0.37\t0.69\t420\t500\tx\t\t\r\n");
+    EXPECT_FALSE(service_.LoadUserClasses());
+    ASSERT_EQ(box_.Count(), 1u);  // the load reports it, once
     TDaneLacznika c = NailJoint();
     c.Member2Class.Set("Sosna");
-    const JointRun run(c);
+    const JointRun run(c, JointParams(), service_);
     EXPECT_EQ(run.status, StatusCalcError);
+    EXPECT_TRUE(run.Mentions("Element 2: "));
     EXPECT_TRUE(run.Mentions("klasy_drewna.def nie został odczytany"));
-    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(box_.Count(), 1u);
 
     // Built-in classes still calculate.
-    EXPECT_EQ(JointRun(NailJoint()).status, StatusOk);
+    EXPECT_EQ(JointRun(NailJoint(), JointParams(), service_).status, StatusOk);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/fastener/Lacznik.h"
 #include "model/record/CalcTrace.h"
@@ -51,11 +52,12 @@ struct JointRun {
     CalcTrace trace;
 
     // The result starts from recognisable values, so fields left alone show.
-    explicit JointRun(const TDaneLacznika& c, const TParametryObliczen& p = JointParams()) {
+    explicit JointRun(const TDaneLacznika& c, const TParametryObliczen& p = JointParams(),
+                      const TTimber03150Service& timber = BuiltInTimber()) {
         r.FastenerRd = 123;
         r.FastenerAnchorage = 7;
         r.FastenerAnchorageMin = 8;
-        status = ObliczLacznik(trace, p, c, r);
+        status = ObliczLacznik(trace, p, c, r, timber);
     }
     bool Has(const std::string& line) const {
         for (const std::string& l : trace.Lines())

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/hip/KrokiewKoszowa.h"
 #include "model/record/CalcTrace.h"
@@ -122,7 +123,7 @@ inline std::unique_ptr<THipRun> RunHip(const THipCase& c)
     auto r = std::make_unique<THipRun>();
     auto E = std::make_unique<TElementRec>();
     FillHip(*E, c);
-    r->Status = ObliczKrokiewKoszowa(r->Trace, E->Params, E->Extra, E->Buckling, E->Extra2, r->R);
+    r->Status = ObliczKrokiewKoszowa(r->Trace, E->Params, E->Extra, E->Buckling, E->Extra2, r->R, BuiltInTimber());
     return r;
 }
 

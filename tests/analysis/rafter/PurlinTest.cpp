@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "RafterFixture.h"
 #include "analysis/common/CalcStatus.h"
 #include "analysis/rafter/Purlin.h"
@@ -28,7 +29,7 @@ bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
 std::uint8_t Calc(const TPurlinCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
     const TElementRec E = PurlinElement(c);
-    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R);
+    return ObliczPlatew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R, BuiltInTimber());
 }
 
 // C24: f_m,k 24 MPa, E_0,mean 11 GPa, G_mean 0.69 GPa.
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TTypeCase{3, 0, 3.6, 4.5, 2.25, 2.25},
                       TTypeCase{4, 0, 4.05, 4.5, 2.475, 2.025},
                       TTypeCase{5, 0, 4.5, 4.5, 2.25, 2.25},
-                      TTypeCase{6, 0, 1.0, 1.0, 4.5, 0},
+                      TTypeCase{6, 0, 1.0, 1.0, 1.0, 0},
                       TTypeCase{2, 1, 3.6, 4.5, 2.7, 2.8},
                       TTypeCase{5, 1, 4.5, 4.5, 2.25, 3.25}),
     [](const auto& Info) {
@@ -293,6 +294,52 @@ TEST(Purlin, CantileverPurlin)
     EXPECT_NEAR(R.PurlinUz, (2000 / (8 * EI) + 1.2 * 2000 / (Gmean * 0.024)) * 1.6, 1e-12);
 }
 
+// Type 6 hands the whole load of its cantilever l_w to its one support: R = q·l_w,
+// whatever post spacing the element still holds (the input does not show it for this type).
+//  - l_w = 1.2 m, 12 × 20 cm, G_k 2.0 (γ 1.2), S_k 1.5 (γ 1.5), wind I 0.4 / 0.3, wind II
+//    −0.5 / 0.2 (γ 1.3): q_G = 2.4, q_G,min = 1.8, q_S = 2.25, q_W1z = 0.52, q_W2z = −0.65,
+//    q_W1y = 0.39, q_W2y = 0.26 kN/m: V_max = (2.4 + 2.25 + 0.52)·1.2 = 6.204 kN,
+//    V_min = (1.8 − 0.65)·1.2 = 1.38 kN, H 0.468 and 0.312 kN; the same with 4.5 m and 10 m;
+//  - l_w = 2.0 m with the self-weight (C24, 350·0.12·0.2·10/1000 = 0.084 kN/m) and the
+//    additional G_k,z 1.0 (γ 1.2) and Q_k,z 2.0 (γ 1.4): q_G = 2.4 + 1.1·0.084 + 1.2
+//    = 3.6924, q_G,min = 0.9·2.084 + 0.9 = 2.7756, q_Q = 2.8: V_max = (3.6924 + 2.25 + 0.52
+//    + 2.8)·2 = 18.5248 kN, V_min = (2.7756 − 0.65)·2 = 4.2512 kN, H 0.78 and 0.52 kN.
+TEST(Purlin, CantileverPurlinReactionsFromItsReach)
+{
+    const struct {
+        double lw, l;
+        bool Extra;
+        double VMax, VMin, HMax, HMin;
+    } Rows[] = {
+        {1.2, 4.5, false, 6.204, 1.38, 0.468, 0.312},
+        {1.2, 10, false, 6.204, 1.38, 0.468, 0.312},
+        {2.0, 4.5, true, 18.5248, 4.2512, 0.78, 0.52},
+    };
+    for (const auto& w : Rows) {
+        SCOPED_TRACE(w.l);
+        TPurlinCase c;
+        c.Type = 6;
+        c.lw = w.lw;
+        c.l = w.l;
+        c.Extra = c.SelfWeight = w.Extra;
+        c.Gkz = 1.0;
+        c.Qkz = 2.0;
+        TWynikiObliczen R;
+        CalcTrace T;
+        ASSERT_EQ(Calc(c, R, T), StatusOk);
+        EXPECT_NEAR(R.ReactionVMax[0], w.VMax, 1e-9);
+        EXPECT_NEAR(R.ReactionVMin[0], w.VMin, 1e-9);
+        EXPECT_NEAR(R.ReactionHMax[0], w.HMax, 1e-9);
+        EXPECT_NEAR(R.ReactionHMin[0], w.HMin, 1e-9);
+        for (int k : {1, 2}) {
+            EXPECT_EQ(R.ReactionVMax[k], 0);
+            EXPECT_EQ(R.ReactionVMin[k], 0);
+            EXPECT_EQ(R.ReactionHMax[k], 0);
+            EXPECT_EQ(R.ReactionHMin[k], 0);
+        }
+    }
+}
+
 TEST(Purlin, SmallSolidSectionIsStatus2)
 {
     TPurlinCase c;
@@ -311,6 +358,7 @@ TEST(Purlin, SmallSolidSectionIsStatus2)
 struct TBadPurlin {
     const char* Name;
     void (*Spoil)(TPurlinCase&);
+    const char* Why;  // part of the reason
 };
 
 class PurlinBadInput : public ::testing::TestWithParam<TBadPurlin> {};
@@ -325,19 +373,20 @@ TEST_P(PurlinBadInput, IsStatus3AndLeavesTheResult)
     EXPECT_EQ(Calc(c, R, T), StatusCalcError);
     EXPECT_EQ(R.MySpan, 5);
     EXPECT_TRUE(HasLine(T, "Błąd w obliczeniach"));
+    EXPECT_NE(T.Lines().back().find(GetParam().Why), std::string::npos) << T.Lines().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurlinBadInput,
     ::testing::Values(
-        TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }},
-        TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }},
-        TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; }},
-        TBadPurlin{"ZeroSpanWithCantilever", [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; }},
-        TBadPurlin{"CantileverPurlinWithoutReach", [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }},
-        TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }},
-        TBadPurlin{"BadDuration", [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; }},
-        TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); }}),
+        TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }, "typ podparcia"},
+        TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }, "typ podparcia"},
+        TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; }, "Rozpiętość obliczeniowa"},
+        TBadPurlin{"ZeroSpanWithCantilever", [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; }, "Rozpiętość obliczeniowa"},
+        TBadPurlin{"CantileverPurlinWithoutReach", [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }, "Wysięg wspornika"},
+        TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }, "\"X1\""},
+        TBadPurlin{"BadDuration", [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; }, "klasa trwania"},
+        TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); }, "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

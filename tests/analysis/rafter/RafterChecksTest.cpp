@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "materials/timber/Timber03150.h"
@@ -50,14 +51,14 @@ TEST(RafterBendingCheck, ClassPerSample)
     Perm[50].M = 900;
     Snow[50].M = 50;
     const double W = 1e-4;
-    const TRafterBending B = RafterBendingCheck(true, true, Params(), W, W, Perm, Snow, Zero, Zero);
+    const TRafterBending B = RafterBendingCheck(true, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(B.Span.Moment, 950);
     EXPECT_EQ(B.Span.Duration, 0);
     EXPECT_NEAR(B.Span.Fmd, fmd0, 1e-3);
     EXPECT_NEAR(B.Span.Ratio, 950 / W / fmd0, 1e-12);
 
     // Snow switched off: sample 35 carries nothing.
-    const TRafterBending Off = RafterBendingCheck(false, true, Params(), W, W, Perm, Snow, Zero, Zero);
+    const TRafterBending Off = RafterBendingCheck(false, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(Off.Span.Moment, 900);
 }
 
@@ -74,7 +75,7 @@ TEST(RafterBendingCheck, SupportsAndTrace)
     R.ModulusY = 2e-4;
     R.ModulusYNotched = 1e-4;
     CalcTrace T;
-    const double u = SprawdzNosnoscKrokwi(&T, true, true, Params(), R, Perm, Snow, Zero, Zero);
+    const double u = SprawdzNosnoscKrokwi(&T, true, true, Params(), R, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(R.SupportMoment, -400);
     EXPECT_DOUBLE_EQ(R.SupportStress, 4e6);
     EXPECT_NEAR(R.SupportRatio, 4e6 / fmd0, 1e-12);
@@ -92,7 +93,7 @@ TEST(RafterBendingCheck, SupportsAndTrace)
 
     // The hip-rafter wording names the class without k_mod.
     CalcTrace H;
-    SprawdzNosnoscKrokwi(&H, true, true, Params(), R, Perm, Snow, Zero, Zero,
+    SprawdzNosnoscKrokwi(&H, true, true, Params(), R, Perm, Snow, Zero, Zero, BuiltInTimber(),
                          TRafterTraceStyle::HipRafter);
     EXPECT_EQ(H[2], "  przyjęto klasę trwania obciążenia - stałe ->  f_m,y,d = 11,077 MPa");
 }
@@ -104,20 +105,20 @@ TEST(RafterBendingCheck, NoMoments)
     TWynikiObliczen R;
     R.ModulusY = R.ModulusYNotched = 1e-4;
     R.SpanStress = 77;
-    EXPECT_EQ(SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Zero, Zero, Zero), 0);
+    EXPECT_EQ(SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Zero, Zero, Zero, BuiltInTimber()), 0);
     EXPECT_EQ(R.SpanMoment, 0);
     EXPECT_EQ(R.SpanStress, 0);
     EXPECT_NEAR(R.SpanFmd, fmd0, 1e-3);
     // Snow medium-term leads at one sample.
     TRafterSeries Snow{};
     Snow[40].M = 100;
-    SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Snow, Zero, Zero);
+    SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_NEAR(R.SpanFmd, fmd2, 1e-3);
-    SprawdzNosnoscKrokwi(nullptr, true, true, Params(false), R, Zero, Snow, Zero, Zero);
+    SprawdzNosnoscKrokwi(nullptr, true, true, Params(false), R, Zero, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_NEAR(R.SpanFmd, fmd3, 1e-3);
 }
 
-TKlasaDrewna C24() { return Timber03150Dlg.getTimber03150("C24"); }
+TKlasaDrewna C24() { return BuiltInTimber().getTimber03150("C24"); }
 
 TDaneDodatkowe Extra(bool TopFree)
 {

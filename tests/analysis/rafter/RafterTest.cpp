@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "RafterFixture.h"
 #include "analysis/common/CalcStatus.h"
 #include "analysis/rafter/Rafter.h"
@@ -28,7 +29,7 @@ bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
 std::uint8_t Calc(const TRafterCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
     const TElementRec E = RafterElement(c);
-    return ObliczKrokiew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R);
+    return ObliczKrokiew(T, E.Params, E.Extra, E.Buckling, E.Extra2, R, BuiltInTimber());
 }
 
 // C24 (PN-EN 338): f_m,k 24 MPa, E_0,mean 11 GPa, G_mean 0.69 GPa, ρ_k 350 kg/m³.
@@ -366,6 +367,7 @@ TEST(Rafter, SmallSolidSectionIsStatus2)
 struct TBadInput {
     const char* Name;
     void (*Spoil)(TRafterCase&);
+    const char* Why;  // part of the reason
 };
 
 class RafterBadInput : public ::testing::TestWithParam<TBadInput> {};
@@ -380,20 +382,21 @@ TEST_P(RafterBadInput, IsStatus3AndLeavesTheResult)
     EXPECT_EQ(Calc(c, R, T), StatusCalcError);
     EXPECT_EQ(R.SpanMoment, 123);
     EXPECT_TRUE(HasLine(T, "Błąd w obliczeniach"));
+    EXPECT_NE(T.Lines().back().find(GetParam().Why), std::string::npos) << T.Lines().back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RafterBadInput,
     ::testing::Values(
-        TBadInput{"ZeroMiddle", [](TRafterCase& c) { c.Ld = 0; }},
-        TBadInput{"NegativeCantilever", [](TRafterCase& c) { c.Lw = -0.5; }},
-        TBadInput{"VerticalRoof", [](TRafterCase& c) { c.Slope = 90; }},
-        TBadInput{"NotchThroughSection", [](TRafterCase& c) { c.t = 16; }},
-        TBadInput{"ZeroWidth", [](TRafterCase& c) { c.b = 0; }},
-        TBadInput{"UnknownClass", [](TRafterCase& c) { c.Class = "C99"; }},
-        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; }},
-        TBadInput{"BadServiceClass", [](TRafterCase& c) { c.Service = 3; }},
-        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); }}),
+        TBadInput{"ZeroMiddle", [](TRafterCase& c) { c.Ld = 0; }, "odcinka środkowego"},
+        TBadInput{"NegativeCantilever", [](TRafterCase& c) { c.Lw = -0.5; }, "nie mogą być ujemne"},
+        TBadInput{"VerticalRoof", [](TRafterCase& c) { c.Slope = 90; }, "Kąt nachylenia"},
+        TBadInput{"NotchThroughSection", [](TRafterCase& c) { c.t = 16; }, "Głębokość zacięcia"},
+        TBadInput{"ZeroWidth", [](TRafterCase& c) { c.b = 0; }, "Wymiary przekroju"},
+        TBadInput{"UnknownClass", [](TRafterCase& c) { c.Class = "C99"; }, "C99"},
+        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; }, "ociepleniem"},
+        TBadInput{"BadServiceClass", [](TRafterCase& c) { c.Service = 3; }, "klasa użytkowania"},
+        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); }, "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/reinforced/BelkaWzmocniona.h"
 #include "materials/steel/Steel03200.h"
+#include "materials/timber/BuiltInTimber.h"
 #include "model/record/ElementRec.h"
 #include "model/text/NumberFormat.h"
 
@@ -92,10 +93,11 @@ protected:
     }
     void TearDown() override { SetDecimalSeparator(saved_); }
     std::uint8_t Run(const TElementRec& E, TWynikiObliczen& R) {
-        return ObliczBelkaWzmocniona(trace_, E.Params, E.Extra, R);
+        return ObliczBelkaWzmocniona(trace_, E.Params, E.Extra, R, BuiltInTimber(), steel_);
     }
     char saved_ = ',';
     CalcTrace trace_;
+    TSteel03200Service steel_;  // the built-in grades; a test adds its own
 };
 
 struct HandCase {
@@ -322,7 +324,7 @@ TEST_F(Reinforced, LongChannelNameIsCutInTheTrace) {
 }
 
 TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
-    Steel03200Dlg.Rows.push_back({"Zero", "16", "235", "360", "0"});
+    steel_.Rows.push_back({"Zero", "16", "235", "360", "0"});
     const struct {
         const char* what;
         void (*change)(TElementRec&);
@@ -338,7 +340,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
          "Ceownik o grubości 40,5 mm jest grubszy niż zakresy grubości stali St4."},
         {"zero steel strength", [](TElementRec& E) { E.Extra.SteelGrade.Set("Zero"); },
          "Wytrzymałość obliczeniowa stali Zero równa zeru."},
-        {"unknown timber class", [](TElementRec& E) { E.Params.TimberClass.Set("X99"); }, nullptr},
+        {"unknown timber class", [](TElementRec& E) { E.Params.TimberClass.Set("X99"); },
+         "Nie znaleziono klasy drewna \"X99\"."},
         {"zero width", [](TElementRec& E) { E.Params.Width = 0; },
          "Wymiary przekroju belki muszą być większe od zera."},
         {"no channel", [](TElementRec& E) { E.Extra.Channel = TCeownikRec{}; },
@@ -352,7 +355,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         {"zero span", [](TElementRec& E) { E.Params.EffectiveSpan = 0; },
          "Rozpiętość belki musi być większa od zera."},
         {"moment not a number",
-         [](TElementRec& E) { E.Params.My = std::numeric_limits<double>::quiet_NaN(); }, nullptr},
+         [](TElementRec& E) { E.Params.My = std::numeric_limits<double>::quiet_NaN(); },
+         "Nieprawidłowa wartość momentu, współczynnika ugięcia lub ugięcia granicznego."},
         {"service class code", [](TElementRec& E) { E.Params.ServiceClass = 3; },
          "Nieprawidłowa klasa użytkowania."},
         {"duration code", [](TElementRec& E) { E.Params.LoadDurationClass = -1; },
@@ -369,12 +373,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         const auto& L = trace_.Lines();
         ASSERT_GE(L.size(), 3u);
         EXPECT_EQ(L[L.size() - 2], "Błąd w obliczeniach");
-        if (c.reason) {
-            EXPECT_EQ(L.back(), c.reason);
-        }
-        EXPECT_FALSE(L.back().empty());
+        EXPECT_EQ(L.back(), c.reason);
     }
-    Steel03200Dlg.Rows.pop_back();
 }
 
 }  // namespace

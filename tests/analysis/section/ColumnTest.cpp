@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -15,7 +18,7 @@ TDaneWyboczenia Mu(double y, double z) {
 
 SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
     SectionRun run;
-    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
     return run;
 }
 
@@ -59,6 +62,28 @@ TEST(ObliczSlup, MomentTurnsItIntoCompressionWithBending) {
     EXPECT_GT(run.r.RatioCompressionBending1, 1);
 }
 
+// A negative moment of the frame analysis is the same check: M_y = -2 kNm gives the
+// 1.615807 and 1.240217 above, and M_z = -2 kNm the same stress about z.
+TEST(ObliczSlup, NegativeMomentsAsMagnitudes) {
+    TParametryObliczen p = ColumnParams();
+    for (double My : {-2.0, 0.0}) {
+        p.My = My;
+        p.Mz = My == 0 ? -2 : 0;
+        SectionRun run = Column(p, Mu(1.0, 0.7));
+        ASSERT_EQ(run.status, 0) << My;
+        EXPECT_TRUE(run.Has("Zginanie:"));
+        p.My = -p.My;
+        p.Mz = -p.Mz;
+        const SectionRun plus = Column(p, Mu(1.0, 0.7));
+        EXPECT_EQ(run.r, plus.r) << My;
+        EXPECT_EQ(run.trace.Lines(), plus.trace.Lines()) << My;
+        if (My != 0) {
+            EXPECT_NEAR(run.r.RatioCompressionBending1, 1.615807, 1e-5);
+            EXPECT_NEAR(run.r.RatioCompressionBending2, 1.240217, 1e-5);
+        }
+    }
+}
+
 TEST(ObliczSlup, WeakenedSectionOnlyWithoutMoment) {
     TParametryObliczen p = ColumnParams();
     p.SectionWeakening = 1;
@@ -78,7 +103,7 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
     p.UpperHeight = p.LowerHeight = 5;
     SectionRun run;
     run.r.LambdaYRatio = 77;
-    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r);
+    run.status = ObliczSlup(&run.trace, p, Mu(1, 1), BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.HasPrefix("  Ief = "));
     EXPECT_EQ(run.r.LambdaYRatio, 77);
@@ -96,12 +121,57 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
     EXPECT_FALSE(Column(p, Mu(1, 1)).HasPrefix("     lambda z = lambda_ef"));
 }
 
+// The column reads its numbers as the section design does: one that is no finite number
+// is status 3 with its symbol in the reason, never a default (a deflection limit of NaN
+// took span/150; a bearing spacing or loaded length of NaN raised k_c,90).
+TEST(ObliczSlup, EveryNumberReadIsFinite) {
+    const struct {
+        const char* Reason;
+        void (*Set)(TParametryObliczen&, TDaneWyboczenia&, double);
+    } Rows[] = {
+        {"Wartość u_net (ugięcie graniczne) nie jest liczbą skończoną.",
+         [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.DeflectionLimit = v; }},
+        {"Wartość l1 (docisk) nie jest liczbą skończoną.",
+         [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.BearingSpacing = v; }},
+        {"Wartość l (docisk) nie jest liczbą skończoną.",
+         [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.BearingLength = v; }},
+        {"Wartość mu_y nie jest liczbą skończoną.",
+         [](TParametryObliczen&, TDaneWyboczenia& b, double v) { b.MuY = v; }},
+        {"Wartość mu_z nie jest liczbą skończoną.",
+         [](TParametryObliczen&, TDaneWyboczenia& b, double v) { b.MuZ = v; }},
+        {"Wartość l (wysokość słupa) nie jest liczbą skończoną.",
+         [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.Span = v; }},
+        {"Moment zginający nie jest liczbą skończoną.",
+         [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.My = v; }},
+    };
+    for (const auto& w : Rows) {
+        for (double v : {std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(testing::Message() << w.Reason << " " << v);
+            TParametryObliczen p = ColumnParams();
+            TDaneWyboczenia b = Mu(1.0, 0.7);
+            w.Set(p, b, v);
+            SectionRun run;
+            run.r.Area = 7;
+            const TWynikiObliczen before = run.r;
+            run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
+            EXPECT_EQ(run.status, 3);
+            EXPECT_EQ(run.r, before);
+            ASSERT_FALSE(run.trace.Lines().empty());
+            EXPECT_EQ(run.trace.Lines().back(), w.Reason);
+        }
+    }
+}
+
 TEST(ObliczSlup, ImpossibleInputIsStatus3) {
     TParametryObliczen p = ColumnParams();
     SectionRun run = Column(p, Mu(-1, 1));  // negative buckling length
     EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Długości wyboczeniowe nie mogą być ujemne.");
     p.TimberClass.Set("nieznana");
-    EXPECT_EQ(Column(p, Mu(1, 1)).status, 3);
+    run = Column(p, Mu(1, 1));
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.trace.Lines().back(), "Nie znaleziono klasy drewna \"nieznana\".");
 }
 
 }  // namespace

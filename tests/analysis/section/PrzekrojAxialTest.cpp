@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST(PrzekrojCompression, WeakenedSection) {
     p.Nc = 20;
     SectionRun run;
     run.r.DesignArea = 123;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.r.DesignArea, 123);
     EXPECT_NEAR(run.r.SigmaC0d, 2e6, 1e-6);
 }
@@ -198,7 +199,7 @@ TEST(Przekroj, WithoutTraceSameResults) {
     p.CheckStability = 1;
     SectionRun withTrace = Calc(p);
     TWynikiObliczen bare;
-    EXPECT_EQ(ObliczPrzekroj(nullptr, p, BaseExtra(), bare), withTrace.status);
+    EXPECT_EQ(ObliczPrzekroj(nullptr, p, BaseExtra(), bare, BuiltInTimber()), withTrace.status);
     EXPECT_EQ(bare, withTrace.r);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -112,6 +113,76 @@ TEST(PrzekrojBuiltUp, TeePartsUnderBending) {
     EXPECT_NEAR(Calc(p).r.ShearStress, 1.262487e6, 10);
 }
 
+// Moments, shear and torsion come signed from a frame analysis: a section symmetric about
+// the axis gives the same result for -M as for M (5 x 10 cm, M_y = -1 kNm: 12 MPa,
+// r2 = 12/14.769 = 0.8125 as above; V = -5 kN: 1.5·5000/(0.05·0.1) = 1.5 MPa).
+TEST(PrzekrojBending, SignedForcesOfSymmetricSectionsAsMagnitudes) {
+    for (int shape : {1, 2, 3, 7, 10}) {
+        for (int check : {4, 5, 6, 7, 8, 9}) {
+            SCOPED_TRACE(testing::Message() << "shape " << shape << " check " << check);
+            TParametryObliczen p = BaseParams(8, 20, check);
+            p.SectionShape = shape;
+            p.FlatCut = 2;
+            p.Nt = 5;
+            p.Nc = 8;
+            p.My = 2;
+            p.Mz = 0.5;
+            p.V = 6;
+            p.Mtor = 0.1;
+            const SectionRun plus = Calc(p);
+            ASSERT_EQ(plus.status, 0);
+            p.My = -2;
+            p.Mz = -0.5;
+            p.V = -6;
+            p.Mtor = -0.1;
+            const SectionRun minus = Calc(p);
+            ASSERT_EQ(minus.status, 0);
+            EXPECT_EQ(minus.r, plus.r);
+            EXPECT_EQ(minus.trace.Lines(), plus.trace.Lines());
+        }
+    }
+    TParametryObliczen p = BaseParams(5, 10, 4);
+    p.My = -1;
+    SectionRun run = Calc(p);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NEAR(run.r.SigmaMyd, 12e6, 1e-6);
+    EXPECT_NEAR(run.r.RatioBending2, 0.8125, 1e-9);
+    p.CheckKind = 7;
+    p.V = -5;
+    run = Calc(p);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NEAR(run.r.ShearStress, 1.5e6, 1e-6);
+}
+
+// The T section above under M_y = -5 kNm: the same part stresses in the other sense. The
+// flange is in tension, 1.54721/8.61538 = 0.179587, the web compressed,
+// 1.16041/12.92308 = 0.089793: the flange governs. σ_m,y,d stays 11.33208 MPa.
+TEST(PrzekrojBuiltUp, NegativeMomentTurnsThePartsOfATee) {
+    TParametryObliczen p = TeeParams(4);
+    p.My = -5;
+    SectionRun run = Calc(p);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NEAR(run.r.SigmaMyd, 11.33208e6, 10);
+    EXPECT_TRUE(run.Has("  sg1 = 1,55 MPa (rozciąganie)"));
+    EXPECT_TRUE(run.Has("  sg1 = 1,55 MPa   <   f_t,0,d = 8,62 MPa"));
+    EXPECT_TRUE(run.Has("  sg2 = 1,16 MPa (ściskanie)"));
+    EXPECT_TRUE(run.Has("  sg2 = 1,16 MPa   <   f_c,0,d = 12,92 MPa"));
+    EXPECT_EQ(run.r.GoverningPart, 1);
+    EXPECT_NEAR(run.r.GoverningPartRatio, 0.179587, 1e-6);
+    EXPECT_NEAR(run.r.GoverningPartStress, -1.54721e6, 10);
+    EXPECT_EQ(run.r.GoverningPartStrength, run.r.Ft0d);
+    // With the compression of check 6 (N_c = 10 kN over A = 175 cm²: 0.571 MPa) the
+    // compressed web takes 1.16041 + 0.57143 = 1.73184 MPa, the flange in tension
+    // 1.54721 - 0.57143 = 0.97578 MPa: ratios 0.134011 and 0.113259.
+    p.CheckKind = 6;
+    p.Nc = 10;
+    run = Calc(p);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.r.GoverningPart, 2);
+    EXPECT_NEAR(run.r.GoverningPartStress, 1.73184e6, 20);
+    EXPECT_NEAR(run.r.GoverningPartRatio, 1.73184 / 12.92308, 2e-6);
+}
+
 TEST(PrzekrojBuiltUp, CompressedPartExceeds) {
     // N_c = 200 kN on A = 175 cm2: 11.428571 MPa; part 1: W = 1.547209 + 11.428571 =
     // 12.975781 > 12.923077: exceeded, governing with W/f_c,0,d = 1.004078.
@@ -163,7 +234,7 @@ TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone) {
     SectionRun run;
     run.r.GoverningPart = 7;
     run.r.GoverningPartRatio = 5;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.r.GoverningPart, 7);
     EXPECT_EQ(run.r.GoverningPartRatio, 0);  // cleared at the start
     EXPECT_TRUE(run.Has("  sg1 = 0,00 MPa   <   f_t,0,d = 8,62 MPa"));
@@ -178,7 +249,7 @@ TEST(PrzekrojBuiltUp, ModuliKeptForBuiltUpShapes) {
     SectionRun run;
     run.r.ModulusY = 11;
     run.r.ModulusZ = 22;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.r.ModulusY, 11);
     EXPECT_EQ(run.r.ModulusZ, 22);

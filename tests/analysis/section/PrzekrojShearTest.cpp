@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/section/CircleStrip.h"
 #include "analysis/section/SectionFixture.h"
 
@@ -52,7 +53,7 @@ TEST(PrzekrojShear, BuiltUpAtNotchedSupportIsNotAvailable) {
     p.V = 10;
     SectionRun run;
     run.r.ShearStress = 42;
-    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.trace.Lines().back(), "Obliczenia nie są wykonywane dla tego typu przekroju.");
     EXPECT_NEAR(run.r.Area, 0.02, 1e-12);  // the section stage was done

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "materials/timber/BuiltInTimber.h"
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/section/Przekroj.h"
 #include "model/record/CalcTrace.h"
@@ -73,6 +74,6 @@ struct SectionRun {
 
 inline SectionRun Calc(const TParametryObliczen& p, const TDaneDodatkowe& x = BaseExtra()) {
     SectionRun run;
-    run.status = ObliczPrzekroj(&run.trace, p, x, run.r);
+    run.status = ObliczPrzekroj(&run.trace, p, x, run.r, BuiltInTimber());
     return run;
 }

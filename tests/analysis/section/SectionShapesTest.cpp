@@ -188,6 +188,7 @@ struct BadCase {
     const char* name;
     TSectionGeometry g;
     double K;
+    const char* why;  // part of the reason
 };
 
 // Named rather than dumped byte by byte: the case record has padding.
@@ -199,7 +200,7 @@ TEST_P(SectionShapesBad, RefusedWithReason) {
     TSectionProps p;
     std::string reason;
     EXPECT_FALSE(ComputeSectionProps(GetParam().g, kE, GetParam().K, p, reason));
-    EXPECT_FALSE(reason.empty());
+    EXPECT_NE(reason.find(GetParam().why), std::string::npos) << reason;
 }
 
 TSectionGeometry With(TSectionGeometry g, double TSectionGeometry::*field, double v) {
@@ -210,19 +211,19 @@ TSectionGeometry With(TSectionGeometry g, double TSectionGeometry::*field, doubl
 INSTANTIATE_TEST_SUITE_P(
     Cases, SectionShapesBad,
     ::testing::Values(
-        BadCase{"ZeroWidth", Rect(kShapeRect, 0, 0.1), kK},
-        BadCase{"NegativeHeight", Rect(kShapeDouble, 0.05, -0.1), kK},
-        BadCase{"UnknownShape", Rect(11, 0.05, 0.1), kK},
-        BadCase{"ZeroDiameter", Rect(kShapeRound, 0.05, 0), kK},
+        BadCase{"ZeroWidth", Rect(kShapeRect, 0, 0.1), kK, "Wymiary przekroju"},
+        BadCase{"NegativeHeight", Rect(kShapeDouble, 0.05, -0.1), kK, "Wymiary przekroju"},
+        BadCase{"UnknownShape", Rect(11, 0.05, 0.1), kK, "kształt przekroju"},
+        BadCase{"ZeroDiameter", Rect(kShapeRound, 0.05, 0), kK, "Wymiary przekroju"},
         BadCase{"FlatAsDeepAsDiameter",
-                With(Rect(kShapeOneFlat, 0.05, 0.2), &TSectionGeometry::c, 0.2), kK},
+                With(Rect(kShapeOneFlat, 0.05, 0.2), &TSectionGeometry::c, 0.2), kK, "Wysokość ścięcia"},
         BadCase{"TwoFlatsMeet",
-                With(Rect(kShapeTwoFlats, 0.05, 0.2), &TSectionGeometry::c, 0.1), kK},
-        BadCase{"ZeroSpan", With(BuiltUp(kShapeTee), &TSectionGeometry::l, 0), kK},
-        BadCase{"ZeroSlipModulus", BuiltUp(kShapeI1), 0},
-        BadCase{"ZeroLowerMember", With(BuiltUp(kShapeI1), &TSectionGeometry::h3, 0), kK},
+                With(Rect(kShapeTwoFlats, 0.05, 0.2), &TSectionGeometry::c, 0.1), kK, "Suma wysokości ścięć"},
+        BadCase{"ZeroSpan", With(BuiltUp(kShapeTee), &TSectionGeometry::l, 0), kK, "Rozpiętość przęsła"},
+        BadCase{"ZeroSlipModulus", BuiltUp(kShapeI1), 0, "Ku"},
+        BadCase{"ZeroLowerMember", With(BuiltUp(kShapeI1), &TSectionGeometry::h3, 0), kK, "Wymiary przekroju"},
         BadCase{"SidePiecesOverlap", With(BuiltUp(kShapeI2), &TSectionGeometry::h1, 0.17),
-                kK}),
+                kK, "Nakładki boczne"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,6 +32,9 @@ double Range(const reference::Series& Hi, const reference::Series& Lo)
     return std::max(r, 1e-300);
 }
 
+// By span count: the padding bytes of the case would otherwise be printed.
+void PrintTo(const TCase& C, std::ostream* Os) { *Os << C.N << " spans of " << C.L << " m"; }
+
 class ReferenceBeamTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(ReferenceBeamTest, EngineAgreesWithThreeMomentSolver)

@@ -63,6 +63,8 @@ TEST(LoadTexts, SnowAz1NamesTheAltitudeForZones135) {
     EXPECT_EQ(SnowAz1(4, 0, 1000), "wg PN-80/B-02010/Az1/Z1: strefa 5, A = 1000,0 m n.p.m.");
     // -1 marks the automatic-change box; the loads use 0 m, and so does the text.
     EXPECT_EQ(SnowAz1(4, 0, -1), "wg PN-80/B-02010/Az1/Z1: strefa 5, A = 0,0 m n.p.m.");
+    // A site below sea level is written as entered.
+    EXPECT_EQ(SnowAz1(4, 0, -2), "wg PN-80/B-02010/Az1/Z1: strefa 5, A = -2,0 m n.p.m.");
     // A code past the list keeps its number (index + 1); only the roman PN-80 names go blank.
     EXPECT_EQ(SnowAz1(5, 0, 100), "wg PN-80/B-02010/Az1/Z1: strefa 6");
 }

@@ -45,7 +45,9 @@ struct TShape {
 
 // C1: 0.8 below 30°, 0.8·(60 − α)/30 up to 60°, then 0.
 // C2: 0.8 below 15°, 0.8 + 0.4·(α − 15)/15 below 30°, 1.2·(60 − α)/30 up to 60°, then 0.
+// A negative angle is a flat roof: 0.8 both.
 const TShape kShapes[] = {
+    {-90, 0.8, 0.8},   {-5, 0.8, 0.8},   {-0.1, 0.8, 0.8},
     {0, 0.8, 0.8},     {10, 0.8, 0.8},   {14.9, 0.8, 0.8},
     {15, 0.8, 0.8},                        // C2 = 0.8 + 0 at its first break
     {22.5, 0.8, 1.0},                      // C2 = 0.8 + 0.4·7.5/15
@@ -118,14 +120,12 @@ TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
         {"PN-80 zone past IV", false, 4, 20, 0},
         {"Az1 zone past 5", true, 5, 20, 0},
         {"Az1 zone far out", true, 255, 20, 0},
-        {"negative slope", false, 0, -0.1, 0},
         {"slope past 90°", true, 1, 90.1, 0},
         {"slope NaN", false, 1, nan, 0},
-        {"PN-80 zone IV below sea level", false, 3, 20, -2},
+        {"PN-80 zone IV below -100 m", false, 3, 20, -100.5},
         {"PN-80 zone IV above 8848 m", false, 3, 20, 8849},
         {"Az1 zone 1 altitude NaN", true, 0, 20, nan},
         {"Az1 zone 5 altitude infinite", true, 4, 20, inf},
-        {"Az1 zone 3 between -1 and 0", true, 2, 20, -0.5},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
@@ -140,8 +140,26 @@ TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
 
 TEST(SnowLoad, ErrorMessagesNameTheInput) {
     EXPECT_EQ(ObcSniegPN80(7, false, 20, 0).Error, "Nieznana strefa obciążenia śniegiem (kod 7).");
-    EXPECT_EQ(ObcSniegPN80(0, false, -5, 0).Error,
-              "Kąt nachylenia połaci dachowej α = -5° leży poza zakresem od 0° do 90°.");
+    EXPECT_EQ(ObcSniegPN80(0, false, 95, 0).Error,
+              "Kąt nachylenia połaci dachowej α = 95° leży poza zakresem od 0° do 90°.");
     EXPECT_EQ(ObcSniegAz1(0, false, 20, 9000).Error,
-              "Wysokość n.p.m. A = 9000 m leży poza zakresem od 0 do 8848 m.");
+              "Wysokość n.p.m. A = 9000 m leży poza zakresem od -100 do 8848 m.");
+    EXPECT_EQ(ObcSniegPN80(3, false, 20, -150).Error,
+              "Wysokość n.p.m. H = -150 m leży poza zakresem od -100 do 8848 m.");
+}
+
+// A site below sea level (the Vistula delta lies about 2 m below) takes the formulas'
+// floors, the load of 0 m, at a slope of 10° (C1 = C2 = 0.8):
+//   PN-80 zone IV: 0.003·H < 0.9, so 0.9 → 0.72; Az1 zone 1: 0.007·A − 1.4 < 0.7, so
+//   0.7 → 0.56; zone 3: 0.006·A − 0.6 < 1.2 → 0.96; zone 5: 0.93·e^(0.00134·A) < 2.0 → 1.6.
+TEST(SnowLoad, SitesBelowSeaLevelTakeTheLoadOf0m) {
+    for (double H : {-2.0, -0.5, -100.0}) {
+        SCOPED_TRACE(H);
+        EXPECT_NEAR(ObcSniegPN80(3, false, 10, H).Value, 0.9 * 0.8, 1e-12);
+        EXPECT_NEAR(ObcSniegPN80b(3, false, 10, H).Value, 0.9 * 0.8, 1e-12);
+        EXPECT_NEAR(ObcSniegAz1(0, false, 10, H).Value, 0.7 * 0.8, 1e-12);
+        EXPECT_NEAR(ObcSniegAz1(2, false, 10, H).Value, 1.2 * 0.8, 1e-12);
+        EXPECT_NEAR(ObcSniegAz1b(4, false, 10, H).Value, 2.0 * 0.8, 1e-12);
+        EXPECT_TRUE(ObcSniegAz1(4, false, 10, H).Error.empty());
+    }
 }

@@ -110,7 +110,9 @@ struct TCoefficients {
 
 // Roof (Z1-3): windward I −0.9 below 20°, −0.045·(40 − α) below 40°, then 0;
 // windward II 0 below 20°, 0.015·α − 0.2 below 60°, then 0.7; leeward −0.4.
+// A negative angle is a flat roof and takes the coefficients of 0°.
 const TCoefficients kRoof[] = {
+    {-10, -0.9, 0, -0.4},
     {0, -0.9, 0, -0.4},     {19.9, -0.9, 0, -0.4},   {20, -0.9, 0.1, -0.4},
     {30, -0.45, 0.25, -0.4}, {39, -0.045, 0.385, -0.4}, {40, 0, 0.4, -0.4},
     {50, 0, 0.55, -0.4},    {59, 0, 0.685, -0.4},    {60, 0, 0.7, -0.4},
@@ -118,8 +120,10 @@ const TCoefficients kRoof[] = {
 };
 
 // Canopy (Z1-9): windward I 1 + 0.04·α up to 2; windward II −(1 − 0.04·α) down to 0;
-// leeward −1 below 15°, then −(1 − 0.1·(α − 15)) down to 0.
+// leeward −1 below 15°, then −(1 − 0.1·(α − 15)) down to 0; a negative angle as 0°
+// (not 1 + 0.04·(−10) = 0.6 and −1.4).
 const TCoefficients kCanopy[] = {
+    {-10, 1.0, -1.0, -1.0}, {-0.5, 1.0, -1.0, -1.0},
     {0, 1.0, -1.0, -1.0},  {10, 1.4, -0.6, -1.0}, {15, 1.6, -0.4, -1.0},
     {20, 1.8, -0.2, -0.5}, {24, 1.96, -0.04, -0.1}, {25, 2.0, 0, 0},
     {30, 2.0, 0, 0},       {60, 2.0, 0, 0},       {90, 2.0, 0, 0},
@@ -198,9 +202,8 @@ TEST(WindLoad, InputsOutsideTheRangesGiveAnError) {
         {"terrain negative", 0, -1, 0, 10, 20},
         {"negative building height", 0, 0, 0, -0.1, 20},
         {"building height NaN", 0, 0, 0, nan, 20},
-        {"altitude below sea level, zone III", 4, 0, -2, 10, 20},
+        {"altitude below -100 m, zone III", 4, 0, -101, 10, 20},
         {"altitude past 8848 m, zone I", 0, 0, 8849, 10, 20},
-        {"negative slope", 0, 0, 0, 10, -1},
         {"slope past 90°", 0, 0, 0, 10, 91},
         {"slope NaN", 0, 0, 0, 10, nan},
     };
@@ -224,4 +227,19 @@ TEST(WindLoad, InputsOutsideTheRangesGiveAnError) {
     }
     EXPECT_EQ(ObcWiatrPN77(0, 3, 0, 10).Error, "Nieznany rodzaj terenu (kod 3).");
     EXPECT_EQ(ObcWiatrAz1(0, 0, 0, -2).Error, "Wysokość budynku z = -2 m nie może być ujemna.");
+}
+
+// A site below sea level takes the formulas' floors, the pressure of 0 m, terrain A at
+// z = 10 m (C_e = 1.0 under both): PN-77 zone III max(350, 250 + 0.5·H) = 350 Pa:
+// 0.35·1.8 = 0.63; Az1 zone I (A ≤ 300 m) 0.30·1.8 = 0.54, zone III the same, border I/II
+// (0.30 + 0.42)/2·1.8 = 0.648; the leeward roof slope −0.4 of border I/III: −0.216.
+TEST(WindLoad, SitesBelowSeaLevelTakeThePressureOf0m) {
+    for (double H : {-2.0, -0.5, -100.0}) {
+        SCOPED_TRACE(H);
+        EXPECT_NEAR(ObcWiatrPN77(4, 0, H, 10).Value, 0.63, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(0, 0, H, 10).Value, 0.54, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(2, 0, H, 10).Value, 0.54, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1(3, 0, H, 10).Value, 0.648, 1e-12);
+        EXPECT_NEAR(ObcWiatrAz1Pkp(0, 4, 0, H, 10, 30).Value, -0.216, 1e-12);
+    }
 }

@@ -1,0 +1,87 @@
+// The drawing layer at the size of one element drawing: a sheet of 200 primitives recorded
+// into a picture, the picture played onto a 1000 x 700 image, and its Windows Metafile.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
+#include "drawing/WmfWriter.h"
+
+namespace {
+
+// 200 primitives in rows of ten: lines, dimension lines, markup texts, rectangles,
+// ellipses, arcs, polygons, dash-dot lines, turned texts and reaction arrows.
+void Sheet(Canvas& C) {
+    TRect R;
+    for (int i = 0; i < 20; ++i) {
+        const int x = 20 + 48 * (i % 10), y = 30 + 340 * (i / 10);
+        C.MoveTo(x, y);
+        C.LineTo(x + 40, y + 10);
+        RysujWymiarPoziomy(C, {x, y + 30}, {x + 40, y + 30}, "1,20", 'x', R);
+        DrawFormattedText(C, x, y + 50, "M%Dy%N = 3,5", R);
+        C.Rectangle(x, y + 70, x + 40, y + 100);
+        C.Ellipse(x, y + 110, x + 40, y + 140);
+        DrawArcRadius(C, {x, y + 160}, {x + 40, y + 160}, 30);
+        C.Polygon({{x, y + 200}, {x + 40, y + 200}, {x + 20, y + 170}});
+        DrawDashDotLine(C, {x, y + 210}, {x + 40, y + 210});
+        DrawFormattedTextRotated(C, x + 10, y + 290, "R%DA%N", R);
+        PaintReakcja(C, x + 25, y + 230, 12.5, 8.2, 20, 2, clBlue);
+    }
+}
+
+Picture Recorded() {
+    Picture pic;
+    pic.SetSize(26458, 18521); // 1000 x 700 pixels at 96 dpi
+    PictureCanvas c(pic);
+    Sheet(c);
+    return pic;
+}
+
+void BM_RecordSheet(benchmark::State& State) {
+    for (auto _ : State) {
+        Picture pic = Recorded();
+        benchmark::DoNotOptimize(pic.Ops().data());
+    }
+}
+BENCHMARK(BM_RecordSheet)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySheetOnImage(benchmark::State& State) {
+    const Picture pic = Recorded();
+    QImage image(1000, 700, QImage::Format_RGB32);
+    for (auto _ : State) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QPainterCanvas canvas(painter);
+        pic.PlayOnto(canvas, {0, 0, 1000, 700});
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    State.counters["ops"] = double(pic.Ops().size());
+}
+BENCHMARK(BM_PlaySheetOnImage)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteSheetWmf(benchmark::State& State) {
+    const Picture pic = Recorded();
+    std::size_t bytes = 0;
+    for (auto _ : State) {
+        const std::string wmf = WritePictureWmf(pic, true);
+        bytes = wmf.size();
+        benchmark::DoNotOptimize(wmf.data());
+    }
+    State.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_WriteSheetWmf)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

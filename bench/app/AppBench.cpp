@@ -1,0 +1,79 @@
+// The program's road measured: one recalculation of the default element (calculation,
+// write-back, status, results pane, pane repaint) and start-up to the main window shown.
+#include <memory>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include "app/TarnworkDlg.h"
+#include "app/WelcomeDlg.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "model/text/FakeMessageBox.h"
+#include "platform/QtSettingsStore.h"
+#include "project/ProgramPaths.h"
+#include "project/ui/CalculateSts.h"
+#include "report/ui/ReroraLibrary.h"
+
+namespace {
+
+struct Env {
+    QTemporaryDir config, user;
+    QtSettingsStore settings{config.path()};
+    FixedProgramPaths paths{LUMORA_PROGRAM_DATA_DIR, user.path().toStdString(),
+                            user.path().toStdString()};
+    MissingReroraLibrary rerora;
+    TCalculateSts trace{settings};
+    TWelcomeDlg welcome;
+    Env() {
+        Timber03150Dlg.SetFolders(paths.UserDataDir(), paths.ProgramDir());
+        Steel03200Dlg.SetFolders(paths.UserDataDir(), paths.ProgramDir());
+    }
+    std::unique_ptr<TTarnworkDlg> Window() {
+        auto w = std::make_unique<TTarnworkDlg>(TTarnworkEnv{
+            settings, paths, Timber03150Dlg, Steel03200Dlg, trace, rerora, nullptr, &welcome, false});
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
+        return w;
+    }
+};
+
+void BM_RecalculateDefaultElement(benchmark::State& state) {
+    Env env;
+    auto w = env.Window();
+    if (!w) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    for (auto _ : state) {
+        w->Recalculate();
+        QCoreApplication::processEvents();
+    }
+    w->SetModified(false);
+}
+BENCHMARK(BM_RecalculateDefaultElement)->Unit(benchmark::kMillisecond);
+
+void BM_StartupToMainWindowShown(benchmark::State& state) {
+    Env env;
+    for (auto _ : state) {
+        auto w = env.Window();
+        benchmark::DoNotOptimize(w.get());
+        if (w) w->close();
+    }
+}
+BENCHMARK(BM_StartupToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FakeMessageBox box;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,112 @@
+// The report of a section-design element (built-up I section, bending with compression
+// and stability): its results and data lines, the results RTF, and the results pane's
+// reader, apart and as the pane makes them after each recalculation.
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstring>
+#include <memory>
+
+#include "analysis/section/Przekroj.h"
+#include "report/DaneLines.h"
+#include "report/ReportRtf.h"
+#include "report/WynikiLines.h"
+#include "report/reader/RtfDocument.h"
+
+namespace {
+
+struct Element {
+    std::unique_ptr<TElementRec> e = std::make_unique<TElementRec>();
+    TWynikiObliczen r;
+
+    Element() {
+        std::memset(e.get(), 0, sizeof(TElementRec));
+        TParametryObliczen& p = e->Params;
+        p.TimberClass.Set("C24");
+        p.LoadDurationClass = 2;
+        p.SectionShape = 5;
+        p.Width = 5;
+        p.Height = 20;
+        p.UpperWidth = p.LowerWidth = 12;
+        p.UpperHeight = p.LowerHeight = 5;
+        p.FastenerKind = 4;
+        p.FastenerDiameter = 4;
+        p.FastenerSpacing = 100;
+        p.Span = 4;
+        p.CheckKind = 6;
+        p.My = 8;
+        p.Mz = 0.5;
+        p.Nc = 60;
+        p.BucklingLengthY = p.BucklingLengthZ = 4;
+        p.CheckStability = 1;
+        p.LateralLength = 4;
+        p.LoadLevel = 0.5;
+        p.SlendernessLimit = 150;
+        const TTimber03150Service timber;
+        CalcTrace trace;
+        r.Status = ObliczPrzekroj(&trace, p, e->Extra, r, timber);
+    }
+};
+
+const Element& Worked() {
+    static const Element element;
+    return element;
+}
+
+void BM_ReportLines(benchmark::State& state) {
+    const Element& x = Worked();
+    auto b = std::make_unique<TReportBlock>();
+    for (auto _ : state) {
+        BuildWynikiLines(1, 2, 3, *x.e, x.r, *b);
+        BuildDaneLines(1, 2, 3, *x.e, x.r.TimberClass, x.r.TimberClass2, *b);
+        benchmark::DoNotOptimize(b->Count);
+    }
+}
+BENCHMARK(BM_ReportLines);
+
+void BM_WynikiRtf(benchmark::State& state) {
+    const Element& x = Worked();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WynikiRtf(true, *x.e, x.r, "Arial", 20));
+}
+BENCHMARK(BM_WynikiRtf);
+
+void BM_ReadReportRtf(benchmark::State& state) {
+    const Element& x = Worked();
+    const std::string rtf = WynikiRtf(true, *x.e, x.r, "Arial", 20);
+    QTextDocument doc;
+    for (auto _ : state) {
+        ReadReportRtf(rtf, doc);
+        benchmark::DoNotOptimize(doc.blockCount());
+    }
+}
+BENCHMARK(BM_ReadReportRtf);
+
+// What the main window does with the report after a recalculation: the pane's document
+// and the exceeded test of the status icon.
+void BM_ResultsPane(benchmark::State& state) {
+    const Element& x = Worked();
+    QTextDocument doc;
+    for (auto _ : state) {
+        ReadReportRtf(WynikiRtf(true, *x.e, x.r, "Arial", 20), doc);
+        benchmark::DoNotOptimize(ReportHasExceeded(*x.e, x.r));
+    }
+}
+BENCHMARK(BM_ResultsPane);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "app/Startup.h"
+
+#include <memory>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "app/AboutWindow.h"
+#include "app/TarnworkDlg.h"
+#include "app/WelcomeDlg.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+#include "platform/QtMessageBox.h"
+#include "platform/QtProgramPaths.h"
+#include "platform/QtSettingsStore.h"
+#include "project/ui/CalculateSts.h"
+#include "report/ui/ReroraLibrary.h"
+#include "project/ui/HelpTopics.h"
+
+int RunLumora(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Lumora"));
+    QApplication::setOrganizationName(QStringLiteral("Brenlow"));
+    const QString sep = QLocale().decimalPoint();
+    SetDecimalSeparator(sep == QStringLiteral(".") ? '.' : ',');
+
+    QtMessageBox messages;
+    InstallMessageBox(&messages);
+    QtSettingsStore settings;
+    QtProgramPaths paths(QCoreApplication::applicationDirPath());
+    SetHelpFolder(paths.ProgramDir() + "help");
+
+    // The splash: on top, shown and painted at once.
+    auto about = std::make_unique<TAbout2>();
+    about->show();
+    about->repaint();
+    QApplication::processEvents();
+
+    // The services of the whole run; a damaged user file says so and the program goes on.
+    TTimber03150Service& timber = Timber03150Dlg;
+    timber.SetFolders(paths.UserDataDir(), paths.ProgramDir());
+    timber.LoadUserClasses();
+    TSteel03200Service& steel = Steel03200Dlg;
+    steel.SetFolders(paths.UserDataDir(), paths.ProgramDir());
+
+    // The windows of the run, the main window first.
+    QtReroraLibrary rerora(settings);
+    TCalculateSts trace(settings, &rerora);
+    TWelcomeDlg welcome;
+    TTarnworkDlg main(TTarnworkEnv{settings, paths, timber, steel, trace, rerora, about.get(), &welcome});
+    messages.SetOwner(&main);
+    welcome.setParent(&main, welcome.windowFlags());
+    trace.setParent(&main, trace.windowFlags());
+    welcome.OnNewProject = [&main] { main.NewProject(); };
+    welcome.OnOpenExample = [&main](int n) { main.OpenExample(n); };
+    welcome.OnShowHelp = [&welcome] { ShowHelpContents(&welcome); };
+    main.show();
+
+    const int rc = app.exec();
+    trace.setParent(nullptr);
+    welcome.setParent(nullptr);
+    InstallMessageBox(nullptr);
+    return rc;
+}

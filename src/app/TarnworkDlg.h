@@ -1,0 +1,192 @@
+#pragma once
+// TTarnworkDlg: the program's main window. It owns the project and everything the
+// commands, the input pages and the result panes share; every input change ends in
+// Recalculate.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QMainWindow>
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/statics/StaticsTypes.h"
+#include "app/input/InputBinder.h"
+#include "drawing/CommonColors.h"
+#include "report/ui/ReroraLibrary.h"
+#include "model/record/ElementRec.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class ProgramPaths;
+class SettingsStore;
+class TCalculateSts;
+class TDrawingPane;
+class TStaticsEngine;
+class TStatusPane;
+class TSteel03200Service;
+class TTimber03150Service;
+class TWelcomeDlg;
+class TAbout2;
+class TTimberPage;
+class TTimber03150Dlg;
+
+struct TTarnworkEnv {
+    SettingsStore& Settings;
+    const ProgramPaths& Paths;
+    TTimber03150Service& Timber;
+    TSteel03200Service& Steel;
+    TCalculateSts& Trace;
+    ReroraLibrary& Rerora;         // the font and colour dialogs
+    TAbout2* About = nullptr;      // the splash, closed by the second timer
+    TWelcomeDlg* Welcome = nullptr;
+    bool StartTimers = true;       // tests drive the timers' ticks themselves
+};
+
+class TTarnworkDlg : public QMainWindow, public InputHost {
+    Q_OBJECT
+public:
+    explicit TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent = nullptr);
+    ~TTarnworkDlg() override;
+
+    // InputHost
+    TElementRec& ActiveElement() override { return FElements[FActiveElement]; }
+    bool Updating() const override { return FUpdating; }
+    void MarkModified() override { FModified = true; }
+    void Recalculate() override;
+
+    // Window life cycle.
+    void ReadFormSettings();
+    void WriteFormSettings();
+    // What showing the window does the first time (bounds, controls, recalculation).
+    void FirstShow();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // Kinds and controls.
+    void ShowElementTypePages();
+    void ElementToControls();
+    void FillTimberLists();
+    void UpdateTimberEdits();
+    void tryb1Change();
+    // "Charakterystyka drewna": the timber classes window; after OK the user's classes are
+    // read again and the timber lists refilled.
+    void Charakterystykadrewna1Click();
+
+    // Project commands that this window needs now.
+    void NewProject();
+    bool OpenProject(const std::string& FileName);
+    bool SaveProject();        // to FFileName, or through "Zapisz jako ..." without a name
+    bool SaveProjectAs();
+    void OpenExample(int Number);
+    // The save question; true when the command may go on.
+    bool ConfirmDiscard();
+
+    // The drawing pane's menu items shown for the kind and the switch.
+    void UpdateDrawingMenu();
+    // The bottom panel takes the results' height within its limits.
+    void UpdateResultsHeight();
+
+    // Results pane.
+    void ShowResults();
+    void RefreshResultsKeepScroll();
+    void ChooseResultsFont();
+    // "Kolorystyka": the drawing colours through the dialog library.
+    void ChooseDrawColors();
+    void SetContinuous(bool On);
+    bool Continuous() const;
+
+    // State the tests look at.
+    bool Modified() const { return FModified; }
+    void SetModified(bool On) { FModified = On; }
+    int StatusIcon() const { return FStatusIcon; }
+    const TWynikiObliczen& CalcResult() const { return FCalcResult; }
+    const std::string& ResultsFontName() const { return FResultsFontName; }
+    int ResultsFontSize() const { return FResultsFontSize; }
+    bool ShowWelcome() const { return FShowWelcome; }
+    InputBinder& Binder() { return *binder_; }
+    TTimber03150Service& Timber() { return env_.Timber; }
+    // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
+    std::function<std::string()> SaveFileNameChooser;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void BuildMenus();
+    void BuildPanels();
+    void BuildPages();
+    void PaintDrawing(QPainter& P, const QSize& Size);
+    void BuildPaneMenus();
+    void ShowDrawingMenu(const QPoint& At);
+    void ShowResultsMenu(const QPoint& At);
+    void UpdateCaption();
+    void FillElementTabs();
+
+    TTarnworkEnv env_;
+
+    // The project.
+    TTarnList FElements;
+    int FElementCount = 1;
+    int FActiveElement = 0;
+    TWynikiObliczen FCalcResult;
+    std::unique_ptr<TEnvelope> FEnvelope;
+    std::unique_ptr<TStaticsEngine> statics_;
+    int FStatusIcon;
+    bool FModified = false;
+    std::string FFileName;
+    std::vector<std::string> FComments;
+    int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
+    bool FMaximized = false;
+    TCommonColors FDrawColors;
+    TDialogPos FFontDlgPos, FColorDlgPos;
+    bool FShowWelcome = true;
+    bool FFirstStart = true;
+    std::string FResultsFontName = "Arial";
+    int FResultsFontSize = 20;
+    bool FUpdating = false;
+    bool shown_ = false;
+    std::string dialogDir_;
+
+    std::unique_ptr<InputBinder> binder_;
+    std::unique_ptr<TTimberPage> timberPage_;
+
+    // Controls.
+    QComboBox* tryb1_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QStackedWidget* notebook11_ = nullptr;
+    QStackedWidget* notebook4_ = nullptr;
+    QStackedWidget* notebook12_ = nullptr;
+    QLabel* panel9_ = nullptr;
+    TDrawingPane* pb2_ = nullptr;
+    TStatusPane* pb1b_ = nullptr;
+    QTextEdit* redit1_ = nullptr;
+    QAction* calculate1_ = nullptr;   // tool button
+    QAction* calculate11_ = nullptr;  // menu item
+    QAction* oprogramie1_ = nullptr;
+    QAction* mdo1_ = nullptr;
+    QWidget* right_ = nullptr;
+    QWidget* panel111_ = nullptr;
+    QMenu* popupMenu1_ = nullptr;
+    QAction* charPrzekroju1_ = nullptr;
+    QAction* reakcje1_ = nullptr;
+    std::vector<QAction*> beamDiagrams_;  // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1: one choice
+    QAction* sbrp1_ = nullptr;
+    QAction* n4_ = nullptr;
+    QAction* kopiuj1_ = nullptr;
+    TTimber03150Dlg* timberDlg_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+};

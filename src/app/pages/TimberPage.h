@@ -1,0 +1,64 @@
+#pragma once
+// The timber and service-condition inputs: the tab "Drewno" (timber type, class, service
+// class, strength increase), the tab "Warunki środowiskowe" (service and load-duration
+// class of the fastener joint), the sixteen load-duration pickers wherever they stand,
+// the timber lists of the fastener pages and the switch of every timber-size edit
+// between sawn and glued laminated sizes.
+
+#include <array>
+#include <string>
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+class InputBinder;
+class InputHost;
+class TTimber03150Service;
+
+class TTimberPage {
+public:
+    TTimberPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
+
+    // The contents of the tabs.
+    QWidget* BuildDrewnoTab();
+    QWidget* BuildWarunkiTab();
+    // A timber-type and a class list of a fastener page.
+    static QComboBox* MakeTypeCombo(const QString& Name, QWidget* Parent);
+    static QComboBox* MakeClassCombo(const QString& Name, QWidget* Parent);
+    // Load-duration picker "Klasa_obciazenia" + N.
+    static QComboBox* MakeDurationPicker(int N, QWidget* Parent);
+    // The description label of the duration class on the column page.
+    static QLabel* MakeDescriptionLabel(const QString& Name, QWidget* Parent);
+
+    // Once every control exists: the handlers and the binder's rows of this page.
+    void Connect(InputBinder& Binder);
+
+    // The filling of this page's controls (the window's updating flag is set).
+    void Fill();
+    void FillTimberLists();
+    void UpdateTimberEdits();
+
+    // Handlers.
+    void TypeChanged(QComboBox* Changed);
+    void ClassChanged(QComboBox* Changed);
+    void ServiceClassChanged(QComboBox* Changed);
+    void DurationChanged(QComboBox* Changed);
+
+    static QString ServiceClassText(int Index);
+    static QString DurationClassText(int Index);
+
+private:
+    QComboBox* Combo(const char* Name) const;
+    void ShowServiceDescriptions();
+    void ShowDurationDescriptions();
+
+    InputHost& host_;
+    TTimber03150Service& timber_;
+    QWidget& root_;
+};
+
+// The four type lists and the four class lists that show the element's timber.
+extern const std::array<const char*, 4> kTimberTypeCombos;
+extern const std::array<const char*, 4> kTimberClassCombos;
