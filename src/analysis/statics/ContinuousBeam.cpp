@@ -16,7 +16,8 @@ struct TStaticsEngine::TSlots {
     // first entry before any and after a failure.
     int One = 0;
     // Scratch of one calculation: the grid positions of the beam and what scheme 1 leaves
-    // for the permanent scheme with the other factor.
+    // for the permanent scheme with the other factor. Its pointers are set at the start of
+    // every calculation and mean nothing between calculations (nor in a copy).
     statics_detail::TGridPositions Xs;
     statics_detail::TSchemeReuse Reuse;
     // The lists of the scheme being evaluated; zeros past their counts, so only the used
