@@ -31,6 +31,9 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/GirderPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -92,6 +95,9 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
+                                                        [this] { pb2_->update(); });
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -278,8 +284,7 @@ void TTarnworkDlg::BuildPanels() {
 void TTarnworkDlg::BuildPages() {
     // "Przekrój"
     notebook11_ = Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                          Titled("Dzwigar", "Dźwigar klejony"),
-                                          SectionPage::BuildWzmocniony()});
+                                          GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
     auto* tab0 = new QWidget;
     tab0->setObjectName(QStringLiteral("TabSheet1"));
     (new QVBoxLayout(tab0))->addWidget(notebook11_);
@@ -304,8 +309,8 @@ void TTarnworkDlg::BuildPages() {
     }
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
                                         Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
-                                        Titled("dzwigar", "Dźwigar klejony"),
-                                        Titled("belka", "Belka"), Titled("slup", "Słup")});
+                                        GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
+                                        Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -335,10 +340,7 @@ void TTarnworkDlg::BuildPages() {
         }
         v->insertWidget(3, nb3);
     }
-    QWidget* reinforced = Titled("Przekroj-wzmocnienie", "Belka wzmocniona");
-    for (int n : {15, 16})
-        static_cast<QBoxLayout*>(reinforced->layout())
-            ->insertWidget(n - 14, TTimberPage::MakeDurationPicker(n, reinforced));
+    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
     QWidget* column = Titled("slup", "Słup");
     {
         auto* v = static_cast<QBoxLayout*>(column->layout());
@@ -348,8 +350,8 @@ void TTarnworkDlg::BuildPages() {
     }
     notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), Titled("Dzwigar", "Dźwigar"),
-                                          Titled("belka", "Belka"), reinforced, column});
+                                          Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
+                                          beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
     (new QVBoxLayout(tab3))->addWidget(notebook12_);
@@ -382,6 +384,9 @@ void TTarnworkDlg::BuildPages() {
     // The rows and handlers.
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
+    beamPage_->Connect(*binder_);
+    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
+    reinforcedPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

@@ -38,6 +38,8 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TBeamPage;
+class TReinforcedPage;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -161,6 +163,8 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

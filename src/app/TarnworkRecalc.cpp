@@ -18,6 +18,8 @@
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
 #include "model/record/ElementTexts.h"
@@ -188,6 +190,8 @@ void TTarnworkDlg::ElementToControls() {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
         timberPage_->Fill();
+        beamPage_->Fill();
+        reinforcedPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
