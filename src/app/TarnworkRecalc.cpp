@@ -20,7 +20,9 @@
 #include "app/ResultsView.h"
 #include "app/pages/SectionLoadPage.h"
 #include "app/pages/SectionPage.h"
+#include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
+#include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
@@ -206,6 +208,8 @@ void TTarnworkDlg::ElementToControls() {
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
+        rafterPage_->AfterFill();
+        BattenPage::AfterFill(*this, *this);
         timberPage_->Fill();
         SectionPage::Fill(*this, *this);
         SectionLoadPage::Fill(*this, *this);

@@ -2,6 +2,8 @@
 
 #include "drawing/kinds/BeamDrawing.h"
 #include "drawing/kinds/GirderDrawing.h"
+#include "drawing/kinds/KrokiewPaint.h"
+#include "drawing/kinds/LataPaint.h"
 #include "drawing/kinds/ReinforcedBeamDrawing.h"
 #include "drawing/kinds/SectionDesignDrawing.h"
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-enum : int { kSectionDesign = 0, kBeam = 5, kGirder = 6, kReinforced = 7, kColumn = 9 };
+enum : int { kSectionDesign = 0, kBattens = 1, kRafter = 2, kBeam = 5, kGirder = 6, kReinforced = 7, kColumn = 9 };
 
 struct TKindRow {
     TDrawingSizeCm Clipboard;
@@ -88,6 +90,15 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
     const TParametryObliczen& p = Element.Params;
     switch (int(p.Kind)) {
     case kSectionDesign: PaintPrzekroj(C, Size, p, Result, true, Options.ShowProps, Options.Colors); break;
+    case kBattens:
+        PaintLata(C, Size, Result, p.Height, p.Width, p.RoofSlope, Options.ShowProps,
+                  {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
+        break;
+    case kRafter: {
+        TRect bounds;
+        PaintKrokiew(C, Size, p, Element.Extra, Result, 0, Options.Colors, Options.ShowReactions, -1, bounds);
+        break;
+    }
     case kBeam:
         PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
                    Options.SBRP, Options.Colors);
@@ -113,6 +124,15 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == kSectionDesign) {
         PaintPrzekrojWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps, Options.Colors);
+        return;
+    }
+    if (kind == kBattens) {
+        PaintLataWMF(Metafile, Result, Options.ShowProps, W, H, Element.Params.Height, Element.Params.Width,
+                     Element.Params.RoofSlope, {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
+        return;
+    }
+    if (kind == kRafter) {
+        PaintKrokiewWMF(Metafile, Element.Params, Element.Extra, W, H, Result, Options.Colors, Options.ShowReactions);
         return;
     }
     if (kind == kBeam) {

@@ -123,11 +123,13 @@ TEST(ElementDrawings, PaneShowsOnlyItsBackgroundWhileCalculationIsOff) {
     EXPECT_GT(on.Ops().size(), 5u);
 }
 
-TEST(ElementDrawings, BeamGirderAndReinforcedBeamGoThroughTheTable) {
+TEST(ElementDrawings, TheOtherBuiltKindsGoThroughTheTable) {
     const TWynikiObliczen res{};
     const auto env = std::make_unique<TEnvelope>();
-    for (int kind : {5, 6, 7}) {
+    for (int kind : {1, 2, 5, 6, 7}) {
         auto e = Element(kind);
+        e->Params.RoofSlope = 30;
+        e->Params.MiddleLength = 4;
         e->Params.EffectiveSpan = 4;
         e->Params.GirderLength = 12;
         e->Params.GirderHeight = 60;
@@ -137,9 +139,11 @@ TEST(ElementDrawings, BeamGirderAndReinforcedBeamGoThroughTheTable) {
         ExpectSoundCoordinates(pane.Pic, "kind " + std::to_string(kind));
     }
     TDrawingLayout layout{};
-    for (int kind : {5, 7}) {
+    for (int kind : {1, 2, 5, 7}) {
         auto e = Element(kind);
         e->Params.EffectiveSpan = 4;
+        e->Params.RoofSlope = 30;
+        e->Params.MiddleLength = 4;
         const Picture pic = ElementPrintPicture(*e, res, *env, layout, TDrawingOptions{});
         EXPECT_FALSE(pic.Empty()) << kind;
         ExpectPlaysBackSoundly(pic, "kind " + std::to_string(kind));
