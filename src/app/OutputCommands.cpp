@@ -15,6 +15,7 @@
 #include "analysis/statics/ContinuousBeam.h"
 #include "app/DrawingClipboard.h"
 #include "drawing/Picture.h"
+#include "drawing/kinds/ElementDrawings.h"
 #include "model/text/MessageBox.h"
 #include "platform/SlotGuard.h"
 #include "project/CalcElement.h"
@@ -72,21 +73,9 @@ void TTarnworkDlg::Ustawianiadrukarki1Click() {
 }
 
 Picture TTarnworkDlg::ClipboardPicture() {
-    // The clipboard form of 10 x 4 cm; the element drawings draw into it once they are
-    // part of the program, and the girder (kind 6) has none.
-    Picture pic = MakeMetafileFormPicture(10.0, 4.0);
-    if (ActiveElement().Params.Kind == 6) {
-        pic.Clear();
-        return pic;
-    }
-    PictureCanvas canvas(pic);
-    SetMetafileFormState(canvas);
-    DrawElementForOutput(canvas, {pic.Width(), pic.Height()});
-    return pic;
-}
-
-void TTarnworkDlg::DrawElementForOutput(Canvas&, TSize) {
-    // What the drawing pane draws: nothing until the element drawings come.
+    // The kind's metafile form at its clipboard size, with the drawing menu's options; the
+    // girder (kind 6) gives an empty picture.
+    return ElementClipboardPicture(ActiveElement(), FCalcResult, *FEnvelope, CurrentDrawingOptions());
 }
 
 void TTarnworkDlg::CopySchemeToClipboard() {

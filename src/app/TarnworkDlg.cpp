@@ -30,10 +30,14 @@
 #include "app/AboutWindow.h"
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
+#include "app/RoofLoadWindows.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/SectionLoadPage.h"
+#include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GirderPage.h"
+#include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
 #include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
@@ -97,6 +101,9 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
     reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
                                                         [this] { pb2_->update(); });
@@ -108,6 +115,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
@@ -296,8 +305,8 @@ void TTarnworkDlg::BuildPages() {
         bl->addWidget(krkosz);
         static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
     }
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
                                         GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
                                         Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
@@ -323,6 +332,7 @@ void TTarnworkDlg::BuildPages() {
             auto* page = new QWidget(nb3);
             auto* pl = new QVBoxLayout(page);
             pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
             pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
             pl->addStretch(1);
             nb3->addWidget(page);
@@ -337,7 +347,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
     }
-    notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
                                           Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
                                           beamPage_->BuildObciazenia(), reinforced, column});
@@ -372,13 +382,17 @@ void TTarnworkDlg::BuildPages() {
 
     // The rows and handlers.
     timberPage_->Connect(*binder_);
-    SectionPage::Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),

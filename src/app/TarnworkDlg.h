@@ -27,6 +27,7 @@ class QToolBar;
 class Canvas;
 class Picture;
 class TAddPosDlg;
+struct TDrawingOptions;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -45,6 +46,8 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TRafterPage;
+class TRoofLoadWindows;
 class TBeamPage;
 class TReinforcedPage;
 class TTimber03150Dlg;
@@ -175,6 +178,7 @@ public:
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
+    TRafterPage& RafterPage() { return *rafterPage_; }
     TTimber03150Service& Timber() { return env_.Timber; }
     int ElementCount() const { return FElementCount; }
     int ActiveIndex() const { return FActiveElement; }
@@ -216,7 +220,8 @@ private:
     void ShowActiveElement(bool Calculate);
     int RunModal(QDialog& Dialog);
     bool CheckCalculatedForOutput();
-    void DrawElementForOutput(Canvas& C, TSize Size);
+    // The drawing menu's options and the colours, for every use of the element drawing.
+    TDrawingOptions CurrentDrawingOptions() const;
 
     TTarnworkEnv env_;
 
@@ -245,6 +250,8 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TRafterPage> rafterPage_;
+    std::unique_ptr<TRoofLoadWindows> roofLoads_;
     std::unique_ptr<TBeamPage> beamPage_;
     std::unique_ptr<TReinforcedPage> reinforcedPage_;
 

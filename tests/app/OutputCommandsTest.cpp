@@ -3,6 +3,7 @@
 // drawing on the clipboard.
 #include "CommandsFixture.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -85,18 +86,50 @@ TEST(DrawingClipboard, TheFormsHoldTheDrawing) {
     EXPECT_EQ(static_cast<unsigned char>(wmf[1]), 0xCD);
 }
 
+namespace {
+
+// The texts a picture draws (what its SVG must hold).
+QStringList PictureTexts(const Picture& Pic) {
+    QStringList out;
+    for (const TPictureOp& op : Pic.Ops())
+        if (op.Kind == TOpKind::Text && !op.Text.empty()) out << QString::fromStdString(op.Text);
+    return out;
+}
+
+} // namespace
+
+TEST_F(CommandsFixture, CopyGivesTheActiveElementsClipboardDrawing) {
+    // The default section design draws its section with its dimensions.
+    const Picture pic = win_->ClipboardPicture();
+    EXPECT_EQ(pic.MMWidth() > 0, true);
+    const QStringList texts = PictureTexts(pic);
+    ASSERT_FALSE(texts.isEmpty());
+    std::unique_ptr<QMimeData> mime(DrawingMimeData(pic));
+    const QString svg = QString::fromUtf8(mime->data("image/svg+xml"));
+    for (const QString& t : texts) EXPECT_TRUE(svg.contains(t.toHtmlEscaped())) << t.toStdString();
+    // The girder has no metafile form: an empty picture.
+    Element().Params.Kind = 6;
+    EXPECT_TRUE(win_->ClipboardPicture().Empty());
+}
+
 // On a real display (xvfb-run), the clipboard of the desktop takes the forms.
 TEST_F(CommandsFixture, ClipboardUnderXvfbTakesSvgAndPng) {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs a display";
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
-    win_->CopySchemeToClipboard();
+    const QStringList texts = PictureTexts(win_->ClipboardPicture());
+    ASSERT_FALSE(texts.isEmpty());
+    Find<QAction>("Kopiuj1")->trigger();
     QCoreApplication::processEvents();
     const QMimeData* mime = clip->mimeData();
     ASSERT_NE(mime, nullptr);
     EXPECT_TRUE(mime->hasFormat("image/svg+xml"));
     EXPECT_TRUE(mime->hasFormat("image/png"));
     EXPECT_TRUE(mime->hasFormat(kWmfMimeType));
+    const QString svg = QString::fromUtf8(mime->data("image/svg+xml"));
+    for (const QString& t : texts) EXPECT_TRUE(svg.contains(t.toHtmlEscaped())) << t.toStdString();
+    QImage png;
+    EXPECT_TRUE(png.loadFromData(mime->data("image/png"), "PNG"));
     // What a drawing puts there survives the round trip with its texts.
     Picture pic = MakeMetafileFormPicture(10.0, 4.0);
     {
