@@ -208,7 +208,8 @@ inline void Beams(TTarnList& L)
     L.push_back(Named(BeamElement(reno), 5, "Belka remont"));
 }
 
-inline void Reinforced(TTarnList& L)
+// C24 10 × 20 cm with one C 80 channel of St3, both moments and the deflection check.
+inline TElementRec ReinforcedElement()
 {
     TElementRec r{};
     TParametryObliczen& P = r.Params;
@@ -225,6 +226,12 @@ inline void Reinforced(TTarnList& L)
     X.ReinforcedCheck = 1;
     X.Myk = 7;
     X.Mzk = 0.5;
+    return r;
+}
+
+inline void Reinforced(TTarnList& L)
+{
+    const TElementRec r = ReinforcedElement();
     L.push_back(Named(r, 7, "Belka wzmocniona"));
     TElementRec two = r;
     two.Extra.OneSided = 0;
