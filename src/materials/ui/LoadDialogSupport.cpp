@@ -11,6 +11,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "materials/loaddefs/ObcDef.h"
+#include "materials/loads/LoadResult.h"
+#include "materials/loads/WindLoad.h"
+#include "model/record/CalcParams.h"
+#include "model/record/ConnectionBuckling.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
 
@@ -105,4 +110,25 @@ void DetachChildren(QObject& Owner) {
         c->disconnect(&Owner);
         c->removeEventFilter(&Owner);
     }
+}
+
+bool ReportLoadError(const TLoadResult& R) {
+    if (R.Ok()) return false;
+    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
+    return true;
+}
+
+void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def) {
+    std::uint8_t type = 0, zone = 0, terrain = 0;
+    double h = Params.Altitude, z = 0;
+    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
+    const bool az1 = IsWiatrAz1Def(Def);
+    TWindParams c{type, zone, terrain, {}};
+    c.Z = z;
+    TWindParams other = c;
+    const std::int32_t otherZone = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
+    other.Zone = static_cast<std::uint8_t>(otherZone >= 0 ? otherZone : 0);
+    (az1 ? Buckling.WindAz1 : Params.WindPN77) = c;
+    (az1 ? Params.WindPN77 : Buckling.WindAz1) = other;
+    Params.Altitude = h;
 }

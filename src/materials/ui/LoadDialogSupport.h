@@ -1,7 +1,7 @@
 #pragma once
 // What the load windows share: Enter moving the focus on, the dialog buttons, number edits
-// that read back what they show, and the guard that keeps an exception from leaving a
-// handler.
+// that read back what they show, the guard that keeps an exception from leaving a
+// handler, the engine's load errors shown, and a wind case read from its definition.
 
 #include <functional>
 #include <string>
@@ -10,6 +10,9 @@
 
 #include "controls/RealEdit.h"
 
+struct TDaneWyboczenia;
+struct TLoadResult;
+struct TParametryObliczen;
 class QDialog;
 class QObject;
 class QDoubleSpinBox;
@@ -44,3 +47,11 @@ void Guarded(const std::function<void()>& F);
 TSpinSpeedRealEdit* MakeRealEdit(const char* Name, TSpinSpeedRealEdit::Kind Kind, double Min,
                                  double Max, int Decimals, double Step, QWidget* Parent,
                                  const QString& MinMessage = {}, const QString& MaxMessage = {});
+
+// Shows R's error in "Błąd w obliczeniach" and answers true; answers false when R holds a load.
+bool ReportLoadError(const TLoadResult& R);
+
+// A wind case read from a definition into the case of its standard; the other standard's
+// case takes the same structure, terrain and height with the corresponding zone. A
+// definition that does not parse leaves everything as it was.
+void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def);

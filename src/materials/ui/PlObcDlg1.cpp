@@ -117,12 +117,6 @@ QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
 void SetText(TDaneDodatkowe& E, int Index, const std::string& S) { E.LoadTexts[Index] = StrToDllStr(S); }
 std::string Text(const TDaneDodatkowe& E, int Index) { return DllStrToStr(E.LoadTexts[Index]); }
 
-bool ReportLoadError(const TLoadResult& R) {
-    if (R.Ok()) return false;
-    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
-    return true;
-}
-
 }  // namespace
 
 TPlObcDlg1::TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows) {
@@ -652,22 +646,6 @@ void TPlObcDlg1::ReadSnowCase(const std::string& Def) {
     }
 }
 
-void TPlObcDlg1::ReadWindCase(const std::string& Def) {
-    std::uint8_t type = 0, zone = 0, terrain = 0;
-    double h = Params.Altitude, z = 0;
-    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
-    const bool az1 = IsWiatrAz1Def(Def);
-    TWindParams c{type, zone, terrain, {}};
-    c.Z = z;
-    // Both cases keep the same structure, terrain and height; the zones differ by standard.
-    TWindParams other = c;
-    const std::int32_t otherZone = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
-    other.Zone = static_cast<std::uint8_t>(otherZone >= 0 ? otherZone : 0);
-    (az1 ? Buckling.WindAz1 : Params.WindPN77) = c;
-    (az1 ? Params.WindPN77 : Buckling.WindAz1) = other;
-    Params.Altitude = h;
-}
-
 bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge) {
     TNormaSniegowa& win = w_.Snow;
     win.AutoChange = Params.AutoLoadUpdate != 0;
@@ -793,7 +771,7 @@ void TPlObcDlg1::WindButton() {
         Params.WindByHand = 0;
         SetText(Extra, LoadText::WindPressureDef, t[2]);
         SetText(Extra, LoadText::WindPressureDesc, t[0]);
-        ReadWindCase(t[2]);
+        ReadWindCase(Params, Buckling, t[2]);
         if (std::isfinite(v[0])) Params.WindPressure = v[0];
         if (flag != 0) {
             // Both values returned: the suction with its own texts.
@@ -816,7 +794,7 @@ void TPlObcDlg1::WindButton() {
         SetText(Extra, LoadText::RidgeLeewardDef, t[3]);
         SetText(Extra, LoadText::SnowWindShared1, t[4]);
         SetText(Extra, LoadText::SnowWindShared2, t[5]);
-        ReadWindCase(t[1]);
+        ReadWindCase(Params, Buckling, t[1]);
         const double values[3] = {v[0], v[1], v[2]};
         // The pressure and suction of the other positions widen to the new slope values.
         for (int i = 0; i < 3; ++i) {

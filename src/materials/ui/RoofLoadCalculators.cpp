@@ -12,6 +12,7 @@
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
+#include "materials/ui/LoadDialogSupport.h"
 #include "materials/ui/LoadTableDlg.h"
 #include "materials/ui/MaterialText.h"
 #include "materials/ui/NormaSniegowa.h"
@@ -30,29 +31,6 @@ void Put(TDllString& S, const std::string& T) { S = StrToDllStr(T); }
 
 bool Finite(std::initializer_list<double> V) {
     return std::all_of(V.begin(), V.end(), [](double x) { return std::isfinite(x); });
-}
-
-bool ReportLoadError(const TLoadResult& R) {
-    if (R.Ok()) return false;
-    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
-    return true;
-}
-
-// A wind case read from a definition into the case of its standard; the other standard's
-// case takes the same structure, terrain and height with the corresponding zone.
-void ReadWindCase(TElementRec& E, const std::string& Def) {
-    std::uint8_t type = 0, zone = 0, terrain = 0;
-    double h = E.Params.Altitude, z = 0;
-    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
-    const bool az1 = IsWiatrAz1Def(Def);
-    TWindParams c{type, zone, terrain, {}};
-    c.Z = z;
-    TWindParams other = c;
-    const std::int32_t o = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
-    other.Zone = static_cast<std::uint8_t>(o >= 0 ? o : 0);
-    (az1 ? E.Buckling.WindAz1 : E.Params.WindPN77) = c;
-    (az1 ? E.Params.WindPN77 : E.Buckling.WindAz1) = other;
-    E.Params.Altitude = h;
 }
 
 class FactorKeyFilter : public QObject {
@@ -302,7 +280,7 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         if (both != 0) {
             Put(defMax, t[2]);
             Put(defMin, t[3]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMax, t[0]);
             byHandMin = 0;
             Put(descMin, t[1]);
@@ -311,13 +289,13 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         } else if (SuctionEdit) {
             // One value for the suction: compared and stored from the suction's slot.
             Put(defMin, t[2]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMin, t[0]);
             byHandMin = 0;
             suction = v[1];
         } else {
             Put(defMax, t[2]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMax, t[0]);
             pressure = v[0];
         }
