@@ -1,7 +1,8 @@
 #pragma once
 // What the load windows share: Enter moving the focus on, the dialog buttons, number edits
 // that read back what they show, the guard that keeps an exception from leaving a
-// handler, the engine's load errors shown, and a wind case read from its definition.
+// handler, the engine's load errors shown, a wind case read from its definition, and the
+// snow and wind windows given an element's state and taking it back.
 
 #include <functional>
 #include <string>
@@ -9,10 +10,13 @@
 #include <QString>
 
 #include "controls/RealEdit.h"
+#include "materials/loaddefs/ObcDef.h"
 
 struct TDaneWyboczenia;
 struct TLoadResult;
 struct TParametryObliczen;
+class TNormaSniegowa;
+class TNormaWiatrowa;
 class QDialog;
 class QObject;
 class QDoubleSpinBox;
@@ -55,3 +59,15 @@ bool ReportLoadError(const TLoadResult& R);
 // case takes the same structure, terrain and height with the corresponding zone. A
 // definition that does not parse leaves everything as it was.
 void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def);
+
+// The snow window set to an element's snow state at the roof angle Slope; what it
+// confirmed taken back (the cases, the standard, the altitude, the automatic change); and
+// the definition of the confirmed case at Slope.
+void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope);
+void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P);
+TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope);
+
+// The same for the wind window, whose amendment case and standard live in the buckling block.
+void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope);
+void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B);
+TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope);

@@ -648,27 +648,13 @@ void TPlObcDlg1::ReadSnowCase(const std::string& Def) {
 
 bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge) {
     TNormaSniegowa& win = w_.Snow;
-    win.AutoChange = Params.AutoLoadUpdate != 0;
-    win.RoofAngle = Params.RoofSlope;
-    win.Altitude = Params.Altitude;
-    win.CasePN80 = Params.SnowPN80;
-    win.CaseAz1 = Params.SnowAz1;
-    win.Amendment = Params.SnowStandard != 0;
+    SetSnowWindow(win, Params, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
     const TLoadResult skl = win.ObliczSkl(), skp = win.ObliczSkp();
     if (ReportLoadError(skl) || ReportLoadError(skp)) return false;
-    Params.AutoLoadUpdate = win.AutoChange ? 1 : 0;
-    Params.Altitude = win.Altitude;
-    Params.SnowPN80 = win.CasePN80;
-    Params.SnowAz1 = win.CaseAz1;
-    Params.SnowStandard = win.Amendment ? 1 : 0;
+    TakeSnowWindow(win, Params);
     Params.SnowByHand = 0;
-    TObcDef def{};
-    if (win.Amendment)
-        MakeSniegAz1Def(win.CaseAz1.Zone, win.CaseAz1.Flag != 0, def, win.Altitude, Params.RoofSlope);
-    else
-        MakeSniegDef(win.CasePN80.Zone, win.CasePN80.Flag != 0, def, win.Altitude, Params.RoofSlope);
-    Extra.LoadTexts[LoadText::SnowDef] = def;
+    Extra.LoadTexts[LoadText::SnowDef] = SnowWindowDef(win, Params.RoofSlope);
     SetObcH(Extra.LoadTexts[LoadText::SnowWindShared1], win.Altitude);
     if (Ridge) SetText(Extra, LoadText::SnowDesc, "");
     Params.SnowLoadCase1 = skl.Value;
@@ -720,26 +706,12 @@ void TPlObcDlg1::SnowButton() {
 
 bool TPlObcDlg1::WindFromOwnWindow() {
     TNormaWiatrowa& win = w_.Wind;
-    win.AutoChange = Params.AutoLoadUpdate != 0;
-    win.RoofAngle = Params.RoofSlope;
-    win.Altitude = Params.Altitude;
-    win.CasePN77 = Params.WindPN77;
-    win.CaseAz1 = Buckling.WindAz1;
-    win.Amendment = Buckling.WindStandard != 0;
+    SetWindWindow(win, Params, Buckling, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
     const TLoadResult a = win.ObliczPklI(), b = win.ObliczPklII(), c = win.ObliczPkp();
     if (ReportLoadError(a) || ReportLoadError(b) || ReportLoadError(c)) return false;
-    Params.AutoLoadUpdate = win.AutoChange ? 1 : 0;
-    Params.Altitude = win.Altitude;
-    Params.WindPN77 = win.CasePN77;
-    Buckling.WindAz1 = win.CaseAz1;
-    Buckling.WindStandard = win.Amendment ? 1 : 0;
-    const TWindParams& k = win.Amendment ? win.CaseAz1 : win.CasePN77;
-    TObcDef def{};
-    if (win.Amendment)
-        MakeWiatrAz1Def(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, Params.RoofSlope, def);
-    else
-        MakeWiatrDef(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, Params.RoofSlope, def);
+    TakeWindWindow(win, Params, Buckling);
+    const TObcDef def = WindWindowDef(win, Params.RoofSlope);
     Extra.LoadTexts[LoadText::WindPressureDef] = def;
     Extra.LoadTexts[LoadText::WindSuctionDef] = def;
     SetObcH(Extra.LoadTexts[LoadText::SnowWindShared1], win.Altitude);
