@@ -272,7 +272,8 @@ inline void Fasteners(TTarnList& L)
     }
 }
 
-inline void Columns(TTarnList& L)
+// A 10 × 10 cm column: 3 m, N_c = 30 kN, μ_y = 1,0 and μ_z = 0,7.
+inline TElementRec ColumnElement()
 {
     TElementRec c{};
     c.Params = BaseParams(10, 10, 11);
@@ -281,6 +282,12 @@ inline void Columns(TTarnList& L)
     c.Buckling.MuY = 1.0;
     c.Buckling.MuZ = 0.7;
     c.Extra = BaseExtra();
+    return c;
+}
+
+inline void Columns(TTarnList& L)
+{
+    const TElementRec c = ColumnElement();
     L.push_back(Named(c, 9, "Słup 10x10"));
     TElementRec bent = c;
     bent.Params.Width = 14;

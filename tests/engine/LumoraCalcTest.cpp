@@ -132,14 +132,7 @@ TTarnList EveryKind()
     fastener.Connection = NailJoint();
     list.push_back(Named(fastener, 8, "Gwóźdź 4,0x100"));
 
-    TElementRec column{};
-    column.Params = BaseParams(10, 10, 11);
-    column.Params.Span = 3;
-    column.Params.Nc = 30;
-    column.Buckling.MuY = 1.0;
-    column.Buckling.MuZ = 0.7;
-    column.Extra = BaseExtra();
-    list.push_back(Named(column, 9, "Słup 10x10"));
+    list.push_back(Named(fixture::ColumnElement(), 9, "Słup 10x10"));
     return list;
 }
 
