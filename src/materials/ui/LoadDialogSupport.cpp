@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "materials/loaddefs/ObcDef.h"
@@ -186,4 +188,15 @@ TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope) {
     else
         MakeWiatrDef(k.RoofType, k.Zone, k.Terrain, W.Altitude, k.Z, Slope, def);
     return def;
+}
+
+bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key) {
+    const QString t = Key.text();
+    if (t.isEmpty() || Key.key() == Qt::Key_Backspace || Key.key() == Qt::Key_Tab ||
+        Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter)
+        return false;
+    const QChar ch = t.at(0);
+    if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
+    if (ch == '.' && Combo.lineEdit()) Combo.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
+    return true;  // nothing else is typed into a factor
 }

@@ -17,10 +17,12 @@ struct TLoadResult;
 struct TParametryObliczen;
 class TNormaSniegowa;
 class TNormaWiatrowa;
+class QComboBox;
 class QDialog;
 class QObject;
 class QDoubleSpinBox;
 class QPushButton;
+class QKeyEvent;
 class QWidget;
 
 // Enter and Return in any control of Dialog but a push button move the focus to the next
@@ -71,3 +73,7 @@ TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope);
 void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope);
 void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B);
 TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope);
+
+// A factor combo takes digits, the decimal separator (a '.' typed becomes it) and the
+// editing keys; answers true for a key press the combo must not receive.
+bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key);

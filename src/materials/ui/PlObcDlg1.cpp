@@ -525,20 +525,7 @@ bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
     }
     for (QComboBox* c : {sGamma4_, sGamma3_, wGamma1_, wGamma2_}) {
         if (Watched != c && Watched != c->lineEdit()) continue;
-        if (Event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(Event);
-            const QString t = k->text();
-            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                return false;
-            const QChar ch = t.at(0);
-            if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
-            if (ch == '.') {
-                c->lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
-                return true;
-            }
-            return true;  // nothing else is typed into a factor
-        }
+        if (Event->type() == QEvent::KeyPress) return RefuseFactorKey(*c, *static_cast<QKeyEvent*>(Event));
         // The combo holds the focus for its edit (its focus proxy); a focus that moves into
         // the combo's own list is no leaving.
         if (Event->type() == QEvent::FocusOut && Watched == c) {

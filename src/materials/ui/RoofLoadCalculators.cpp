@@ -37,16 +37,7 @@ class FactorKeyFilter : public QObject {
 public:
     FactorKeyFilter(QComboBox& C) : QObject(&C), combo_(C) {}
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(Event);
-        const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-            k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return false;
-        const QChar ch = t.at(0);
-        if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
-        if (ch == '.' && combo_.lineEdit()) combo_.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
-        return true;
+        return Event->type() == QEvent::KeyPress && RefuseFactorKey(combo_, *static_cast<QKeyEvent*>(Event));
     }
 
 private:
