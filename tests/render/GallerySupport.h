@@ -30,7 +30,7 @@ inline int InkPixels(const QImage& Img) {
 
 // Writes Img as <area>/<name>.png and checks that it holds more than MinInk inked pixels.
 inline void SaveGalleryImage(const char* Area, const char* Name, const QImage& Img, int MinInk) {
-    const QString file = GalleryDir(Area) + QStringLiteral("/") + QLatin1String(Name) + QStringLiteral(".png");
+    const QString file = GalleryDir(Area) + QStringLiteral("/") + QString::fromUtf8(Name) + QStringLiteral(".png");
     ASSERT_TRUE(Img.save(file)) << file.toStdString();
     EXPECT_GT(InkPixels(Img), MinInk) << Name;
 }

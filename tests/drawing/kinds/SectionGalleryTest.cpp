@@ -6,6 +6,7 @@
 #include "drawing/kinds/SectionDesignDrawing.h"
 #include "drawing/kinds/SectionDrawing.h"
 #include "drawing/QPainterCanvas.h"
+#include "render/GallerySupport.h"
 
 #include <QDir>
 
@@ -16,25 +17,8 @@
 
 namespace {
 
-QString GalleryDir() {
-    const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/section");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-int InkPixels(const QImage& Img) {
-    int n = 0;
-    const QRgb bg = Img.pixel(0, 0);
-    for (int y = 0; y < Img.height(); ++y)
-        for (int x = 0; x < Img.width(); ++x)
-            n += Img.pixel(x, y) != bg;
-    return n;
-}
-
 void Save(const QImage& Img, const QString& Name) {
-    const QString file = GalleryDir() + '/' + Name + QStringLiteral(".png");
-    ASSERT_TRUE(Img.save(file)) << file.toStdString();
-    EXPECT_GT(InkPixels(Img), 200) << Name.toStdString();
+    SaveGalleryImage("section", Name.toUtf8().constData(), Img, 200);
 }
 
 // The pane at 420 x 300 as the main window paints it.
