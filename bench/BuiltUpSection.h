@@ -1,6 +1,6 @@
 #pragma once
-// The built-up I section that both the section and the report benchmarks time: C24, span
-// 4 m, bending about both axes with compression, stability checked.
+// The built-up I section that the section, report and section-design benchmarks time:
+// C24, span 4 m, bending about both axes with compression, stability checked.
 
 #include "model/record/CalcParams.h"
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 
+#include "BuiltUpSection.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/ElementDrawings.h"
 #include "materials/steel/Steel03200.h"
@@ -27,26 +28,7 @@ std::unique_ptr<TElementRec> BuiltUpElement() {
     std::memset(e.get(), 0, sizeof(TElementRec));
     TParametryObliczen& p = e->Params;
     p.Kind = 0;
-    p.TimberClass.Set("C24");
-    p.LoadDurationClass = 2;
-    p.SectionShape = 5;
-    p.Width = 5;
-    p.Height = 20;
-    p.UpperWidth = p.LowerWidth = 12;
-    p.UpperHeight = p.LowerHeight = 5;
-    p.FastenerKind = 4;
-    p.FastenerDiameter = 4;
-    p.FastenerSpacing = 100;
-    p.Span = 4;
-    p.CheckKind = 6;
-    p.My = 8;
-    p.Mz = 0.5;
-    p.Nc = 60;
-    p.BucklingLengthY = p.BucklingLengthZ = 4;
-    p.CheckStability = 1;
-    p.LateralLength = 4;
-    p.LoadLevel = 0.5;
-    p.SlendernessLimit = 150;
+    SetBuiltUpSection(p);
     return e;
 }
 
