@@ -64,12 +64,10 @@ inline std::shared_ptr<ModalOutcome> OnNextModal(std::function<void(QDialog&)> F
     return outcome;
 }
 
-// Grabs W into the gallery as <area>/<name>.png and checks that the picture is not blank.
-inline void SaveToGallery(QWidget& W, const char* Area, const char* Name) {
+// Writes Img into the gallery as <area>/<name>.png and checks that the picture is not blank.
+inline void SaveImageToGallery(const QImage& img, const char* Area, const char* Name) {
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR) + '/' + QLatin1String(Area);
     QDir().mkpath(dir);
-    QApplication::processEvents();  // layouts that settle after showing
-    const QImage img = W.grab().toImage();
     ASSERT_FALSE(img.isNull());
     bool varied = false;
     const QRgb first = img.pixel(0, 0);
@@ -77,4 +75,10 @@ inline void SaveToGallery(QWidget& W, const char* Area, const char* Name) {
         for (int x = 0; x < img.width() && !varied; x += 3) varied = img.pixel(x, y) != first;
     EXPECT_TRUE(varied) << Name << " is blank";
     EXPECT_TRUE(img.save(dir + '/' + QLatin1String(Name) + QStringLiteral(".png")));
+}
+
+// Grabs W into the gallery as <area>/<name>.png and checks that the picture is not blank.
+inline void SaveToGallery(QWidget& W, const char* Area, const char* Name) {
+    QApplication::processEvents();  // layouts that settle after showing
+    SaveImageToGallery(W.grab().toImage(), Area, Name);
 }

@@ -9,6 +9,7 @@
 #include "report/ReportRtf.h"
 #include "report/reader/RtfDocument.h"
 #include "report/ui/ReroraDialogs.h"
+#include "materials/ui/WindowTestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,17 +25,7 @@ namespace {
 void Save(QWidget& w, const char* name, QSize size = {}) {
     w.resize(size.isValid() ? size : w.sizeHint().expandedTo(QSize(360, 200)));
     w.show();
-    const QImage img = w.grab().toImage();
-    const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/report");
-    ASSERT_TRUE(QDir().mkpath(dir));
-    const QString file = dir + "/" + name + ".png";
-    ASSERT_TRUE(img.save(file)) << file.toStdString();
-    bool varied = false;
-    const QRgb first = img.pixel(0, 0);
-    for (int y = 0; y < img.height() && !varied; y += 3)
-        for (int x = 0; x < img.width() && !varied; x += 3)
-            varied = img.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << name;
+    SaveImageToGallery(w.grab().toImage(), "report", name);
 }
 
 TEST(GalleryReport, ResultsPaneAndDialogs) {

@@ -9,6 +9,7 @@
 #include "project/CalcElement.h"
 #include "report/ReportRtf.h"
 #include "report/reader/RtfDocument.h"
+#include "materials/ui/WindowTestSupport.h"
 
 #include <QDir>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -52,16 +54,8 @@ TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints) {
         ReadReportRtf(WynikiRtf(true, *e, *result, "Liberation Sans", 20), *pane.document());
         pane.resize(760, 520);
         pane.show();
-        const QImage img = pane.grab().toImage();
-        const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/report");
-        ASSERT_TRUE(QDir().mkpath(dir));
-        const QString path = dir + "/results-pane-" + file + ".png";
-        ASSERT_TRUE(img.save(path)) << path.toStdString();
-        bool varied = false;
-        for (int y = 0; y < img.height() && !varied; y += 3)
-            for (int x = 0; x < img.width() && !varied; x += 3)
-                varied = img.pixel(x, y) != img.pixel(0, 0);
-        EXPECT_TRUE(varied) << file;
+        ASSERT_NO_FATAL_FAILURE(
+            SaveImageToGallery(pane.grab().toImage(), "report", ("results-pane-" + std::string(file)).c_str()));
     }
     SetDecimalSeparator(saved);
 }
