@@ -31,6 +31,7 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/PurlinPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -92,6 +93,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -303,7 +305,7 @@ void TTarnworkDlg::BuildPages() {
         static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
     }
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
+                                        Titled("krokiew", "Krokiew"), hip, purlinPage_->BuildGeometry(),
                                         Titled("dzwigar", "Dźwigar klejony"),
                                         Titled("belka", "Belka"), Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
@@ -348,7 +350,7 @@ void TTarnworkDlg::BuildPages() {
     }
     notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), Titled("Dzwigar", "Dźwigar"),
+                                          purlinPage_->BuildLoads(), Titled("Dzwigar", "Dźwigar"),
                                           Titled("belka", "Belka"), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
@@ -382,6 +384,7 @@ void TTarnworkDlg::BuildPages() {
     // The rows and handlers.
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
+    purlinPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

@@ -38,6 +38,8 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TPurlinPage;
+class THipRafterPage;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -161,6 +163,7 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TPurlinPage> purlinPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;
