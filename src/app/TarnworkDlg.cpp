@@ -31,6 +31,7 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/HipRafterPage.h"
 #include "app/pages/PurlinPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
@@ -94,6 +95,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
     purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
+    hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -291,19 +293,7 @@ void TTarnworkDlg::BuildPages() {
     pages_->addTab(timberPage_->BuildDrewnoTab(), QStringLiteral("Drewno"));
 
     // "Geometria"
-    QWidget* hip = Titled("krokiew koszowa", "Krokiew narożna/koszowa");
-    {
-        auto* box = new QGroupBox(QStringLiteral(" Geometria "), hip);
-        auto* bl = new QVBoxLayout(box);
-        auto* krnar = new QRadioButton(QStringLiteral("krokiew narożna"), box);
-        krnar->setObjectName(QStringLiteral("krnar1"));
-        krnar->setChecked(true);
-        auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), box);
-        krkosz->setObjectName(QStringLiteral("krkosz1"));
-        bl->addWidget(krnar);
-        bl->addWidget(krkosz);
-        static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
-    }
+    QWidget* hip = hipPage_->BuildGeometry();
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
                                         Titled("krokiew", "Krokiew"), hip, purlinPage_->BuildGeometry(),
                                         Titled("dzwigar", "Dźwigar klejony"),
@@ -349,7 +339,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
     }
     notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
-                                          Titled("Krokiew koszowa", "Krokiew koszowa"),
+                                          hipPage_->BuildLoads(),
                                           purlinPage_->BuildLoads(), Titled("Dzwigar", "Dźwigar"),
                                           Titled("belka", "Belka"), reinforced, column});
     auto* tab3 = new QWidget;
@@ -385,6 +375,7 @@ void TTarnworkDlg::BuildPages() {
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
     purlinPage_->Connect(*binder_);
+    hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

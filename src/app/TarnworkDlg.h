@@ -164,6 +164,7 @@ private:
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
     std::unique_ptr<TPurlinPage> purlinPage_;
+    std::unique_ptr<THipRafterPage> hipPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

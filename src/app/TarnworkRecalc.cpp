@@ -16,6 +16,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "app/ElementKinds.h"
+#include "app/pages/HipRafterPage.h"
 #include "app/pages/PurlinPage.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
@@ -190,6 +191,7 @@ void TTarnworkDlg::ElementToControls() {
         binder_->Fill();
         timberPage_->Fill();
         purlinPage_->Fill();
+        hipPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
