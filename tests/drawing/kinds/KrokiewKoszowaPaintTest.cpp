@@ -137,6 +137,32 @@ TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine) {
     }
 }
 
+// Side A 30°, side B 50°, plan lengths 1, 4 and 2 m of side A: tan β = tan 50° / tan 30°
+// = 2.06418, side B's cumulative distances 0.48445, 2.42227 and 3.39117 m, SA = 7.5 m,
+// SB = 3.63341 m. Box 300 x 300 without the section, but with the right row of side B's
+// dimensions kept (right margin 35): Scale = min(250 / 7.5, 265 / 3.63341) = 33.333;
+// X0 = 15, Y0 = (265 - Round(121.11)) div 2 + 15 = 87: a plan wider than tall.
+TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates) {
+    THip h(0, 30, 1, 4, 2);
+    h.P.DifferentSlopes = 1;
+    h.P.DimensionsInPlan = 1;
+    h.B.SlopeB = 50;
+    Drawn d(h, false);
+    EXPECT_EQ(d.Mp, (TPoint{30 + 33, 87 + 16}));
+    EXPECT_EQ(d.Pp, (TPoint{30 + 167, 87 + 81}));
+    EXPECT_EQ(d.K, (TPoint{30 + 233, 87 + 113}));
+    // The rafter's axis, pen width U(2), from the eaves corner Q0 = (30, 87) to Q3.
+    bool axis = false;
+    for (const TPictureOp* op : d.Rec.Of(TOpKind::Line))
+        axis |= op->Pen.Width == 2 && op->Points == std::vector<TPoint>{{30, 87}, {263, 200}};
+    EXPECT_TRUE(axis);
+    // The slope labels carry the side names and each side's angle.
+    const std::string t = d.AllText();
+    EXPECT_NE(t.find("połać A"), std::string::npos);
+    EXPECT_NE(t.find(FormatFloat("0.0", 30) + "°"), std::string::npos);
+    EXPECT_NE(t.find(FormatFloat("0.0", 50) + "°"), std::string::npos);
+}
+
 TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits) {
     struct Case {
         int Valley;
