@@ -29,10 +29,16 @@
 #include "app/AboutWindow.h"
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
+#include "app/RoofLoadWindows.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/GirderPage.h"
 #include "app/pages/HipRafterPage.h"
 #include "app/pages/PurlinPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -94,6 +100,12 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
+                                                        [this] { pb2_->update(); });
     purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
     hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
     BuildMenus();
@@ -282,8 +294,7 @@ void TTarnworkDlg::BuildPanels() {
 void TTarnworkDlg::BuildPages() {
     // "Przekrój"
     notebook11_ = Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                          Titled("Dzwigar", "Dźwigar klejony"),
-                                          SectionPage::BuildWzmocniony()});
+                                          GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
     auto* tab0 = new QWidget;
     tab0->setObjectName(QStringLiteral("TabSheet1"));
     (new QVBoxLayout(tab0))->addWidget(notebook11_);
@@ -294,10 +305,10 @@ void TTarnworkDlg::BuildPages() {
 
     // "Geometria"
     QWidget* hip = hipPage_->BuildGeometry();
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, purlinPage_->BuildGeometry(),
-                                        Titled("dzwigar", "Dźwigar klejony"),
-                                        Titled("belka", "Belka"), Titled("slup", "Słup")});
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip, purlinPage_->BuildGeometry(),
+                                        GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
+                                        Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -327,10 +338,7 @@ void TTarnworkDlg::BuildPages() {
         }
         v->insertWidget(3, nb3);
     }
-    QWidget* reinforced = Titled("Przekroj-wzmocnienie", "Belka wzmocniona");
-    for (int n : {15, 16})
-        static_cast<QBoxLayout*>(reinforced->layout())
-            ->insertWidget(n - 14, TTimberPage::MakeDurationPicker(n, reinforced));
+    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
     QWidget* column = Titled("slup", "Słup");
     {
         auto* v = static_cast<QBoxLayout*>(column->layout());
@@ -338,10 +346,10 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
     }
-    notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           hipPage_->BuildLoads(),
-                                          purlinPage_->BuildLoads(), Titled("Dzwigar", "Dźwigar"),
-                                          Titled("belka", "Belka"), reinforced, column});
+                                          purlinPage_->BuildLoads(), GirderPage::BuildObciazenia(),
+                                          beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
     (new QVBoxLayout(tab3))->addWidget(notebook12_);
@@ -374,6 +382,11 @@ void TTarnworkDlg::BuildPages() {
     // The rows and handlers.
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_->Connect(*binder_);
+    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
+    reinforcedPage_->Connect(*binder_);
     purlinPage_->Connect(*binder_);
     hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {

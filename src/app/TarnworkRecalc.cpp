@@ -20,6 +20,10 @@
 #include "app/pages/PurlinPage.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
 #include "model/record/ElementTexts.h"
@@ -189,7 +193,11 @@ void TTarnworkDlg::ElementToControls() {
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
+        rafterPage_->AfterFill();
+        BattenPage::AfterFill(*this, *this);
         timberPage_->Fill();
+        beamPage_->Fill();
+        reinforcedPage_->Fill();
         purlinPage_->Fill();
         hipPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
