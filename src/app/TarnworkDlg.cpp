@@ -108,6 +108,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
                                                         [this] { pb2_->update(); });
     purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
     hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
+    purlinPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
+    hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     BuildMenus();
     BuildPanels();
     BuildPages();

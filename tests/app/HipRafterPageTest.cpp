@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTextEdit>
 
 #include "analysis/common/CalcStatus.h"
@@ -55,6 +56,11 @@ TEST_F(HipPage, DifferentSlopesShowSideBWithItsStoredValues) {
     EXPECT_EQ(Element().Extra2.SnowBByHand, 1);
     Find<QComboBox>("polac_wym1")->setCurrentIndex(1);
     EXPECT_EQ(int(Element().Extra2.DimensionsSide), 1);
+}
+
+TEST_F(HipPage, LoadEditsHaveTheirLoadWindows) {
+    for (const char* n : {"gk3", "skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1", "gwk2"})
+        EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
 }
 
 TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode) {

@@ -6,7 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QDialog>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
 #include "controls/RealEdit.h"
@@ -141,6 +144,29 @@ TEST_F(PurlinPage, EveryTypeEnteredByNameRecalculates) {
         EXPECT_FALSE(Find<QTextEdit>("REdit1")->toPlainText().isEmpty()) << type;
         EXPECT_TRUE(win_->Modified());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The "..." buttons open the purlin-load window; cancelling it changes nothing.
+TEST_F(PurlinPage, LoadButtonsOpenThePurlinLoadWindow) {
+    for (const char* n : {"qk_pl1", "sk_pl1", "pk_ply1", "pk_plz1", "pk_ply_min1", "pk_plz_min1"})
+        EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
+    Element().Params.PurlinDeadLoad = 1.75;
+    win_->SetModified(false);
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            d->reject();
+        }
+    });
+    Find<TSpinSpeedRealEdit>("qk_pl1")->SpeedButton()->click();
+    EXPECT_TRUE(opened);
+    EXPECT_DOUBLE_EQ(double(Element().Params.PurlinDeadLoad), 1.75);
+    EXPECT_FALSE(win_->Modified());
 }
 
 } // namespace

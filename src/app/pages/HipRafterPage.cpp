@@ -12,6 +12,7 @@
 #include "app/PodKrkoszDlg.h"
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/RoofInputs.h"
 #include "app/pages/RoofPageSupport.h"
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
@@ -57,6 +58,11 @@ const QStringList kWindFactors{QStringLiteral("1,30"), QStringLiteral("1,50")};
 THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root)
     : host_(Host), settings_(Settings), root_(Root) {
     ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
+}
+
+void THipRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill) {
+    calc_ = Calc;
+    refill_ = std::move(Refill);
 }
 
 template <class T>
@@ -222,6 +228,29 @@ void THipRafterPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("gwk2"), mirrors({"gwk1"}), LUMORA_FIELD(Params.InsulationLoad));
     Binder.Add(QStringLiteral("gw_gamma_f2"), mirrors({"gw_gamma_f1"}), LUMORA_FIELD(Params.InsulationGammaF));
     Binder.Add(QStringLiteral("ociep_range2"), mirrors({"ociep_range1"}), LUMORA_FIELD(Params.InsulationRange));
+    if (calc_) {
+        auto run = [this](std::function<TCalcOutcome(TElementRec&)> Calc) {
+            return [this, Calc] { RoofInputs::ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
+        };
+        RoofInputs::ConnectLoadButton(root_, "gk3", &root_, run([this](TElementRec& E) {
+            auto* self = Find<QCheckBox>("uwzg_ciezar_krkosz1");
+            return calc_->CoveringRafters(E, false, self && self->isChecked());
+        }));
+        RoofInputs::ConnectLoadButton(root_, "gwk2", &root_, run([this](TElementRec& E) {
+            auto* edit = Find<TSpinSpeedRealEdit>("gwk2");
+            return calc_->Insulation(E, edit ? edit->Value() : double(E.Params.InsulationLoad));
+        }));
+        RoofInputs::ConnectLoadButton(root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        RoofInputs::ConnectLoadButton(root_, "skB1", &root_, run([this](TElementRec& E) { return calc_->Snow(E, true); }));
+        RoofInputs::ConnectLoadButton(root_, "pkp3", &root_,
+                                      run([this](TElementRec& E) { return calc_->Wind(E, false, false); }));
+        RoofInputs::ConnectLoadButton(root_, "pkpmin3", &root_,
+                                      run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmax1", &root_,
+                                      run([this](TElementRec& E) { return calc_->Wind(E, true, false); }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmin1", &root_,
+                                      run([this](TElementRec& E) { return calc_->Wind(E, true, true); }));
+    }
     ConnectFactorCombo(root_, host_, "s_gammaf2", [](TElementRec& e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(root_, host_, "w_gammaf4", [](TElementRec& e) -> auto& { return e.Buckling.WindGammaF; });
 }
@@ -265,7 +294,7 @@ void THipRafterPage::UpdateTopEndBox() {
 
 void THipRafterPage::SlopeChanged() {
     TElementRec& e = host_.ActiveElement();
-    if (!TRoofLoadCalculators::SnowWindFromSlope(e, false)) return;
+    if (!TRoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse())) return;
     const double values[] = {e.Params.SnowLoad, e.Params.WindPressure, e.Extra.WindSuction,
                              e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
     for (int i = 0; i < 6; ++i)

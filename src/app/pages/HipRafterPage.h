@@ -11,10 +11,14 @@ class InputBinder;
 class InputHost;
 class SettingsStore;
 class TPodKrkoszDlg;
+class TRoofLoadCalculators;
 
 class THipRafterPage {
 public:
     THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root);
+
+    // The load windows behind the "..." buttons, before Connect; Refill fills the controls again.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
 
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
@@ -38,4 +42,6 @@ private:
     InputHost& host_;
     SettingsStore& settings_;
     QWidget& root_;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
 };

@@ -10,6 +10,7 @@
 
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/RoofInputs.h"
 #include "app/pages/RoofPageSupport.h"
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
@@ -34,6 +35,13 @@ const char* const kExtraEdits[] = {"gk_pl_dod1", "qk_pl_dod1", "g_gamma_f_gk_pl_
 } // namespace
 
 TPurlinPage::TPurlinPage(InputHost& Host, QWidget& Root) : host_(Host), root_(Root) {}
+
+void TPurlinPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
+                                     const TCommonColors* Colors) {
+    calc_ = Calc;
+    refill_ = std::move(Refill);
+    colors_ = Colors;
+}
 
 template <class T>
 T* TPurlinPage::Find(const char* Name) const {
@@ -223,6 +231,18 @@ void TPurlinPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), {}, LUMORA_FIELD(Params.PurlinExtraVariableGammaF));
     Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), {}, LUMORA_FIELD(Extra2.PurlinVariableDuration));
 
+    if (calc_ && colors_) {
+        // The purlin-load window on its dead-load, snow or wind page; the four wind edits
+        // share its wind page.
+        const std::pair<const char*, int> buttons[] = {{"qk_pl1", 0},      {"sk_pl1", 1},     {"pk_ply1", 2},
+                                                       {"pk_plz1", 2},     {"pk_ply_min1", 2}, {"pk_plz_min1", 2}};
+        for (const auto& [name, pageIndex] : buttons) {
+            const int page = pageIndex;
+            RoofInputs::ConnectLoadButton(root_, name, &root_, [this, page] {
+                RoofInputs::ApplyOutcome(calc_->PurlinLines(host_.ActiveElement(), page, *colors_), host_, refill_);
+            });
+        }
+    }
     ConnectFactorCombo(root_, host_, "s_gammaf3", [](TElementRec& e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(root_, host_, "w_gammaf1", [](TElementRec& e) -> auto& { return e.Buckling.WindGammaF; });
 }

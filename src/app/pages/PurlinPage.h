@@ -3,13 +3,20 @@
 // saddle overhang, cantilever) and the load page "Płatew" (line loads, their partial
 // factors and the additional loads).
 
+#include <functional>
+
 class QWidget;
+class TRoofLoadCalculators;
+struct TCommonColors;
 class InputBinder;
 class InputHost;
 
 class TPurlinPage {
 public:
     TPurlinPage(InputHost& Host, QWidget& Root);
+
+    // The load windows behind the "..." buttons, before Connect; Refill fills the controls again.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill, const TCommonColors* Colors);
 
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
@@ -27,4 +34,7 @@ private:
 
     InputHost& host_;
     QWidget& root_;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
+    const TCommonColors* colors_ = nullptr;
 };
