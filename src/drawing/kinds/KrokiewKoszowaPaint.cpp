@@ -4,13 +4,10 @@
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/FormattedText.h"
+#include "drawing/kinds/KrokiewPaint.h"
 #include "model/text/Colors.h"
 #include "model/text/NumberFormat.h"
 
-#if __has_include("drawing/kinds/KrokiewPaint.h")
-#include "drawing/kinds/KrokiewPaint.h"
-#define LUMORA_HAS_RAFTER_DRAWING 1
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -344,7 +341,6 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
 
     // The section A-A along the rafter.
     int top = v.P(0, 0).Y;
-#ifdef LUMORA_HAS_RAFTER_DRAWING
     {
         TParametryObliczen s = P;
         double lw = 0, ld = 0, lg = 0;
@@ -359,10 +355,6 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
         PaintKrokiew(C, {M + U(C, 30), Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions, dimY, bounds);
         top = std::min(top, bounds.Top);
     }
-#else
-    (void)R;
-    (void)ShowReactions;
-#endif
 
     // Titles.
     C.Brush().SetStyle(TBrushStyle::bsClear);

@@ -215,6 +215,10 @@ TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions) {
     const std::string t = full.AllText();
     EXPECT_NE(t.find("rzut"), std::string::npos);
     EXPECT_NE(t.find("A-A"), std::string::npos);
+    // The section along the rafter at its own inclination atan(tan 45° / √2) = 35.26°,
+    // with the rafter's lengths 0.98, 4.90 and 3.67 m (√3 times the plan lengths of a side).
+    EXPECT_NE(t.find(FormatFloat("0.0", 35.26) + "°"), std::string::npos);
+    EXPECT_EQ(plan.AllText().find(FormatFloat("0.0", 35.26) + "°"), std::string::npos);
     EXPECT_NE(t.find(FormatFloat("0.00", 2.8284)), std::string::npos);
     EXPECT_EQ(t.find("połać"), std::string::npos);
     // No upright dimension with equal slopes.
