@@ -58,6 +58,14 @@ TEST_F(HipPage, DifferentSlopesShowSideBWithItsStoredValues) {
     EXPECT_EQ(int(Element().Extra2.DimensionsSide), 1);
 }
 
+TEST_F(HipPage, DoubleSectionBoxIsHiddenAndStores) {
+    auto* dbl = Find<QCheckBox>("pr_dbl1");
+    ASSERT_NE(dbl, nullptr);
+    EXPECT_FALSE(dbl->isVisibleTo(win_.get()));
+    dbl->setChecked(true);
+    EXPECT_EQ(Element().Params.DoubleSection, 1);
+}
+
 TEST_F(HipPage, LoadEditsHaveTheirLoadWindows) {
     for (const char* n : {"gk3", "skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1", "gwk2"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;

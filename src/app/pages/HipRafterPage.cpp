@@ -18,7 +18,9 @@
 #include "controls/RealEdit.h"
 #include "drawing/CommonColors.h"
 #include "materials/ui/RoofLoadCalculators.h"
+#include "platform/QtText.h"
 #include "platform/SlotGuard.h"
+#include "project/ui/HelpTopics.h"
 
 namespace {
 
@@ -186,6 +188,14 @@ void THipRafterPage::Connect(InputBinder& Binder) {
         for (const char* n : Names) l << QLatin1String(n);
         return ExistingControls(root_, l);
     };
+    // The double section of the shared section page: kept hidden, as no input shows it.
+    if (auto* section = Find<QWidget>("Platew"); section && section->layout() && !Find<QWidget>("pr_dbl1")) {
+        auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
+        dbl->setObjectName(QStringLiteral("pr_dbl1"));
+        dbl->setVisible(false);
+        section->layout()->addWidget(dbl);
+        Binder.Add(QStringLiteral("pr_dbl1"), {}, LUMORA_FIELD(Params.DoubleSection), [this] { root_.update(); });
+    }
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), {}, LUMORA_FIELD(Params.DifferentSlopes),
                [this] { UpdateRoofSlopePanels(); });
     Binder.Add(QStringLiteral("alfak5"), mirrors({"alfak3", "alfak1"}), LUMORA_FIELD(Params.RoofSlope),
@@ -308,6 +318,8 @@ void THipRafterPage::EditSupports() {
     dlg.Extra = e.Extra;
     dlg.Extra2 = e.Extra2;
     ReadDrawColors(settings_, dlg.Colors);
+    QObject::connect(&dlg, &TPodKrkoszDlg::helpRequested, &dlg,
+                     Guarded([&dlg](const QString& Topic) { ShowHelpTopic(&dlg, FromQt(Topic)); }));
     if (ExecSupports(dlg) != QDialog::Accepted) return;
     e.Params = dlg.Params;
     host_.MarkModified();

@@ -101,7 +101,7 @@ QWidget* TPurlinPage::BuildGeometry() {
 
 QWidget* TPurlinPage::BuildLoads() {
     auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Platew"));
+    page->setObjectName(QStringLiteral("PlatewObciazenia"));
     auto* v = new QVBoxLayout(page);
     auto* box = new QGroupBox(QStringLiteral(" Obciążenia  [kN/m]"), page);
     v->addWidget(box);
