@@ -17,72 +17,85 @@
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
-QStringList ExistingControls(const QWidget& Root, const QStringList& Names) {
-    QStringList out;
-    for (const QString& n : Names)
-        if (Root.findChild<QWidget*>(n)) out << n;
-    return out;
+QStringList ExistingControls(const QWidget &Root, const QStringList &Names) {
+  QStringList out;
+  for (const QString &n : Names)
+    if (Root.findChild<QWidget *>(n))
+      out << n;
+  return out;
 }
 
 namespace {
-QStringList Numbered(const char* Base, int Count, const char* Own) {
-    QStringList out;
-    for (int i = 1; i <= Count; ++i) {
-        const QString n = QLatin1String(Base) + QString::number(i);
-        if (n != QLatin1String(Own)) out << n;
-    }
-    return out;
+QStringList Numbered(const char *Base, int Count, const char *Own) {
+  QStringList out;
+  for (int i = 1; i <= Count; ++i) {
+    const QString n = QLatin1String(Base) + QString::number(i);
+    if (n != QLatin1String(Own))
+      out << n;
+  }
+  return out;
 }
 } // namespace
 
-QStringList RenovationBoxes(const char* Own) { return Numbered("elmn_remont", 7, Own); }
-QStringList MediumTermSnowBoxes(const char* Own) { return Numbered("snieg_s_trwaly", 4, Own); }
-
-void ClearLoadText(TDllString& Slot) {
-    Slot.Length = 0;
-    std::memset(Slot.Text, ' ', sizeof Slot.Text);
+QStringList RenovationBoxes(const char *Own) {
+  return Numbered("elmn_remont", 7, Own);
+}
+QStringList MediumTermSnowBoxes(const char *Own) {
+  return Numbered("snieg_s_trwaly", 4, Own);
 }
 
-void ShowFactor(QWidget& Root, const char* Name, double Value) {
-    if (auto* c = Root.findChild<QComboBox*>(QLatin1String(Name))) {
-        const QSignalBlocker b(c);
-        c->setEditText(ToQt(FormatFloat("0.00", Value)));
-    }
+void ClearLoadText(TDllString &Slot) {
+  Slot.Length = 0;
+  std::memset(Slot.Text, ' ', sizeof Slot.Text);
 }
 
-void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
-                        std::function<Unaligned<double>&(TElementRec&)> Field) {
-    auto* c = Root.findChild<QComboBox*>(QLatin1String(Name));
-    if (!c) return;
-    InstallFactorKeyFilter(*c);
-    auto exit = [c, &Host, Field] {
-        if (Host.Updating()) return;
-        double v = 0;
-        if (!FactorComboExit(*c, v)) return;
-        TElementRec& e = Host.ActiveElement();
-        if (double(Field(e)) == v) return;
-        Field(e) = v;
-        Host.MarkModified();
-        Host.Recalculate();
-    };
-    QObject::connect(c, qOverload<int>(&QComboBox::activated), c, Guarded([exit](int) { exit(); }));
-    if (QLineEdit* le = c->lineEdit())
-        QObject::connect(le, &QLineEdit::editingFinished, c, Guarded(exit));
+void ShowFactor(QWidget &Root, const char *Name, double Value) {
+  if (auto *c = Root.findChild<QComboBox *>(QLatin1String(Name))) {
+    const QSignalBlocker b(c);
+    c->setEditText(ToQt(FormatFloat("0.00", Value)));
+  }
 }
 
-void SetWindowColour(QWidget& W, bool Enabled) {
-    QPalette p = W.palette();
-    p.setColor(QPalette::Base, W.palette().color(Enabled ? QPalette::Window : QPalette::Button));
-    if (Enabled)
-        p.setColor(QPalette::Base, QColor(Qt::white));
-    W.setPalette(p);
+void ConnectFactorCombo(
+    QWidget &Root, InputHost &Host, const char *Name,
+    std::function<Unaligned<double> &(TElementRec &)> Field) {
+  auto *c = Root.findChild<QComboBox *>(QLatin1String(Name));
+  if (!c)
+    return;
+  InstallFactorKeyFilter(*c);
+  auto exit = [c, &Host, Field] {
+    if (Host.Updating())
+      return;
+    double v = 0;
+    if (!FactorComboExit(*c, v))
+      return;
+    TElementRec &e = Host.ActiveElement();
+    if (double(Field(e)) == v)
+      return;
+    Field(e) = v;
+    Host.MarkModified();
+    Host.Recalculate();
+  };
+  QObject::connect(c, qOverload<int>(&QComboBox::activated), c,
+                   Guarded([exit](int) { exit(); }));
+  if (QLineEdit *le = c->lineEdit())
+    QObject::connect(le, &QLineEdit::editingFinished, c, Guarded(exit));
 }
 
-QWidget* InScrollBox(QWidget* Page) {
-    auto* box = new QScrollArea;
-    box->setObjectName(QStringLiteral("ScrollBox_") + Page->objectName());
-    box->setWidgetResizable(true);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setWidget(Page);
-    return box;
+void SetWindowColour(QWidget &W, bool Enabled) {
+  QPalette p = W.palette();
+  p.setColor(QPalette::Base,
+             W.palette().color(Enabled ? QPalette::Window : QPalette::Button));
+  if (Enabled)
+    p.setColor(QPalette::Base, QColor(Qt::white));
+  W.setPalette(p);
+}
+
+QWidget *InScrollBox(QWidget *Page) {
+  auto *box = new QScrollArea;
+  box->setObjectName(QStringLiteral("ScrollBox_") + Page->objectName());
+  box->setWidgetResizable(true);
+  box->setFrameShape(QFrame::NoFrame);
+  box->setWidget(Page);
+  return box;
 }
