@@ -32,6 +32,7 @@
 #include "app/RoofLoadWindows.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/SectionLoadPage.h"
 #include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GirderPage.h"
@@ -117,6 +118,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
@@ -334,6 +337,7 @@ void TTarnworkDlg::BuildPages() {
             auto* page = new QWidget(nb3);
             auto* pl = new QVBoxLayout(page);
             pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
             pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
             pl->addStretch(1);
             nb3->addWidget(page);
@@ -383,7 +387,8 @@ void TTarnworkDlg::BuildPages() {
 
     // The rows and handlers.
     timberPage_->Connect(*binder_);
-    SectionPage::Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
     rafterPage_->Connect(*binder_);
     BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
     beamPage_->Connect(*binder_);
@@ -394,6 +399,7 @@ void TTarnworkDlg::BuildPages() {
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
