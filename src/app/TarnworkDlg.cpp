@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
@@ -40,6 +41,7 @@
 #include "app/pages/PurlinPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
+#include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -114,6 +116,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     BuildMenus();
     BuildPanels();
     BuildPages();
+    BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
     ReadFormSettings();
@@ -166,22 +169,10 @@ TTarnworkDlg::~TTarnworkDlg() {
 }
 
 void TTarnworkDlg::BuildMenus() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-    AddAction(file, "Nowy1", "Nowy", this, [this] { NewProject(); });
-    AddAction(file, "Otworz1", "Otwórz ...", this, [this] {
-        if (!ConfirmDiscard()) return;
-        const QString name = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Otwórz"), ToQt(dialogDir_),
-            QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        if (!name.isEmpty() && name.toUpper().endsWith(QStringLiteral(".TMBD")))
-            OpenProject(FromQt(name));
-    });
-    AddAction(file, "Zapisz1", "Zapisz", this, [this] { SaveProject(); });
-    AddAction(file, "FileSaveAs", "Zapisz jako ...", this, [this] { SaveProjectAs(); });
-    file->addSeparator();
-    AddAction(file, "N1Przyklad", "Przykład nr 1", this, [this] { OpenExample(1); });
-    AddAction(file, "N2Przyklad", "Przykład nr 2", this, [this] { OpenExample(2); });
-    file->addSeparator()->setObjectName(QStringLiteral("N7"));
+    BuildFileMenu(file, bar);
     QAction* quit = AddAction(file, "Zakocz1", "Zakończ", this, [this] { close(); });
 
     QMenu* calc = menuBar()->addMenu(QStringLiteral("&Obliczanie"));
@@ -193,7 +184,7 @@ void TTarnworkDlg::BuildMenus() {
     disconnect(calculate11_, &QAction::triggered, this, nullptr);
     connect(calculate11_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
-    AddAction(calc, "Podgladtoku1", "Podgląd toku obliczeń", this, [this] {
+    AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
         env_.Trace.raise();
     });
@@ -208,14 +199,12 @@ void TTarnworkDlg::BuildMenus() {
               [this] { Charakterystykadrewna1Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
-    AddAction(help, "Pomoc1", "Pomoc", this, [this] { ShowHelpContents(this); });
+    BuildHelpItems(help, bar);
     oprogramie1_ = AddAction(help, "Oprogramie1", "O programie", this, [this] {
         if (env_.About) env_.About->ShowAbout();
     });
     oprogramie1_->setEnabled(false);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
     calculate1_ = bar->addAction(QStringLiteral("Przeliczanie"));
     calculate1_->setObjectName(QStringLiteral("Calculate1"));
     calculate1_->setToolTip(QStringLiteral("Włącz ciągłe przeliczanie"));
@@ -244,7 +233,7 @@ void TTarnworkDlg::BuildPanels() {
     connect(tryb1_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             Guarded([this](int) { tryb1Change(); }));
     lv->addWidget(tryb1_);
-    tabs_ = new QTabBar(left);
+    tabs_ = new TMTabControl(left);
     tabs_->setObjectName(QStringLiteral("TabControl1"));
     tabs_->setShape(QTabBar::RoundedSouth);
     pages_ = new QTabWidget(left);
@@ -485,15 +474,22 @@ void TTarnworkDlg::FirstShow() {
         move(x, y);
     }
     FillElementTabs();
+    UpdateElementButtons();
+    UpdateCaption();
     ElementToControls();
     Recalculate();
 }
 
 void TTarnworkDlg::FillElementTabs() {
     const QSignalBlocker block(tabs_);
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    for (int i = 0; i < FElementCount; ++i) tabs_->addTab(ToQt(FElements[i].Name.Get()));
-    tabs_->setCurrentIndex(FActiveElement);
+    auto* tabs = static_cast<TMTabControl*>(tabs_);
+    tabs->BeginUpdate();
+    // Emptied from the end with the first tab current, the current tab never moves.
+    tabs->setCurrentIndex(0);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
+    tabs->setCurrentIndex(FActiveElement);
+    tabs->EndUpdate();
 }
 
 void TTarnworkDlg::Timer1Timer() {
@@ -527,13 +523,6 @@ bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-bool TTarnworkDlg::ConfirmDiscard() {
-    if (!FModified) return true;
-    const int answer = AskSaveChanges(FFileName);
-    if (answer == mrYes) return SaveProject();
-    return answer == mrNo;
-}
-
 void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
     try {
         if (!ConfirmDiscard()) {
@@ -549,85 +538,4 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
         ReportHandlerException(e.what());
         Event->ignore();
     }
-}
-
-void TTarnworkDlg::UpdateCaption() {
-    const QString title = FFileName.empty()
-                              ? QStringLiteral("Lumora")
-                              : QStringLiteral("Lumora - ") + ToQt(FileNameOnly(FFileName));
-    setWindowTitle(title);
-}
-
-void TTarnworkDlg::NewProject() {
-    if (!ConfirmDiscard()) return;
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
-    FModified = false;
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    Recalculate();
-}
-
-bool TTarnworkDlg::OpenProject(const std::string& FileName) {
-    std::vector<std::string> comments;
-    TTarnList elements;
-    if (!LoadProjectFile(comments, FileName, elements) || elements.empty()) return false;
-    FElements = std::move(elements);
-    FComments = std::move(comments);
-    FElementCount = std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
-    FActiveElement = std::clamp<int>(FElements[0].ActiveIndex, 0, FElementCount - 1);
-    for (TElementRec& e : FElements) e.Params.DoubleSection = 0;
-    FFileName = FileName;
-    FModified = false;
-    FFirstStart = false;
-    StoreLastDirectory(env_.Settings, FileName);
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    SetContinuous(true);
-    return true;
-}
-
-void TTarnworkDlg::OpenExample(int Number) {
-    const std::string name =
-        env_.Paths.ProgramDir() + "Przykład " + std::to_string(Number) + ".tmbd";
-    if (!QFileInfo(ToQt(name)).isFile()) {
-        TaskMessageDlg("Brak pliku.", name, mkWarning, mbOK);
-        return;
-    }
-    if (!ConfirmDiscard()) return;
-    OpenProject(name);
-}
-
-bool TTarnworkDlg::SaveProject() {
-    if (FFileName.empty()) return SaveProjectAs();
-    if (!SaveProjectFile(FComments, FFileName, FElements, FElementCount, FActiveElement))
-        return false;
-    FModified = false;
-    return true;
-}
-
-bool TTarnworkDlg::SaveProjectAs() {
-    std::string name;
-    if (SaveFileNameChooser) {
-        name = SaveFileNameChooser();
-    } else {
-        QFileDialog dlg(this, QStringLiteral("Zapisz jako"), ToQt(dialogDir_),
-                        QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("tmbd"));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            name = FromQt(dlg.selectedFiles().first());
-    }
-    if (name.empty()) return false;
-    if (!SaveProjectFile(FComments, name, FElements, FElementCount, FActiveElement)) return false;
-    FFileName = name;
-    FModified = false;
-    UpdateCaption();
-    return true;
 }

@@ -157,8 +157,7 @@ void TTarnworkDlg::ChooseDrawColors() {
     pb2_->update();
 }
 
-void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size) {
-    QPainterCanvas canvas(P);
+TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const {
     TDrawingOptions options;
     options.ShowProps = charPrzekroju1_ && charPrzekroju1_->isChecked();
     options.ShowReactions = reakcje1_ && reakcje1_->isChecked();
@@ -167,8 +166,13 @@ void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size) {
         *diagrams[i] = beamDiagrams_[i]->isChecked();
     options.SBRP = sbrp1_ && sbrp1_->isChecked();
     options.Colors = FDrawColors;
+    return options;
+}
+
+void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size) {
+    QPainterCanvas canvas(P);
     PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(), FCalcResult,
-                     *FEnvelope, options);
+                     *FEnvelope, CurrentDrawingOptions());
 }
 
 void TTarnworkDlg::ShowElementTypePages() {
