@@ -237,7 +237,7 @@ void THipRafterPage::Connect(InputBinder &Binder) {
     QStringList l;
     for (const char *n : Names)
       l << QLatin1String(n);
-    return ExistingControls(root_, l);
+    return RoofInputs::Existing(root_, l, QString());
   };
   // The double section of the shared section page: kept hidden, as no input
   // shows it.
@@ -282,7 +282,7 @@ void THipRafterPage::Connect(InputBinder &Binder) {
   Binder.Add(QStringLiteral("krokiew_wspornik2"),
              mirrors({"krokiew_wspornik1"}), LUMORA_FIELD(Extra.TopEndFree));
   Binder.Add(QStringLiteral("elmn_remont3"),
-             ExistingControls(root_, RenovationBoxes("elmn_remont3")),
+             RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont3")),
              LUMORA_FIELD(Params.Renovation));
   if (auto *b = Find<QPushButton>("DefPodKrkoszBtn1"))
     QObject::connect(b, &QPushButton::clicked, &root_,
@@ -298,7 +298,7 @@ void THipRafterPage::Connect(InputBinder &Binder) {
   Binder.Add(QStringLiteral("skl3"), mirrors({"skl1", "skl2"}),
              LUMORA_FIELD(Params.SnowLoad));
   Binder.Add(QStringLiteral("snieg_s_trwaly3"),
-             ExistingControls(root_, MediumTermSnowBoxes("snieg_s_trwaly3")),
+             RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes, QStringLiteral("snieg_s_trwaly3")),
              LUMORA_FIELD(Params.SnowMediumTerm));
   Binder.Add(QStringLiteral("pkp3"), mirrors({"pkp1", "pkp2"}),
              LUMORA_FIELD(Params.WindPressure));

@@ -246,7 +246,7 @@ void TPurlinPage::Connect(InputBinder &Binder) {
   Binder.Add(QStringLiteral("pl_lw1"), {},
              LUMORA_FIELD(Buckling.PurlinCantileverLength));
   Binder.Add(QStringLiteral("elmn_remont4"),
-             ExistingControls(root_, RenovationBoxes("elmn_remont4")),
+             RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont4")),
              LUMORA_FIELD(Params.Renovation));
 
   // A typed load clears the description of where it came from.
@@ -281,7 +281,7 @@ void TPurlinPage::Connect(InputBinder &Binder) {
   Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), {},
              LUMORA_FIELD(Params.PurlinSelfWeight));
   Binder.Add(QStringLiteral("snieg_s_trwaly4"),
-             ExistingControls(root_, MediumTermSnowBoxes("snieg_s_trwaly4")),
+             RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes, QStringLiteral("snieg_s_trwaly4")),
              LUMORA_FIELD(Params.SnowMediumTerm));
   Binder.Add(QStringLiteral("obc_dod1"), {},
              LUMORA_FIELD(Params.PurlinExtraLoad),

@@ -17,33 +17,6 @@
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
-QStringList ExistingControls(const QWidget &Root, const QStringList &Names) {
-  QStringList out;
-  for (const QString &n : Names)
-    if (Root.findChild<QWidget *>(n))
-      out << n;
-  return out;
-}
-
-namespace {
-QStringList Numbered(const char *Base, int Count, const char *Own) {
-  QStringList out;
-  for (int i = 1; i <= Count; ++i) {
-    const QString n = QLatin1String(Base) + QString::number(i);
-    if (n != QLatin1String(Own))
-      out << n;
-  }
-  return out;
-}
-} // namespace
-
-QStringList RenovationBoxes(const char *Own) {
-  return Numbered("elmn_remont", 7, Own);
-}
-QStringList MediumTermSnowBoxes(const char *Own) {
-  return Numbered("snieg_s_trwaly", 4, Own);
-}
-
 void ClearLoadText(TDllString &Slot) {
   Slot.Length = 0;
   std::memset(Slot.Text, ' ', sizeof Slot.Text);

@@ -1,7 +1,7 @@
 #pragma once
-// What the roof members' input pages share: mirrors that exist in this window,
-// the partial-factor combos of snow and wind, clearing a load description, and
-// the colour of an edit that is switched off.
+// What the purlin and hip rafter pages add to the roof pages' shared inputs: the
+// partial-factor combos of snow and wind by value, clearing a load description, a page
+// in a scroll box and the colour of an edit that is switched off.
 
 #include <functional>
 
