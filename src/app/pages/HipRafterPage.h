@@ -15,34 +15,33 @@ class TRoofLoadCalculators;
 
 class THipRafterPage {
 public:
-  THipRafterPage(InputHost &Host, SettingsStore &Settings, QWidget &Root);
+    THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root);
 
-  // The load windows behind the "..." buttons, before Connect; Refill fills the
-  // controls again.
-  void SetLoadCalculators(TRoofLoadCalculators *Calc,
-                          std::function<void()> Refill);
+    // The load windows behind the "..." buttons, before Connect; Refill fills the
+    // controls again.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
 
-  QWidget *BuildGeometry();
-  QWidget *BuildLoads();
-  void Connect(InputBinder &Binder);
-  // After the binder filled the rows (the window's updating flag is set).
-  void Fill();
+    QWidget* BuildGeometry();
+    QWidget* BuildLoads();
+    void Connect(InputBinder& Binder);
+    // After the binder filled the rows (the window's updating flag is set).
+    void Fill();
 
-  void UpdateRoofSlopePanels();
-  void UpdateLengthLabels();
-  // DefPodKrkoszBtn1: the supports window on copies of the element's blocks.
-  void EditSupports();
-  // How the supports window is run; tests answer it themselves.
-  std::function<int(TPodKrkoszDlg &)> ExecSupports;
+    void UpdateRoofSlopePanels();
+    void UpdateLengthLabels();
+    // DefPodKrkoszBtn1: the supports window on copies of the element's blocks.
+    void EditSupports();
+    // How the supports window is run; tests answer it themselves.
+    std::function<int(TPodKrkoszDlg&)> ExecSupports;
 
 private:
-  template <class T> T *Find(const char *Name) const;
-  void UpdateTopEndBox();
-  void SlopeChanged();
+    template <class T> T* Find(const char* Name) const;
+    void UpdateTopEndBox();
+    void SlopeChanged();
 
-  InputHost &host_;
-  SettingsStore &settings_;
-  QWidget &root_;
-  TRoofLoadCalculators *calc_ = nullptr;
-  std::function<void()> refill_;
+    InputHost& host_;
+    SettingsStore& settings_;
+    QWidget& root_;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
 };

@@ -13,30 +13,28 @@ class InputHost;
 
 class TPurlinPage {
 public:
-  TPurlinPage(InputHost &Host, QWidget &Root);
+    TPurlinPage(InputHost& Host, QWidget& Root);
 
-  // The load windows behind the "..." buttons, before Connect; Refill fills the
-  // controls again.
-  void SetLoadCalculators(TRoofLoadCalculators *Calc,
-                          std::function<void()> Refill,
-                          const TCommonColors *Colors);
+    // The load windows behind the "..." buttons, before Connect; Refill fills the
+    // controls again.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill, const TCommonColors* Colors);
 
-  QWidget *BuildGeometry();
-  QWidget *BuildLoads();
-  // Once every control exists: the rows and handlers of this page.
-  void Connect(InputBinder &Binder);
-  // After the binder filled the rows (the window's updating flag is set).
-  void Fill();
+    QWidget* BuildGeometry();
+    QWidget* BuildLoads();
+    // Once every control exists: the rows and handlers of this page.
+    void Connect(InputBinder& Binder);
+    // After the binder filled the rows (the window's updating flag is set).
+    void Fill();
 
-  void UpdatePurlinTypeControls();
-  void UpdatePurlinExtraLoadControls();
+    void UpdatePurlinTypeControls();
+    void UpdatePurlinExtraLoadControls();
 
 private:
-  template <class T> T *Find(const char *Name) const;
+    template <class T> T* Find(const char* Name) const;
 
-  InputHost &host_;
-  QWidget &root_;
-  TRoofLoadCalculators *calc_ = nullptr;
-  std::function<void()> refill_;
-  const TCommonColors *colors_ = nullptr;
+    InputHost& host_;
+    QWidget& root_;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
+    const TCommonColors* colors_ = nullptr;
 };

@@ -17,24 +17,23 @@ class InputHost;
 
 // The names of Names that are controls under Root (the pages of other kinds may
 // not have been built yet).
-QStringList ExistingControls(const QWidget &Root, const QStringList &Names);
+QStringList ExistingControls(const QWidget& Root, const QStringList& Names);
 // The seven renovation boxes and the four medium-term snow boxes, all but Own.
-QStringList RenovationBoxes(const char *Own);
-QStringList MediumTermSnowBoxes(const char *Own);
+QStringList RenovationBoxes(const char* Own);
+QStringList MediumTermSnowBoxes(const char* Own);
 
 // The slot becomes an empty text.
-void ClearLoadText(TDllString &Slot);
+void ClearLoadText(TDllString& Slot);
 
 // A partial-factor combo: shown "0.00"; on leaving, a number is stored into the
 // field and shown in the same-named combos, anything else is refused with the
 // combo's message.
-void ShowFactor(QWidget &Root, const char *Name, double Value);
-void ConnectFactorCombo(
-    QWidget &Root, InputHost &Host, const char *Name,
-    std::function<Unaligned<double> &(TElementRec &)> Field);
+void ShowFactor(QWidget& Root, const char* Name, double Value);
+void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
+                        std::function<Unaligned<double>&(TElementRec&)> Field);
 
 // Page in a scroll box, so a tall page never makes the window taller.
-QWidget *InScrollBox(QWidget *Page);
+QWidget* InScrollBox(QWidget* Page);
 
 // clWindow while enabled, clBtnFace while disabled.
-void SetWindowColour(QWidget &W, bool Enabled);
+void SetWindowColour(QWidget& W, bool Enabled);

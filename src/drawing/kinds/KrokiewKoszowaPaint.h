@@ -16,41 +16,35 @@
 
 // The plan lengths of the rafter's fields, what the drawing lays out.
 struct THipPlan {
-  double Beta = 0; // plan angle of the rafter against side B's eaves, radians
-  double wA = 0, dA = 0, gA = 0; // side A's fields in plan, m
-  double wB = 0, dB = 0, gB = 0; // side B's fields in plan, m
-  double A[4]{}, B[4]{};         // cumulative distances, A[0] = B[0] = 0
-  double SA = 0, SB = 0;         // the plan's extent
-  bool Valid = false; // false: nothing can be drawn (non-finite or degenerate)
+    double Beta = 0;               // plan angle of the rafter against side B's eaves, radians
+    double wA = 0, dA = 0, gA = 0; // side A's fields in plan, m
+    double wB = 0, dB = 0, gB = 0; // side B's fields in plan, m
+    double A[4]{}, B[4]{};         // cumulative distances, A[0] = B[0] = 0
+    double SA = 0, SB = 0;         // the plan's extent
+    bool Valid = false;            // false: nothing can be drawn (non-finite or degenerate)
 };
-THipPlan HipPlanLengths(const TParametryObliczen &P, const TDaneDodatkowe2 &B);
+THipPlan HipPlanLengths(const TParametryObliczen& P, const TDaneDodatkowe2& B);
 
 // The lengths of the rafter's cantilever, middle and upper fields along the
 // rafter, m.
-void DlugosciKrokwiKoszowej(const TParametryObliczen &P,
-                            const TDaneDodatkowe2 &B, double &Cantilever,
-                            double &Middle, double &Upper);
+void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& B, double& Cantilever, double& Middle,
+                            double& Upper);
 
 // Full: the pane's and the metafile's drawing (plan, section, dimensions,
 // marks, titles); otherwise the plan alone filling the box, for the supports
 // dialog. Returns the canvas points of the rafter line on its ridge, purlin and
 // plate support lines; they stay untouched when nothing is drawn (lkd 0).
-void PaintKrokiewKoszowa(Canvas &C, TSize Size, const TParametryObliczen &P,
-                         const TDaneDodatkowe &X, const TDaneDodatkowe2 &B,
-                         bool Full, const TWynikiObliczen &R,
-                         const TCommonColors &Colors, bool ShowReactions,
-                         TPoint &RidgePoint, TPoint &PurlinPoint,
-                         TPoint &PlatePoint);
+void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
+                         const TDaneDodatkowe2& B, bool Full, const TWynikiObliczen& R, const TCommonColors& Colors,
+                         bool ShowReactions, TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint);
 
-void PaintKrokiewKoszowaWMF(Picture &Meta, const TParametryObliczen &P,
-                            const TDaneDodatkowe &X, double W, double H,
-                            const TDaneDodatkowe2 &B, const TWynikiObliczen &R,
-                            const TCommonColors &Colors, bool ShowReactions);
+void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X, double W, double H,
+                            const TDaneDodatkowe2& B, const TWynikiObliczen& R, const TCommonColors& Colors,
+                            bool ShowReactions);
 
 // The section mark: a thick stroke along Angle (degrees), a leader with its
 // arrowhead and the letter "A". R receives the letter's box.
-void PaintZnakPrzekroju(Canvas &C, TPoint Point, bool First, double Angle,
-                        TRect &R);
+void PaintZnakPrzekroju(Canvas& C, TPoint Point, bool First, double Angle, TRect& R);
 // The marks of a missing top support, for side B's and side A's lines.
-void PaintZnakPodporyB(Canvas &C, TPoint Point);
-void PaintZnakPodporyA(Canvas &C, TPoint Point);
+void PaintZnakPodporyB(Canvas& C, TPoint Point);
+void PaintZnakPodporyA(Canvas& C, TPoint Point);
