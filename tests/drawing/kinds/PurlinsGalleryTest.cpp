@@ -1,23 +1,15 @@
 // Gallery of the purlin and the hip or valley rafter drawings, played onto
 // images in build/gallery/purlins/ for people to look at. The checks only make
 // sure each image was written and is not blank.
-#include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/KrokiewKoszowaPaint.h"
 #include "drawing/kinds/PlatewPaint.h"
-
-#include <QDir>
+#include "render/GallerySupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-QString Dir() {
-    const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/purlins");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 TCommonColors Colours() {
     TCommonColors c;
@@ -29,24 +21,7 @@ TCommonColors Colours() {
 }
 
 void Save(const std::string& Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw) {
-    Picture pic;
-    pic.SetSize(MulDiv(W, 2540, 96), MulDiv(H, 2540, 96));
-    {
-        PictureCanvas c(pic);
-        c.Brush().SetColor(clBtnFace);
-        c.Pen().Color = clBtnFace;
-        c.FillRect({0, 0, pic.Width(), pic.Height()});
-        c.Pen().Color = clBlack;
-        Draw(c, {pic.Width(), pic.Height()});
-    }
-    const QImage img = PictureToImage(pic, pic.Width(), pic.Height());
-    const QString file = Dir() + QStringLiteral("/") + QString::fromStdString(Name) + QStringLiteral(".png");
-    ASSERT_TRUE(img.save(file)) << file.toStdString();
-    int ink = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            ink += img.pixel(x, y) != img.pixel(0, 0);
-    EXPECT_GT(ink, 500) << Name;
+    GalleryPane("purlins", Name.c_str(), W, H, Draw);
 }
 
 TEST(PurlinsGallery, PurlinTypes) {
