@@ -31,6 +31,7 @@
 #include "app/Panes.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/ColumnPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -306,6 +307,7 @@ void TTarnworkDlg::BuildPages() {
                                         Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
                                         Titled("dzwigar", "Dźwigar klejony"),
                                         Titled("belka", "Belka"), Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -345,6 +347,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
@@ -382,6 +385,7 @@ void TTarnworkDlg::BuildPages() {
     // The rows and handlers.
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
