@@ -32,6 +32,7 @@
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
 #include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -93,6 +94,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -377,8 +379,10 @@ void TTarnworkDlg::BuildPages() {
         }
         v->addStretch(1);
     }
+    fastenerPage_->BuildLacznik(tab4);
     pages_->addTab(tab4, QStringLiteral("Łącznik"));
     auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
     pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
     pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
 
@@ -386,6 +390,7 @@ void TTarnworkDlg::BuildPages() {
     timberPage_->Connect(*binder_);
     SectionPage::Connect(*binder_);
     ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

@@ -38,6 +38,7 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TFastenerPage;
 class TTimber03150Dlg;
 
 struct TTarnworkEnv {
@@ -161,6 +162,7 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TFastenerPage> fastenerPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

@@ -1,6 +1,8 @@
 // The main window's recalculation road, its result panes and the kind pages.
 #include "app/TarnworkDlg.h"
 
+#include "app/pages/FastenerPage.h"
+
 #include <cmath>
 
 #include <QComboBox>
@@ -188,6 +190,7 @@ void TTarnworkDlg::ElementToControls() {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
         timberPage_->Fill();
+        fastenerPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
