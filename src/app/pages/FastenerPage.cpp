@@ -644,7 +644,8 @@ void TFastenerPage::Connect(InputBinder& Binder) {
     on(W<QComboBox>("d2a"), qOverload<int>(&QComboBox::activated), [this] { d2aChange(); });
     on(W<QComboBox>("l1"), &QComboBox::currentTextChanged, [this] { l1Change(); });
     auto* l1 = W<QComboBox>("l1");
-    l1->lineEdit()->installEventFilter(new FocusOutFilter(l1->lineEdit(), [this] { return l1Exit(); }));
+    // The combo holds the focus for its edit, so its own focus events tell the leaving.
+    l1->installEventFilter(new FocusOutFilter(l1, [this] { return l1Exit(); }));
     for (const char* n : {"ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
         on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeDrewno_Drewno_Typ0Click(); });
     for (const char* n : {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2"})
