@@ -123,7 +123,8 @@ TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent) {
     PretTyp2_->setFlow(QListView::LeftToRight);
     PretTyp2_->setWrapping(true);
     PretTyp2_->setMovement(QListView::Static);
-    PretTyp2_->setFixedSize(3 * 62 + 8, 2 * 92 + 8);
+    PretTyp2_->setGridSize(QSize(64, 92));
+    PretTyp2_->setFixedSize(3 * 64 + 12, 2 * 92 + 12);
     for (int i = 0; i < 5; ++i) {
         auto* item = new QListWidgetItem(QIcon(SchemePicture(i)), QString(), PretTyp2_);
         item->setToolTip(SchemeDescription(i));

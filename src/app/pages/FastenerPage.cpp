@@ -51,7 +51,7 @@ QStringList ToList(const std::vector<std::string>& V) {
 QStringList DiameterTexts(int Code) {
     QStringList out;
     if (Code == 1)
-        for (double d : kBoltDiameters) out << ToQt("M" + FormatFloat("0", d));
+        for (double d : kBoltDiameters) out << QStringLiteral("M") + ToQt(FormatFloat("0", d));
     else if (Code == 2)
         for (double d : kScrewDiameters) out << ToQt(FormatFloat("0", d));
     else
@@ -60,7 +60,7 @@ QStringList DiameterTexts(int Code) {
 }
 
 QString DiameterText(int Code, double D) {
-    if (Code == 1) return ToQt("M" + FormatFloat("0", D));
+    if (Code == 1) return QStringLiteral("M") + ToQt(FormatFloat("0", D));
     return ToQt(FormatFloat(Code == 2 ? "0" : "0.0", D));
 }
 
@@ -263,27 +263,29 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
         if (Name) l->setObjectName(QLatin1String(Name));
         G->addWidget(l, R, 0, 1, 3);
     };
-    const char* kT1Min = "Minimalna grubość elementu 1 cm.";
-    const char* kT1Max = "Maksymalna grubość elementu 100 cm.";
+    // The thickness edits name no limit of their own: the range message alone.
+    const char* kT1Min = "";
+    const char* kT1Max = "";
     {
         QGridLayout* g = grid("drewno-drewno");
-        label(g, 0, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
+        label(g, 0, "Grubość elementu drewnianego");
         AddEditRow<TSpinRealEdit>(g, 1, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
-        AddEditRow<TSpinRealEdit>(g, 2, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
-        g->itemAtPosition(2, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
-        label(g, 3, "Klasa drewna");
+        label(g, 2, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
+        AddEditRow<TSpinRealEdit>(g, 3, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
+        g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
+        label(g, 4, "Klasa drewna");
         auto* t2 = new QComboBox(g->parentWidget());
         t2->setObjectName(QStringLiteral("typ_drewna2"));
-        g->addWidget(t2, 4, 0, 1, 2);
+        g->addWidget(t2, 5, 0, 1, 2);
         auto* k2 = new QComboBox(g->parentWidget());
         k2->setObjectName(QStringLiteral("klasa_drewna2"));
-        g->addWidget(k2, 5, 0, 1, 2);
-        label(g, 6, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, 7, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
-        label(g, 8, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
-        AddEditRow<TSpinRealEdit>(g, 9, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
-        g->itemAtPosition(9, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
-        g->setRowStretch(10, 1);
+        g->addWidget(k2, 6, 0, 1, 2);
+        label(g, 7, "Grubość elementu drewnianego");
+        AddEditRow<TSpinRealEdit>(g, 8, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        label(g, 9, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
+        AddEditRow<TSpinRealEdit>(g, 10, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
+        g->itemAtPosition(10, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
+        g->setRowStretch(11, 1);
     }
     {
         QGridLayout* g = grid("drewno-stal");
@@ -293,8 +295,7 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
         AddEditRow<TSpinRealEdit>(g, 3, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1});
         g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel148"));
         label(g, 4, "Płytka stalowa");
-        AddEditRow<TSpinRealEdit>(g, 5, {"ts1", "t [mm] = ", 2, 100, "Minimalna grubość płytki 2 mm.",
-                                         "Maksymalna grubość płytki 100 mm.", 1});
+        AddEditRow<TSpinRealEdit>(g, 5, {"ts1", "t [mm] = ", 2, 100, "", "", 1});
         g->setRowStretch(6, 1);
     }
     {
@@ -316,8 +317,7 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
         plate->setObjectName(QStringLiteral("płytka stalowa"));
         auto* pg = new QGridLayout(plate);
         pg->addWidget(new QLabel(QStringLiteral("Grubość płytki stalowej "), plate), 0, 0, 1, 2);
-        AddEditRow<TSpinRealEdit>(pg, 1, {"ts2", "t [mm] = ", 2, 100, "Minimalna grubość płytki 2 mm.",
-                                          "Maksymalna grubość płytki 100 mm.", 1});
+        AddEditRow<TSpinRealEdit>(pg, 1, {"ts2", "t [mm] = ", 2, 100, "", "", 1});
         nb8->addWidget(def);
         nb8->addWidget(plate);
         g->addWidget(nb8, 3, 0, 1, 3);
