@@ -1,6 +1,7 @@
 // Writes the seed corpus of every fuzz target with the program's own writers:
 //   lumora-fuzz-seeds OUTDIR
 // makes OUTDIR/project_file, OUTDIR/user_classes, OUTDIR/user_steels, OUTDIR/load_defs,
+// OUTDIR/load_tables,
 // OUTDIR/report_rtf.
 // Older project versions, which the program no longer writes, are laid out byte by byte
 // at the offsets of their converters.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "materials/loaddefs/ObcDef.h"
+#include "materials/loaddefs/LoadTables.h"
 #include "materials/steel/Stal03200.h"
 #include "materials/steel/SteelTable.h"
 #include "materials/steel/UserSteelsFile.h"
@@ -132,6 +134,17 @@ bool SteelSeeds(const fs::path& Dir)
     return WriteTextFileAtomic((Dir / "built-in").string(), text, error);
 }
 
+bool LoadTableSeeds(const fs::path& Dir)
+{
+    std::string error;
+    std::vector<TLoadTableRow> user{{"Blachodachówka", LoadTableValueText(0.12)},
+                                    {"Wełna mineralna 20 cm", LoadTableValueText(0.35)}};
+    if (!WriteLoadTableFile((Dir / "user").string(), user, error)) return false;
+    if (!WriteLoadTableFile((Dir / "built-in").string(), BuiltInCoverings(false), error)) return false;
+    WriteFile(Dir / "odd-utf8", "Gonty (podwójnie)\n0.4\nBez wartości\n");
+    return true;
+}
+
 void LoadDefSeeds(const fs::path& Dir)
 {
     const std::vector<std::pair<const char*, std::string>> defs = {
@@ -199,12 +212,13 @@ int main(int argc, char** argv)
         return 2;
     }
     const fs::path out = argv[1];
-    for (const char* d : {"project_file", "user_classes", "user_steels", "load_defs", "report_rtf"}) {
+    for (const char* d : {"project_file", "user_classes", "user_steels", "load_defs", "load_tables",
+                          "report_rtf"}) {
         fs::remove_all(out / d);
         fs::create_directories(out / d);
     }
     if (!ProjectSeeds(out / "project_file") || !ClassSeeds(out / "user_classes") ||
-        !SteelSeeds(out / "user_steels")) {
+        !SteelSeeds(out / "user_steels") || !LoadTableSeeds(out / "load_tables")) {
         std::fprintf(stderr, "lumora-fuzz-seeds: a writer failed\n");
         return 1;
     }

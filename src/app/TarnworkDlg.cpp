@@ -29,8 +29,15 @@
 #include "app/AboutWindow.h"
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
+#include "app/RoofLoadWindows.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/SectionLoadPage.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/GirderPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/ColumnPage.h"
 #include "app/pages/FastenerPage.h"
 #include "app/pages/SectionPage.h"
@@ -94,6 +101,12 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
+                                                        [this] { pb2_->update(); });
     fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
     BuildMenus();
     BuildPanels();
@@ -102,6 +115,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
@@ -281,8 +296,7 @@ void TTarnworkDlg::BuildPanels() {
 void TTarnworkDlg::BuildPages() {
     // "Przekrój"
     notebook11_ = Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                          Titled("Dzwigar", "Dźwigar klejony"),
-                                          SectionPage::BuildWzmocniony()});
+                                          GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
     auto* tab0 = new QWidget;
     tab0->setObjectName(QStringLiteral("TabSheet1"));
     (new QVBoxLayout(tab0))->addWidget(notebook11_);
@@ -305,10 +319,10 @@ void TTarnworkDlg::BuildPages() {
         bl->addWidget(krkosz);
         static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
     }
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
-                                        Titled("dzwigar", "Dźwigar klejony"),
-                                        Titled("belka", "Belka"), Titled("slup", "Słup")});
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
+                                        GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
+                                        Titled("slup", "Słup")});
     ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
@@ -333,16 +347,14 @@ void TTarnworkDlg::BuildPages() {
             auto* page = new QWidget(nb3);
             auto* pl = new QVBoxLayout(page);
             pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
             pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
             pl->addStretch(1);
             nb3->addWidget(page);
         }
         v->insertWidget(3, nb3);
     }
-    QWidget* reinforced = Titled("Przekroj-wzmocnienie", "Belka wzmocniona");
-    for (int n : {15, 16})
-        static_cast<QBoxLayout*>(reinforced->layout())
-            ->insertWidget(n - 14, TTimberPage::MakeDurationPicker(n, reinforced));
+    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
     QWidget* column = Titled("slup", "Słup");
     {
         auto* v = static_cast<QBoxLayout*>(column->layout());
@@ -351,10 +363,10 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
         ColumnPage::BuildLoads(column);
     }
-    notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), Titled("Dzwigar", "Dźwigar"),
-                                          Titled("belka", "Belka"), reinforced, column});
+                                          Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
+                                          beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
     (new QVBoxLayout(tab3))->addWidget(notebook12_);
@@ -388,12 +400,19 @@ void TTarnworkDlg::BuildPages() {
 
     // The rows and handlers.
     timberPage_->Connect(*binder_);
-    SectionPage::Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_->Connect(*binder_);
+    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
+    reinforcedPage_->Connect(*binder_);
     ColumnPage::Connect(*binder_, *this, *this);
     fastenerPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),

@@ -38,6 +38,10 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TRafterPage;
+class TRoofLoadWindows;
+class TBeamPage;
+class TReinforcedPage;
 class TFastenerPage;
 class TTimber03150Dlg;
 
@@ -115,6 +119,7 @@ public:
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
+    TRafterPage& RafterPage() { return *rafterPage_; }
     TTimber03150Service& Timber() { return env_.Timber; }
     // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
     std::function<std::string()> SaveFileNameChooser;
@@ -162,6 +167,10 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TRafterPage> rafterPage_;
+    std::unique_ptr<TRoofLoadWindows> roofLoads_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
     std::unique_ptr<TFastenerPage> fastenerPage_;
 
     // Controls.

@@ -185,6 +185,9 @@ struct FastenerCase {
     std::vector<ShownLine> lines;
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const FastenerCase& C, std::ostream* Os) { *Os << C.name; }
+
 class FastenerResults : public BeamResults, public ::testing::WithParamInterface<FastenerCase> {};
 
 TEST_P(FastenerResults, CapacityByLoadAndFastener) {

@@ -66,6 +66,9 @@ struct ShapeCase {
     std::vector<std::string> lines; // the section lines
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const ShapeCase& C, std::ostream* Os) { *Os << C.name; }
+
 class DaneShapes : public Dane, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(DaneShapes, SectionLines) {

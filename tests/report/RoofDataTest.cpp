@@ -294,6 +294,12 @@ struct PurlinGeometryCase {
     std::vector<std::string> lines; // the geometry lines after the heading
 };
 
+// By type: the padding bytes of the case would otherwise be printed.
+void PrintTo(const PurlinGeometryCase& C, std::ostream* Os)
+{
+    *Os << "type " << C.type << (C.cantilever ? " with cantilever" : "");
+}
+
 class PurlinGeometry : public PurlinData,
                        public ::testing::WithParamInterface<PurlinGeometryCase> {};
 
@@ -336,6 +342,9 @@ struct WindCase {
     const char *descY1, *descZ1; // descriptions of variant I (vertical, horizontal)
     std::vector<std::string> lines;
 };
+
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const WindCase& C, std::ostream* Os) { *Os << C.name; }
 
 class PurlinWind : public PurlinData, public ::testing::WithParamInterface<WindCase> {};
 

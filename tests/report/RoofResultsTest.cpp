@@ -175,6 +175,9 @@ struct SegmentCase {
     const char* second;     // heading of the span part, or null when there is none
 };
 
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const SegmentCase& C, std::ostream* Os) { *Os << "segment " << C.segment << (C.topFree ? ", top free" : "") << (C.renovated ? ", renovated" : ""); }
+
 class RafterSegments : public RafterResults, public ::testing::WithParamInterface<SegmentCase> {};
 
 TEST_P(RafterSegments, HeadingLimitFactorAndSpanPart) {
@@ -273,6 +276,9 @@ struct PurlinTypeCase {
     const char* momentHeading;
     bool supportBlock, cantileverBlock;
 };
+
+// By name: the padding bytes of the case would otherwise be printed.
+void PrintTo(const PurlinTypeCase& C, std::ostream* Os) { *Os << "type " << C.type << (C.cantilever ? " with cantilever" : ""); }
 
 class PurlinTypes : public PurlinResults, public ::testing::WithParamInterface<PurlinTypeCase> {};
 
