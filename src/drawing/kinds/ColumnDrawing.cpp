@@ -3,6 +3,8 @@
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/FormattedText.h"
+#include "drawing/Picture.h"
+#include "drawing/kinds/SectionDrawing.h"
 #include "model/text/NumberFormat.h"
 
 #include <algorithm>
@@ -396,4 +398,20 @@ void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiO
     PaintAksonometria(C, {Size.Cx - wl, Size.Cy}, p.SectionShape, p.Height, p.Width, p.PackingThickness,
                       p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2, p.FlatCut, true,
                       100 * p.Span, p.PackingSpacing, p.Nc, p.My, p.Mz, wl, "y", "z", Colors);
+    // The section needs a size to be drawn, whatever its shape.
+    if (!(p.Height > 0) || !(p.Width > 0))
+        return;
+    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, p.Height, p.Width, p.PackingThickness, p.UpperHeight,
+                  p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2, p.FlatCut, true, 0, "y", "z",
+                  {Colors[csDKontur], Colors[csDWypelnienie]});
+}
+
+void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H, bool Flag1,
+                  bool Flag2, const TCommonColors& Colors) {
+    Metafile = MakeMetafileFormPicture(W, H);
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
+        return;
+    PictureCanvas c(Metafile);
+    SetMetafileFormState(c);
+    PaintSlup(c, {Metafile.Width(), Metafile.Height()}, P, R, Flag1, Flag2, Colors);
 }

@@ -16,6 +16,11 @@
 void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiObliczen Results, bool Flag1,
                bool Flag2, const TCommonColors& Colors);
 
+// The metafile form: a picture ten times W x H cm with the drawing at its size.
+class Picture;
+void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H, bool Flag1,
+                  bool Flag2, const TCommonColors& Colors);
+
 // The axonometric view in the box Size moved right by XOff. Dimensions in cm, e_c in m,
 // L and l_1 in cm, N in kN, the moments in kNm. Nothing when h or b is not positive.
 void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, double b, double a, double h_1,

@@ -2,6 +2,7 @@
 
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
+#include "drawing/Picture.h"
 #include "model/text/NumberFormat.h"
 
 #include <algorithm>
@@ -358,4 +359,14 @@ void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDan
     RysujSileLacznika(C, {right.X + U(C, 70), right.Y}, Colors[csWykresSilOsiowych], 90);
     C.Pen().Width = U(C, 1);
     C.Brush().SetStyle(TBrushStyle::bsClear);
+}
+
+void PaintLacznikiWMF(Picture& Metafile, TParametryObliczen P, TDaneLacznika F, double W, double H,
+                      const TCommonColors& Colors) {
+    Metafile = MakeMetafileFormPicture(W, H);
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
+        return;
+    PictureCanvas c(Metafile);
+    SetMetafileFormState(c);
+    PaintLaczniki(c, {Metafile.Width(), Metafile.Height()}, P, F, Colors, clWhite);
 }

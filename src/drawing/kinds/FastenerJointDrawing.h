@@ -14,6 +14,11 @@
 void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDaneLacznika Connection,
                    const TCommonColors& Colors, TColor Background);
 
+// The metafile form: a picture ten times W x H cm, the breaks wiped in white.
+class Picture;
+void PaintLacznikiWMF(Picture& Metafile, TParametryObliczen P, TDaneLacznika F, double W, double H,
+                      const TCommonColors& Colors);
+
 // The fasteners from Start along their axis (d and L in cm, Angle in degrees counterclockwise,
 // Scale in pixels per cm); un-turned they point down. Filled in "Wypelnienie".
 void RysujSrube(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L, double Angle,

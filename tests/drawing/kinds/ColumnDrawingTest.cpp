@@ -306,11 +306,73 @@ TEST_F(ColumnDrawing, WholeDrawingPutsTheViewInTheRightTwoThirds) {
     p.Nc = 100;
     TWynikiObliczen res;
     PaintSlup(R.C, {900, 600}, p, res, true, true, DefaultDrawColors());
+    // The view in the right two thirds (x from 900 div 3 = 300), the section in the box
+    // 300 x 300 at the top left with its dimensions.
     ASSERT_FALSE(R.Of(TOpKind::Polygon).empty());
+    int right = 0;
     for (const TPictureOp* op : R.Of(TOpKind::Polygon))
-        for (const TPoint& pt : op->Points)
-            EXPECT_GE(pt.X, 300);
+        for (const TPoint& pt : op->Points) {
+            right += pt.X >= 300;
+            if (pt.X < 300) {
+                EXPECT_LT(pt.Y, 300);
+            }
+        }
+    EXPECT_GT(right, 0);
     EXPECT_TRUE(HasText(R, "300"));
+    EXPECT_TRUE(HasText(R, "20"));
+    EXPECT_TRUE(HasText(R, "10"));
+    ExpectAllFinite(R);
+    // Without a size nothing at all.
+    Recorder empty;
+    p.Width = 0;
+    PaintSlup(empty.C, {900, 600}, p, res, true, true, DefaultDrawColors());
+    EXPECT_TRUE(empty.Ops().empty());
+}
+
+} // namespace
+
+#include "drawing/kinds/ElementDrawings.h"
+#include "drawing/kinds/FastenerJointDrawing.h"
+
+namespace {
+
+// Both kinds through the element drawings table: the screen routine and the metafile form
+// at ten times the clipboard size, the joint's breaks wiped in the pane's colour on screen
+// and in white in the metafile.
+TEST(ColumnAndJointTable, ScreenAndMetafileForms) {
+    auto el = std::make_unique<TElementRec>();
+    el->Params.Kind = 9;
+    el->Params.SectionShape = 1;
+    el->Params.Width = 10;
+    el->Params.Height = 20;
+    el->Params.Span = 3;
+    auto env = std::make_unique<TEnvelope>();
+    TWynikiObliczen res;
+    TDrawingOptions opt;
+    Picture clip = ElementClipboardPicture(*el, res, *env, opt);
+    EXPECT_EQ(clip.MMWidth(), 100000);
+    EXPECT_EQ(clip.MMHeight(), 60000);
+    EXPECT_FALSE(clip.Empty());
+
+    el->Params.Kind = 8;
+    el->Connection.JointType = 0;
+    el->Connection.FastenerKind = 1;
+    el->Connection.Diameter = 16;
+    el->Connection.Thickness1 = 10;
+    el->Connection.Thickness2 = 10;
+    clip = ElementClipboardPicture(*el, res, *env, opt);
+    EXPECT_EQ(clip.MMWidth(), 80000);
+    EXPECT_EQ(clip.MMHeight(), 60000);
+    int white = 0;
+    for (const TPictureOp& op : clip.Ops())
+        white += op.Kind == TOpKind::Line && op.Pen.Color == clWhite;
+    EXPECT_EQ(white, 2);
+    Recorder R;
+    PaintElement(R.C, {800, 500}, *el, res, *env, opt);
+    int face = 0;
+    for (const TPictureOp* op : R.Of(TOpKind::Line))
+        face += op->Pen.Color == clBtnFace;
+    EXPECT_EQ(face, 2);
 }
 
 } // namespace
