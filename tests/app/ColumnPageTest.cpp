@@ -85,6 +85,25 @@ TEST_F(ColumnPage, PagesOfTheKindAndTheirInputsRecalculate) {
     Enter("Nc4", "50000");
     EXPECT_EQ(double(Element().Params.Nc), 50000.0);
     EXPECT_EQ(box_.Count(), 0u);
+    // The section-design pages show it clamped to their own range.
+    auto* nc1 = Find<TSpinSpeedRealEdit>("Nc1");
+    ASSERT_NE(nc1, nullptr);
+    EXPECT_EQ(nc1->Value(), 10000.0);
+    // The height mirrors into the section page's span.
+    auto* l11 = Find<TSpinSpeedRealEdit>("l11");
+    ASSERT_NE(l11, nullptr);
+    EXPECT_EQ(l11->Value(), 4.5);
+}
+
+// The fastener spacing of a built-up section stays within the height: 1000 · 2 m = 2000 mm.
+TEST_F(ColumnPage, HeightBoundsTheFastenerSpacing) {
+    Element().Params.FastenerSpacing = 3500;
+    Enter("l12", "2");
+    EXPECT_EQ(double(Element().Params.FastenerSpacing), 2000.0);
+    auto* s11 = Find<TSpinSpeedRealEdit>("s11");
+    ASSERT_NE(s11, nullptr);
+    EXPECT_EQ(s11->MaxValue(), 2000.0);
+    EXPECT_EQ(s11->Value(), 2000.0);
 }
 
 TEST_F(ColumnPage, OutOfRangeValuesShowTheirMessagesAndKeepTheFocus) {
