@@ -14,6 +14,8 @@
 
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/ElementDrawings.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
 #include "project/CalcElement.h"
 #include "report/ReportRtf.h"
 #include "report/reader/RtfDocument.h"
@@ -51,6 +53,8 @@ std::unique_ptr<TElementRec> BuiltUpElement() {
 void BM_SectionDesignRecalculation(benchmark::State& state) {
     const auto e = BuiltUpElement();
     TStaticsEngine statics;
+    const TTimber03150Service timber;
+    const TSteel03200Service steel;
     TWynikiObliczen r;
     TEnvelope env;
     QTextDocument doc;
@@ -59,7 +63,7 @@ void BM_SectionDesignRecalculation(benchmark::State& state) {
     opt.ShowProps = true;
     for (auto _ : state) {
         CalcTrace trace;
-        CalcElement(trace, *e, r, env, statics);
+        CalcElement(trace, *e, r, env, {statics, timber, steel});
         ReadReportRtf(WynikiRtf(true, *e, r, "Arial", 20), doc);
         benchmark::DoNotOptimize(ReportHasExceeded(*e, r));
         QPainter painter(&pane);
@@ -74,10 +78,12 @@ BENCHMARK(BM_SectionDesignRecalculation)->Unit(benchmark::kMillisecond);
 void BM_SectionDesignDrawing(benchmark::State& state) {
     const auto e = BuiltUpElement();
     TStaticsEngine statics;
+    const TTimber03150Service timber;
+    const TSteel03200Service steel;
     TWynikiObliczen r;
     TEnvelope env;
     CalcTrace trace;
-    CalcElement(trace, *e, r, env, statics);
+    CalcElement(trace, *e, r, env, {statics, timber, steel});
     QImage pane(420, 300, QImage::Format_RGB32);
     TDrawingOptions opt;
     opt.ShowProps = true;
