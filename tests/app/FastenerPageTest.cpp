@@ -230,3 +230,25 @@ TEST_F(FastenerPage, SecondMemberTimber) {
 }
 
 } // namespace
+
+namespace {
+
+// Filling from a stored element: a diameter outside the kind's list takes the first one,
+// a plate thinner than 2 mm is raised to it, the kind and the box come from the code.
+TEST_F(FastenerPage, FillingRepairsWhatTheListsCannotShow) {
+    J().FastenerKind = 5;
+    J().Diameter = 7.3;
+    J().PlateThickness = 0.5;
+    J().Length = 75;
+    win_->ElementToControls();
+    EXPECT_EQ(Find<QComboBox>("LacznikTyp1")->currentIndex(), 3);
+    EXPECT_TRUE(Find<QCheckBox>("NawierconyOtwor1")->isChecked());
+    EXPECT_EQ(double(J().Diameter), 1.5);
+    EXPECT_EQ(Find<QComboBox>("d2")->currentText(), QStringLiteral("1,5"));
+    EXPECT_EQ(double(J().PlateThickness), 2.0);
+    EXPECT_EQ(Find<TSpinSpeedRealEdit>("ts2")->Value(), 2.0);
+    EXPECT_EQ(Find<QComboBox>("l1")->currentText(), QStringLiteral("75"));
+    EXPECT_EQ(int(J().FastenerKind), 5);
+}
+
+} // namespace
