@@ -39,6 +39,8 @@
 #include "app/pages/GirderPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
+#include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
 #include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
@@ -107,6 +109,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
     reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
                                                         [this] { pb2_->update(); });
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -309,6 +312,7 @@ void TTarnworkDlg::BuildPages() {
                                         rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
                                         GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
                                         Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -346,6 +350,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
@@ -375,8 +380,10 @@ void TTarnworkDlg::BuildPages() {
         }
         v->addStretch(1);
     }
+    fastenerPage_->BuildLacznik(tab4);
     pages_->addTab(tab4, QStringLiteral("Łącznik"));
     auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
     pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
     pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
 
@@ -389,6 +396,8 @@ void TTarnworkDlg::BuildPages() {
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

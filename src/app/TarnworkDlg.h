@@ -50,6 +50,7 @@ class TRafterPage;
 class TRoofLoadWindows;
 class TBeamPage;
 class TReinforcedPage;
+class TFastenerPage;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -254,6 +255,7 @@ private:
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
     std::unique_ptr<TBeamPage> beamPage_;
     std::unique_ptr<TReinforcedPage> reinforcedPage_;
+    std::unique_ptr<TFastenerPage> fastenerPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

@@ -1,6 +1,8 @@
 // The main window's recalculation road, its result panes and the kind pages.
 #include "app/TarnworkDlg.h"
 
+#include "app/pages/FastenerPage.h"
+
 #include <cmath>
 
 #include <QComboBox>
@@ -219,6 +221,7 @@ void TTarnworkDlg::ElementToControls() {
         SectionLoadPage::Fill(*this, *this);
         beamPage_->Fill();
         reinforcedPage_->Fill();
+        fastenerPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
