@@ -41,6 +41,8 @@
 #include "app/pages/PurlinPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
+#include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
 #include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
@@ -109,6 +111,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
     reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
                                                         [this] { pb2_->update(); });
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
     purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
     hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
     purlinPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
@@ -303,6 +306,7 @@ void TTarnworkDlg::BuildPages() {
                                         rafterPage_->BuildGeometry(), hip, purlinPage_->BuildGeometry(),
                                         GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
                                         Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -340,6 +344,7 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           hipPage_->BuildLoads(),
@@ -369,8 +374,10 @@ void TTarnworkDlg::BuildPages() {
         }
         v->addStretch(1);
     }
+    fastenerPage_->BuildLacznik(tab4);
     pages_->addTab(tab4, QStringLiteral("Łącznik"));
     auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
     pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
     pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
 
@@ -383,6 +390,8 @@ void TTarnworkDlg::BuildPages() {
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
     purlinPage_->Connect(*binder_);
     hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {

@@ -50,6 +50,7 @@ class TRafterPage;
 class TRoofLoadWindows;
 class TBeamPage;
 class TReinforcedPage;
+class TFastenerPage;
 class TPurlinPage;
 class THipRafterPage;
 class TTimber03150Dlg;
@@ -256,6 +257,7 @@ private:
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
     std::unique_ptr<TBeamPage> beamPage_;
     std::unique_ptr<TReinforcedPage> reinforcedPage_;
+    std::unique_ptr<TFastenerPage> fastenerPage_;
     std::unique_ptr<TPurlinPage> purlinPage_;
     std::unique_ptr<THipRafterPage> hipPage_;
 

@@ -1,6 +1,8 @@
 // The main window's recalculation road, its result panes and the kind pages.
 #include "app/TarnworkDlg.h"
 
+#include "app/pages/FastenerPage.h"
+
 #include <cmath>
 
 #include <QComboBox>
@@ -221,6 +223,7 @@ void TTarnworkDlg::ElementToControls() {
         SectionLoadPage::Fill(*this, *this);
         beamPage_->Fill();
         reinforcedPage_->Fill();
+        fastenerPage_->Fill();
         purlinPage_->Fill();
         hipPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))

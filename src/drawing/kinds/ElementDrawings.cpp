@@ -1,6 +1,8 @@
 #include "drawing/kinds/ElementDrawings.h"
 
 #include "drawing/kinds/BeamDrawing.h"
+#include "drawing/kinds/ColumnDrawing.h"
+#include "drawing/kinds/FastenerJointDrawing.h"
 #include "drawing/kinds/GirderDrawing.h"
 #include "drawing/kinds/KrokiewKoszowaPaint.h"
 #include "drawing/kinds/KrokiewPaint.h"
@@ -123,6 +125,11 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
         PaintBelkaWzmocnienie(C, Size, Element.Extra.Channel, p.Height, p.Width, Element.Extra.OneSided != 0, true, 0,
                               Options.Colors);
         break;
+    case 8: PaintLaczniki(C, Size, p, Element.Connection, Options.Colors, clBtnFace); break;
+    case kColumn:
+        C.Brush().SetStyle(TBrushStyle::bsClear);
+        PaintSlup(C, Size, p, Result, true, Options.ShowProps, Options.Colors);
+        break;
     default: break; // the other kinds' drawings are not built yet
     }
 }
@@ -163,6 +170,14 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == kReinforced) {
         PaintBelkaWzmocnienieWMF(Metafile, Element.Params, Element.Extra, W, H, Options.Colors);
+        return;
+    }
+    if (kind == 8) {
+        PaintLacznikiWMF(Metafile, Element.Params, Element.Connection, W, H, Options.Colors);
+        return;
+    }
+    if (kind == kColumn) {
+        PaintSlupWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps, Options.Colors);
         return;
     }
     // The battens' form starts with a white brush.
