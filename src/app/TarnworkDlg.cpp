@@ -32,6 +32,7 @@
 #include "app/RoofLoadWindows.h"
 #include "app/ToolBarIcons.h"
 #include "app/WelcomeDlg.h"
+#include "app/WhatsThis.h"
 #include "app/input/PageBuilder.h"
 #include "app/pages/SectionLoadPage.h"
 #include "app/pages/BattenPage.h"
@@ -117,6 +118,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     SectionLoadPage::RefreshPictures(*this);
     if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1")))
         SetToolBarIcons(*bar, FDrawColors[csDWypelnienie]);
+    SetMainWindowWhatsThis(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {

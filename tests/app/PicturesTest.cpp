@@ -125,4 +125,10 @@ TEST_F(ToolBarIcons, EveryToolButtonOfTheMainWindowHasItsIcon) {
     ASSERT_NE(girder, nullptr);
     ASSERT_EQ(girder->count(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(girder->itemIcon(i).isNull()) << i;
+    // The main window's own controls explain themselves in the "Co to jest?" mode.
+    for (const char* n : {"tryb1", "TabControl1", "PageControl1", "Panel9", "PB2", "PB1b", "REdit1"}) {
+        auto* w = Find<QWidget>(n);
+        ASSERT_NE(w, nullptr) << n;
+        EXPECT_FALSE(w->whatsThis().isEmpty()) << n;
+    }
 }
