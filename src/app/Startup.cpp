@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 
@@ -34,6 +35,8 @@ int RunLumora(int argc, char** argv) {
     QtSettingsStore settings;
     QtProgramPaths paths(QCoreApplication::applicationDirPath());
     SetHelpFolder(paths.ProgramDir() + "help");
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brenlow.Lumora"));
+    QApplication::setWindowIcon(QIcon(ToQt(paths.ProgramDir() + "pl.brenlow.Lumora.svg")));
 
     // The splash: on top, shown and painted at once.
     auto about = std::make_unique<TAbout2>();

@@ -13,6 +13,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in "$bindir/lumora" \
          "$datadir/lumora/00000010.tps2" \
          "$datadir/lumora/help/index.htm" \
+         "$datadir/lumora/pl.brenlow.Lumora.svg" \
          "$datadir/applications/pl.brenlow.Lumora.desktop" \
          "$datadir/icons/hicolor/scalable/apps/pl.brenlow.Lumora.svg" \
          "$datadir/metainfo/pl.brenlow.Lumora.metainfo.xml"; do
