@@ -18,6 +18,8 @@
 #include "app/pages/BeamPage.h"
 #include "drawing/CommonColors.h"
 #include "drawing/SystemColors.h"
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/PlatewObcPaint.h"
 #include "drawing/kinds/ProgramPictures.h"
 
 namespace {
@@ -48,6 +50,20 @@ std::vector<TNamedPicture> ProgramPictureNames() {
     for (int i = 0; i <= 1; ++i)
         all.push_back({"ZACIOS_MURLATA_" + std::to_string(i),
                        [i, colors] { return TZaciosDlg::SchemePicture(i == 1, colors); }});
+    // The insulation range items of the purlin load dialog, drawn by the dialog's own routine.
+    auto range = [fill](int Range, bool Edge) {
+        QImage img(60, 33, QImage::Format_RGB32);
+        img.fill(ToQColor(clBtnFace));
+        QPainter painter(&img);
+        QPainterCanvas c(painter);
+        PaintInsulationRangePicture(c, {60, 33}, Range, Edge, fill);
+        painter.end();
+        return img;
+    };
+    for (int i = 0; i <= 3; ++i)
+        all.push_back({"OBC2_RANGE" + std::to_string(i), [range, i] { return range(i, false); }});
+    for (int i = 0; i <= 1; ++i)
+        all.push_back({"OBC3_RANGE" + std::to_string(i), [range, i] { return range(i == 1 ? 3 : 2, true); }});
     return all;
 }
 
