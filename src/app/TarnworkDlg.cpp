@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
@@ -38,8 +39,13 @@
 #include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GirderPage.h"
+#include "app/pages/HipRafterPage.h"
+#include "app/pages/PurlinPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
+#include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
+#include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -107,9 +113,15 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
     reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
                                                         [this] { pb2_->update(); });
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
+    purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
+    hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
+    purlinPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
+    hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     BuildMenus();
     BuildPanels();
     BuildPages();
+    BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
     ReadFormSettings();
@@ -165,22 +177,10 @@ TTarnworkDlg::~TTarnworkDlg() {
 }
 
 void TTarnworkDlg::BuildMenus() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-    AddAction(file, "Nowy1", "Nowy", this, [this] { NewProject(); });
-    AddAction(file, "Otworz1", "Otwórz ...", this, [this] {
-        if (!ConfirmDiscard()) return;
-        const QString name = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Otwórz"), ToQt(dialogDir_),
-            QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        if (!name.isEmpty() && name.toUpper().endsWith(QStringLiteral(".TMBD")))
-            OpenProject(FromQt(name));
-    });
-    AddAction(file, "Zapisz1", "Zapisz", this, [this] { SaveProject(); });
-    AddAction(file, "FileSaveAs", "Zapisz jako ...", this, [this] { SaveProjectAs(); });
-    file->addSeparator();
-    AddAction(file, "N1Przyklad", "Przykład nr 1", this, [this] { OpenExample(1); });
-    AddAction(file, "N2Przyklad", "Przykład nr 2", this, [this] { OpenExample(2); });
-    file->addSeparator()->setObjectName(QStringLiteral("N7"));
+    BuildFileMenu(file, bar);
     QAction* quit = AddAction(file, "Zakocz1", "Zakończ", this, [this] { close(); });
 
     QMenu* calc = menuBar()->addMenu(QStringLiteral("&Obliczanie"));
@@ -192,7 +192,7 @@ void TTarnworkDlg::BuildMenus() {
     disconnect(calculate11_, &QAction::triggered, this, nullptr);
     connect(calculate11_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
-    AddAction(calc, "Podgladtoku1", "Podgląd toku obliczeń", this, [this] {
+    AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
         env_.Trace.raise();
     });
@@ -207,14 +207,12 @@ void TTarnworkDlg::BuildMenus() {
               [this] { Charakterystykadrewna1Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
-    AddAction(help, "Pomoc1", "Pomoc", this, [this] { ShowHelpContents(this); });
+    BuildHelpItems(help, bar);
     oprogramie1_ = AddAction(help, "Oprogramie1", "O programie", this, [this] {
         if (env_.About) env_.About->ShowAbout();
     });
     oprogramie1_->setEnabled(false);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
     calculate1_ = bar->addAction(QStringLiteral("Przeliczanie"));
     calculate1_->setObjectName(QStringLiteral("Calculate1"));
     calculate1_->setToolTip(QStringLiteral("Włącz ciągłe przeliczanie"));
@@ -244,7 +242,7 @@ void TTarnworkDlg::BuildPanels() {
     connect(tryb1_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             Guarded([this](int) { tryb1Change(); }));
     lv->addWidget(tryb1_);
-    tabs_ = new QTabBar(left);
+    tabs_ = new TMTabControl(left);
     tabs_->setObjectName(QStringLiteral("TabControl1"));
     tabs_->setShape(QTabBar::RoundedSouth);
     pages_ = new QTabWidget(left);
@@ -309,23 +307,12 @@ void TTarnworkDlg::BuildPages() {
     pages_->addTab(timberPage_->BuildDrewnoTab(), QStringLiteral("Drewno"));
 
     // "Geometria"
-    QWidget* hip = Titled("krokiew koszowa", "Krokiew narożna/koszowa");
-    {
-        auto* box = new QGroupBox(QStringLiteral(" Geometria "), hip);
-        auto* bl = new QVBoxLayout(box);
-        auto* krnar = new QRadioButton(QStringLiteral("krokiew narożna"), box);
-        krnar->setObjectName(QStringLiteral("krnar1"));
-        krnar->setChecked(true);
-        auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), box);
-        krkosz->setObjectName(QStringLiteral("krkosz1"));
-        bl->addWidget(krnar);
-        bl->addWidget(krkosz);
-        static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
-    }
+    QWidget* hip = hipPage_->BuildGeometry();
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
-                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
+                                        rafterPage_->BuildGeometry(), hip, purlinPage_->BuildGeometry(),
                                         GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
                                         Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -363,10 +350,11 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
-                                          Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
+                                          hipPage_->BuildLoads(),
+                                          purlinPage_->BuildLoads(), GirderPage::BuildObciazenia(),
                                           beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
@@ -392,8 +380,10 @@ void TTarnworkDlg::BuildPages() {
         }
         v->addStretch(1);
     }
+    fastenerPage_->BuildLacznik(tab4);
     pages_->addTab(tab4, QStringLiteral("Łącznik"));
     auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
     pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
     pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
 
@@ -406,6 +396,10 @@ void TTarnworkDlg::BuildPages() {
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
+    purlinPage_->Connect(*binder_);
+    hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
@@ -495,15 +489,22 @@ void TTarnworkDlg::FirstShow() {
         move(x, y);
     }
     FillElementTabs();
+    UpdateElementButtons();
+    UpdateCaption();
     ElementToControls();
     Recalculate();
 }
 
 void TTarnworkDlg::FillElementTabs() {
     const QSignalBlocker block(tabs_);
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    for (int i = 0; i < FElementCount; ++i) tabs_->addTab(ToQt(FElements[i].Name.Get()));
-    tabs_->setCurrentIndex(FActiveElement);
+    auto* tabs = static_cast<TMTabControl*>(tabs_);
+    tabs->BeginUpdate();
+    // Emptied from the end with the first tab current, the current tab never moves.
+    tabs->setCurrentIndex(0);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
+    tabs->setCurrentIndex(FActiveElement);
+    tabs->EndUpdate();
 }
 
 void TTarnworkDlg::Timer1Timer() {
@@ -537,13 +538,6 @@ bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-bool TTarnworkDlg::ConfirmDiscard() {
-    if (!FModified) return true;
-    const int answer = AskSaveChanges(FFileName);
-    if (answer == mrYes) return SaveProject();
-    return answer == mrNo;
-}
-
 void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
     try {
         if (!ConfirmDiscard()) {
@@ -559,85 +553,4 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
         ReportHandlerException(e.what());
         Event->ignore();
     }
-}
-
-void TTarnworkDlg::UpdateCaption() {
-    const QString title = FFileName.empty()
-                              ? QStringLiteral("Lumora")
-                              : QStringLiteral("Lumora - ") + ToQt(FileNameOnly(FFileName));
-    setWindowTitle(title);
-}
-
-void TTarnworkDlg::NewProject() {
-    if (!ConfirmDiscard()) return;
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
-    FModified = false;
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    Recalculate();
-}
-
-bool TTarnworkDlg::OpenProject(const std::string& FileName) {
-    std::vector<std::string> comments;
-    TTarnList elements;
-    if (!LoadProjectFile(comments, FileName, elements) || elements.empty()) return false;
-    FElements = std::move(elements);
-    FComments = std::move(comments);
-    FElementCount = std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
-    FActiveElement = std::clamp<int>(FElements[0].ActiveIndex, 0, FElementCount - 1);
-    for (TElementRec& e : FElements) e.Params.DoubleSection = 0;
-    FFileName = FileName;
-    FModified = false;
-    FFirstStart = false;
-    StoreLastDirectory(env_.Settings, FileName);
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    SetContinuous(true);
-    return true;
-}
-
-void TTarnworkDlg::OpenExample(int Number) {
-    const std::string name =
-        env_.Paths.ProgramDir() + "Przykład " + std::to_string(Number) + ".tmbd";
-    if (!QFileInfo(ToQt(name)).isFile()) {
-        TaskMessageDlg("Brak pliku.", name, mkWarning, mbOK);
-        return;
-    }
-    if (!ConfirmDiscard()) return;
-    OpenProject(name);
-}
-
-bool TTarnworkDlg::SaveProject() {
-    if (FFileName.empty()) return SaveProjectAs();
-    if (!SaveProjectFile(FComments, FFileName, FElements, FElementCount, FActiveElement))
-        return false;
-    FModified = false;
-    return true;
-}
-
-bool TTarnworkDlg::SaveProjectAs() {
-    std::string name;
-    if (SaveFileNameChooser) {
-        name = SaveFileNameChooser();
-    } else {
-        QFileDialog dlg(this, QStringLiteral("Zapisz jako"), ToQt(dialogDir_),
-                        QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("tmbd"));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            name = FromQt(dlg.selectedFiles().first());
-    }
-    if (name.empty()) return false;
-    if (!SaveProjectFile(FComments, name, FElements, FElementCount, FActiveElement)) return false;
-    FFileName = name;
-    FModified = false;
-    UpdateCaption();
-    return true;
 }

@@ -7,6 +7,7 @@
 #include "drawing/kinds/BeamDrawing.h"
 #include "drawing/kinds/GirderDrawing.h"
 #include "drawing/kinds/ReinforcedBeamDrawing.h"
+#include "render/GallerySupport.h"
 
 #include <QDir>
 
@@ -18,40 +19,12 @@
 
 namespace {
 
-QString GalleryDir() {
-    const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/beams");
-    QDir().mkpath(dir);
-    return dir;
-}
+const char* const kArea = "beams";
 
-int InkPixels(const QImage& Img) {
-    int n = 0;
-    const QRgb bg = Img.pixel(0, 0);
-    for (int y = 0; y < Img.height(); ++y)
-        for (int x = 0; x < Img.width(); ++x)
-            n += Img.pixel(x, y) != bg;
-    return n;
-}
+void Save(const char* Name, const QImage& Img) { SaveGalleryImage(kArea, Name, Img, 500); }
 
-void Save(const char* Name, const QImage& Img) {
-    const QString file = GalleryDir() + QStringLiteral("/") + QLatin1String(Name) + QStringLiteral(".png");
-    ASSERT_TRUE(Img.save(file)) << file.toStdString();
-    EXPECT_GT(InkPixels(Img), 500) << Name;
-}
-
-// Drawn as the screen pane draws: the button face, black pen, then the drawing.
 void Pane(const char* Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw) {
-    Picture pic;
-    pic.SetSize(MulDiv(W, 2540, 96), MulDiv(H, 2540, 96));
-    {
-        PictureCanvas c(pic);
-        c.Brush().SetColor(clBtnFace);
-        c.Pen().Color = clBtnFace;
-        c.Rectangle(0, 0, pic.Width(), pic.Height());
-        c.Pen().Color = clBlack;
-        Draw(c, {pic.Width(), pic.Height()});
-    }
-    Save(Name, PictureToImage(pic, pic.Width(), pic.Height()));
+    GalleryPane(kArea, Name, W, H, Draw);
 }
 
 TParametryObliczen Beam(int Scheme, double Leff) {
