@@ -28,6 +28,7 @@
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
 #include "report/WynikiLines.h"
+#include "drawing/TextMetrics.h"
 #include "report/pages/NoteOutput.h"
 
 namespace {
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     if (file.empty() || (all && element >= 0)) return Usage();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InstallFontSubstitutes();
 
     TTimber03150Service timber;
     TSteel03200Service steel;
@@ -79,21 +81,8 @@ int main(int argc, char** argv) {
     }
     const auto statics = std::make_unique<TStaticsEngine>();
     const TCalcServices services{*statics, timber, steel};
-    // The main window's CalcElementCopy, on a trace of its own.
     const auto calcCopy = [&](int Index, TNoteElementOutput& Out) {
-        Out.Element = elements[static_cast<std::size_t>(Index)];
-        Out.Results = TWynikiObliczen{};
-        Out.Envelope = TEnvelope{};
-        CalcTrace trace;
-        Out.Calculated = CalcElement(trace, Out.Element, Out.Results, Out.Envelope, services);
-        Out.Reason = CalcErrorReason(trace);
-        if (Out.Calculated && (Out.Results.Status == StatusOk || Out.Results.Status == StatusAnchorage)) {
-            Out.Klasa1 = Out.Results.TimberClass;
-            Out.Klasa2 = Out.Results.TimberClass2;
-        } else {
-            Out.Klasa1 = timber.getTimber03150(Out.Element.Params.TimberClass.Get());
-            Out.Klasa2 = timber.getTimber03150(Out.Element.Connection.Member2Class.Get());
-        }
+        ComputeNoteElement(elements[static_cast<std::size_t>(Index)], services, Out);
     };
 
     TNoteInput in;

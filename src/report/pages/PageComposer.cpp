@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/common/CalcStatus.h"
 #include "drawing/CommonColors.h"
 #include "drawing/DrawPrimitives.h"
 #include "drawing/FormattedText.h"
@@ -13,6 +14,23 @@
 
 int NoteFontHeight(int FontSize, int DpiY) { return RoundI(FontSize / 254.0 * 1000 * DpiY / 300); }
 int NoteSmallFontHeight(int FontSize, int DpiY) { return RoundI(FontSize / 254.0 * 750 * DpiY / 300); }
+
+void ComputeNoteElement(const TElementRec& Element, const TCalcServices& Services,
+                        TNoteElementOutput& Out) {
+    Out.Element = Element;
+    Out.Results = TWynikiObliczen{};
+    Out.Envelope = TEnvelope{};
+    CalcTrace trace;
+    Out.Calculated = CalcElement(trace, Out.Element, Out.Results, Out.Envelope, Services);
+    Out.Reason = CalcErrorReason(trace);
+    if (Out.Calculated && (Out.Results.Status == StatusOk || Out.Results.Status == StatusAnchorage)) {
+        Out.Klasa1 = Out.Results.TimberClass;
+        Out.Klasa2 = Out.Results.TimberClass2;
+    } else {
+        Out.Klasa1 = Services.Timber.getTimber03150(Out.Element.Params.TimberClass.Get());
+        Out.Klasa2 = Services.Timber.getTimber03150(Out.Element.Connection.Member2Class.Get());
+    }
+}
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "drawing/Picture.h"
 #include "materials/timber/KlasaDrewna.h"
 #include "model/record/ElementRec.h"
+#include "project/CalcElement.h"
 #include "report/pages/NoteDrawing.h"
 #include "report/pages/PageMargins.h"
 
@@ -36,6 +37,11 @@ struct TNoteElementOutput {
     std::string Reason;       // of a status-3 calculation
     bool Calculated = false;  // false: the kind has no calculation
 };
+
+// Element calculated into Out (on a trace of its own) with the timber classes its data
+// lines name: the result's after a calculation that succeeded, else looked up by name.
+void ComputeNoteElement(const TElementRec& Element, const TCalcServices& Services,
+                        TNoteElementOutput& Out);
 
 // Computes element Index of the project into Out (the main window's CalcElementCopy).
 using TCalcElementCopy = std::function<void(int Index, TNoteElementOutput& Out)>;
