@@ -9,6 +9,11 @@
 #include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/WmfWriter.h"
+#include "drawing/kinds/BeamDrawing.h"
+#include "analysis/statics/ContinuousBeam.h"
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -74,6 +79,47 @@ void BM_WriteSheetWmf(benchmark::State& State) {
     State.counters["bytes"] = double(bytes);
 }
 BENCHMARK(BM_WriteSheetWmf)->Unit(benchmark::kMicrosecond);
+
+// The beam of five spans with every diagram and its reactions: on the screen pane and as
+// the metafile form of the printed note (10 x 4 cm).
+struct BeamCase {
+    TParametryObliczen P;
+    std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
+    BeamCase() {
+        std::memset(&P, 0, sizeof P);
+        P.Kind = 5;
+        P.BeamScheme = 4;
+        P.EffectiveSpan = 3.6;
+        P.Height = 22;
+        P.Width = 10;
+        P.SupportWidth = 12;
+        TStaticsEngine engine;
+        TSchemeResult first;
+        engine.ObliczStatyke(5, first, 3.6, 3.2, 1.1, 4.5, 1.4, 97600, 0.6, 0.25, *E);
+    }
+};
+
+void BM_PaintBelkaPane(benchmark::State& State) {
+    const BeamCase b;
+    for (auto _ : State) {
+        Picture pic;
+        pic.SetSize(26458, 10583); // 1000 x 400 pixels
+        PictureCanvas c(pic);
+        PaintBelka(c, {1000, 400}, b.P, *b.E, true, true, true, true, true, true, DefaultDrawColors());
+        benchmark::DoNotOptimize(pic.Ops().data());
+    }
+}
+BENCHMARK(BM_PaintBelkaPane)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintBelkaWMF(benchmark::State& State) {
+    const BeamCase b;
+    for (auto _ : State) {
+        Picture pic;
+        PaintBelkaWMF(pic, b.P, *b.E, 10, 4, true, false, false, false, false, true, DefaultDrawColors());
+        benchmark::DoNotOptimize(pic.Ops().data());
+    }
+}
+BENCHMARK(BM_PaintBelkaWMF)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

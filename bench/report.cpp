@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "BuiltUpSection.h"
 #include "analysis/section/Przekroj.h"
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
@@ -25,26 +26,7 @@ struct Element {
     Element() {
         std::memset(e.get(), 0, sizeof(TElementRec));
         TParametryObliczen& p = e->Params;
-        p.TimberClass.Set("C24");
-        p.LoadDurationClass = 2;
-        p.SectionShape = 5;
-        p.Width = 5;
-        p.Height = 20;
-        p.UpperWidth = p.LowerWidth = 12;
-        p.UpperHeight = p.LowerHeight = 5;
-        p.FastenerKind = 4;
-        p.FastenerDiameter = 4;
-        p.FastenerSpacing = 100;
-        p.Span = 4;
-        p.CheckKind = 6;
-        p.My = 8;
-        p.Mz = 0.5;
-        p.Nc = 60;
-        p.BucklingLengthY = p.BucklingLengthZ = 4;
-        p.CheckStability = 1;
-        p.LateralLength = 4;
-        p.LoadLevel = 0.5;
-        p.SlendernessLimit = 150;
+        SetBuiltUpSection(p);
         const TTimber03150Service timber;
         CalcTrace trace;
         r.Status = ObliczPrzekroj(&trace, p, e->Extra, r, timber);

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BuiltUpSection.h"
 #include "analysis/section/Przekroj.h"
 
 namespace {
@@ -12,27 +13,8 @@ const TTimber03150Service Timber;
 
 TParametryObliczen BuiltUpParams() {
     TParametryObliczen p{};
-    p.TimberClass.Set("C24");
+    SetBuiltUpSection(p);
     p.ServiceClass = 0;
-    p.LoadDurationClass = 2;
-    p.SectionShape = 5;
-    p.Width = 5;
-    p.Height = 20;
-    p.UpperWidth = p.LowerWidth = 12;
-    p.UpperHeight = p.LowerHeight = 5;
-    p.FastenerKind = 4;
-    p.FastenerDiameter = 4;
-    p.FastenerSpacing = 100;
-    p.Span = 4;
-    p.CheckKind = 6;
-    p.My = 8;
-    p.Mz = 0.5;
-    p.Nc = 60;
-    p.BucklingLengthY = p.BucklingLengthZ = 4;
-    p.CheckStability = 1;
-    p.LateralLength = 4;
-    p.LoadLevel = 0.5;
-    p.SlendernessLimit = 150;
     p.DeflectionLimit = -2;
     p.EffectiveSpan = 4;
     return p;

@@ -14,7 +14,10 @@
 #include "materials/timber/Timber03150.h"
 #include "model/text/FakeMessageBox.h"
 #include "platform/QtSettingsStore.h"
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
 #include "project/ProgramPaths.h"
+#include "project/ProjectFile.h"
 #include "project/ui/CalculateSts.h"
 #include "report/ui/ReroraLibrary.h"
 
@@ -65,6 +68,40 @@ void BM_StartupToMainWindowShown(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupToMainWindowShown)->Unit(benchmark::kMillisecond);
+
+// A project of 500 elements of the offered kinds opened in the window: read, every tab
+// made, the active element filled in and recalculated, the panes shown.
+void BM_Open500ElementProject(benchmark::State& state) {
+    Env env;
+    auto w = env.Window();
+    if (!w) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    MemorySettingsStore defaults;
+    TTarnList elements(500);
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 9, 8};
+    for (int i = 0; i < 500; ++i) {
+        SetElementDefaults(defaults, elements[i]);
+        elements[i].Params.Kind = kinds[i % 8];
+        elements[i].Name.Set("Element " + std::to_string(i + 1));
+    }
+    const std::string file = env.user.filePath("500.tmbd").toStdString();
+    if (!SaveProjectFile({"500 elementów"}, file, elements, 500, 250)) {
+        state.SkipWithError("the project was not written");
+        return;
+    }
+    for (auto _ : state) {
+        w->SetModified(false);
+        if (!w->OpenProject(file) || w->ElementCount() != 500) {
+            state.SkipWithError("the project did not open");
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    w->SetModified(false);
+}
+BENCHMARK(BM_Open500ElementProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSplitter>
@@ -29,8 +30,16 @@
 #include "app/AboutWindow.h"
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
+#include "app/RoofLoadWindows.h"
 #include "app/WelcomeDlg.h"
 #include "app/input/PageBuilder.h"
+#include "app/pages/SectionLoadPage.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/GirderPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
+#include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
 #include "materials/steel/ChannelTable.h"
@@ -92,13 +101,22 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
+                                                        [this] { pb2_->update(); });
     BuildMenus();
     BuildPanels();
     BuildPages();
+    BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
@@ -145,22 +163,10 @@ TTarnworkDlg::~TTarnworkDlg() {
 }
 
 void TTarnworkDlg::BuildMenus() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-    AddAction(file, "Nowy1", "Nowy", this, [this] { NewProject(); });
-    AddAction(file, "Otworz1", "Otwórz ...", this, [this] {
-        if (!ConfirmDiscard()) return;
-        const QString name = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Otwórz"), ToQt(dialogDir_),
-            QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        if (!name.isEmpty() && name.toUpper().endsWith(QStringLiteral(".TMBD")))
-            OpenProject(FromQt(name));
-    });
-    AddAction(file, "Zapisz1", "Zapisz", this, [this] { SaveProject(); });
-    AddAction(file, "FileSaveAs", "Zapisz jako ...", this, [this] { SaveProjectAs(); });
-    file->addSeparator();
-    AddAction(file, "N1Przyklad", "Przykład nr 1", this, [this] { OpenExample(1); });
-    AddAction(file, "N2Przyklad", "Przykład nr 2", this, [this] { OpenExample(2); });
-    file->addSeparator()->setObjectName(QStringLiteral("N7"));
+    BuildFileMenu(file, bar);
     QAction* quit = AddAction(file, "Zakocz1", "Zakończ", this, [this] { close(); });
 
     QMenu* calc = menuBar()->addMenu(QStringLiteral("&Obliczanie"));
@@ -172,7 +178,7 @@ void TTarnworkDlg::BuildMenus() {
     disconnect(calculate11_, &QAction::triggered, this, nullptr);
     connect(calculate11_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
-    AddAction(calc, "Podgladtoku1", "Podgląd toku obliczeń", this, [this] {
+    AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
         env_.Trace.raise();
     });
@@ -187,14 +193,12 @@ void TTarnworkDlg::BuildMenus() {
               [this] { Charakterystykadrewna1Click(); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
-    AddAction(help, "Pomoc1", "Pomoc", this, [this] { ShowHelpContents(this); });
+    BuildHelpItems(help, bar);
     oprogramie1_ = AddAction(help, "Oprogramie1", "O programie", this, [this] {
         if (env_.About) env_.About->ShowAbout();
     });
     oprogramie1_->setEnabled(false);
 
-    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
     calculate1_ = bar->addAction(QStringLiteral("Przeliczanie"));
     calculate1_->setObjectName(QStringLiteral("Calculate1"));
     calculate1_->setToolTip(QStringLiteral("Włącz ciągłe przeliczanie"));
@@ -223,7 +227,7 @@ void TTarnworkDlg::BuildPanels() {
     connect(tryb1_, qOverload<int>(&QComboBox::currentIndexChanged), this,
             Guarded([this](int) { tryb1Change(); }));
     lv->addWidget(tryb1_);
-    tabs_ = new QTabBar(left);
+    tabs_ = new TMTabControl(left);
     tabs_->setObjectName(QStringLiteral("TabControl1"));
     tabs_->setShape(QTabBar::RoundedSouth);
     pages_ = new QTabWidget(left);
@@ -278,8 +282,7 @@ void TTarnworkDlg::BuildPanels() {
 void TTarnworkDlg::BuildPages() {
     // "Przekrój"
     notebook11_ = Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                          Titled("Dzwigar", "Dźwigar klejony"),
-                                          SectionPage::BuildWzmocniony()});
+                                          GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
     auto* tab0 = new QWidget;
     tab0->setObjectName(QStringLiteral("TabSheet1"));
     (new QVBoxLayout(tab0))->addWidget(notebook11_);
@@ -302,10 +305,10 @@ void TTarnworkDlg::BuildPages() {
         bl->addWidget(krkosz);
         static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
     }
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), Titled("laty", "Łaty"),
-                                        Titled("krokiew", "Krokiew"), hip, Titled("platew", "Płatew"),
-                                        Titled("dzwigar", "Dźwigar klejony"),
-                                        Titled("belka", "Belka"), Titled("slup", "Słup")});
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
+                                        GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
+                                        Titled("slup", "Słup")});
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -329,16 +332,14 @@ void TTarnworkDlg::BuildPages() {
             auto* page = new QWidget(nb3);
             auto* pl = new QVBoxLayout(page);
             pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
             pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
             pl->addStretch(1);
             nb3->addWidget(page);
         }
         v->insertWidget(3, nb3);
     }
-    QWidget* reinforced = Titled("Przekroj-wzmocnienie", "Belka wzmocniona");
-    for (int n : {15, 16})
-        static_cast<QBoxLayout*>(reinforced->layout())
-            ->insertWidget(n - 14, TTimberPage::MakeDurationPicker(n, reinforced));
+    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
     QWidget* column = Titled("slup", "Słup");
     {
         auto* v = static_cast<QBoxLayout*>(column->layout());
@@ -346,10 +347,10 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
     }
-    notebook12_ = Notebook("Notebook12", {sgn, Titled("Laty", "Łaty"), Titled("Krokiew", "Krokiew"),
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
                                           Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), Titled("Dzwigar", "Dźwigar"),
-                                          Titled("belka", "Belka"), reinforced, column});
+                                          Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
+                                          beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
     (new QVBoxLayout(tab3))->addWidget(notebook12_);
@@ -381,10 +382,17 @@ void TTarnworkDlg::BuildPages() {
 
     // The rows and handlers.
     timberPage_->Connect(*binder_);
-    SectionPage::Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_->Connect(*binder_);
+    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
+    reinforcedPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
     binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
@@ -470,15 +478,22 @@ void TTarnworkDlg::FirstShow() {
         move(x, y);
     }
     FillElementTabs();
+    UpdateElementButtons();
+    UpdateCaption();
     ElementToControls();
     Recalculate();
 }
 
 void TTarnworkDlg::FillElementTabs() {
     const QSignalBlocker block(tabs_);
-    while (tabs_->count() > 0) tabs_->removeTab(0);
-    for (int i = 0; i < FElementCount; ++i) tabs_->addTab(ToQt(FElements[i].Name.Get()));
-    tabs_->setCurrentIndex(FActiveElement);
+    auto* tabs = static_cast<TMTabControl*>(tabs_);
+    tabs->BeginUpdate();
+    // Emptied from the end with the first tab current, the current tab never moves.
+    tabs->setCurrentIndex(0);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
+    tabs->setCurrentIndex(FActiveElement);
+    tabs->EndUpdate();
 }
 
 void TTarnworkDlg::Timer1Timer() {
@@ -512,13 +527,6 @@ bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-bool TTarnworkDlg::ConfirmDiscard() {
-    if (!FModified) return true;
-    const int answer = AskSaveChanges(FFileName);
-    if (answer == mrYes) return SaveProject();
-    return answer == mrNo;
-}
-
 void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
     try {
         if (!ConfirmDiscard()) {
@@ -534,85 +542,4 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
         ReportHandlerException(e.what());
         Event->ignore();
     }
-}
-
-void TTarnworkDlg::UpdateCaption() {
-    const QString title = FFileName.empty()
-                              ? QStringLiteral("Lumora")
-                              : QStringLiteral("Lumora - ") + ToQt(FileNameOnly(FFileName));
-    setWindowTitle(title);
-}
-
-void TTarnworkDlg::NewProject() {
-    if (!ConfirmDiscard()) return;
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
-    FModified = false;
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    Recalculate();
-}
-
-bool TTarnworkDlg::OpenProject(const std::string& FileName) {
-    std::vector<std::string> comments;
-    TTarnList elements;
-    if (!LoadProjectFile(comments, FileName, elements) || elements.empty()) return false;
-    FElements = std::move(elements);
-    FComments = std::move(comments);
-    FElementCount = std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
-    FActiveElement = std::clamp<int>(FElements[0].ActiveIndex, 0, FElementCount - 1);
-    for (TElementRec& e : FElements) e.Params.DoubleSection = 0;
-    FFileName = FileName;
-    FModified = false;
-    FFirstStart = false;
-    StoreLastDirectory(env_.Settings, FileName);
-    UpdateCaption();
-    FillElementTabs();
-    ElementToControls();
-    SetContinuous(true);
-    return true;
-}
-
-void TTarnworkDlg::OpenExample(int Number) {
-    const std::string name =
-        env_.Paths.ProgramDir() + "Przykład " + std::to_string(Number) + ".tmbd";
-    if (!QFileInfo(ToQt(name)).isFile()) {
-        TaskMessageDlg("Brak pliku.", name, mkWarning, mbOK);
-        return;
-    }
-    if (!ConfirmDiscard()) return;
-    OpenProject(name);
-}
-
-bool TTarnworkDlg::SaveProject() {
-    if (FFileName.empty()) return SaveProjectAs();
-    if (!SaveProjectFile(FComments, FFileName, FElements, FElementCount, FActiveElement))
-        return false;
-    FModified = false;
-    return true;
-}
-
-bool TTarnworkDlg::SaveProjectAs() {
-    std::string name;
-    if (SaveFileNameChooser) {
-        name = SaveFileNameChooser();
-    } else {
-        QFileDialog dlg(this, QStringLiteral("Zapisz jako"), ToQt(dialogDir_),
-                        QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(QStringLiteral("tmbd"));
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-            name = FromQt(dlg.selectedFiles().first());
-    }
-    if (name.empty()) return false;
-    if (!SaveProjectFile(FComments, name, FElements, FElementCount, FActiveElement)) return false;
-    FFileName = name;
-    FModified = false;
-    UpdateCaption();
-    return true;
 }

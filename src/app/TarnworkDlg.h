@@ -14,12 +14,20 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
 #include "app/input/InputBinder.h"
+#include "drawing/DrawMath.h"
 #include "drawing/CommonColors.h"
 #include "report/ui/ReroraLibrary.h"
 #include "model/record/ElementRec.h"
 
 class QAction;
 class QComboBox;
+class QDialog;
+class QPrinter;
+class QToolBar;
+class Canvas;
+class Picture;
+class TAddPosDlg;
+struct TDrawingOptions;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -38,7 +46,28 @@ class TTimber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
+class TRafterPage;
+class TRoofLoadWindows;
+class TBeamPage;
+class TReinforcedPage;
 class TTimber03150Dlg;
+
+// What the print and export forms get of one element: the project's print parameters,
+// the counts and the element with a calculation of its own.
+struct TElementOutput {
+    TParametryWydruku Print;
+    int Count = 0;
+    int Active = 0;
+    TElementRec Element;
+    TWynikiObliczen Result;
+    TEnvelope Envelope;
+};
+
+// The display name of a project file: its name without folder and extension.
+std::string ProjectDisplayName(const std::string& FileName);
+// The caption of recent-file item Number: "&n " and the display name, a name longer than
+// 30 characters cut to 28 and "...".
+std::string RecentFileCaption(int Number, const std::string& FileName);
 
 struct TTarnworkEnv {
     SettingsStore& Settings;
@@ -82,14 +111,49 @@ public:
     // read again and the timber lists refilled.
     void Charakterystykadrewna1Click();
 
-    // Project commands that this window needs now.
+    // Project commands.
     void NewProject();
+    void Nowy1Click();
+    void ToolButton5Click();  // open by dialog
     bool OpenProject(const std::string& FileName);
     bool SaveProject();        // to FFileName, or through "Zapisz jako ..." without a name
     bool SaveProjectAs();
+    void Zapisz1Click();
+    void FileSaveAsClick();
     void OpenExample(int Number);
+    void plik1Click(int Number);  // recent file n, the newest 1
+    void FileMenu3Popup();
+    void AddRecentFile(const std::string& FileName);
+    void BuildRecentFilesMenu();
+    void Opisprojektu1Click();
+    void SetProjectCaption(const std::string& Name);
     // The save question; true when the command may go on.
     bool ConfirmDiscard();
+
+    // Element commands.
+    void ToolButton7Click();   // add
+    void ToolButton8Click();   // delete
+    void ToolButton11Click();  // copy
+    void ToolButton12Click();  // previous
+    void ToolButton13Click();  // next
+    void TabControl1Change(int Index);
+    void TabControl1DblClick();  // rename
+    void Menaderelementw1Click();
+    void Dodajelementyzpliku1Click();
+    void UpdateElementButtons();
+
+    // Output commands.
+    void DoWorda1Click(int Tag);  // 0 print, 1 into the word processor
+    void Podgldwydruku1Click();
+    void Ustawianiadrukarki1Click();
+    void CopySchemeToClipboard();
+    // The active element's drawing at its clipboard size.
+    Picture ClipboardPicture();
+    // Element Index calculated into the caller's buffers; the window's own result and
+    // envelope stay as they are.
+    bool CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
+                         TEnvelope& Envelope);
+    bool PrepareElementOutput(int Index, TElementOutput& Output);
 
     // The drawing pane's menu items shown for the kind and the switch.
     void UpdateDrawingMenu();
@@ -114,9 +178,23 @@ public:
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
+    TRafterPage& RafterPage() { return *rafterPage_; }
     TTimber03150Service& Timber() { return env_.Timber; }
+    int ElementCount() const { return FElementCount; }
+    int ActiveIndex() const { return FActiveElement; }
+    const TTarnList& Elements() const { return FElements; }
+    const std::string& FileName() const { return FFileName; }
+    const std::vector<std::string>& Comments() const { return FComments; }
+    // The name "Zapisz jako ..." proposed last (the print title of an unnamed project).
+    const std::string& ProposedSaveName() const { return proposedSaveName_; }
+    // The recent files, the newest last.
+    std::vector<std::string> FileList;
     // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
     std::function<std::string()> SaveFileNameChooser;
+    // The same for the open dialogs.
+    std::function<std::string()> OpenFileNameChooser;
+    // Runs a modal dialog of the commands; unset, exec().
+    std::function<int(QDialog&)> DialogRunner;
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
@@ -133,6 +211,17 @@ private:
     void ShowResultsMenu(const QPoint& At);
     void UpdateCaption();
     void FillElementTabs();
+    void BuildFileMenu(QMenu* File, QToolBar* Bar);
+    void BuildHelpItems(QMenu* Help, QToolBar* Bar);
+    void BuildOutputCommands(QMenu* File, QToolBar* Bar);
+    void BuildElementCommands();
+    void PrepareElementDialog(TAddPosDlg& Dlg, bool Rename);
+    // The active element into the controls and tabs, the project marked modified.
+    void ShowActiveElement(bool Calculate);
+    int RunModal(QDialog& Dialog);
+    bool CheckCalculatedForOutput();
+    // The drawing menu's options and the colours, for every use of the element drawing.
+    TDrawingOptions CurrentDrawingOptions() const;
 
     TTarnworkEnv env_;
 
@@ -161,6 +250,10 @@ private:
 
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TRafterPage> rafterPage_;
+    std::unique_ptr<TRoofLoadWindows> roofLoads_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;
@@ -189,4 +282,12 @@ private:
     TTimber03150Dlg* timberDlg_ = nullptr;
     QTimer* timer1_ = nullptr;
     QTimer* timer2_ = nullptr;
+    QAction* delete_ = nullptr;
+    QAction* previous_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* recent_[9] = {};
+    QAction* n7_ = nullptr;
+    QMenu* fileMenu3_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::string proposedSaveName_;
 };

@@ -54,7 +54,7 @@ void TTarnworkDlg::BuildPaneMenus() {
     n4_->setObjectName(QStringLiteral("N4"));
     kopiuj1_ = popupMenu1_->addAction(QStringLiteral("Kopiuj"));
     kopiuj1_->setObjectName(QStringLiteral("Kopiuj1"));
-    kopiuj1_->setEnabled(false);  // the drawing goes to the clipboard with the drawing layer
+    connect(kopiuj1_, &QAction::triggered, this, Guarded([this] { CopySchemeToClipboard(); }));
     popupMenu1_->addSeparator()->setObjectName(QStringLiteral("N3"));
     QAction* colours = popupMenu1_->addAction(QStringLiteral("Kolorystyka"));
     colours->setObjectName(QStringLiteral("Kolorystyka1"));

@@ -18,8 +18,16 @@
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
+#include "app/pages/SectionLoadPage.h"
+#include "app/pages/SectionPage.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
 #include "app/pages/TimberPage.h"
 #include "controls/RealEdit.h"
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/ElementDrawings.h"
 #include "model/record/ElementTexts.h"
 #include "platform/QtText.h"
 #include "project/CalcElement.h"
@@ -140,12 +148,29 @@ void TTarnworkDlg::ChooseDrawColors() {
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
+    SectionPage::ShowSectionShape(*this, *this);
+    SectionLoadPage::Fill(*this, *this);
     pb2_->update();
 }
 
-void TTarnworkDlg::PaintDrawing(QPainter&, const QSize&) {
-    // The element drawings come with the drawing layer; until then the pane shows only its
-    // background, as it does with continuous recalculation off.
+TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const {
+    TDrawingOptions options;
+    options.ShowProps = charPrzekroju1_ && charPrzekroju1_->isChecked();
+    options.ShowReactions = reakcje1_ && reakcje1_->isChecked();
+    bool* diagrams[5] = {&options.SBMo, &options.SBMk, &options.SBMkd, &options.SBST, &options.SBUG};
+    for (std::size_t i = 0; i < beamDiagrams_.size() && i < 5; ++i)
+        *diagrams[i] = beamDiagrams_[i]->isChecked();
+    options.SBRP = sbrp1_ && sbrp1_->isChecked();
+    options.Colors = FDrawColors;
+    return options;
+}
+
+void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size) {
+    QPainterCanvas canvas(P);
+    PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(), FCalcResult,
+                     *FEnvelope, CurrentDrawingOptions());
 }
 
 void TTarnworkDlg::ShowElementTypePages() {
@@ -187,7 +212,13 @@ void TTarnworkDlg::ElementToControls() {
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
+        rafterPage_->AfterFill();
+        BattenPage::AfterFill(*this, *this);
         timberPage_->Fill();
+        SectionPage::Fill(*this, *this);
+        SectionLoadPage::Fill(*this, *this);
+        beamPage_->Fill();
+        reinforcedPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/text/Platform.h"
+#include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
 namespace {
@@ -53,7 +55,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent) {
     setWindowTitle(QStringLiteral("Witamy"));
     setFixedSize(489, 407);
     auto* v = new QVBoxLayout(this);
-    auto* head = new QLabel(QStringLiteral("Lumora  v.2.2"), this);
+    auto* head = new QLabel(QStringLiteral("Lumora  v.") + ToQt(GetVersionText(true)), this);
     head->setObjectName(QStringLiteral("Label10"));
     head->setAlignment(Qt::AlignCenter);
     QFont hf(QStringLiteral("Tahoma"), 16);

@@ -1,6 +1,8 @@
 // The welcome window's rows, its check box and the splash's rule.
 #include "AppFixture.h"
 
+#include "model/text/Platform.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -11,7 +13,7 @@ TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
     TWelcomeDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Witamy"));
     const std::pair<const char*, const char*> labels[] = {
-        {"Label10", "Lumora  v.2.2"},        {"Label4", "Nowe obliczenia"},
+        {"Label4", "Nowe obliczenia"},
         {"Label8", "Przykład nr 1"},         {"Label7", "Przykład nr 2"},
         {"Label6", "Przeglądnij plik pomocy"}};
     for (const auto& [name, text] : labels) {
@@ -19,6 +21,9 @@ TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
         ASSERT_NE(l, nullptr) << name;
         EXPECT_EQ(l->text(), QString::fromUtf8(text));
     }
+    // The version is the build's own (the project version compiled in).
+    EXPECT_EQ(dlg.findChild<QLabel*>("Label10")->text(),
+              QStringLiteral("Lumora  v.") + QString::fromStdString(GetVersionText(true)));
     EXPECT_EQ(dlg.findChild<QLabel*>("Label5")->text(), dlg.findChild<QLabel*>("Label9")->text());
     EXPECT_EQ(dlg.findChild<QCheckBox*>("CheckBox1")->text(),
               QStringLiteral("nie pokazuj więcej tego okna"));
@@ -46,6 +51,10 @@ TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
 }
 
 TEST_F(AppFixture, AMissingExampleSaysSoAndTheWelcomeWindowStillCloses) {
+    // A program folder without the examples.
+    QTemporaryDir empty;
+    *paths_ = FixedProgramPaths(empty.path().toStdString() + "/", paths_->UserDataDir(),
+                                paths_->TempDir());
     welcome_->OnOpenExample = [this](int n) { win_->OpenExample(n); };
     welcome_->show();
     welcome_->SpeedButton1Click();

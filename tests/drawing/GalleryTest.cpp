@@ -6,6 +6,7 @@
 #include "drawing/DrawPrimitives.h"
 #include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
+#include "render/GallerySupport.h"
 
 #include <QDir>
 
@@ -15,20 +16,7 @@
 
 namespace {
 
-QString GalleryDir() {
-    const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/drawing");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-int InkPixels(const QImage& Img) {
-    int n = 0;
-    const QRgb bg = Img.pixel(0, 0);
-    for (int y = 0; y < Img.height(); ++y)
-        for (int x = 0; x < Img.width(); ++x)
-            n += Img.pixel(x, y) != bg;
-    return n;
-}
+const char* const kArea = "drawing";
 
 // Records Draw on a screen-sized picture and plays it onto an image of the same size.
 void Sheet(const char* Name, int W, int H, const std::function<void(Canvas&)>& Draw) {
@@ -41,10 +29,7 @@ void Sheet(const char* Name, int W, int H, const std::function<void(Canvas&)>& D
         c.Brush().SetStyle(TBrushStyle::bsClear);
         Draw(c);
     }
-    const QImage img = PictureToImage(pic, pic.Width(), pic.Height());
-    const QString file = GalleryDir() + QStringLiteral("/") + QLatin1String(Name) + QStringLiteral(".png");
-    ASSERT_TRUE(img.save(file)) << file.toStdString();
-    EXPECT_GT(InkPixels(img), 1000) << Name;
+    SaveGalleryImage(kArea, Name, PictureToImage(pic, pic.Width(), pic.Height()), 1000);
 }
 
 void Caption(Canvas& C, int X, int Y, const std::string& Text) {
@@ -297,8 +282,7 @@ TEST(DrawingGallery, MetafileFormScaledDown) {
         draw(c, pic.Width(), pic.Height());
     }
     const QImage form = PictureToImage(pic, 378, 227, clWhite, true);
-    ASSERT_TRUE(form.save(GalleryDir() + QStringLiteral("/metafile-form.png")));
-    EXPECT_GT(InkPixels(form), 500);
+    ASSERT_NO_FATAL_FAILURE(SaveGalleryImage(kArea, "metafile-form", form, 500));
     QImage screen(378, 227, QImage::Format_RGB32);
     screen.fill(Qt::white);
     {
@@ -307,8 +291,7 @@ TEST(DrawingGallery, MetafileFormScaledDown) {
         c.Brush().SetStyle(TBrushStyle::bsClear);
         draw(c, 378, 227);
     }
-    ASSERT_TRUE(screen.save(GalleryDir() + QStringLiteral("/screen-form.png")));
-    EXPECT_GT(InkPixels(screen), 500);
+    SaveGalleryImage(kArea, "screen-form", screen, 500);
 }
 
 TEST(DrawingGallery, PensAndBrushes) {

@@ -208,7 +208,8 @@ inline void Beams(TTarnList& L)
     L.push_back(Named(BeamElement(reno), 5, "Belka remont"));
 }
 
-inline void Reinforced(TTarnList& L)
+// C24 10 × 20 cm with one C 80 channel of St3, both moments and the deflection check.
+inline TElementRec ReinforcedElement()
 {
     TElementRec r{};
     TParametryObliczen& P = r.Params;
@@ -225,6 +226,12 @@ inline void Reinforced(TTarnList& L)
     X.ReinforcedCheck = 1;
     X.Myk = 7;
     X.Mzk = 0.5;
+    return r;
+}
+
+inline void Reinforced(TTarnList& L)
+{
+    const TElementRec r = ReinforcedElement();
     L.push_back(Named(r, 7, "Belka wzmocniona"));
     TElementRec two = r;
     two.Extra.OneSided = 0;
@@ -265,7 +272,8 @@ inline void Fasteners(TTarnList& L)
     }
 }
 
-inline void Columns(TTarnList& L)
+// A 10 × 10 cm column: 3 m, N_c = 30 kN, μ_y = 1,0 and μ_z = 0,7.
+inline TElementRec ColumnElement()
 {
     TElementRec c{};
     c.Params = BaseParams(10, 10, 11);
@@ -274,6 +282,12 @@ inline void Columns(TTarnList& L)
     c.Buckling.MuY = 1.0;
     c.Buckling.MuZ = 0.7;
     c.Extra = BaseExtra();
+    return c;
+}
+
+inline void Columns(TTarnList& L)
+{
+    const TElementRec c = ColumnElement();
     L.push_back(Named(c, 9, "Słup 10x10"));
     TElementRec bent = c;
     bent.Params.Width = 14;

@@ -23,6 +23,7 @@
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
+#include "engine/FixtureElements.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
@@ -86,12 +87,7 @@ ToolRun RunTool(const Scratch& S, const std::string& Args)
     return r;
 }
 
-TElementRec Named(TElementRec E, int Kind, const std::string& Name)
-{
-    E.Params.Kind = Kind;
-    E.Name.Set(Name);
-    return E;
-}
+using fixture::Named;
 
 // One element of each kind, each a case its own tests calculate by hand.
 TTarnList EveryKind()
@@ -129,36 +125,14 @@ TTarnList EveryKind()
     SetElementDefaults(store, girder);
     list.push_back(Named(girder, 6, "Dźwigar"));
 
-    TElementRec reinforced{};
-    TParametryObliczen& P = reinforced.Params;
-    P.TimberClass.Set("C24");
-    P.LoadDurationClass = 2;
-    P.Width = 10;
-    P.Height = 20;
-    P.My = 10;
-    P.Mz = 1;
-    P.EffectiveSpan = 4;
-    P.DeflectionLimit = -1;
-    TDaneDodatkowe& X = reinforced.Extra;
-    DefaultLoadBlock(X);  // channel C 80 of St3, one channel
-    X.ReinforcedCheck = 1;
-    X.Myk = 7;
-    X.Mzk = 0.5;
-    list.push_back(Named(reinforced, 7, "Belka wzmocniona"));
+    list.push_back(Named(fixture::ReinforcedElement(), 7, "Belka wzmocniona"));
 
     TElementRec fastener{};
     fastener.Params = JointParams();
     fastener.Connection = NailJoint();
     list.push_back(Named(fastener, 8, "Gwóźdź 4,0x100"));
 
-    TElementRec column{};
-    column.Params = BaseParams(10, 10, 11);
-    column.Params.Span = 3;
-    column.Params.Nc = 30;
-    column.Buckling.MuY = 1.0;
-    column.Buckling.MuZ = 0.7;
-    column.Extra = BaseExtra();
-    list.push_back(Named(column, 9, "Słup 10x10"));
+    list.push_back(Named(fixture::ColumnElement(), 9, "Słup 10x10"));
     return list;
 }
 

@@ -7,7 +7,8 @@
 // Without --element or --all the project's own print range holds; --defaults replaces the
 // project's print parameters by those of a new project (data, results, drawing and names,
 // pages numbered from 1). The print and word
-// settings are the defaults (no settings are read). Exit codes: 0 done; 1 the project
+// settings are the defaults (no settings are read); the drawings show the section
+// properties, the reactions and the beams' design moments. Exit codes: 0 done; 1 the project
 // did not read or a file could not be written (the message is on stderr); 2 bad arguments.
 
 #include <cstdio>
@@ -96,6 +97,11 @@ int main(int argc, char** argv) {
     in.ElementCount = count;
     in.CalcElementCopy = calcCopy;
     in.Comment = comments;
+    // The drawing menu as a new main window has it.
+    in.DrawingFlags.ShowProps = true;
+    in.DrawingFlags.ShowReactions = true;
+    in.DrawingFlags.SBMo = true;
+    in.DrawingFlags.SBRP = true;
     const int active = element >= 0 ? element : std::clamp<int>(elements[0].ActiveIndex, 0, count - 1);
     auto activeOut = std::make_unique<TNoteElementOutput>();
     calcCopy(active, *activeOut);

@@ -1,5 +1,6 @@
 #include "analysis/rafter/PurlinDeflection.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -25,12 +26,17 @@ void UgieciePlatwi(double& USpan, double& UCant, double Q, double L, double Lw, 
     List.Count = 3;
     TBeamSolution Solution;
     SolveBeamScheme(List, Solution);
+    // The span at 51 positions and the cantilever's end, the list prepared once.
+    std::array<double, 52> X, W;
+    for (int k = 0; k <= 50; ++k) X[k] = L * k / 50.0;
+    X[51] = L + Lw;
+    SchemeDeflectionsAt(List, Solution, X.data(), 52, EI, W.data());
     USpan = 0;
     for (int k = 0; k <= 50; ++k) {
-        const double u = -SchemeDeflectionAt(List, Solution, L * k / 50.0, EI);
+        const double u = -W[k];
         if (std::abs(u) > std::abs(USpan)) USpan = u;
     }
-    UCant = -SchemeDeflectionAt(List, Solution, L + Lw, EI);
+    UCant = -W[51];
 }
 
 double UgiecieWypadkowe(CalcTrace& Lines, bool Renovated, double& UFin, double Uz, double Uy,

@@ -1,6 +1,7 @@
 #include "analysis/rafter/RafterBending.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -23,6 +24,25 @@ struct TChecker {
     const TTimber03150Service& Timber;
     bool WithSnow, WithWind;
     std::string ClassName;
+    // The strength of each load-duration class, asked of the timber service once (it looks
+    // the class up by name on every call).
+    mutable std::array<double, 4> FmdOf{};
+    mutable std::array<bool, 4> FmdKnown{};
+
+    double Fmd(int Duration) const
+    {
+        auto ask = [&] {
+            return Timber.Get_fmd(Par.StrengthIncrease != 0, ClassName, Par.Height, Duration,
+                                  Par.ServiceClass);
+        };
+        if (Duration < 0 || Duration >= static_cast<int>(FmdOf.size())) return ask();
+        const auto d = static_cast<std::size_t>(Duration);
+        if (!FmdKnown[d]) {
+            FmdOf[d] = ask();
+            FmdKnown[d] = true;
+        }
+        return FmdOf[d];
+    }
 
     double SnowM(std::size_t i) const { return WithSnow ? Snow[i].M : 0.0; }
     double WindM(std::size_t i) const { return WithWind ? Wind[i].M : 0.0; }
@@ -36,8 +56,7 @@ struct TChecker {
         p.Moment = Mg + SnowM(i) + WindM(i);
         p.Duration = RafterDuration(std::abs(Mg) / W, std::abs(SnowM(i)) / W,
                                     std::abs(WindM(i)) / W, Par.SnowMediumTerm != 0);
-        p.Fmd = Timber.Get_fmd(Par.StrengthIncrease != 0, ClassName, Par.Height, p.Duration,
-                               Par.ServiceClass);
+        p.Fmd = Fmd(p.Duration);
         p.Stress = std::abs(p.Moment) / W;
         p.Ratio = p.Stress / p.Fmd;
         return p;

@@ -1,5 +1,6 @@
 #include "analysis/rafter/RafterSeries.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -119,22 +120,28 @@ void ModelKrokwiZakres(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolut
     ModelKrokwiPlacement(RafterLoadRange, TopEndFree, List, Solution, Lw, Ld, Lg, Q, From, To);
 }
 
+// The list is prepared once for all sample positions.
 void ProbkujMomenty(const TBeamPointList& List, const TBeamSolution& Solution,
                     TRafterSeries& Series, double Lw, double Ld, double Lg)
 {
-    for (int i = 0; i <= RafterSampleLast; ++i) {
-        TXValue Pair;
-        SchemeMomentAt(List, Solution, Pair, RafterSampleX(i, Lw, Ld, Lg));
-        Series[static_cast<std::size_t>(i)].M = Pair.X;
-    }
+    std::array<double, RafterSampleLast + 1> X;
+    std::array<TXValue, RafterSampleLast + 1> Pairs;
+    for (int i = 0; i <= RafterSampleLast; ++i)
+        X[static_cast<std::size_t>(i)] = RafterSampleX(i, Lw, Ld, Lg);
+    SchemeMomentsAt(List, Solution, X.data(), RafterSampleLast + 1, Pairs.data());
+    for (int i = 0; i <= RafterSampleLast; ++i)
+        Series[static_cast<std::size_t>(i)].M = Pairs[static_cast<std::size_t>(i)].X;
 }
 
 void ProbkujUgiecia(const TBeamPointList& List, const TBeamSolution& Solution,
                     TRafterSeries& Series, double Lw, double Ld, double Lg, double EJ)
 {
+    std::array<double, RafterSampleLast + 1> X, U;
     for (int i = 0; i <= RafterSampleLast; ++i)
-        Series[static_cast<std::size_t>(i)].U =
-            -SchemeDeflectionAt(List, Solution, RafterSampleX(i, Lw, Ld, Lg), EJ);
+        X[static_cast<std::size_t>(i)] = RafterSampleX(i, Lw, Ld, Lg);
+    SchemeDeflectionsAt(List, Solution, X.data(), RafterSampleLast + 1, EJ, U.data());
+    for (int i = 0; i <= RafterSampleLast; ++i)
+        Series[static_cast<std::size_t>(i)].U = -U[static_cast<std::size_t>(i)];
 }
 
 void SeriaKrokwiZakres(std::uint8_t Placement, std::uint8_t TopEndFree, TRafterSeries& Series,

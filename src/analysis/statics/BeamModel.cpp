@@ -1,6 +1,7 @@
 #include "analysis/statics/BeamModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -77,14 +78,6 @@ int InsertIndex(const TBeamPointList& List, std::int64_t Key)
     return n + 1;
 }
 
-bool HasPointAt(const TBeamPointList& List, std::int64_t Key)
-{
-    for (int i = 1; i <= List.Count; ++i)
-        if (PositionKey5(List.Points[i].X) == Key)
-            return true;
-    return false;
-}
-
 void InsertPoint(TBeamPointList& List, int At, const TBeamPoint& P)
 {
     for (int i = List.Count; i >= At; --i)
@@ -115,22 +108,33 @@ void AddTrapezoidLoad(TBeamPointList& List, double X1, double X2, double Q1, dou
     if (k1 >= k2)
         return;   // outside the beam, or no length: the load carries nothing
 
-    const bool insertStart = !HasPointAt(List, k1);
-    const bool insertEnd = !HasPointAt(List, k2);
+    // The points' keys, once (the list is unchanged until the loads are added).
+    std::array<std::int64_t, kMaxBeamPoints> keys;
+    bool has1 = false, has2 = false;
+    int before1 = 0, before2 = 0;
+    for (int i = 0; i < List.Count; ++i) {
+        const std::int64_t k = keys[i] = PositionKey5(List.Points.Items[i].X);
+        has1 = has1 || k == k1;
+        has2 = has2 || k == k2;
+        before1 += k < k1;
+        before2 += k < k2;
+    }
+    const bool insertStart = !has1;
+    const bool insertEnd = !has2;
     if (List.Count + int(insertStart) + int(insertEnd) > kMaxBeamPoints)
         throw TStaticsError("Przekroczona liczba punktów belki (najwyżej " +
                             std::to_string(kMaxBeamPoints) + ").");
 
     // The load existing at the ends, before this load is added.
-    const int at1 = InsertIndex(List, k1);
-    const int at2 = InsertIndex(List, k2);
+    const int at1 = before1 + 1;
+    const int at2 = before2 + 1;
     const double q1Old = insertStart ? LoadAtGap(List, at1, X1) : 0;
     const double q2Old = insertEnd ? LoadAtGap(List, at2, X2) : 0;
 
     const double len = X2 - X1;
     for (int i = 1; i <= List.Count; ++i) {
         TBeamPoint& p = List.Points[i];
-        const std::int64_t k = PositionKey5(p.X);
+        const std::int64_t k = keys[i - 1];
         if (k == k1) {
             p.QRight += Q1;
         } else if (k == k2) {

@@ -40,6 +40,28 @@ double SchemeDeflectionAt(const TBeamPointList& List, const TBeamSolution& Solut
     return beam.DeflectionAt(X) / EJ;
 }
 
+void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution,
+                     const double* X, int Count, TXValue* Pairs)
+{
+    TPreparedBeam beam(List);
+    beam.Attach(Solution);
+    for (int i = 0; i < Count; ++i)
+        Pairs[i] = beam.MomentAt(X[i]);
+}
+
+void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution,
+                         const double* X, int Count, double EJ, double* Deflections)
+{
+    if (EJ == 0 || !std::isfinite(EJ)) {
+        std::fill_n(Deflections, std::max(Count, 0), 0.0);
+        return;
+    }
+    TPreparedBeam beam(List);
+    beam.Attach(Solution);
+    for (int i = 0; i < Count; ++i)
+        Deflections[i] = beam.DeflectionAt(X[i]) / EJ;
+}
+
 int CountSegments(const TBeamPointList& List)
 {
     return TPreparedBeam(List).SegmentCount();

@@ -31,6 +31,13 @@ void SchemeShearAt(const TBeamPointList& List, const TBeamSolution& Solution, TX
 double SchemeDeflectionAt(const TBeamPointList& List, const TBeamSolution& Solution, double X,
                           double EJ);
 
+// The same at Count positions X[0..Count-1] at once (the list prepared once): each value
+// as the single evaluation gives it; nothing is written when they fail.
+void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution,
+                     const double* X, int Count, TXValue* Pairs);
+void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution,
+                         const double* X, int Count, double EJ, double* Deflections);
+
 // Steps of the solver, for callers that need them.
 
 // Segments: the beam is cut at every interior point of a kind other than 0.

@@ -7,9 +7,22 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 struct TStaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
+    // The entry slot 1 shows: scheme N + 2's after a calculation (the same scheme), the
+    // first entry before any and after a failure.
+    int One = 0;
+    // Scratch of one calculation: the grid positions of the beam and what scheme 1 leaves
+    // for the permanent scheme with the other factor. Its pointers are set at the start of
+    // every calculation and mean nothing between calculations (nor in a copy).
+    statics_detail::TGridPositions Xs;
+    statics_detail::TSchemeReuse Reuse;
+    // The lists of the scheme being evaluated; zeros past their counts, so only the used
+    // points are written.
+    TBeamPointList Design, Char;
 };
 
 namespace {
@@ -26,13 +39,40 @@ std::string Num(int n)
 
 using TField = double TCharPoint::*;
 
+// Dst = Src for lists that hold zeros past their counts: only the points either uses.
+void CopyUsed(TBeamPointList& Dst, const TBeamPointList& Src)
+{
+    const int old = std::clamp(Dst.Count, 0, kMaxBeamPoints);
+    const int n = std::clamp(Src.Count, 0, kMaxBeamPoints);
+    for (int i = 0; i < n; ++i)
+        Dst.Points.Items[i] = Src.Points.Items[i];
+    for (int i = n; i < old; ++i)
+        Dst.Points.Items[i] = TBeamPoint{};
+    Dst.Count = Src.Count;
+}
+
+// Whether two lists have the same points (kinds and positions): the same spans.
+bool SamePoints(const TBeamPointList& A, const TBeamPointList& B)
+{
+    if (A.Count != B.Count || A.Count < 0 || A.Count > kMaxBeamPoints)
+        return false;
+    for (int i = 0; i < A.Count; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        if (a.Kind != b.Kind || std::memcmp(&a.X, &b.X, sizeof a.X) != 0)
+            return false;
+    }
+    return true;
+}
+
 // The envelope: per quantity and place, the permanent scheme in full with the worse of
 // its two factors (rounds 1 and 2), plus every variable scheme where it makes the
 // maximum larger or the minimum smaller. Each round's envelope of base b (scheme b in
 // full, the others only where unfavourable) never exceeds that of base 1, so the merge of
 // all bases of both rounds is this one combination; max(a + s, b + s) = max(a, b) + s
 // holds in floating point too (rounding is monotone).
-void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
+// Returns whether every series value is finite.
+bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
                   const TSchemeResult* const* Var, int NVar, TEnvelope& E)
 {
     // Every series value is written below; the rest is cleared.
@@ -44,11 +84,14 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     E.MinPoints = TCharPointList{};
     E.MaxReactions = TBeamSolution{};
     E.MinReactions = TBeamSolution{};
+    bool finite = true;
     auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& MaxS, TGridSeries& MinS) {
         std::array<const TGridSeries*, TStaticsEngine::kSlotCount> v{};
         for (int j = 0; j < NVar; ++j)
             v[j] = &((*Var[j]).*Src);
-        statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS, MinS);
+        finite = statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS,
+                                               MinS) &&
+                 finite;
     };
     series(&TSchemeResult::MdSeries, E.MdMaxSeries, E.MdMinSeries);
     series(&TSchemeResult::MkSeries, E.MkMaxSeries, E.MkMinSeries);
@@ -86,8 +129,12 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     point(&TSchemeResult::DesignPoints, &TCharPoint::MRight, &TCharPoint::MRight);
     point(&TSchemeResult::CharPoints, &TCharPoint::MLeft, &TCharPoint::MkLeft);
     point(&TSchemeResult::CharPoints, &TCharPoint::MRight, &TCharPoint::MkRight);
-    point(&TSchemeResult::CharPoints2, &TCharPoint::MLeft, &TCharPoint::MkdLeft);
-    point(&TSchemeResult::CharPoints2, &TCharPoint::MRight, &TCharPoint::MkdRight);
+    // The third-list points are the characteristic points too.
+    for (int i = 1; i <= n; ++i)
+        for (TCharPointList* l : {&E.MaxPoints, &E.MinPoints}) {
+            l->Points[i].MkdLeft = l->Points[i].MkLeft;
+            l->Points[i].MkdRight = l->Points[i].MkRight;
+        }
 
     const int r = PermA.DesignSolution.SupportCount;
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
@@ -96,6 +143,7 @@ void FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
             combine(PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
                     [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
                     E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
+    return finite;
 }
 
 void Above(TXValue& Max, double X, double V)
@@ -111,16 +159,22 @@ void Below(TXValue& Min, double X, double V)
 }
 
 // Extremes per span and over the whole beam, from the grid and then the supports.
-void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
+// Xs: the grid positions of the template's length; Scheme: an evaluated scheme, whose spans
+// are the template's when its design list has the template's points.
+void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
+                     const statics_detail::TGridPositions& Xs, const TSchemeResult& Scheme)
 {
-    TSpanList spans;
-    BuildSpanList(Template, spans);
-    const double L = Template.Points[Template.Count].X;
-    statics_detail::TGridPositions xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        xs[g] = g * L / kGridLast;
+    std::unique_ptr<TSpanList> own;
+    const TSpanList* sp = &Scheme.Spans;
+    if (!SamePoints(Template, Scheme.DesignLoads)) {
+        own = std::make_unique<TSpanList>();
+        BuildSpanList(Template, *own);
+        sp = own.get();
+    }
+    const TSpanList& spans = *sp;
+    const statics_detail::TGridPositions& xs = Xs;
     for (int s = 1; s <= spans.SpanCount; ++s) {
-        TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin;
+        TXValue mdMax, mdMin, mkMax, mkMin, vMax, vMin, uMax, uMin;
         const int g0 = spans.GridStart[s], g1 = spans.GridEnd[s];
         auto high = [&](const TGridSeries& S, TXValue& Max) {
             statics_detail::SeriesExtremes(S, xs, g0, g1, &Max, nullptr);
@@ -132,8 +186,6 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
         low(E.MdMinSeries, mdMin);
         high(E.MkMaxSeries, mkMax);
         low(E.MkMinSeries, mkMin);
-        high(E.MkdMaxSeries, mkdMax);
-        low(E.MkdMinSeries, mkdMin);
         high(E.VMaxSeries, vMax);
         low(E.VMinSeries, vMin);
         high(E.UFinMaxSeries, uMax);
@@ -146,21 +198,17 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
             if (j != last) {
                 Above(mdMax, hi.X, hi.MRight);
                 Above(mkMax, hi.X, hi.MkRight);
-                Above(mkdMax, hi.X, hi.MkdRight);
                 Above(vMax, hi.X, hi.VRight);
                 Below(mdMin, lo.X, lo.MRight);
                 Below(mkMin, lo.X, lo.MkRight);
-                Below(mkdMin, lo.X, lo.MkdRight);
                 Below(vMin, lo.X, lo.VRight);
             }
             if (j != first) {
                 Above(mdMax, hi.X, hi.MLeft);
                 Above(mkMax, hi.X, hi.MkLeft);
-                Above(mkdMax, hi.X, hi.MkdLeft);
                 Above(vMax, hi.X, hi.VLeft);
                 Below(mdMin, lo.X, lo.MLeft);
                 Below(mkMin, lo.X, lo.MkLeft);
-                Below(mkdMin, lo.X, lo.MkdLeft);
                 Below(vMin, lo.X, lo.VLeft);
             }
         }
@@ -168,8 +216,9 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template)
         E.SpanMdMin[s] = mdMin;
         E.SpanMkMax[s] = mkMax;
         E.SpanMkMin[s] = mkMin;
-        E.SpanMkdMax[s] = mkdMax;
-        E.SpanMkdMin[s] = mkdMin;
+        // The third-list series and points are the characteristic ones (FormEnvelope).
+        E.SpanMkdMax[s] = mkMax;
+        E.SpanMkdMin[s] = mkMin;
         E.SpanVMax[s] = vMax;
         E.SpanVMin[s] = vMin;
         E.SpanUFinMax[s] = uMax;
@@ -199,32 +248,22 @@ bool Finite(double v)
 
 constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
 
-bool Finite(const TGridSeries& S)
-{
-    for (double v : S)
-        if (!std::isfinite(v))
-            return false;
-    return true;
-}
-
 // The creep factor multiplies the deflections and the envelope adds the schemes up, so
-// finite schemes can still overflow there.
-bool EnvelopeFinite(const TEnvelope& E)
+// finite schemes can still overflow there. The series are checked as they are combined;
+// here the points and reactions (the slots past the counts are cleared).
+bool EnvelopePointsFinite(const TEnvelope& E)
 {
-    for (const TGridSeries* s : {&E.MdMaxSeries, &E.MdMinSeries, &E.MkMaxSeries, &E.MkMinSeries,
-                                 &E.MkdMaxSeries, &E.MkdMinSeries, &E.VMaxSeries, &E.VMinSeries,
-                                 &E.UFinMaxSeries, &E.UFinMinSeries})
-        if (!Finite(*s))
-            return false;
     for (const TCharPointList* l : {&E.MaxPoints, &E.MinPoints})
-        for (const TCharPoint& p : l->Points.Items)
+        for (int i = 1; i <= l->Count; ++i) {
+            const TCharPoint& p = l->Points[i];
             for (double v : {p.VLeft, p.VRight, p.MLeft, p.MRight, p.MkLeft, p.MkRight,
                              p.MkdLeft, p.MkdRight})
                 if (!std::isfinite(v))
                     return false;
+        }
     for (const TBeamSolution* r : {&E.MaxReactions, &E.MinReactions})
-        for (const TReaction& x : r->Reactions.Items)
-            if (!std::isfinite(x.Force) || !std::isfinite(x.Moment))
+        for (int i = 1; i <= r->SupportCount; ++i)
+            if (!std::isfinite(r->Reactions[i].Force) || !std::isfinite(r->Reactions[i].Moment))
                 return false;
     return true;
 }
@@ -304,7 +343,7 @@ const TSchemeResult& TStaticsEngine::Slot(int S) const
     if (S < 1 || S > kSlotCount)
         throw std::out_of_range("statics: scheme slot " + std::to_string(S) + " outside 1.." +
                                 std::to_string(kSlotCount));
-    return slots_->S[S - 1];
+    return slots_->S[S == 1 ? slots_->One : S - 1];
 }
 
 bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope,
@@ -316,39 +355,48 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     const int used = std::clamp(N + 2, 0, kSlotCount);
     for (int s = 0; s < used; ++s)
         slots_->S[s] = TSchemeResult{};
+    slots_->One = 0;
     FirstScheme = TSchemeResult{};
     Envelope = TEnvelope{};
     return false;
 }
 
-bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, int N, double L, double P, double Gamma,
-                                    int Span, double Kdef, double EJ, TSchemeFailure& Failure)
+bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supports, int N,
+                                    double L, double P, double Gamma, int Span, double Kdef,
+                                    double EJ, const TSchemeResult* Twin,
+                                    TSchemeFailure& Failure)
 {
-    TBeamPointList supports;
-    UstawPrzesla(N, supports, L);
-    TBeamPointList design = supports;
-    TBeamPointList chr = supports;
+    TBeamPointList& design = slots_->Design;
+    TBeamPointList& chr = slots_->Char;
+    CopyUsed(design, Supports);
+    CopyUsed(chr, Supports);
     if (Span <= 20) {
         const double x1 = Span == 0 ? 0.0 : (Span - 1) * L;
         const double x2 = Span == 0 ? N * L : Span * L;
         AddTrapezoidLoad(design, x1, x2, P * Gamma, P * Gamma);
         AddTrapezoidLoad(chr, x1, x2, P, P);
     }
+    statics_detail::TSchemeReuse& reuse = slots_->Reuse;
+    reuse.Twin = Twin;
     bool ok = false;
-    ObliczSchemat(design, chr, chr, EJ, 1, supports, r, ok, &Failure);
+    statics_detail::ObliczSchemat(design, chr, chr, EJ, 1, Supports, r, ok, &Failure, reuse);
     if (!ok)
         return false;
+    // The twin (same creep factor) has left its final deflection, which is this one's.
+    if (reuse.UsedTwin)
+        return true;
     // Final deflection, downward positive, with creep.
     const double f = -(1 + Kdef);
-    for (int g = 0; g <= kGridLast; ++g)
-        r.UFinSeries[g] = f * r.USeries[g] + 0.0;
+    statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
     for (int s = 1; s <= r.Spans.SpanCount; ++s) {
         r.Spans.UFinMax[s] = TXValue{r.Spans.UMin[s].X, f * r.Spans.UMin[s].Value + 0.0};
         r.Spans.UFinMin[s] = TXValue{r.Spans.UMax[s].X, f * r.Spans.UMax[s].Value + 0.0};
     }
     r.UFinMax = TXValue{r.UMin.X, f * r.UMin.Value + 0.0};
     r.UFinMin = TXValue{r.UMax.X, f * r.UMax.Value + 0.0};
-    bool finite = Finite(r.UFinSeries) && Finite(r.UFinMax.Value) && Finite(r.UFinMin.Value);
+    // Every grid deflection lies between the whole-beam extremes (they start at 0 and take
+    // in the whole grid), and rounding is monotone: the series is finite when they are.
+    bool finite = Finite(r.UFinMax.Value) && Finite(r.UFinMin.Value);
     for (int s = 1; s <= r.Spans.SpanCount; ++s)
         finite = finite && Finite(r.Spans.UFinMax[s].Value) && Finite(r.Spans.UFinMin[s].Value);
     if (!finite) {
@@ -373,24 +421,42 @@ std::string TStaticsEngine::InputProblem(int N, double L, double G, double Gamma
 }
 
 // Schemes 1 .. N + 2 solved one by one, each traced; "" or the failed scheme and why.
-std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme, double L, double G,
+std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
+                                         const TBeamPointList& Supports, double L, double G,
                                          double GammaG, double Q, double GammaQ, double EJ,
                                          double KdefG, double KdefQ)
 {
-    // Scheme 1 is evaluated straight into FirstScheme: slot 1 receives scheme N + 2 in
-    // the end anyway.
+    // The grid positions of the beam, for every scheme and the envelope.
+    const double length = Supports.Points[Supports.Count].X;
+    for (int g = 0; g <= kGridLast; ++g)
+        slots_->Xs[g] = g * length / kGridLast;
+    statics_detail::TSchemeReuse& reuse = slots_->Reuse;
+    reuse.Xs = &slots_->Xs;
+    reuse.XsLength = length;
+    reuse.KeptFor = nullptr;
+
+    // Scheme 1 is evaluated straight into FirstScheme: slot 1 shows scheme N + 2 in the
+    // end anyway.
     auto target = [&](int s) -> TSchemeResult& { return s == 1 ? FirstScheme : slots_->S[s - 1]; };
     for (int s = 1; s <= N + 2; ++s) {
         Add("Rozwiązywanie schematu nr ", s, " .......");
         TSchemeFailure failure;
         bool ok;
         try {
+            // Scheme 1 keeps its characteristic part for scheme N + 2, the same list with
+            // the same creep factor.
+            reuse.Keep = s == 1;
+            // The slots are the engine's own, tidy; FirstScheme is the caller's.
+            reuse.Tidy = s != 1;
             if (s == 1)
-                ok = RozwiazSchemat(target(s), N, L, G, GammaG, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), Supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
+                                    failure);
             else if (s <= N + 1)
-                ok = RozwiazSchemat(target(s), N, L, Q, GammaQ, s - 1, KdefQ, EJ, failure);
+                ok = RozwiazSchemat(target(s), Supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ,
+                                    nullptr, failure);
             else
-                ok = RozwiazSchemat(target(s), N, L, G, 0.9, 0, KdefG, EJ, failure);
+                ok = RozwiazSchemat(target(s), Supports, N, L, G, 0.9, 0, KdefG, EJ,
+                                    &FirstScheme, failure);
         } catch (const std::exception& e) {
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
@@ -424,12 +490,12 @@ std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
             Add("Przeliczanie ze względu na schemat nr ", b, " .....");
         }
     try {
-        FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
-        slots_->S[0] = slots_->S[N + 1];
+        const bool finite = FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
+        slots_->One = N + 1;
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
-        if (!EnvelopeFinite(Envelope))
+        if (!finite || !EnvelopePointsFinite(Envelope))
             throw TStaticsError(kOutOfRange);
-        WyznaczEkstrema(Envelope, Supports);
+        WyznaczEkstrema(Envelope, Supports, slots_->Xs, FirstScheme);
     } catch (const std::exception& e) {
         return std::string(kStageInternalForces) + " " + e.what();
     }
@@ -455,7 +521,7 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
         AddNums("x = ", 1, {supports.Points[i].X}, {""});
 
     if (const std::string Why =
-            SolveSchemes(N, FirstScheme, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
+            SolveSchemes(N, FirstScheme, supports, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
         !Why.empty())
         return Fail(N, FirstScheme, Envelope, Why);
     if (const std::string Why = EnvelopeOfSchemes(N, FirstScheme, supports, Envelope);

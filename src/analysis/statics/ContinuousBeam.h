@@ -84,12 +84,14 @@ private:
     // The steps of ObliczStatyke; each gives "" or why the calculation fails.
     static std::string InputProblem(int N, double L, double G, double GammaG, double Q,
                                     double GammaQ, double EJ, double KdefG, double KdefQ);
-    std::string SolveSchemes(int N, TSchemeResult& FirstScheme, double L, double G, double GammaG,
-                             double Q, double GammaQ, double EJ, double KdefG, double KdefQ);
+    std::string SolveSchemes(int N, TSchemeResult& FirstScheme, const TBeamPointList& Supports,
+                             double L, double G, double GammaG, double Q, double GammaQ,
+                             double EJ, double KdefG, double KdefQ);
     std::string EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
                                   const TBeamPointList& Supports, TEnvelope& Envelope);
-    bool RozwiazSchemat(TSchemeResult& Target, int N, double L, double P, double Gamma,
-                        int Span, double Kdef, double EJ, TSchemeFailure& Failure);
+    bool RozwiazSchemat(TSchemeResult& Target, const TBeamPointList& Supports, int N, double L,
+                        double P, double Gamma, int Span, double Kdef, double EJ,
+                        const TSchemeResult* Twin, TSchemeFailure& Failure);
 
     // A trace line: Lead, the integer Int with Tail when Int >= 0, then each number with
     // "0.00" followed by its After text, then Text.

@@ -1,6 +1,7 @@
 #include "analysis/statics/GridMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
@@ -13,8 +14,19 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo)
 {
     int g = G0;
 #ifdef LUMORA_STATICS_SSE2
-    // Two values per instruction, two independent pairs of running extremes.
+    // Two values per instruction, eight per step, two independent pairs of running
+    // extremes.
     __m128d h0 = _mm_set1_pd(V[G0]), h1 = h0, l0 = h0, l1 = h0;
+    for (; g + 7 <= G1; g += 8) {
+        const __m128d a = _mm_loadu_pd(V + g);
+        const __m128d b = _mm_loadu_pd(V + g + 2);
+        const __m128d c = _mm_loadu_pd(V + g + 4);
+        const __m128d d = _mm_loadu_pd(V + g + 6);
+        h0 = _mm_max_pd(h0, _mm_max_pd(a, c));
+        h1 = _mm_max_pd(h1, _mm_max_pd(b, d));
+        l0 = _mm_min_pd(l0, _mm_min_pd(a, c));
+        l1 = _mm_min_pd(l1, _mm_min_pd(b, d));
+    }
     for (; g + 3 <= G1; g += 4) {
         const __m128d a = _mm_loadu_pd(V + g);
         const __m128d b = _mm_loadu_pd(V + g + 2);
@@ -45,6 +57,15 @@ int FirstEqual(const double* V, int G0, int G1, double X)
     int i = G0;
 #ifdef LUMORA_STATICS_SSE2
     const __m128d x = _mm_set1_pd(X);
+    // Eight at a time to find the step, then the pair.
+    for (; i + 7 <= G1; i += 8) {
+        const __m128d e = _mm_or_pd(
+            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x), _mm_cmpeq_pd(_mm_loadu_pd(V + i + 2), x)),
+            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i + 4), x),
+                      _mm_cmpeq_pd(_mm_loadu_pd(V + i + 6), x)));
+        if (_mm_movemask_pd(e))
+            break;
+    }
     for (; i + 1 <= G1; i += 2) {
         const int mask = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x));
         if (mask)
@@ -73,25 +94,76 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
         *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
 }
 
-void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
-                   int N, TGridSeries& Hi, TGridSeries& Lo)
+namespace {
+
+template <bool PlusZero>
+void Scale(const TGridSeries& Src, double F, TGridSeries& Dst)
 {
     int g = 0;
 #ifdef LUMORA_STATICS_SSE2
-    const __m128d zero = _mm_setzero_pd();
-    for (; g + 1 <= kGridLast; g += 2) {
-        const __m128d a = _mm_loadu_pd(A.data() + g);
-        const __m128d b = _mm_loadu_pd(B.data() + g);
-        __m128d hi = _mm_max_pd(a, b);
-        __m128d lo = _mm_min_pd(a, b);
-        for (int j = 0; j < N; ++j) {
-            const __m128d v = _mm_loadu_pd(Var[j]->data() + g);
-            hi = _mm_add_pd(hi, _mm_max_pd(v, zero));
-            lo = _mm_add_pd(lo, _mm_min_pd(v, zero));
+    const __m128d f = _mm_set1_pd(F), zero = _mm_setzero_pd();
+    for (; g + 3 <= kGridLast; g += 4) {
+        __m128d v0 = _mm_mul_pd(f, _mm_loadu_pd(Src.data() + g));
+        __m128d v1 = _mm_mul_pd(f, _mm_loadu_pd(Src.data() + g + 2));
+        if (PlusZero) {
+            v0 = _mm_add_pd(v0, zero);
+            v1 = _mm_add_pd(v1, zero);
         }
-        _mm_storeu_pd(Hi.data() + g, hi);
-        _mm_storeu_pd(Lo.data() + g, lo);
+        _mm_storeu_pd(Dst.data() + g, v0);
+        _mm_storeu_pd(Dst.data() + g + 2, v1);
     }
+#endif
+    for (; g <= kGridLast; ++g)
+        Dst[g] = PlusZero ? F * Src[g] + 0.0 : F * Src[g];
+}
+
+} // namespace
+
+void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    Scale<false>(Src, F, Dst);
+}
+
+void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    Scale<true>(Src, F, Dst);
+}
+
+bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
+                   int N, TGridSeries& Hi, TGridSeries& Lo)
+{
+    int g = 0;
+    bool finite = true;
+#ifdef LUMORA_STATICS_SSE2
+    const __m128d zero = _mm_setzero_pd();
+    // x - x is 0 for a finite x and NaN otherwise; the sum of them stays 0 while every
+    // value written is finite.
+    __m128d nan = zero;
+    // Four values per step, so the loop over the schemes runs half as often.
+    for (; g + 3 <= kGridLast; g += 4) {
+        const __m128d a0 = _mm_loadu_pd(A.data() + g);
+        const __m128d b0 = _mm_loadu_pd(B.data() + g);
+        const __m128d a1 = _mm_loadu_pd(A.data() + g + 2);
+        const __m128d b1 = _mm_loadu_pd(B.data() + g + 2);
+        __m128d hi0 = _mm_max_pd(a0, b0), hi1 = _mm_max_pd(a1, b1);
+        __m128d lo0 = _mm_min_pd(a0, b0), lo1 = _mm_min_pd(a1, b1);
+        for (int j = 0; j < N; ++j) {
+            const double* v = Var[j]->data() + g;
+            const __m128d v0 = _mm_loadu_pd(v);
+            const __m128d v1 = _mm_loadu_pd(v + 2);
+            hi0 = _mm_add_pd(hi0, _mm_max_pd(v0, zero));
+            hi1 = _mm_add_pd(hi1, _mm_max_pd(v1, zero));
+            lo0 = _mm_add_pd(lo0, _mm_min_pd(v0, zero));
+            lo1 = _mm_add_pd(lo1, _mm_min_pd(v1, zero));
+        }
+        _mm_storeu_pd(Hi.data() + g, hi0);
+        _mm_storeu_pd(Hi.data() + g + 2, hi1);
+        _mm_storeu_pd(Lo.data() + g, lo0);
+        _mm_storeu_pd(Lo.data() + g + 2, lo1);
+        nan = _mm_add_pd(nan, _mm_add_pd(_mm_add_pd(_mm_sub_pd(hi0, hi0), _mm_sub_pd(hi1, hi1)),
+                                         _mm_add_pd(_mm_sub_pd(lo0, lo0), _mm_sub_pd(lo1, lo1))));
+    }
+    finite = _mm_movemask_pd(_mm_cmpunord_pd(nan, nan)) == 0;
 #endif
     for (; g <= kGridLast; ++g) {
         double hi = A[g] > B[g] ? A[g] : B[g];
@@ -103,7 +175,9 @@ void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries
         }
         Hi[g] = hi;
         Lo[g] = lo;
+        finite = finite && std::isfinite(hi) && std::isfinite(lo);
     }
+    return finite;
 }
 
 } // namespace statics_detail

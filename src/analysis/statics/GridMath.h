@@ -19,9 +19,15 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);
 void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1,
                     TXValue* Max, TXValue* Min);
 
+// Dst = F·Src, value by value (Dst may be Src); the second form adds 0.0 to each product
+// (no negative zero).
+void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst);
+void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst);
+
 // Hi = max(A, B) plus the positive parts of Var[0..N-1], Lo = min(A, B) plus their
-// negative parts, value by value, the terms added in that order.
-void CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
+// negative parts, value by value, the terms added in that order. Returns whether every
+// value written is finite.
+bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
                    int N, TGridSeries& Hi, TGridSeries& Lo);
 
 } // namespace statics_detail

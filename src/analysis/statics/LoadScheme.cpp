@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 using statics_detail::SeriesExtremes;
 using statics_detail::TPreparedBeam;
@@ -101,9 +103,13 @@ bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
     return true;
 }
 
-void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R)
+// R = F times S; a tidy R (zeros past its counts) has only the used entries written.
+void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R, bool Tidy)
 {
-    R = TBeamSolution{};
+    const int oldSegments = Tidy ? std::clamp(R.SegmentCount, 0, kMaxSegments) : 0;
+    const int oldSupports = Tidy ? std::clamp(R.SupportCount, 0, kMaxSupports) : 0;
+    if (!Tidy)
+        R = TBeamSolution{};
     R.SegmentCount = S.SegmentCount;
     R.SupportCount = S.SupportCount;
     for (int k = 0; k < S.SegmentCount; ++k)
@@ -111,10 +117,100 @@ void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R)
             R.Displacements.Items[k][p] = F * S.Displacements.Items[k][p];
             R.EndForces.Items[k][p] = F * S.EndForces.Items[k][p];
         }
+    for (int k = std::max(S.SegmentCount, 0); k < oldSegments; ++k)
+        R.Displacements.Items[k] = R.EndForces.Items[k] = {};
     for (int i = 0; i < S.SupportCount; ++i) {
         R.Reactions.Items[i].Force = F * S.Reactions.Items[i].Force;
         R.Reactions.Items[i].Moment = F * S.Reactions.Items[i].Moment;
     }
+    for (int i = std::max(S.SupportCount, 0); i < oldSupports; ++i)
+        R.Reactions.Items[i] = TReaction{};
+}
+
+// A record is tidy when its entries past its counts are all zero, as every builder of the
+// statics leaves them. Between tidy records only the used entries need writing: those of
+// the target that the new content does not use are cleared, the rest are zero already.
+// The engine's scheme slots are tidy; a caller's record is written in full.
+int Used(int Count, int Max)
+{
+    return std::clamp(Count, 0, Max);
+}
+
+template <class T, int N>
+void AssignUsed(TOneBased<T, N>& Dst, int DstUsed, const TOneBased<T, N>& Src, int SrcUsed)
+{
+    for (int i = 0; i < SrcUsed; ++i)
+        Dst.Items[i] = Src.Items[i];
+    for (int i = SrcUsed; i < DstUsed; ++i)
+        Dst.Items[i] = T{};
+}
+
+void Assign(TBeamPointList& Dst, const TBeamPointList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    AssignUsed(Dst.Points, Used(Dst.Count, kMaxBeamPoints), Src.Points,
+               Used(Src.Count, kMaxBeamPoints));
+    Dst.Count = Src.Count;
+}
+
+void Assign(TBeamSolution& Dst, const TBeamSolution& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    const int dk = Used(Dst.SegmentCount, kMaxSegments), sk = Used(Src.SegmentCount, kMaxSegments);
+    AssignUsed(Dst.Displacements, dk, Src.Displacements, sk);
+    AssignUsed(Dst.EndForces, dk, Src.EndForces, sk);
+    AssignUsed(Dst.Reactions, Used(Dst.SupportCount, kMaxSupports), Src.Reactions,
+               Used(Src.SupportCount, kMaxSupports));
+    Dst.SegmentCount = Src.SegmentCount;
+    Dst.SupportCount = Src.SupportCount;
+}
+
+void Assign(TCharPointList& Dst, const TCharPointList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    AssignUsed(Dst.Points, Used(Dst.Count, kMaxCharPoints), Src.Points,
+               Used(Src.Count, kMaxCharPoints));
+    Dst.Count = Src.Count;
+}
+
+void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
+{
+    if (!Tidy) {
+        Dst = Src;
+        return;
+    }
+    const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
+    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd,
+                                      &TSpanList::SpanLength, &TSpanList::DeflectionEJ,
+                                      &TSpanList::MaxAbsM, &TSpanList::MaxAbsV,
+                                      &TSpanList::MaxAbsU})
+        AssignUsed(Dst.*v, d, Src.*v, n);
+    AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
+    AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
+    AssignUsed(Dst.GridStart, d, Src.GridStart, n);
+    AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
+    for (int i = 0; i < n; ++i)
+        Dst.Label.Items[i] = Src.Label.Items[i];
+    for (int i = n; i < d; ++i)
+        Dst.Label.Items[i].clear();
+    for (TSpanExtremes TSpanList::*e :
+         {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
+          &TSpanList::MkdMax, &TSpanList::MkdMin, &TSpanList::VMax, &TSpanList::VMin,
+          &TSpanList::UMax, &TSpanList::UMin, &TSpanList::U3Max, &TSpanList::U3Min,
+          &TSpanList::UFinMax, &TSpanList::UFinMin})
+        AssignUsed(Dst.*e, d, Src.*e, n);
+    Dst.SpanCount = Src.SpanCount;
+    Dst.LeftCantilever = Src.LeftCantilever;
+    Dst.RightCantilever = Src.RightCantilever;
 }
 
 // Stiffness of the deflections and their unit.
@@ -139,17 +235,15 @@ void Stiffness(double E, double I, double& EJ, std::string& Unit)
         throw TStaticsError("Niepoprawna sztywność belki.");
 }
 
-// Values of one list at one position (plain: scratch arrays of it are not cleared).
-struct TAt {
-    double MRight, MLeft, VRight, VLeft, U;
-};
+using statics_detail::TAt;
 using TAtPoints = std::array<TAt, kMaxBeamPoints>;
 
 TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
 {
-    const TXValue m = Beam.MomentAt(X);
-    const TXValue v = Beam.ShearAt(X);
-    return TAt{m.X, m.Value, v.X, v.Value, Beam.DeflectionAt(X) * ToUnit};
+    TXValue m, v;
+    double w;
+    Beam.ValuesAt(X, m, v, w);
+    return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
 }
 
 TAt Scaled(const TAt& A, double F)
@@ -158,24 +252,30 @@ TAt Scaled(const TAt& A, double F)
 }
 
 // Characteristic points of one list; At holds its values at the design list's points, and
-// Beam (times Factor) gives them elsewhere.
-void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, double Factor,
-                    double ToUnit, const TBeamPointList& Design,
-                    const TAtPoints& At, TCharPointList& Points)
+// Beam (times Factor) gives them elsewhere (it may be null when every template point is
+// a design point).
+void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam* Beam, double Factor,
+                    double ToUnit, const TBeamPointList& Design, const TAtPoints& At,
+                    TCharPointList& Points, bool Tidy)
 {
     if (Template.Count < 1 || Template.Count > kMaxCharPoints)
         throw TStaticsError("Niepoprawna lista punktów charakterystycznych (" +
                             std::to_string(Template.Count) + ").");
-    Points = TCharPointList{};
+    // A tidy list (zeros past its count) has only the points either content uses written.
+    const int old = Tidy ? Used(Points.Count, kMaxCharPoints) : kMaxCharPoints;
+    for (int j = Template.Count + 1; j <= old; ++j)
+        Points.Points[j] = TCharPoint{};
     Points.Count = Template.Count;
     for (int j = 1; j <= Template.Count; ++j) {
         const TBeamPoint& t = Template.Points[j];
-        TCharPoint& p = Points.Points[j];
+        TCharPoint p;
         p.Kind = t.Kind;
         p.X = t.X;
         // The engine's template is the design list's own points.
         const bool same = j <= Design.Count && Design.Points[j].X == t.X;
-        const TAt v = same ? At[j - 1] : Scaled(ValuesAt(Beam, t.X, ToUnit), Factor);
+        if (!same && !Beam)
+            throw std::logic_error("statics: characteristic point off the design points");
+        const TAt v = same ? At[j - 1] : Scaled(ValuesAt(*Beam, t.X, ToUnit), Factor);
         if (j < Template.Count) {
             p.VRight = v.VRight;
             p.MRight = v.MRight;
@@ -185,27 +285,30 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam& Beam, d
             p.MLeft = v.MLeft;
         }
         p.U = v.U;
+        Points.Points[j] = p;
     }
 }
 
-// Every field cleared; the label strings keep their storage.
-void ClearSpans(TSpanList& S)
+// Every field cleared (of a tidy list only the used entries); the label strings keep
+// their storage.
+void ClearSpans(TSpanList& S, bool Tidy)
 {
+    const int n = Tidy ? Used(S.SpanCount, kMaxSpans) : kMaxSpans;
     S.SpanCount = 0;
     S.LeftCantilever = S.RightCantilever = false;
     for (TSpanValues* v : {&S.XStart, &S.XEnd, &S.SpanLength, &S.DeflectionEJ, &S.MaxAbsM,
                            &S.MaxAbsV, &S.MaxAbsU})
-        v->Items.fill(0);
-    S.FirstPoint.Items.fill(0);
-    S.LastPoint.Items.fill(0);
-    S.GridStart.Items.fill(0);
-    S.GridEnd.Items.fill(0);
-    for (std::string& l : S.Label.Items)
-        l.clear();
+        std::fill_n(v->Items.begin(), n, 0.0);
+    std::fill_n(S.FirstPoint.Items.begin(), n, 0);
+    std::fill_n(S.LastPoint.Items.begin(), n, 0);
+    std::fill_n(S.GridStart.Items.begin(), n, 0);
+    std::fill_n(S.GridEnd.Items.begin(), n, 0);
+    for (int i = 0; i < n; ++i)
+        S.Label.Items[i].clear();
     for (TSpanExtremes* e : {&S.MdMax, &S.MdMin, &S.MkMax, &S.MkMin, &S.MkdMax, &S.MkdMin,
                              &S.VMax, &S.VMin, &S.UMax, &S.UMin, &S.U3Max, &S.U3Min,
                              &S.UFinMax, &S.UFinMin})
-        e->Items.fill(TXValue{});
+        std::fill_n(e->Items.begin(), n, TXValue{});
 }
 
 // Whether every series of the list stays far inside the double range: between two
@@ -228,71 +331,105 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }
 
-using TGridX = std::array<double, kGridSize>;
-
-// The grid series of a scheme at the positions Xs: design moments and shear forces from
-// Design (or from Char times Factor when Design is null), characteristic moments and
-// deflections of both characteristic lists.
-void GridSeries(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
-                const TPreparedBeam& Char2, bool SameThird, double toUnit, const TGridX& xs,
-                TSchemeResult& R)
+// Extremes of one quantity over span S: its values right and left of the span's points
+// (At, fields Right and Left), then the grid series.
+void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, const TAtPoints& At,
+                  double TAt::*Right, double TAt::*Left, const TGridSeries& Series,
+                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min)
 {
-    if (Design) {
-        Design->SweepLeft(xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
-                          nullptr);
-        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), nullptr, R.USeries.data(),
-                       toUnit);
-    } else {
-        Char.SweepLeft(xs.data(), 0, kGridLast, R.MkSeries.data(), R.VSeries.data(),
-                       R.USeries.data(), toUnit);
-        for (int g = 0; g <= kGridLast; ++g) {
-            R.MdSeries[g] = Factor * R.MkSeries[g];
-            R.VSeries[g] *= Factor;
-        }
+    const int first = Sp.FirstPoint[S];
+    const int last = Sp.LastPoint[S];
+    for (int j = first; j <= last; ++j) {
+        const double x = Design.Points[j].X;
+        const TAt& a = At[j - 1];
+        if (j != last)
+            Track(Max, Min, x, a.*Right);
+        if (j != first)
+            Track(Max, Min, x, a.*Left);
     }
-    if (SameThird) {
-        R.MkdSeries = R.MkSeries;
-        R.U3Series = R.USeries;
-    } else {
-        Char2.SweepLeft(xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
-                        R.U3Series.data(), toUnit);
-    }
+    SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
 }
 
-// The extremes of span s, from its points' values (atD, atK, atK2: design, characteristic,
-// second characteristic list) and from its part of the grid series.
-void SpanExtremes(int s, const TAtPoints& atD, const TAtPoints& atK, const TAtPoints& atK2,
-                  const TGridX& xs, bool SameThird, TSchemeResult& R)
+void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
+{
+    if (SMax.Value > Max.Value)
+        Max = SMax;
+    if (SMin.Value < Min.Value)
+        Min = SMin;
+}
+
+// The grid positions of a list of length L: the engine's when it gave them for L.
+const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchemeReuse* Reuse,
+                                                     double L,
+                                                     statics_detail::TGridPositions& Own)
+{
+    if (Reuse && Reuse->Xs && Reuse->XsLength == L)
+        return *Reuse->Xs;
+    for (int g = 0; g <= kGridLast; ++g)
+        Own[g] = g * L / kGridLast;
+    return Own;
+}
+
+// The design part of a scheme: its series, its values at the design points, their
+// extremes per span and over the beam. Design is null when the design list is the
+// characteristic list times Factor (CharShear and AtK hold that list's shear series and
+// values at the design points); Beam gives the values (times Factor) at template points
+// off the design points.
+void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
+                    const TGridSeries& CharShear,
+                    const TAtPoints& AtK, const statics_detail::TGridPositions& Xs,
+                    const TBeamPointList& Template, double ToUnit, bool Tidy,
+                    TSchemeResult& R, TAtPoints& AtD)
+{
+    if (Design) {
+        Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
+                          nullptr);
+    } else {
+        statics_detail::ScaleSeries(R.MkSeries, Factor, R.MdSeries);
+        statics_detail::ScaleSeries(CharShear, Factor, R.VSeries);
+    }
+    const int n = R.DesignLoads.Count;
+    for (int j = 0; j < n; ++j)
+        AtD[j] = Design ? ValuesAt(*Design, R.DesignLoads.Points.Items[j].X, ToUnit)
+                        : Scaled(AtK[j], Factor);
+    TSpanList& sp = R.Spans;
+    R.MdMax = R.MdMin = TXValue{};
+    R.VMaxValue = R.VMinValue = 0;
+    for (int s = 1; s <= sp.SpanCount; ++s) {
+        TXValue mdMax, mdMin, vMax, vMin;
+        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs,
+                     mdMax, mdMin);
+        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
+                     vMin);
+        sp.MdMax[s] = mdMax;
+        sp.MdMin[s] = mdMin;
+        sp.VMax[s] = vMax;
+        sp.VMin[s] = vMin;
+        sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
+        sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
+        Widen(R.MdMax, R.MdMin, mdMax, mdMin);
+        R.VMaxValue = std::max(R.VMaxValue, vMax.Value);
+        R.VMinValue = std::min(R.VMinValue, vMin.Value);
+    }
+    FillCharPoints(Template, Beam, Design ? 1.0 : Factor, ToUnit, R.DesignLoads, AtD,
+                   R.DesignPoints, Tidy);
+}
+
+// The characteristic extremes of span S (moments of both characteristic lists,
+// deflections), from its points' values (AtK, AtK2) and its part of the grid series, and
+// the beam's widened by them.
+void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
+                      const statics_detail::TGridPositions& Xs, bool SameThird,
+                      TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
-    TXValue mdMax, mdMin, mkMax, mkMin, mkdMax, mkdMin, vMax, vMin, uMax, uMin, u3Max,
-        u3Min;
-    const int first = sp.FirstPoint[s];
-    const int last = sp.LastPoint[s];
-    for (int j = first; j <= last; ++j) {
-        const double x = R.DesignLoads.Points[j].X;
-        const TAt& d = atD[j - 1];
-        const TAt& k = atK[j - 1];
-        const TAt& k2 = atK2[j - 1];
-        if (j != last) {
-            Track(mdMax, mdMin, x, d.MRight);
-            Track(mkMax, mkMin, x, k.MRight);
-            Track(mkdMax, mkdMin, x, k2.MRight);
-            Track(vMax, vMin, x, d.VRight);
-        }
-        if (j != first) {
-            Track(mdMax, mdMin, x, d.MLeft);
-            Track(mkMax, mkMin, x, k.MLeft);
-            Track(mkdMax, mkdMin, x, k2.MLeft);
-            Track(vMax, vMin, x, d.VLeft);
-        }
-        Track(uMax, uMin, x, k.U);
-    }
-    const int g0 = sp.GridStart[s], g1 = sp.GridEnd[s];
-    SeriesExtremes(R.MdSeries, xs, g0, g1, &mdMax, &mdMin);
-    SeriesExtremes(R.MkSeries, xs, g0, g1, &mkMax, &mkMin);
-    SeriesExtremes(R.VSeries, xs, g0, g1, &vMax, &vMin);
-    SeriesExtremes(R.U3Series, xs, g0, g1, &u3Max, &u3Min);
+    TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
+    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax,
+                 mkMin);
+    for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
+        Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
+    const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
+    SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
     if (SameThird) {
         // The same series: the grid part of U is U3's, after the points.
         mkdMax = mkMax;
@@ -302,95 +439,288 @@ void SpanExtremes(int s, const TAtPoints& atD, const TAtPoints& atK, const TAtPo
         if (u3Min.Value < uMin.Value)
             uMin = u3Min;
     } else {
-        SeriesExtremes(R.USeries, xs, g0, g1, &uMax, &uMin);
-        SeriesExtremes(R.MkdSeries, xs, g0, g1, &mkdMax, &mkdMin);
+        SeriesExtremes(R.USeries, Xs, g0, g1, &uMax, &uMin);
+        SpanExtremes(sp, S, R.DesignLoads, AtK2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, Xs,
+                     mkdMax, mkdMin);
     }
-    sp.MdMax[s] = mdMax;
-    sp.MdMin[s] = mdMin;
-    sp.MkMax[s] = mkMax;
-    sp.MkMin[s] = mkMin;
-    sp.MkdMax[s] = mkdMax;
-    sp.MkdMin[s] = mkdMin;
-    sp.VMax[s] = vMax;
-    sp.VMin[s] = vMin;
-    sp.UMax[s] = uMax;
-    sp.UMin[s] = uMin;
-    sp.U3Max[s] = u3Max;
-    sp.U3Min[s] = u3Min;
-    sp.MaxAbsM[s] = std::max(std::fabs(mdMin.Value), mdMax.Value);
-    sp.MaxAbsV[s] = std::max(std::fabs(vMin.Value), vMax.Value);
-    sp.MaxAbsU[s] = std::max(std::fabs(uMin.Value), uMax.Value);
+    sp.MkMax[S] = mkMax;
+    sp.MkMin[S] = mkMin;
+    sp.MkdMax[S] = mkdMax;
+    sp.MkdMin[S] = mkdMin;
+    sp.UMax[S] = uMax;
+    sp.UMin[S] = uMin;
+    sp.U3Max[S] = u3Max;
+    sp.U3Min[S] = u3Min;
+    sp.MaxAbsU[S] = std::max(std::fabs(uMin.Value), uMax.Value);
+    Widen(R.MkMax, R.MkMin, mkMax, mkMin);
+    Widen(R.MkdMax, R.MkdMin, mkdMax, mkdMin);
+    Widen(R.UMax, R.UMin, uMax, uMin);
 }
 
-// The whole beam's extremes from those of its spans.
-void BeamExtremes(TSchemeResult& R)
+// The characteristic grid series at Xs: moments, deflections and, where CharShear is given,
+// shear forces of the characteristic list; the third list's moments and deflections
+// (Char2 null: the characteristic list's).
+void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
+                const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
+                TSchemeResult& R)
 {
-    const TSpanList& sp = R.Spans;
-    const auto beam = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
-        if (SMax.Value > Max.Value)
-            Max = SMax;
-        if (SMin.Value < Min.Value)
-            Min = SMin;
-    };
-    for (int s = 1; s <= sp.SpanCount; ++s) {
-        beam(R.MdMax, R.MdMin, sp.MdMax[s], sp.MdMin[s]);
-        beam(R.MkMax, R.MkMin, sp.MkMax[s], sp.MkMin[s]);
-        beam(R.MkdMax, R.MkdMin, sp.MkdMax[s], sp.MkdMin[s]);
-        beam(R.UMax, R.UMin, sp.UMax[s], sp.UMin[s]);
-        R.VMaxValue = std::max(R.VMaxValue, sp.VMax[s].Value);
-        R.VMinValue = std::min(R.VMinValue, sp.VMin[s].Value);
+    Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(),
+                   ToUnit);
+    if (!Char2) {
+        R.MkdSeries = R.MkSeries;
+        R.U3Series = R.USeries;
+    } else {
+        Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
+                         R.U3Series.data(), ToUnit);
     }
 }
 
 // The grid evaluation and the extremes; throws on any failure.
-// Design is null when the design list is the characteristic list times Factor.
+// Design is null when the design list is the characteristic list times Factor; Char2 is
+// null when the third list is the characteristic list.
 void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
-                    const TPreparedBeam& Char2, bool SameThird, double E, double I,
-                    const TBeamPointList& Template, TSchemeResult& R)
+                    const TPreparedBeam* Char2, double E, double I,
+                    const TBeamPointList& Template, TSchemeResult& R,
+                    statics_detail::TSchemeReuse* Reuse)
 {
+    const bool sameThird = !Char2;
+    const bool tidy = Reuse && Reuse->Tidy;
     TSpanList& sp = R.Spans;
-    ClearSpans(sp);
+    ClearSpans(sp, tidy);
     BuildSpanList(R.DesignLoads, sp);
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
     const double toUnit = 1 / EJ;
 
     const double L = R.DesignLoads.Points[R.DesignLoads.Count].X;
+    // The third list's bound is the characteristic list's when it is that list.
     if (!Bounded(R.DesignSolution, R.DesignLoads, 1) ||
         !Bounded(R.CharSolution, R.CharLoads, toUnit) ||
-        !Bounded(R.CharSolution2, R.CharLoads2, toUnit))
+        (!sameThird && !Bounded(R.CharSolution2, R.CharLoads2, toUnit)))
         throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
 
-    TGridX xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        xs[g] = g * L / kGridLast;
-    GridSeries(Design, Factor, Char, Char2, SameThird, toUnit, xs, R);
+    statics_detail::TGridPositions own;
+    const statics_detail::TGridPositions& xs = GridPositions(Reuse, L, own);
+    const bool keep = Reuse && Reuse->Keep;
+    // The characteristic shear: kept, or swept where the scaled design shear goes.
+    TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
+    CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(), R);
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
-    TAtPoints atD, atK, atK2;   // filled for the n design points only
+    TAtPoints ownAtK, atD, atK2;   // filled for the n design points only
+    TAtPoints& atK = keep ? Reuse->CharAt : ownAtK;
     for (int j = 0; j < n; ++j) {
         const double x = R.DesignLoads.Points.Items[j].X;
         atK[j] = ValuesAt(Char, x, toUnit);
-        atD[j] = Design ? ValuesAt(*Design, x, toUnit) : Scaled(atK[j], Factor);
-        atK2[j] = SameThird ? atK[j] : ValuesAt(Char2, x, toUnit);
+        if (!sameThird)
+            atK2[j] = ValuesAt(*Char2, x, toUnit);
     }
+    const TAtPoints& k2 = sameThird ? atK : atK2;
 
-    R.MdMax = R.MdMin = R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template,
+                   toUnit, tidy, R, atD);
+
+    R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    R.VMaxValue = R.VMinValue = 0;
-
     for (int s = 1; s <= sp.SpanCount; ++s)
-        SpanExtremes(s, atD, atK, atK2, xs, SameThird, R);
+        CharSpanExtremes(s, atK, k2, xs, sameThird, R);
 
-    FillCharPoints(Template, Design ? *Design : Char, Design ? 1.0 : Factor, toUnit,
-                   R.DesignLoads, atD, R.DesignPoints);
-    FillCharPoints(Template, Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints);
-    FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2);
+    FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
+    if (sameThird)
+        Assign(R.CharPoints2, R.CharPoints, tidy);
+    else
+        FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2, tidy);
 
-    BeamExtremes(R);
     for (int s = 1; s <= sp.SpanCount; ++s)
         sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
+    if (keep) {
+        Reuse->KeptFor = &R;
+        Reuse->KeptCount = n;
+    }
+}
+
+// Bit for bit the same numbers (so -0 differs from 0).
+bool SameBits(double A, double B)
+{
+    return std::memcmp(&A, &B, sizeof A) == 0;
+}
+
+bool SamePoint(const TBeamPoint& A, const TBeamPoint& B)
+{
+    return A.Kind == B.Kind && SameBits(A.X, B.X) && SameBits(A.QLeft, B.QLeft) &&
+           SameBits(A.QRight, B.QRight) && SameBits(A.Force, B.Force) &&
+           SameBits(A.Moment, B.Moment);
+}
+
+bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo)
+{
+    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints)
+        return false;
+    for (int i = 0; i < A.Count; ++i) {
+        const TBeamPoint& a = A.Points.Items[i];
+        const TBeamPoint& b = B.Points.Items[i];
+        if (LoadsToo ? !SamePoint(a, b) : (a.Kind != b.Kind || !SameBits(a.X, b.X)))
+            return false;
+    }
+    return true;
+}
+
+// Whether the kept twin's characteristic part is this scheme's: the same characteristic
+// and third lists (one list), design points, template on the design points, stiffness.
+bool TwinFits(const statics_detail::TSchemeReuse& Reuse, const TBeamPointList& DesignList,
+              const TBeamPointList& CharList, const TBeamPointList& CharList2, double E,
+              double I, const TBeamPointList& Template, const TSchemeResult& Result)
+{
+    const TSchemeResult* t = Reuse.Twin;
+    if (!t || t == &Result || Reuse.KeptFor != t || Reuse.KeptCount != DesignList.Count)
+        return false;
+    if (!SameList(CharList, CharList2, true) || !SameList(CharList, t->CharLoads, true) ||
+        !SameList(CharList2, t->CharLoads2, true) || !SameList(DesignList, t->DesignLoads, false))
+        return false;
+    if (Template.Count < 1 || Template.Count > kMaxCharPoints ||
+        Template.Count != t->CharPoints.Count)
+        return false;
+    for (int j = 1; j <= Template.Count; ++j) {
+        const TBeamPoint& p = Template.Points[j];
+        if (j > DesignList.Count || !(DesignList.Points[j].X == p.X) ||
+            p.Kind != t->CharPoints.Points[j].Kind || !SameBits(p.X, t->CharPoints.Points[j].X))
+            return false;
+    }
+    double ej = 0;
+    std::string unit;
+    try {
+        Stiffness(E, I, ej, unit);
+    } catch (const TStaticsError&) {
+        return false;
+    }
+    return SameBits(ej, t->EJ) && unit == t->DeflectionUnit;
+}
+
+// Everything but the lists and the design part, which the evaluation writes in full.
+void TakeCharPart(const TSchemeResult& T, TSchemeResult& R, bool Tidy)
+{
+    Assign(R.CharSolution, T.CharSolution, Tidy);
+    Assign(R.CharSolution2, T.CharSolution2, Tidy);
+    Assign(R.CharPoints, T.CharPoints, Tidy);
+    Assign(R.CharPoints2, T.CharPoints2, Tidy);
+    R.MkMax = T.MkMax;
+    R.MkMin = T.MkMin;
+    R.MkdMax = T.MkdMax;
+    R.MkdMin = T.MkdMin;
+    R.UMax = T.UMax;
+    R.UMin = T.UMin;
+    R.UFinMax = T.UFinMax;
+    R.UFinMin = T.UFinMin;
+    R.MkSeries = T.MkSeries;
+    R.MkdSeries = T.MkdSeries;
+    R.USeries = T.USeries;
+    R.U3Series = T.U3Series;
+    R.UFinSeries = T.UFinSeries;
+    Assign(R.Spans, T.Spans, Tidy);
+    R.EJ = T.EJ;
+    R.DeflectionUnit = T.DeflectionUnit;
+}
+
+// The design part of a scheme whose characteristic part the twin gave: the design
+// solution scaled (Design null) or solved already, then evaluated. Stage becomes 2 when
+// the evaluation begins.
+void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
+                       const TBeamPointList& Template, statics_detail::TSchemeReuse& Reuse,
+                       int& Stage, TSchemeResult& Result)
+{
+    const bool tidy = Reuse.Tidy;
+    if (Scaled)
+        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    Stage = 2;
+    const double toUnit = 1 / Result.EJ;
+    if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
+        throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
+    const double L = Result.DesignLoads.Points[Result.DesignLoads.Count].X;
+    statics_detail::TGridPositions own;
+    TAtPoints atD;
+    // Every template point is a design point: no list is asked elsewhere.
+    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt,
+                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, Result, atD);
+}
+
+// The characteristic lists solved (the design list solved already unless Scaled), then
+// the whole scheme evaluated. Stage becomes 2 when the evaluation begins.
+void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
+                      const TBeamPointList& CharList, const TBeamPointList& CharList2,
+                      double E, double I, const TBeamPointList& Template,
+                      statics_detail::TSchemeReuse* Reuse, int& Stage, TSchemeResult& Result)
+{
+    const bool tidy = Reuse && Reuse->Tidy;
+    const bool sameThird = SameLoads(CharList, CharList2);
+    TPreparedBeam chr(CharList);
+    chr.Solve(Result.CharSolution, tidy);
+    if (Scaled)
+        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    std::unique_ptr<TPreparedBeam> chr2;
+    if (sameThird) {
+        Assign(Result.CharSolution2, Result.CharSolution, tidy);
+    } else {
+        chr2 = std::make_unique<TPreparedBeam>(CharList2);
+        chr2->Solve(Result.CharSolution2, tidy);
+    }
+    Stage = 2;
+    EvaluateScheme(Design, Factor, chr, chr2.get(), E, I, Template, Result, Reuse);
+}
+
+void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
+              const TBeamPointList& CharList2, double E, double I,
+              const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
+              TSchemeFailure* Failure, statics_detail::TSchemeReuse* Reuse)
+{
+    Ok = false;
+    const bool twin =
+        Reuse && TwinFits(*Reuse, DesignList, CharList, CharList2, E, I, Template, Result);
+    if (Reuse) {
+        Reuse->UsedTwin = twin;
+        if (Reuse->Keep)
+            Reuse->KeptFor = nullptr;
+    }
+    // A tidy result from tidy lists (the twin is one too: written from the same lists).
+    const bool tidy = Reuse && Reuse->Tidy;
+    if (twin)
+        TakeCharPart(*Reuse->Twin, Result, tidy);
+    Assign(Result.DesignLoads, DesignList, tidy);
+    Assign(Result.CharLoads, CharList, tidy);
+    Assign(Result.CharLoads2, CharList2, tidy);
+
+    auto fail = [&](const char* stage, const std::string& why) {
+        TSchemeResult empty;
+        empty.DesignLoads = DesignList;
+        empty.CharLoads = CharList;
+        empty.CharLoads2 = CharList2;
+        Result = std::move(empty);
+        if (Failure)
+            *Failure = TSchemeFailure{stage, why};
+    };
+
+    // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
+    int stage = 1;
+    try {
+        double factor = 1;
+        const bool scaled = Proportional(DesignList, CharList, factor);
+        std::unique_ptr<TPreparedBeam> design;
+        if (!scaled) {
+            design = std::make_unique<TPreparedBeam>(DesignList);
+            design->Solve(Result.DesignSolution, tidy);
+        }
+        if (twin)
+            EvaluateAfterTwin(design.get(), scaled, factor, Template, *Reuse, stage, Result);
+        else
+            SolveAndEvaluate(design.get(), scaled, factor, CharList, CharList2, E, I, Template,
+                             Reuse, stage, Result);
+    } catch (const std::exception& e) {
+        if (Reuse && Reuse->Keep)
+            Reuse->KeptFor = nullptr;
+        fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
+        return;
+    }
+    Ok = true;
 }
 
 } // namespace
@@ -445,47 +775,14 @@ void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharL
                    const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
                    TSchemeFailure* Failure)
 {
-    Ok = false;
-    Result.DesignLoads = DesignList;
-    Result.CharLoads = CharList;
-    Result.CharLoads2 = CharList2;
+    Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, nullptr);
+}
 
-    auto fail = [&](const char* stage, const std::string& why) {
-        TSchemeResult empty;
-        empty.DesignLoads = DesignList;
-        empty.CharLoads = CharList;
-        empty.CharLoads2 = CharList2;
-        Result = std::move(empty);
-        if (Failure)
-            *Failure = TSchemeFailure{stage, why};
-    };
-
-    // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
-    int stage = 1;
-    try {
-        const bool sameThird = SameLoads(CharList, CharList2);
-        double factor = 1;
-        const bool scaled = Proportional(DesignList, CharList, factor);
-        std::unique_ptr<TPreparedBeam> design;
-        if (!scaled) {
-            design = std::make_unique<TPreparedBeam>(DesignList);
-            design->Solve(Result.DesignSolution);
-        }
-        TPreparedBeam chr(CharList);
-        chr.Solve(Result.CharSolution);
-        if (scaled)
-            ScaleSolution(Result.CharSolution, factor, Result.DesignSolution);
-        TPreparedBeam chr2(sameThird ? CharList : CharList2);
-        if (sameThird)
-            Result.CharSolution2 = Result.CharSolution;
-        else
-            chr2.Solve(Result.CharSolution2);
-        stage = 2;
-        EvaluateScheme(design.get(), factor, chr, sameThird ? chr : chr2, sameThird, E, I,
-                       Template, Result);
-    } catch (const std::exception& e) {
-        fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
-        return;
-    }
-    Ok = true;
+void statics_detail::ObliczSchemat(const TBeamPointList& DesignList,
+                                   const TBeamPointList& CharList,
+                                   const TBeamPointList& CharList2, double E, double I,
+                                   const TBeamPointList& Template, TSchemeResult& Result,
+                                   bool& Ok, TSchemeFailure* Failure, TSchemeReuse& Reuse)
+{
+    Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, &Reuse);
 }

@@ -4,8 +4,10 @@
 // of 501 positions x = g·L/500, with extremes per span and over the whole beam and the
 // values at the characteristic points.
 
+#include "analysis/statics/GridMath.h"
 #include "analysis/statics/StaticsTypes.h"
 
+#include <array>
 #include <string>
 
 // Stage texts of a failed evaluation, as the program shows them.
@@ -36,3 +38,40 @@ void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharL
                    const TBeamPointList& CharList2, double E, double I,
                    const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
                    TSchemeFailure* Failure = nullptr);
+
+namespace statics_detail {
+
+// Values of one list at one position (plain: scratch arrays of it are not cleared).
+struct TAt {
+    double MRight, MLeft, VRight, VLeft, U;
+};
+
+// What the continuous-beam engine carries from one scheme evaluation to the next; the
+// results are those of the plain evaluation bit for bit.
+struct TSchemeReuse {
+    // The grid positions g·XsLength/500, used when the lists end at XsLength.
+    const TGridPositions* Xs = nullptr;
+    double XsLength = 0;
+    // Keep: a successful evaluation leaves its characteristic shear and its characteristic
+    // values at its design points here, KeptFor naming its result. Twin: that result, when
+    // its characteristic lists, stiffness, template and points are this scheme's (checked):
+    // its characteristic part is taken over and only the design part is evaluated.
+    bool Keep = false;
+    const TSchemeResult* Twin = nullptr;
+    const TSchemeResult* KeptFor = nullptr;
+    int KeptCount = 0;
+    bool UsedTwin = false;   // set by every evaluation: whether it took the twin's part
+    // The result is tidy (zero past its counts, as every result the statics write) and so
+    // are the lists: only the used entries are written.
+    bool Tidy = false;
+    TGridSeries CharShear;
+    std::array<TAt, kMaxBeamPoints> CharAt;
+};
+
+// ObliczSchemat with the engine's shortcuts.
+void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,
+                   const TBeamPointList& CharList2, double E, double I,
+                   const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
+                   TSchemeFailure* Failure, TSchemeReuse& Reuse);
+
+} // namespace statics_detail

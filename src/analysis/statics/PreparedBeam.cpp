@@ -117,6 +117,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         first = i;
     }
     for (int i = 0; i < count_; ++i) {
+        right_[i] = TSegState{};   // until solved
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
         dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
@@ -283,8 +284,8 @@ void TPreparedBeam::SegmentEndForces(const double* U)
     }
 }
 
-// The support reactions in point order: force and, at a clamp, moment.
-void TPreparedBeam::SupportReactions(TBeamSolution& Solution) const
+// The support reactions in point order: force and, at a clamp, moment; the count of them.
+int TPreparedBeam::SupportReactions(TBeamSolution& Solution) const
 {
     int r = 0;
     auto add = [&](double f, double m) {
@@ -309,6 +310,7 @@ void TPreparedBeam::SupportReactions(TBeamSolution& Solution) const
     else if (kind_[e] == kPointClampEnd)
         add(last.EndForces[2] + force_[e], -moment_[e] - last.EndForces[3]);
     Solution.SupportCount = r;
+    return r;
 }
 
 // Throws when an end force, a displacement or a stretch's state is not finite.
@@ -324,20 +326,26 @@ void TPreparedBeam::CheckSolvedFinite() const
             throw TStaticsError("Wyniki obliczeń statycznych wykraczają poza zakres liczb.");
 }
 
-void TPreparedBeam::Solve(TBeamSolution& Solution)
+void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
 {
     FixedEndForces();
     std::array<double, kGaussSize> u{};
     SolveDisplacements(u.data());
     SegmentEndForces(u.data());
 
-    Solution = TBeamSolution{};
+    const int oldSegments = Tidy ? std::clamp(Solution.SegmentCount, 0, kMaxSegments) : 0;
+    const int oldSupports = Tidy ? std::clamp(Solution.SupportCount, 0, kMaxSupports) : 0;
+    if (!Tidy)
+        Solution = TBeamSolution{};
     Solution.SegmentCount = segCount_;
     for (int k = 0; k < segCount_; ++k) {
         Solution.Displacements.Items[k] = seg_[k].Displacements;
         Solution.EndForces.Items[k] = seg_[k].EndForces;
     }
-    SupportReactions(Solution);
+    for (int k = segCount_; k < oldSegments; ++k)
+        Solution.Displacements.Items[k] = Solution.EndForces.Items[k] = {};
+    for (int i = SupportReactions(Solution); i < oldSupports; ++i)
+        Solution.Reactions.Items[i] = TReaction{};
     CheckSolvedFinite();
 }
 
@@ -443,6 +451,34 @@ double TPreparedBeam::DeflectionAt(double X) const
     X = Clamp(X);
     const std::int64_t kx = PositionKey5(X);
     return Evaluate(SegmentAt(kx), X, kx).Left.W;
+}
+
+void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear,
+                             double& Deflection) const
+{
+    X = Clamp(X);
+    const std::int64_t kx = PositionKey5(X);
+    const int k = SegmentAt(kx);
+    const TLocal loc = Evaluate(k, X, kx);
+    const bool next = loc.AtEnd && k < segCount_ - 1;
+    TLocal nx;
+    if (next)
+        nx = Evaluate(k + 1, X, kx);
+    // As MomentAt.
+    double right = loc.Left.M + loc.MJump;
+    if (next)
+        right = nx.Left.M + nx.MJump;
+    Moment = TXValue{right, loc.Left.M};
+    if (kx <= key_[0] && kind_[0] != kPointClampStart)
+        Moment.Value = 0;
+    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd)
+        Moment.X = 0;
+    // As ShearAt.
+    right = loc.Left.V - loc.FJump + (loc.AtStart ? seg_[k].EndForces[0] : 0.0);
+    if (loc.AtEnd)
+        right = next ? -nx.FJump + seg_[k + 1].EndForces[0] : 0.0;
+    Shear = TXValue{right, loc.Left.V};
+    Deflection = loc.Left.W;
 }
 
 namespace {

@@ -49,8 +49,9 @@ public:
     void FixedEndForces();
 
     // Solves the beam into Solution (fully rewritten). Throws TStaticsError for a
-    // mechanism.
-    void Solve(TBeamSolution& Solution);
+    // mechanism. Tidy: Solution holds zeros past its counts, and only the entries either
+    // content uses are written.
+    void Solve(TBeamSolution& Solution, bool Tidy = false);
 
     // Takes a solution made for this list (throws TStaticsError when it does not fit).
     void Attach(const TBeamSolution& Solution);
@@ -70,6 +71,8 @@ public:
     TXValue MomentAt(double X) const;
     TXValue ShearAt(double X) const;
     double DeflectionAt(double X) const;   // upward, times EI
+    // The three at once, each as its own function gives it.
+    void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
 
     // Moment and shear just left of, and deflection (times WScale) at, ascending
     // positions Xs[G0..G1]; any output may be null.
@@ -93,7 +96,7 @@ private:
     // The steps of Solve.
     void SolveDisplacements(double* U) const;
     void SegmentEndForces(const double* U);
-    void SupportReactions(TBeamSolution& Solution) const;
+    int SupportReactions(TBeamSolution& Solution) const;
     void CheckSolvedFinite() const;
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
@@ -118,7 +121,7 @@ private:
     std::array<double, kMaxBeamPoints> fIn_;        // inside a segment only (0 at its ends)
     std::array<double, kMaxBeamPoints> mIn_;
     std::array<int, kMaxBeamPoints> dofW_, dofTL_, dofTR_;
-    std::array<TSegState, kMaxBeamPoints> right_{}; // just right of each point, solved
+    std::array<TSegState, kMaxBeamPoints> right_;   // just right of each point, solved
     // Per stretch from a point, solved: M(c) = A + c(B + c(m2 + c·m3)),
     // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
     std::array<std::array<double, 4>, kMaxBeamPoints> poly_;   // m2, m3, w4, w5

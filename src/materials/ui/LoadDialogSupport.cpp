@@ -5,12 +5,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "materials/loaddefs/ObcDef.h"
+#include "materials/loads/LoadResult.h"
+#include "materials/loads/WindLoad.h"
+#include "materials/ui/NormaSniegowa.h"
+#include "materials/ui/NormaWiatrowa.h"
+#include "model/record/CalcParams.h"
+#include "model/record/ConnectionBuckling.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
 
@@ -105,4 +114,89 @@ void DetachChildren(QObject& Owner) {
         c->disconnect(&Owner);
         c->removeEventFilter(&Owner);
     }
+}
+
+bool ReportLoadError(const TLoadResult& R) {
+    if (R.Ok()) return false;
+    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
+    return true;
+}
+
+void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def) {
+    std::uint8_t type = 0, zone = 0, terrain = 0;
+    double h = Params.Altitude, z = 0;
+    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
+    const bool az1 = IsWiatrAz1Def(Def);
+    TWindParams c{type, zone, terrain, {}};
+    c.Z = z;
+    TWindParams other = c;
+    const std::int32_t otherZone = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
+    other.Zone = static_cast<std::uint8_t>(otherZone >= 0 ? otherZone : 0);
+    (az1 ? Buckling.WindAz1 : Params.WindPN77) = c;
+    (az1 ? Params.WindPN77 : Buckling.WindAz1) = other;
+    Params.Altitude = h;
+}
+
+void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope) {
+    W.AutoChange = P.AutoLoadUpdate != 0;
+    W.RoofAngle = Slope;
+    W.Altitude = P.Altitude;
+    W.CasePN80 = P.SnowPN80;
+    W.CaseAz1 = P.SnowAz1;
+    W.Amendment = P.SnowStandard != 0;
+}
+
+void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P) {
+    P.AutoLoadUpdate = W.AutoChange ? 1 : 0;
+    P.Altitude = W.Altitude;
+    P.SnowPN80 = W.CasePN80;
+    P.SnowAz1 = W.CaseAz1;
+    P.SnowStandard = W.Amendment ? 1 : 0;
+}
+
+TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope) {
+    TObcDef def{};
+    if (W.Amendment)
+        MakeSniegAz1Def(W.CaseAz1.Zone, W.CaseAz1.Flag != 0, def, W.Altitude, Slope);
+    else
+        MakeSniegDef(W.CasePN80.Zone, W.CasePN80.Flag != 0, def, W.Altitude, Slope);
+    return def;
+}
+
+void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope) {
+    W.AutoChange = P.AutoLoadUpdate != 0;
+    W.RoofAngle = Slope;
+    W.Altitude = P.Altitude;
+    W.CasePN77 = P.WindPN77;
+    W.CaseAz1 = B.WindAz1;
+    W.Amendment = B.WindStandard != 0;
+}
+
+void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B) {
+    P.AutoLoadUpdate = W.AutoChange ? 1 : 0;
+    P.Altitude = W.Altitude;
+    P.WindPN77 = W.CasePN77;
+    B.WindAz1 = W.CaseAz1;
+    B.WindStandard = W.Amendment ? 1 : 0;
+}
+
+TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope) {
+    const TWindParams& k = W.Amendment ? W.CaseAz1 : W.CasePN77;
+    TObcDef def{};
+    if (W.Amendment)
+        MakeWiatrAz1Def(k.RoofType, k.Zone, k.Terrain, W.Altitude, k.Z, Slope, def);
+    else
+        MakeWiatrDef(k.RoofType, k.Zone, k.Terrain, W.Altitude, k.Z, Slope, def);
+    return def;
+}
+
+bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key) {
+    const QString t = Key.text();
+    if (t.isEmpty() || Key.key() == Qt::Key_Backspace || Key.key() == Qt::Key_Tab ||
+        Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter)
+        return false;
+    const QChar ch = t.at(0);
+    if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
+    if (ch == '.' && Combo.lineEdit()) Combo.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
+    return true;  // nothing else is typed into a factor
 }

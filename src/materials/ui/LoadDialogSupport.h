@@ -1,7 +1,8 @@
 #pragma once
 // What the load windows share: Enter moving the focus on, the dialog buttons, number edits
-// that read back what they show, and the guard that keeps an exception from leaving a
-// handler.
+// that read back what they show, the guard that keeps an exception from leaving a
+// handler, the engine's load errors shown, a wind case read from its definition, and the
+// snow and wind windows given an element's state and taking it back.
 
 #include <functional>
 #include <string>
@@ -9,11 +10,19 @@
 #include <QString>
 
 #include "controls/RealEdit.h"
+#include "materials/loaddefs/ObcDef.h"
 
+struct TDaneWyboczenia;
+struct TLoadResult;
+struct TParametryObliczen;
+class TNormaSniegowa;
+class TNormaWiatrowa;
+class QComboBox;
 class QDialog;
 class QObject;
 class QDoubleSpinBox;
 class QPushButton;
+class QKeyEvent;
 class QWidget;
 
 // Enter and Return in any control of Dialog but a push button move the focus to the next
@@ -44,3 +53,27 @@ void Guarded(const std::function<void()>& F);
 TSpinSpeedRealEdit* MakeRealEdit(const char* Name, TSpinSpeedRealEdit::Kind Kind, double Min,
                                  double Max, int Decimals, double Step, QWidget* Parent,
                                  const QString& MinMessage = {}, const QString& MaxMessage = {});
+
+// Shows R's error in "Błąd w obliczeniach" and answers true; answers false when R holds a load.
+bool ReportLoadError(const TLoadResult& R);
+
+// A wind case read from a definition into the case of its standard; the other standard's
+// case takes the same structure, terrain and height with the corresponding zone. A
+// definition that does not parse leaves everything as it was.
+void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def);
+
+// The snow window set to an element's snow state at the roof angle Slope; what it
+// confirmed taken back (the cases, the standard, the altitude, the automatic change); and
+// the definition of the confirmed case at Slope.
+void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope);
+void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P);
+TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope);
+
+// The same for the wind window, whose amendment case and standard live in the buckling block.
+void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope);
+void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B);
+TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope);
+
+// A factor combo takes digits, the decimal separator (a '.' typed becomes it) and the
+// editing keys; answers true for a key press the combo must not receive.
+bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key);

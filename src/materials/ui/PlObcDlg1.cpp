@@ -117,12 +117,6 @@ QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
 void SetText(TDaneDodatkowe& E, int Index, const std::string& S) { E.LoadTexts[Index] = StrToDllStr(S); }
 std::string Text(const TDaneDodatkowe& E, int Index) { return DllStrToStr(E.LoadTexts[Index]); }
 
-bool ReportLoadError(const TLoadResult& R) {
-    if (R.Ok()) return false;
-    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
-    return true;
-}
-
 }  // namespace
 
 TPlObcDlg1::TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows) {
@@ -531,20 +525,7 @@ bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
     }
     for (QComboBox* c : {sGamma4_, sGamma3_, wGamma1_, wGamma2_}) {
         if (Watched != c && Watched != c->lineEdit()) continue;
-        if (Event->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(Event);
-            const QString t = k->text();
-            if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-                return false;
-            const QChar ch = t.at(0);
-            if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
-            if (ch == '.') {
-                c->lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
-                return true;
-            }
-            return true;  // nothing else is typed into a factor
-        }
+        if (Event->type() == QEvent::KeyPress) return RefuseFactorKey(*c, *static_cast<QKeyEvent*>(Event));
         // The combo holds the focus for its edit (its focus proxy); a focus that moves into
         // the combo's own list is no leaving.
         if (Event->type() == QEvent::FocusOut && Watched == c) {
@@ -652,45 +633,15 @@ void TPlObcDlg1::ReadSnowCase(const std::string& Def) {
     }
 }
 
-void TPlObcDlg1::ReadWindCase(const std::string& Def) {
-    std::uint8_t type = 0, zone = 0, terrain = 0;
-    double h = Params.Altitude, z = 0;
-    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
-    const bool az1 = IsWiatrAz1Def(Def);
-    TWindParams c{type, zone, terrain, {}};
-    c.Z = z;
-    // Both cases keep the same structure, terrain and height; the zones differ by standard.
-    TWindParams other = c;
-    const std::int32_t otherZone = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
-    other.Zone = static_cast<std::uint8_t>(otherZone >= 0 ? otherZone : 0);
-    (az1 ? Buckling.WindAz1 : Params.WindPN77) = c;
-    (az1 ? Params.WindPN77 : Buckling.WindAz1) = other;
-    Params.Altitude = h;
-}
-
 bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge) {
     TNormaSniegowa& win = w_.Snow;
-    win.AutoChange = Params.AutoLoadUpdate != 0;
-    win.RoofAngle = Params.RoofSlope;
-    win.Altitude = Params.Altitude;
-    win.CasePN80 = Params.SnowPN80;
-    win.CaseAz1 = Params.SnowAz1;
-    win.Amendment = Params.SnowStandard != 0;
+    SetSnowWindow(win, Params, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
     const TLoadResult skl = win.ObliczSkl(), skp = win.ObliczSkp();
     if (ReportLoadError(skl) || ReportLoadError(skp)) return false;
-    Params.AutoLoadUpdate = win.AutoChange ? 1 : 0;
-    Params.Altitude = win.Altitude;
-    Params.SnowPN80 = win.CasePN80;
-    Params.SnowAz1 = win.CaseAz1;
-    Params.SnowStandard = win.Amendment ? 1 : 0;
+    TakeSnowWindow(win, Params);
     Params.SnowByHand = 0;
-    TObcDef def{};
-    if (win.Amendment)
-        MakeSniegAz1Def(win.CaseAz1.Zone, win.CaseAz1.Flag != 0, def, win.Altitude, Params.RoofSlope);
-    else
-        MakeSniegDef(win.CasePN80.Zone, win.CasePN80.Flag != 0, def, win.Altitude, Params.RoofSlope);
-    Extra.LoadTexts[LoadText::SnowDef] = def;
+    Extra.LoadTexts[LoadText::SnowDef] = SnowWindowDef(win, Params.RoofSlope);
     SetObcH(Extra.LoadTexts[LoadText::SnowWindShared1], win.Altitude);
     if (Ridge) SetText(Extra, LoadText::SnowDesc, "");
     Params.SnowLoadCase1 = skl.Value;
@@ -742,26 +693,12 @@ void TPlObcDlg1::SnowButton() {
 
 bool TPlObcDlg1::WindFromOwnWindow() {
     TNormaWiatrowa& win = w_.Wind;
-    win.AutoChange = Params.AutoLoadUpdate != 0;
-    win.RoofAngle = Params.RoofSlope;
-    win.Altitude = Params.Altitude;
-    win.CasePN77 = Params.WindPN77;
-    win.CaseAz1 = Buckling.WindAz1;
-    win.Amendment = Buckling.WindStandard != 0;
+    SetWindWindow(win, Params, Buckling, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
     const TLoadResult a = win.ObliczPklI(), b = win.ObliczPklII(), c = win.ObliczPkp();
     if (ReportLoadError(a) || ReportLoadError(b) || ReportLoadError(c)) return false;
-    Params.AutoLoadUpdate = win.AutoChange ? 1 : 0;
-    Params.Altitude = win.Altitude;
-    Params.WindPN77 = win.CasePN77;
-    Buckling.WindAz1 = win.CaseAz1;
-    Buckling.WindStandard = win.Amendment ? 1 : 0;
-    const TWindParams& k = win.Amendment ? win.CaseAz1 : win.CasePN77;
-    TObcDef def{};
-    if (win.Amendment)
-        MakeWiatrAz1Def(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, Params.RoofSlope, def);
-    else
-        MakeWiatrDef(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, Params.RoofSlope, def);
+    TakeWindWindow(win, Params, Buckling);
+    const TObcDef def = WindWindowDef(win, Params.RoofSlope);
     Extra.LoadTexts[LoadText::WindPressureDef] = def;
     Extra.LoadTexts[LoadText::WindSuctionDef] = def;
     SetObcH(Extra.LoadTexts[LoadText::SnowWindShared1], win.Altitude);
@@ -793,7 +730,7 @@ void TPlObcDlg1::WindButton() {
         Params.WindByHand = 0;
         SetText(Extra, LoadText::WindPressureDef, t[2]);
         SetText(Extra, LoadText::WindPressureDesc, t[0]);
-        ReadWindCase(t[2]);
+        ReadWindCase(Params, Buckling, t[2]);
         if (std::isfinite(v[0])) Params.WindPressure = v[0];
         if (flag != 0) {
             // Both values returned: the suction with its own texts.
@@ -816,7 +753,7 @@ void TPlObcDlg1::WindButton() {
         SetText(Extra, LoadText::RidgeLeewardDef, t[3]);
         SetText(Extra, LoadText::SnowWindShared1, t[4]);
         SetText(Extra, LoadText::SnowWindShared2, t[5]);
-        ReadWindCase(t[1]);
+        ReadWindCase(Params, Buckling, t[1]);
         const double values[3] = {v[0], v[1], v[2]};
         // The pressure and suction of the other positions widen to the new slope values.
         for (int i = 0; i < 3; ++i) {

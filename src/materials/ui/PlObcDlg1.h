@@ -107,7 +107,6 @@ private:
     bool SnowFromOwnWindow(bool Ridge);
     bool WindFromOwnWindow();
     void ReadSnowCase(const std::string& Def);
-    void ReadWindCase(const std::string& Def);
 
     TLoadWindows& w_;
     bool updating_ = false;

@@ -12,6 +12,7 @@
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
+#include "materials/ui/LoadDialogSupport.h"
 #include "materials/ui/LoadTableDlg.h"
 #include "materials/ui/MaterialText.h"
 #include "materials/ui/NormaSniegowa.h"
@@ -32,43 +33,11 @@ bool Finite(std::initializer_list<double> V) {
     return std::all_of(V.begin(), V.end(), [](double x) { return std::isfinite(x); });
 }
 
-bool ReportLoadError(const TLoadResult& R) {
-    if (R.Ok()) return false;
-    TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
-    return true;
-}
-
-// A wind case read from a definition into the case of its standard; the other standard's
-// case takes the same structure, terrain and height with the corresponding zone.
-void ReadWindCase(TElementRec& E, const std::string& Def) {
-    std::uint8_t type = 0, zone = 0, terrain = 0;
-    double h = E.Params.Altitude, z = 0;
-    if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
-    const bool az1 = IsWiatrAz1Def(Def);
-    TWindParams c{type, zone, terrain, {}};
-    c.Z = z;
-    TWindParams other = c;
-    const std::int32_t o = az1 ? StrefaAz1ToPN77(zone) : StrefaPN77ToAz1(zone);
-    other.Zone = static_cast<std::uint8_t>(o >= 0 ? o : 0);
-    (az1 ? E.Buckling.WindAz1 : E.Params.WindPN77) = c;
-    (az1 ? E.Params.WindPN77 : E.Buckling.WindAz1) = other;
-    E.Params.Altitude = h;
-}
-
 class FactorKeyFilter : public QObject {
 public:
     FactorKeyFilter(QComboBox& C) : QObject(&C), combo_(C) {}
     bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(Event);
-        const QString t = k->text();
-        if (t.isEmpty() || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab ||
-            k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
-            return false;
-        const QChar ch = t.at(0);
-        if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
-        if (ch == '.' && combo_.lineEdit()) combo_.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
-        return true;
+        return Event->type() == QEvent::KeyPress && RefuseFactorKey(combo_, *static_cast<QKeyEvent*>(Event));
     }
 
 private:
@@ -238,26 +207,14 @@ TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB) {
         gammaF = v[2];
     } else {
         TNormaSniegowa& win = w_.Snow;
-        win.AutoChange = p.AutoLoadUpdate != 0;
-        win.RoofAngle = slope;
-        win.Altitude = p.Altitude;
-        win.CasePN80 = p.SnowPN80;
-        win.CaseAz1 = p.SnowAz1;
-        win.Amendment = p.SnowStandard != 0;
+        SetSnowWindow(win, p, slope);
         if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
         const TLoadResult c1 = win.ObliczSkl(), c2 = win.ObliczSkp();
         if (ReportLoadError(c1) || ReportLoadError(c2)) return TCalcOutcome::Cancelled;
-        p.SnowPN80 = win.CasePN80;
-        p.SnowAz1 = win.CaseAz1;
-        p.SnowStandard = win.Amendment ? 1 : 0;
-        p.Altitude = win.Altitude;
-        p.AutoLoadUpdate = win.AutoChange ? 1 : 0;
+        TakeSnowWindow(win, p);
         (SideB ? b.SnowBByHand : p.SnowByHand) = 0;
         Put(descSlot, "");
-        TObcDef def{};
-        if (win.Amendment) MakeSniegAz1Def(win.CaseAz1.Zone, win.CaseAz1.Flag != 0, def, win.Altitude, slope);
-        else MakeSniegDef(win.CasePN80.Zone, win.CasePN80.Flag != 0, def, win.Altitude, slope);
-        defSlot = def;
+        defSlot = SnowWindowDef(win, slope);
         SetObcH(x.LoadTexts[LoadText::SnowWindShared1], win.Altitude);
         if (!SideB) {
             p.SnowLoadCase1 = c1.Value;
@@ -302,7 +259,7 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         if (both != 0) {
             Put(defMax, t[2]);
             Put(defMin, t[3]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMax, t[0]);
             byHandMin = 0;
             Put(descMin, t[1]);
@@ -311,39 +268,27 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         } else if (SuctionEdit) {
             // One value for the suction: compared and stored from the suction's slot.
             Put(defMin, t[2]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMin, t[0]);
             byHandMin = 0;
             suction = v[1];
         } else {
             Put(defMax, t[2]);
-            ReadWindCase(E, t[2]);
+            ReadWindCase(E.Params, E.Buckling, t[2]);
             Put(descMax, t[0]);
             pressure = v[0];
         }
         gammaF = v[2];
     } else {
         TNormaWiatrowa& win = w_.Wind;
-        win.AutoChange = p.AutoLoadUpdate != 0;
-        win.RoofAngle = slope;
-        win.Altitude = p.Altitude;
-        win.CasePN77 = p.WindPN77;
-        win.CaseAz1 = E.Buckling.WindAz1;
-        win.Amendment = E.Buckling.WindStandard != 0;
+        SetWindWindow(win, p, E.Buckling, slope);
         if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
         const TLoadResult I = win.ObliczPklI(), II = win.ObliczPklII(), lee = win.ObliczPkp();
         if (ReportLoadError(I) || ReportLoadError(II) || ReportLoadError(lee)) return TCalcOutcome::Cancelled;
-        p.WindPN77 = win.CasePN77;
-        E.Buckling.WindAz1 = win.CaseAz1;
-        E.Buckling.WindStandard = win.Amendment ? 1 : 0;
-        p.Altitude = win.Altitude;
-        p.AutoLoadUpdate = win.AutoChange ? 1 : 0;
+        TakeWindWindow(win, p, E.Buckling);
         Put(descMax, "");
         Put(descMin, "");
-        const TWindParams& k = win.Amendment ? win.CaseAz1 : win.CasePN77;
-        TObcDef def{};
-        if (win.Amendment) MakeWiatrAz1Def(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, slope, def);
-        else MakeWiatrDef(k.RoofType, k.Zone, k.Terrain, win.Altitude, k.Z, slope, def);
+        const TObcDef def = WindWindowDef(win, slope);
         defMax = def;
         defMin = def;
         SetObcH(x.LoadTexts[LoadText::SnowWindShared1], win.Altitude);

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -20,13 +19,18 @@ void FixedDigits(double X, int Decimals, std::string& IntDigits, std::string& Fr
     if (ax == 0.0)
         return;
 
+    // The text printf's "%.14e" gives (to_chars is specified as it), without its cost.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", ax);
-    std::string mantissa;
+    const auto end = std::to_chars(buf, buf + sizeof buf - 1, ax, std::chars_format::scientific, 14);
+    *end.ptr = '\0';
+    // The 15 digits of the mantissa (kept apart from the strings: this runs for every
+    // number of every trace).
+    char mantissa[40];
+    int digitCount = 0;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            mantissa += *p;
+            mantissa[digitCount++] = *p;
     const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
 
     // The value is 0.<mantissa> x 10^pointPos; keep the digits down to 10^-Decimals.
@@ -35,11 +39,11 @@ void FixedDigits(double X, int Decimals, std::string& IntDigits, std::string& Fr
     if (keep < 0)
         return;
     std::string digits;
-    if (keep >= static_cast<long>(mantissa.size())) {
-        digits = mantissa;
+    if (keep >= digitCount) {
+        digits.assign(mantissa, static_cast<std::size_t>(digitCount));
     } else {
-        digits = mantissa.substr(0, static_cast<std::size_t>(keep));
-        if (mantissa[static_cast<std::size_t>(keep)] >= '5') {
+        digits.assign(mantissa, static_cast<std::size_t>(keep));
+        if (mantissa[keep] >= '5') {
             int i = static_cast<int>(digits.size()) - 1;
             while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
                 digits[static_cast<std::size_t>(i--)] = '0';
@@ -58,10 +62,13 @@ void FixedDigits(double X, int Decimals, std::string& IntDigits, std::string& Fr
         digits.insert(0, static_cast<std::size_t>(-pointPos), '0');
         pointPos = 0;
     }
-    IntDigits = digits.substr(0, static_cast<std::size_t>(pointPos));
-    FracDigits = digits.substr(static_cast<std::size_t>(pointPos));
-    const auto nz = IntDigits.find_first_not_of('0');
-    IntDigits = (nz == std::string::npos) ? std::string() : IntDigits.substr(nz);
+    // The integer digits without their leading zeros, then the fraction's.
+    const auto intEnd = static_cast<std::size_t>(pointPos);
+    std::size_t nz = 0;
+    while (nz < intEnd && digits[nz] == '0')
+        ++nz;
+    IntDigits.assign(digits, nz, intEnd - nz);
+    FracDigits.assign(digits, intEnd, std::string::npos);
 }
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#' || c == '.'; }

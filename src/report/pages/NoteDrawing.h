@@ -6,21 +6,15 @@
 #include "analysis/statics/StaticsTypes.h"
 #include "drawing/CommonColors.h"
 #include "drawing/Picture.h"
+#include "drawing/kinds/ElementDrawings.h"
 #include "model/record/ElementRec.h"
 
-// The drawing options of the main window's drawing context menu.
-struct TNoteDrawingFlags {
-    bool ShowProps = true;      // CharPrzekroju1
-    bool ShowReactions = true;  // Reakcjepodporowe1
-    // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1 (one choice), SBRP1.
-    bool Beam[6] = {true, false, false, false, false, true};
-};
-
-// W x H in cm of the kind's drawing; false for a kind without a drawing.
-bool NoteDrawingSize(int Kind, const TDrawingLayout& Layout, double& WCm, double& HCm);
+// The drawing options of the main window's drawing context menu (their colours are
+// replaced by the note's).
+using TNoteDrawingFlags = TDrawingOptions;
 
 // The metafile of the kind's drawing, ten times W x H cm; an empty picture of size 0 for
-// a kind without one.
+// a kind without one. Drawn in Colors.
 Picture NoteElementPicture(const TElementRec& Element, const TWynikiObliczen& Results,
                            const TEnvelope& Envelope, const TDrawingLayout& Layout,
                            const TNoteDrawingFlags& Flags, const TCommonColors& Colors);

@@ -3,10 +3,12 @@
 #include "StaticsTestUtil.h"
 
 #include "analysis/statics/BeamScheme.h"
+#include "analysis/statics/PreparedBeam.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,66 @@ TEST_P(ClosedForm, ReactionsForcesAndDeflections)
 
 INSTANTIATE_TEST_SUITE_P(Statics, ClosedForm, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.Name; });
+
+bool SameBits(double A, double B)
+{
+    return std::memcmp(&A, &B, sizeof A) == 0;
+}
+
+// The three values of a point at once, and one value at many positions at once: bit for
+// bit what the single evaluations give, at the points (jumps, ends, clamps, hinges),
+// between them and outside the beam.
+TEST(SchemeSolver, ValuesTogetherAreTheSingleOnes)
+{
+    std::vector<TBeamPointList> lists;
+    for (const SchemeCase& c : Cases())
+        lists.push_back(c.List);
+    lists.push_back(MakeList({{1, 0, 0, q}, {1, 1, q, q, 5}, {10, 2.5, q, q, 3, 2},
+                              {1, 4, q, q, 0, -4}, {0, 4.5, q, 0, 2}, {2, 6}}));
+    for (const TBeamPointList& l : lists) {
+        statics_detail::TPreparedBeam beam(l);
+        TBeamSolution s;
+        beam.Solve(s);
+        std::vector<double> xs = {-1, 1e9};
+        for (int i = 1; i <= l.Count; ++i)
+            for (double d : {-0.3, 0.0, 1e-7, 0.3})
+                xs.push_back(l.Points[i].X + d);
+        for (double x : xs) {
+            TXValue m, v;
+            double w;
+            beam.ValuesAt(x, m, v, w);
+            const TXValue m1 = beam.MomentAt(x), v1 = beam.ShearAt(x);
+            EXPECT_TRUE(SameBits(m.X, m1.X) && SameBits(m.Value, m1.Value)) << x;
+            EXPECT_TRUE(SameBits(v.X, v1.X) && SameBits(v.Value, v1.Value)) << x;
+            EXPECT_TRUE(SameBits(w, beam.DeflectionAt(x))) << x;
+        }
+        // Many positions at once: each as the single evaluation gives it.
+        const int n = static_cast<int>(xs.size());
+        std::vector<TXValue> pairs(xs.size());
+        std::vector<double> defl(xs.size()), none(xs.size(), 1);
+        SchemeMomentsAt(l, s, xs.data(), n, pairs.data());
+        SchemeDeflectionsAt(l, s, xs.data(), n, 7.5, defl.data());
+        SchemeDeflectionsAt(l, s, xs.data(), n, 0, none.data());
+        for (int i = 0; i < n; ++i) {
+            TXValue m;
+            SchemeMomentAt(l, s, m, xs[i]);
+            EXPECT_TRUE(SameBits(pairs[i].X, m.X) && SameBits(pairs[i].Value, m.Value));
+            EXPECT_TRUE(SameBits(defl[i], SchemeDeflectionAt(l, s, xs[i], 7.5)));
+            EXPECT_EQ(none[i], 0);
+        }
+    }
+    // A solution of another list: refused before anything is written.
+    const TBeamPointList three = MakeList({{1, 0}, {1, 2}, {1, 4}, {1, 6}});
+    TBeamSolution s;
+    SolveBeamScheme(lists.front(), s);
+    const double x[2] = {1, 2};
+    TXValue pairs[2] = {{5, 5}, {5, 5}};
+    double defl[2] = {5, 5};
+    EXPECT_THROW(SchemeMomentsAt(three, s, x, 2, pairs), TStaticsError);
+    EXPECT_THROW(SchemeDeflectionsAt(three, s, x, 2, 1, defl), TStaticsError);
+    EXPECT_EQ(pairs[1], (TXValue{5, 5}));
+    EXPECT_EQ(defl[1], 5);
+}
 
 TEST(SchemeSolver, DeflectionScalesWithStiffness)
 {

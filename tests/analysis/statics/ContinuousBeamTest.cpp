@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <random>
 #include <string>
@@ -500,6 +501,196 @@ TEST(Engine, SlotsAboveTheSchemesKeepOlderContents)
     ASSERT_TRUE(run.Ok);
     EXPECT_EQ(run.Engine->Slot(5).MdMax.Value, old5);
     EXPECT_THROW(run.Engine->Slot(11), std::out_of_range);
+}
+
+// Field by field, bit for bit; the name of the first field that differs, empty when none.
+// Final: the final deflection fields too.
+class SchemeDiff {
+public:
+    std::string Of(const TSchemeResult& A, const TSchemeResult& B, bool Final)
+    {
+        first_.clear();
+        List("DesignLoads", A.DesignLoads, B.DesignLoads);
+        List("CharLoads", A.CharLoads, B.CharLoads);
+        List("CharLoads2", A.CharLoads2, B.CharLoads2);
+        Solution("DesignSolution", A.DesignSolution, B.DesignSolution);
+        Solution("CharSolution", A.CharSolution, B.CharSolution);
+        Solution("CharSolution2", A.CharSolution2, B.CharSolution2);
+        Points("DesignPoints", A.DesignPoints, B.DesignPoints);
+        Points("CharPoints", A.CharPoints, B.CharPoints);
+        Points("CharPoints2", A.CharPoints2, B.CharPoints2);
+        X("MdMax", A.MdMax, B.MdMax);
+        X("MdMin", A.MdMin, B.MdMin);
+        X("MkMax", A.MkMax, B.MkMax);
+        X("MkMin", A.MkMin, B.MkMin);
+        X("MkdMax", A.MkdMax, B.MkdMax);
+        X("MkdMin", A.MkdMin, B.MkdMin);
+        X("UMax", A.UMax, B.UMax);
+        X("UMin", A.UMin, B.UMin);
+        D("VMaxValue", A.VMaxValue, B.VMaxValue);
+        D("VMinValue", A.VMinValue, B.VMinValue);
+        for (auto [name, f] : {std::pair{"MdSeries", &TSchemeResult::MdSeries},
+                               {"MkSeries", &TSchemeResult::MkSeries},
+                               {"MkdSeries", &TSchemeResult::MkdSeries},
+                               {"VSeries", &TSchemeResult::VSeries},
+                               {"USeries", &TSchemeResult::USeries},
+                               {"U3Series", &TSchemeResult::U3Series}})
+            for (int g = 0; g <= kGridLast; ++g)
+                D(name, (A.*f)[g], (B.*f)[g]);
+        const TSpanList &p = A.Spans, &q = B.Spans;
+        Same("Spans.Counts", p.SpanCount == q.SpanCount && p.LeftCantilever == q.LeftCantilever &&
+                                 p.RightCantilever == q.RightCantilever);
+        for (int i = 1; i <= kMaxSpans; ++i) {
+            for (auto [name, f] : {std::pair{"Spans.XStart", &TSpanList::XStart},
+                                   {"Spans.XEnd", &TSpanList::XEnd},
+                                   {"Spans.SpanLength", &TSpanList::SpanLength},
+                                   {"Spans.DeflectionEJ", &TSpanList::DeflectionEJ},
+                                   {"Spans.MaxAbsM", &TSpanList::MaxAbsM},
+                                   {"Spans.MaxAbsV", &TSpanList::MaxAbsV},
+                                   {"Spans.MaxAbsU", &TSpanList::MaxAbsU}})
+                D(name, (p.*f)[i], (q.*f)[i]);
+            Same("Spans.Points", p.FirstPoint[i] == q.FirstPoint[i] &&
+                                     p.LastPoint[i] == q.LastPoint[i] &&
+                                     p.GridStart[i] == q.GridStart[i] &&
+                                     p.GridEnd[i] == q.GridEnd[i] && p.Label[i] == q.Label[i]);
+            for (auto [name, f] : {std::pair{"Spans.MdMax", &TSpanList::MdMax},
+                                   {"Spans.MdMin", &TSpanList::MdMin},
+                                   {"Spans.MkMax", &TSpanList::MkMax},
+                                   {"Spans.MkMin", &TSpanList::MkMin},
+                                   {"Spans.MkdMax", &TSpanList::MkdMax},
+                                   {"Spans.MkdMin", &TSpanList::MkdMin},
+                                   {"Spans.VMax", &TSpanList::VMax},
+                                   {"Spans.VMin", &TSpanList::VMin},
+                                   {"Spans.UMax", &TSpanList::UMax},
+                                   {"Spans.UMin", &TSpanList::UMin},
+                                   {"Spans.U3Max", &TSpanList::U3Max},
+                                   {"Spans.U3Min", &TSpanList::U3Min}})
+                X(name, (p.*f)[i], (q.*f)[i]);
+            if (Final) {
+                X("Spans.UFinMax", p.UFinMax[i], q.UFinMax[i]);
+                X("Spans.UFinMin", p.UFinMin[i], q.UFinMin[i]);
+            }
+        }
+        if (Final) {
+            X("UFinMax", A.UFinMax, B.UFinMax);
+            X("UFinMin", A.UFinMin, B.UFinMin);
+            for (int g = 0; g <= kGridLast; ++g)
+                D("UFinSeries", A.UFinSeries[g], B.UFinSeries[g]);
+        }
+        D("EJ", A.EJ, B.EJ);
+        Same("DeflectionUnit", A.DeflectionUnit == B.DeflectionUnit);
+        return first_;
+    }
+
+private:
+    void Same(const char* Name, bool Equal)
+    {
+        if (!Equal && first_.empty())
+            first_ = Name;
+    }
+    void D(const char* Name, double A, double B)
+    {
+        Same(Name, std::memcmp(&A, &B, sizeof A) == 0);
+    }
+    void X(const char* Name, const TXValue& A, const TXValue& B)
+    {
+        D(Name, A.X, B.X);
+        D(Name, A.Value, B.Value);
+    }
+    void List(const char* Name, const TBeamPointList& A, const TBeamPointList& B)
+    {
+        Same(Name, A.Count == B.Count);
+        for (int i = 1; i <= kMaxBeamPoints; ++i) {
+            const TBeamPoint &a = A.Points[i], &b = B.Points[i];
+            Same(Name, a.Kind == b.Kind);
+            for (auto f : {&TBeamPoint::X, &TBeamPoint::QLeft, &TBeamPoint::QRight,
+                           &TBeamPoint::Force, &TBeamPoint::Moment})
+                D(Name, a.*f, b.*f);
+        }
+    }
+    void Solution(const char* Name, const TBeamSolution& A, const TBeamSolution& B)
+    {
+        Same(Name, A.SegmentCount == B.SegmentCount && A.SupportCount == B.SupportCount);
+        for (int k = 1; k <= kMaxSegments; ++k)
+            for (int p = 0; p < 4; ++p) {
+                D(Name, A.Displacements[k][p], B.Displacements[k][p]);
+                D(Name, A.EndForces[k][p], B.EndForces[k][p]);
+            }
+        for (int i = 1; i <= kMaxSupports; ++i) {
+            D(Name, A.Reactions[i].Force, B.Reactions[i].Force);
+            D(Name, A.Reactions[i].Moment, B.Reactions[i].Moment);
+        }
+    }
+    void Points(const char* Name, const TCharPointList& A, const TCharPointList& B)
+    {
+        Same(Name, A.Count == B.Count);
+        for (int i = 1; i <= kMaxCharPoints; ++i) {
+            const TCharPoint &a = A.Points[i], &b = B.Points[i];
+            Same(Name, a.Kind == b.Kind);
+            for (auto f : {&TCharPoint::X, &TCharPoint::VLeft, &TCharPoint::VRight,
+                           &TCharPoint::MLeft, &TCharPoint::MRight, &TCharPoint::MkLeft,
+                           &TCharPoint::MkRight, &TCharPoint::MkdLeft, &TCharPoint::MkdRight,
+                           &TCharPoint::U})
+                D(Name, a.*f, b.*f);
+        }
+    }
+
+    std::string first_;
+};
+
+// Every scheme the engine leaves is the plain evaluation of its three lists (the design
+// list with the factored load, the characteristic list twice) with the final deflection
+// -(1 + k_def)·U added, bit for bit, however the engine got there: the permanent scheme
+// with 0.9 from scheme 1's characteristic part, slots reused after a calculation with
+// more or fewer spans.
+TEST(Engine, SlotsAreThePlainEvaluationsOfTheirLists)
+{
+    const Beam beams[] = {
+        {8, 3.3, 2.4, 1.35, 3.0, 1.5, 2.9e4, 0.6, 0.25},
+        {2, 4.0, 2.0, 1.1, 3.0, 1.4, 0, 0, 0},
+        {5, 4.2, 2.4, 1.2, 3.0, 1.4, 100, 0.8, 0.3},
+        {1, 6.0, -1.5, 0.8, 0, 1.5, 1, 0.6, 0.25},
+        {3, 0.7, 0.0, 1.2, 2.5, 1.3, 5e3, 0.6, 0.25},
+        {6, 5.1, 1.7, 1.15, 4.4, 1.45, 7e2, 0.5, 0.4},
+    };
+    EngineRun reused(beams[0]);
+    for (const Beam& b : beams) {
+        SCOPED_TRACE("N = " + std::to_string(b.N));
+        reused.Again(b);
+        ASSERT_TRUE(reused.Ok);
+        const EngineRun fresh(b);
+        ASSERT_TRUE(fresh.Ok);
+        SchemeDiff diff;
+        TBeamPointList supports;
+        UstawPrzesla(b.N, supports, b.L);
+        for (int s = 1; s <= b.N + 2; ++s) {
+            SCOPED_TRACE("scheme " + std::to_string(s));
+            const bool perm = s == 1 || s == b.N + 2;
+            const double p = perm ? b.G : b.Q;
+            const double gamma = s == 1 ? b.GammaG : perm ? 0.9 : b.GammaQ;
+            const double kdef = perm ? b.KdefG : b.KdefQ;
+            const double x1 = perm ? 0 : (s - 2) * b.L, x2 = perm ? b.N * b.L : (s - 1) * b.L;
+            TBeamPointList design = supports, chr = supports;
+            AddTrapezoidLoad(design, x1, x2, p * gamma, p * gamma);
+            AddTrapezoidLoad(chr, x1, x2, p, p);
+            auto plain = std::make_unique<TSchemeResult>();
+            bool ok = false;
+            ObliczSchemat(design, chr, chr, b.EJ, 1, supports, *plain, ok);
+            ASSERT_TRUE(ok);
+            const TSchemeResult& got = s == 1 ? *fresh.First : fresh.Engine->Slot(s);
+            EXPECT_EQ(diff.Of(got, *plain, false), "");
+            const double f = -(1 + kdef);
+            for (int g = 0; g <= kGridLast; g += 50)
+                EXPECT_EQ(got.UFinSeries[g], f * plain->USeries[g] + 0.0);
+            EXPECT_EQ(got.UFinMax.Value, f * plain->UMin.Value + 0.0);
+            EXPECT_EQ(got.UFinMin.Value, f * plain->UMax.Value + 0.0);
+            // The reused engine and the caller's first scheme: the same as fresh.
+            const TSchemeResult& again = s == 1 ? *reused.First : reused.Engine->Slot(s);
+            EXPECT_EQ(diff.Of(again, got, true), "");
+        }
+        EXPECT_EQ(diff.Of(fresh.Engine->Slot(1), fresh.Engine->Slot(b.N + 2), true), "");
+        EXPECT_EQ(diff.Of(reused.Engine->Slot(1), fresh.Engine->Slot(1), true), "");
+    }
 }
 
 TEST(Engine, RefusedInputFailsAndClearsEverything)

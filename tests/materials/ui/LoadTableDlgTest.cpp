@@ -17,15 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The control of W itself, not of a dialog that W owns.
-template <class T>
-T* Child(QWidget& W, const char* Name) {
-    for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
-        if (c->window() == W.window()) return c;
-    ADD_FAILURE() << Name;
-    return nullptr;
-}
-
 void Click(QWidget& W, const char* Name) { QTest::mouseClick(Child<QPushButton>(W, Name), Qt::LeftButton); }
 
 class LoadTables : public ::testing::Test {

@@ -22,6 +22,7 @@
 #include "materials/loads/WindLoad.h"
 #include "materials/ui/FakeLoadLibrary.h"
 #include "materials/ui/LoadTableDlg.h"
+#include "materials/ui/LoadWindowsTest.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
@@ -31,14 +32,6 @@
 
 namespace {
 
-template <class T>
-T* Child(QWidget& W, const char* Name) {
-    for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
-        if (c->window() == W.window()) return c;
-    ADD_FAILURE() << Name;
-    return nullptr;
-}
-
 // Types a value into an edit and leaves it, as the user does.
 void Enter(TSpinSpeedRealEdit* E, double V) {
     E->setFocus();
@@ -46,17 +39,10 @@ void Enter(TSpinSpeedRealEdit* E, double V) {
     emit E->Exited();
 }
 
-class PurlinDialog : public ::testing::Test {
+class PurlinDialog : public LoadWindowsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        paths_ = std::make_unique<FixedProgramPaths>(dir_.path().toStdString(), dir_.path().toStdString(), "/tmp");
-        covering_ = std::make_unique<TNormaObciazen>(*paths_);
-        insulation_ = std::make_unique<TObciazenieOciepDlg>(*paths_);
-        snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
-        wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
-        windows_ = std::make_unique<TLoadWindows>(
-            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }, {}});
+        ASSERT_NO_FATAL_FAILURE(LoadWindowsTest::SetUp());
         dlg_ = std::make_unique<TPlObcDlg1>(*windows_);
         TParametryObliczen& p = dlg_->Params;
         p.RoofSlope = 30;
@@ -79,16 +65,6 @@ protected:
     template <class T>
     T* C(const char* Name) { return Child<T>(*dlg_, Name); }
 
-    QTemporaryDir dir_;
-    FakeLibraryLoader loader_;
-    LoadLibraryBridge bridge_{loader_};
-    bool library_ = false;
-    std::unique_ptr<FixedProgramPaths> paths_;
-    std::unique_ptr<TNormaObciazen> covering_;
-    std::unique_ptr<TObciazenieOciepDlg> insulation_;
-    std::unique_ptr<TNormaSniegowa> snow_;
-    std::unique_ptr<TNormaWiatrowa> wind_;
-    std::unique_ptr<TLoadWindows> windows_;
     std::unique_ptr<TPlObcDlg1> dlg_;
     FakeMessageBox box_;
 };

@@ -16,6 +16,7 @@
 #include "materials/loads/WindLoad.h"
 #include "materials/ui/FakeLoadLibrary.h"
 #include "materials/ui/LoadTableDlg.h"
+#include "materials/ui/LoadWindowsTest.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
@@ -28,28 +29,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-template <class T>
-T* Child(QWidget& W, const char* Name) {
-    for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
-        if (c->window() == W.window()) return c;
-    ADD_FAILURE() << Name;
-    return nullptr;
-}
-
 void PressOk(QDialog& D) { QTest::mouseClick(Child<QPushButton>(D, "OKBtn"), Qt::LeftButton); }
 
-class Calculators : public ::testing::Test {
+class Calculators : public LoadWindowsTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        paths_ = std::make_unique<FixedProgramPaths>(dir_.path().toStdString(), dir_.path().toStdString(), "/tmp");
-        covering_ = std::make_unique<TNormaObciazen>(*paths_);
+        ASSERT_NO_FATAL_FAILURE(LoadWindowsTest::SetUp());
         battens_ = std::make_unique<TNormaObcStalych2>(*paths_);
-        insulation_ = std::make_unique<TObciazenieOciepDlg>(*paths_);
-        snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
-        wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
-        windows_ = std::make_unique<TLoadWindows>(
-            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }, {}});
         purlin_ = std::make_unique<TPlObcDlg1>(*windows_);
         calc_ = std::make_unique<TRoofLoadCalculators>(*windows_, *battens_, *purlin_, nullptr);
         e_ = std::make_unique<TElementRec>();
@@ -65,17 +51,7 @@ protected:
         e_->Params.WindPN77.Z = 10;
     }
 
-    QTemporaryDir dir_;
-    FakeLibraryLoader loader_;
-    LoadLibraryBridge bridge_{loader_};
-    bool library_ = false;
-    std::unique_ptr<FixedProgramPaths> paths_;
-    std::unique_ptr<TNormaObciazen> covering_;
     std::unique_ptr<TNormaObcStalych2> battens_;
-    std::unique_ptr<TObciazenieOciepDlg> insulation_;
-    std::unique_ptr<TNormaSniegowa> snow_;
-    std::unique_ptr<TNormaWiatrowa> wind_;
-    std::unique_ptr<TLoadWindows> windows_;
     std::unique_ptr<TPlObcDlg1> purlin_;
     std::unique_ptr<TRoofLoadCalculators> calc_;
     std::unique_ptr<TElementRec> e_;

@@ -20,14 +20,6 @@
 
 namespace {
 
-template <class T>
-T* Child(QWidget& W, const char* Name) {
-    for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
-        if (c->window() == W.window()) return c;
-    ADD_FAILURE() << Name;
-    return nullptr;
-}
-
 struct SnowWind : ::testing::Test {
     AbsentLibraries absent;
     LoadLibraryBridge bridge{absent};

@@ -32,6 +32,15 @@ inline void WriteBytes(const std::filesystem::path& P, const std::string& Bytes)
     f << Bytes;
 }
 
+// The control of W itself, not of a dialog that W owns.
+template <class T>
+T* Child(QWidget& W, const char* Name) {
+    for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
+        if (c->window() == W.window()) return c;
+    ADD_FAILURE() << Name;
+    return nullptr;
+}
+
 // What became of a modal dialog answered by OnNextModal.
 struct ModalOutcome {
     bool Ran = false;

@@ -1,0 +1,22 @@
+#pragma once
+// The roof load windows the main window keeps for the run (covering, battens' covering,
+// insulation, snow, wind, the purlin loads) and the calculators behind the "..." buttons
+// of the roof members' load edits. Without the load-definition library the program uses
+// its own windows.
+
+#include <memory>
+
+class ProgramPaths;
+class QWidget;
+class TRoofLoadCalculators;
+
+class TRoofLoadWindows {
+public:
+    TRoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner);
+    ~TRoofLoadWindows();
+    TRoofLoadCalculators& Calculators();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};

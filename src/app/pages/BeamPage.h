@@ -1,0 +1,52 @@
+#pragma once
+// The beam's inputs (kind 5): the page "belka" of the tab "Geometria" (scheme of one to
+// five spans, span, support width, deflection limit, the statics window's button) and the
+// page "belka" of the tab "Obciążenia" (dead and variable loads with their factors, the
+// self weight, the variable load's duration class and the load level).
+
+#include <functional>
+#include <memory>
+
+#include <QPixmap>
+
+class QWidget;
+class InputBinder;
+class InputHost;
+class TStaticCalculationDlg;
+class TStaticsEngine;
+struct TCommonColors;
+
+class TBeamPage {
+public:
+    // Statics: the program's statics engine, which the statics window shows; Colors: the
+    // drawing colours; Repaint: repaints the drawing pane.
+    TBeamPage(InputHost& Host, QWidget& Root, TStaticsEngine& Statics, const TCommonColors& Colors,
+              std::function<void()> Repaint);
+    ~TBeamPage();
+
+    QWidget* BuildGeometria();
+    QWidget* BuildObciazenia();
+    // Once every page exists: the binder's rows and the handlers of these pages.
+    void Connect(InputBinder& Binder);
+    // The filling of these pages' own controls (the binder fills its rows).
+    void Fill();
+
+    // The scheme's picture on the load page.
+    void UpdateBeamSchemeControls();
+    // The statics window with the beam as this page shows it (Button1Click shows it modally).
+    TStaticCalculationDlg& PrepareStaticsWindow();
+    void Button1Click();
+
+    // "BLK_TYP" + Index: a beam of Index + 1 spans on its supports.
+    static QPixmap SchemePicture(int Index);
+
+private:
+    InputHost& host_;
+    QWidget& root_;
+    TStaticsEngine& statics_;
+    const TCommonColors& colors_;
+    std::function<void()> repaint_;
+    // A window of its own, not a child of the main window: its control names ("x1",
+    // "Button1", ...) are names of the main window's controls too.
+    std::unique_ptr<TStaticCalculationDlg> statics1_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Inputs that several kind pages share with the section design: the deflection-limit
+// combos "ug2" .. "ug4" and the load-level pickers "ao1" .. "ao4". Each control works on
+// one field of the active element and shows it in its twins on the other pages.
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+class InputHost;
+
+namespace LoadInputs {
+
+// "l/150" .. "l/500" and typed text (digits only, a number read as cm).
+QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent);
+// On leaving the combo and on a text that names an item: item i stores -i, a typed number
+// stores that many cm (shown "0.0 cm"), text that is no number shows "Popraw!" /
+// "Błąd w zapisie!" and stores nothing. Twins show the same.
+void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo);
+// Every deflection-limit combo shows Ug.
+void FillDeflectionLimits(QWidget& Root, double Ug);
+// The handler itself (what leaving the combo runs).
+void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo);
+
+// "na górnej powierzchni" 0.5, "w osi środkowej" 0, "na dolnej powierzchni" -0.5.
+QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent);
+void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker);
+void FillLoadLevels(QWidget& Root, double Level);
+
+} // namespace LoadInputs
