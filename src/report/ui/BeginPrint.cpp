@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,7 @@
 #include "model/text/MessageBox.h"
 #include "project/Settings.h"
 #include "project/ui/HelpTopics.h"
+#include "report/ui/WydrukCalc.h"
 
 namespace {
 
@@ -178,10 +181,22 @@ TBeginPrint2::TBeginPrint2(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Pa
     printers_->setObjectName(QStringLiteral("ComboBox1"));
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         printers_->addItem(name.section(QStringLiteral(" on "), 0, 0), name);
-    const QString current = QPrinterInfo::defaultPrinterName();
-    if (!current.isEmpty()) printers_->setCurrentIndex(std::max(0, printers_->findData(current)));
+    if (printers_->count() > 0) {
+        const QString current = CurrentPrinter().printerName();
+        printers_->setCurrentIndex(std::max(0, printers_->findData(current)));
+    }
     ph->addWidget(printers_, 1);
-    ph->addWidget(Button(printer, "BitBtn1", QStringLiteral("Właściwości")));
+    auto* properties = Button(printer, "BitBtn1", QStringLiteral("Właściwości"));
+    properties->setEnabled(printers_->count() > 0);
+    ph->addWidget(properties);
+    // Choosing an entry makes it the current printer; "Właściwości" edits its page.
+    connect(printers_, &QComboBox::currentIndexChanged, this, [this](int I) {
+        if (I >= 0) CurrentPrinter().setPrinterName(printers_->itemData(I).toString());
+    });
+    connect(properties, &QPushButton::clicked, this, [this] {
+        QPageSetupDialog dlg(&CurrentPrinter(), this);
+        dlg.exec();
+    });
     auto* v1 = new QVBoxLayout(page1);
     v1->addWidget(header);
     v1->addWidget(printer);

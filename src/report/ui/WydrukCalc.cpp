@@ -18,9 +18,14 @@
 
 bool PrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
+QPrinter& CurrentPrinter() {
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives for the run
+    return *printer;
+}
+
 TPrinterMetrics CurrentPrinterMetrics() {
     if (!PrinterInstalled()) return A4Metrics(600);
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = CurrentPrinter();
     return PrinterMetricsFromLayout(printer.pageLayout(), printer.resolution());
 }
 
@@ -55,7 +60,7 @@ void TWydrukCalc::showEvent(QShowEvent* E) {
     QDialog::showEvent(E);
     aborted_ = printed_ = false;
     sent_ = 0;
-    const QString name = PrinterInstalled() ? QPrinterInfo::defaultPrinterName() : QStringLiteral("PDF");
+    const QString name = PrinterInstalled() ? CurrentPrinter().printerName() : QStringLiteral("PDF");
     info_->setText(QStringLiteral("na \"") + name + QStringLiteral("\""));
     label1_->setText(QStringLiteral("Wydruk projektu ") + FProjectName);
     timer_->start(1500);
@@ -95,12 +100,12 @@ void TWydrukCalc::Timer1Timer() {
         accept();
         return;
     }
-    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_ = &CurrentPrinter();
     printer_->setDocName(title);
     const TPrinterMetrics m = PrinterMetricsFromLayout(printer_->pageLayout(), printer_->resolution());
     const TPrintPages pages = WydrukWMF(FInput, m, store_);
     QPainter painter;
-    if (!painter.begin(printer_.get())) {
+    if (!painter.begin(printer_)) {
         TaskMessageDlg("Nie można wydrukować!", "Drukarka nie przyjęła dokumentu.", mkError, mbOK);
         reject();
         return;

@@ -26,6 +26,9 @@ class SettingsStore;
 // is installed (PDF output).
 TPrinterMetrics CurrentPrinterMetrics();
 bool PrinterInstalled();
+// The current printer of the run: the note's windows choose it and set its page, the
+// print job prints on it.
+QPrinter& CurrentPrinter();
 
 class TWydrukCalc : public QDialog {
     Q_OBJECT
@@ -49,7 +52,7 @@ protected:
 
 private:
     SettingsStore& store_;
-    std::unique_ptr<QPrinter> printer_;
+    QPrinter* printer_ = nullptr;
     QLabel *label1_ = nullptr, *info_ = nullptr;
     QTimer* timer_ = nullptr;
     bool aborted_ = false;
