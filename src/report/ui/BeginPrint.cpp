@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,12 @@
 #include "report/ui/WydrukCalc.h"
 
 namespace {
+
+// Enter moves the focus to the next control (not in the comment, where it breaks the line).
+bool EnterToNext(const QDialog& D, const QKeyEvent* E) {
+    if (E->key() != Qt::Key_Return && E->key() != Qt::Key_Enter) return false;
+    return !qobject_cast<QPlainTextEdit*>(D.focusWidget());
+}
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 std::string S(const QString& Q) { return Q.toStdString(); }
@@ -105,6 +112,13 @@ TBeginPrintAdv::TBeginPrintAdv(SettingsStore& Store, QWidget* Parent) : QDialog(
 void TBeginPrintAdv::showEvent(QShowEvent* E) {
     FormShow();
     QDialog::showEvent(E);
+}
+
+void TBeginPrintAdv::keyPressEvent(QKeyEvent* E) {
+    if (EnterToNext(*this, E))
+        focusNextChild();
+    else
+        QDialog::keyPressEvent(E);
 }
 
 void TBeginPrintAdv::FormShow() {
@@ -291,6 +305,13 @@ std::vector<std::string> TBeginPrint2::Comment() const {
 void TBeginPrint2::showEvent(QShowEvent* E) {
     FormShow();
     QDialog::showEvent(E);
+}
+
+void TBeginPrint2::keyPressEvent(QKeyEvent* E) {
+    if (EnterToNext(*this, E))
+        focusNextChild();
+    else
+        QDialog::keyPressEvent(E);
 }
 
 void TBeginPrint2::FormShow() {

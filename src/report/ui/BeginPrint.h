@@ -48,6 +48,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
 
 private:
     void StoreEdits();
@@ -82,6 +83,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* E) override;
+    void keyPressEvent(QKeyEvent* E) override;
 
 private:
     void ApplyHeaderVisibility();

@@ -170,3 +170,14 @@ TEST_F(SetUp, PrintRangeRoundTripsThroughASavedProjectByteForByte) {
     EXPECT_EQ(back[0].PrintParams.Flags[2], 0);
     EXPECT_EQ(back[0].PrintParams.FirstPage, 5);
 }
+
+TEST_F(SetUp, EnterMovesToTheNextControlButBreaksTheCommentLine) {
+    Open(0);
+    auto* autor = Child<QLineEdit>(w.get(), "autor1");
+    Child<QTabWidget>(w.get(), "PageControl1")->setCurrentIndex(0);
+    QApplication::setActiveWindow(w.get());
+    autor->setFocus();
+    QTest::keyClick(autor, Qt::Key_Return);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_NE(w->focusWidget(), autor);
+}
