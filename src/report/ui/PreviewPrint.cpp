@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -140,7 +143,25 @@ TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store, con
     connect(next_, &QToolButton::clicked, this, [this] { GoTo(std::min(PageCount(), page_ + 1)); });
     connect(last_, &QToolButton::clicked, this, [this] { GoTo(PageCount()); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    resize(900, 1000);
+    // The screen less 40 pixels, 20 from its corner.
+    if (const QScreen* sc = screen()) {
+        const QRect g = sc->availableGeometry();
+        setGeometry(g.left() + 20, g.top() + 20, std::max(400, g.width() - 40), std::max(300, g.height() - 40));
+    }
+    scroll_->viewport()->installEventFilter(this);
+}
+
+bool TPreviewPrintDlg::eventFilter(QObject* O, QEvent* E) {
+    if (O != scroll_->viewport() || E->type() != QEvent::Wheel) return QDialog::eventFilter(O, E);
+    // Each notch scrolls by the system's wheel lines, across with Shift.
+    const auto* w = static_cast<QWheelEvent*>(E);
+    const int delta = w->angleDelta().y() != 0 ? w->angleDelta().y() : w->angleDelta().x();
+    const int notches = std::max(1, std::abs(delta) / 120);
+    QScrollBar* bar = (w->modifiers() & Qt::ShiftModifier) ? scroll_->horizontalScrollBar()
+                                                            : scroll_->verticalScrollBar();
+    const int step = QApplication::wheelScrollLines() * bar->singleStep() * notches;
+    bar->setValue(bar->value() + (delta < 0 ? step : -step));
+    return true;
 }
 
 int TPreviewPrintDlg::U(int X) const { return RoundI(box_->fontMetrics().height() * X / 13.0); }

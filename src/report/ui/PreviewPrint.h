@@ -47,6 +47,7 @@ protected:
     void showEvent(QShowEvent* E) override;
     void resizeEvent(QResizeEvent* E) override;
     void done(int R) override;
+    bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
     friend class TPreviewPaintBox;

@@ -5,6 +5,8 @@
 #include "report/ui/WydrukCalc.h"
 #include "report/ui/BeginPrint.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -35,10 +37,11 @@ TNoteInput CommentNote(int Lines) {
 
 struct FakeRerora : ReroraLibrary {
     std::vector<std::string> exported;
+    std::function<bool()> printing = [] { return false; };
     bool Available() const override { return true; }
     bool ShowFontKST(QWidget*, int&, int&, TKstFont) override { return false; }
     bool ShowColorKST(QWidget*, int, int&, int&) override { return false; }
-    bool ShowPrintingKST(QWidget*, int&, int&) override { return false; }
+    bool ShowPrintingKST(QWidget*, int&, int&) override { return printing(); }
     bool ShowWordInsertKST(QWidget*, int&, int&) override { return false; }
     bool Export2RTF(QWidget*, const std::string& F) override {
         exported.push_back(F);
@@ -105,6 +108,24 @@ TEST(NotePreview, SeveralPagesNavigateAndZoom) {
     QTest::mouseClick(Tool(&dlg, "ToolButton5"), Qt::LeftButton);
     EXPECT_TRUE(dlg.FPrintRequested);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(NotePreview, ChangedSettingsRecomposeThePages) {
+    MemorySettingsStore store;
+    FakeRerora lib;
+    lib.printing = [&] {
+        // Margins of 100 mm at the top and bottom leave room for a third of the lines.
+        store.Write(kBrenlowKey, "Printing", "MarginTop", "1000");
+        store.Write(kBrenlowKey, "Printing", "MarginBottom", "1000");
+        return true;
+    };
+    TPreviewPrintDlg dlg(lib, store, A4Metrics(300));
+    dlg.FInput = CommentNote(60);
+    dlg.show();
+    ASSERT_EQ(dlg.PageCount(), 2);
+    QTest::mouseClick(Tool(&dlg, "ToolButton6"), Qt::LeftButton);
+    EXPECT_GT(dlg.PageCount(), 2);
+    EXPECT_EQ(dlg.windowTitle(), QString("Podgląd wydruku - strona 1 z %1").arg(dlg.PageCount()));
 }
 
 TEST(NotePrintJob, CancelBeforeTheTimerPrintsNothing) {
