@@ -37,8 +37,12 @@
 #include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
 #include "app/pages/GirderPage.h"
+#include "app/pages/HipRafterPage.h"
+#include "app/pages/PurlinPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
+#include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
 #include "controls/MTabControl.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
@@ -107,6 +111,11 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
     reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
                                                         [this] { pb2_->update(); });
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
+    purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
+    hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
+    purlinPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
+    hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     BuildMenus();
     BuildPanels();
     BuildPages();
@@ -292,23 +301,12 @@ void TTarnworkDlg::BuildPages() {
     pages_->addTab(timberPage_->BuildDrewnoTab(), QStringLiteral("Drewno"));
 
     // "Geometria"
-    QWidget* hip = Titled("krokiew koszowa", "Krokiew narożna/koszowa");
-    {
-        auto* box = new QGroupBox(QStringLiteral(" Geometria "), hip);
-        auto* bl = new QVBoxLayout(box);
-        auto* krnar = new QRadioButton(QStringLiteral("krokiew narożna"), box);
-        krnar->setObjectName(QStringLiteral("krnar1"));
-        krnar->setChecked(true);
-        auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), box);
-        krkosz->setObjectName(QStringLiteral("krkosz1"));
-        bl->addWidget(krnar);
-        bl->addWidget(krkosz);
-        static_cast<QBoxLayout*>(hip->layout())->insertWidget(1, box);
-    }
+    QWidget* hip = hipPage_->BuildGeometry();
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
-                                        rafterPage_->BuildGeometry(), hip, Titled("platew", "Płatew"),
+                                        rafterPage_->BuildGeometry(), hip, purlinPage_->BuildGeometry(),
                                         GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
                                         Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
     (new QVBoxLayout(tab2))->addWidget(notebook4_);
@@ -346,10 +344,11 @@ void TTarnworkDlg::BuildPages() {
         v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
         v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
         v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
-                                          Titled("Krokiew koszowa", "Krokiew koszowa"),
-                                          Titled("Platew", "Płatew"), GirderPage::BuildObciazenia(),
+                                          hipPage_->BuildLoads(),
+                                          purlinPage_->BuildLoads(), GirderPage::BuildObciazenia(),
                                           beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
@@ -375,8 +374,10 @@ void TTarnworkDlg::BuildPages() {
         }
         v->addStretch(1);
     }
+    fastenerPage_->BuildLacznik(tab4);
     pages_->addTab(tab4, QStringLiteral("Łącznik"));
     auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
     pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
     pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
 
@@ -389,6 +390,10 @@ void TTarnworkDlg::BuildPages() {
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
+    purlinPage_->Connect(*binder_);
+    hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(ActiveElement().Params.CheckKind);

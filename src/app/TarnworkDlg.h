@@ -51,6 +51,9 @@ class TRafterPage;
 class TRoofLoadWindows;
 class TBeamPage;
 class TReinforcedPage;
+class TFastenerPage;
+class TPurlinPage;
+class THipRafterPage;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -259,6 +262,9 @@ private:
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
     std::unique_ptr<TBeamPage> beamPage_;
     std::unique_ptr<TReinforcedPage> reinforcedPage_;
+    std::unique_ptr<TFastenerPage> fastenerPage_;
+    std::unique_ptr<TPurlinPage> purlinPage_;
+    std::unique_ptr<THipRafterPage> hipPage_;
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

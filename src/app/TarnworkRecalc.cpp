@@ -1,6 +1,8 @@
 // The main window's recalculation road, its result panes and the kind pages.
 #include "app/TarnworkDlg.h"
 
+#include "app/pages/FastenerPage.h"
+
 #include <cmath>
 
 #include <QComboBox>
@@ -16,6 +18,8 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "app/ElementKinds.h"
+#include "app/pages/HipRafterPage.h"
+#include "app/pages/PurlinPage.h"
 #include "app/Panes.h"
 #include "app/ResultsView.h"
 #include "app/pages/SectionLoadPage.h"
@@ -219,6 +223,9 @@ void TTarnworkDlg::ElementToControls() {
         SectionLoadPage::Fill(*this, *this);
         beamPage_->Fill();
         reinforcedPage_->Fill();
+        fastenerPage_->Fill();
+        purlinPage_->Fill();
+        hipPage_->Fill();
         if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
             nb3->setCurrentIndex(e.Params.CheckKind);
         if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {

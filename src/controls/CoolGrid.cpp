@@ -175,10 +175,6 @@ public:
                     cool->OnChangeInplaceEditor(t);
             });
             cool->editor_ = editor;
-            QObject::connect(editor, &QObject::destroyed, cool, [cool, editor] {
-                if (cool->editor_ == editor)
-                    cool->editor_ = nullptr;
-            });
         }
         return editor;
     }

@@ -4,6 +4,7 @@
 // and a cell editor that may carry an ellipsis button or a drop-down list of texts to pick
 // from (TMCoolGrid). The owner answers through the callbacks; unset ones leave the defaults.
 
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -57,6 +58,6 @@ public:
     QWidget* InplaceEditor() const { return editor_; }
 
 private:
-    QWidget* editor_ = nullptr;
+    QPointer<QWidget> editor_;   // clears itself when the editor goes, also while the grid does
     friend class TCoolGridDelegate;
 };

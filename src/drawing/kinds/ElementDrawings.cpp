@@ -1,9 +1,13 @@
 #include "drawing/kinds/ElementDrawings.h"
 
 #include "drawing/kinds/BeamDrawing.h"
+#include "drawing/kinds/ColumnDrawing.h"
+#include "drawing/kinds/FastenerJointDrawing.h"
 #include "drawing/kinds/GirderDrawing.h"
+#include "drawing/kinds/KrokiewKoszowaPaint.h"
 #include "drawing/kinds/KrokiewPaint.h"
 #include "drawing/kinds/LataPaint.h"
+#include "drawing/kinds/PlatewPaint.h"
 #include "drawing/kinds/ReinforcedBeamDrawing.h"
 #include "drawing/kinds/SectionDesignDrawing.h"
 
@@ -14,7 +18,7 @@
 
 namespace {
 
-enum : int { kSectionDesign = 0, kBattens = 1, kRafter = 2, kBeam = 5, kGirder = 6, kReinforced = 7, kColumn = 9 };
+enum : int { kSectionDesign = 0, kBattens = 1, kRafter = 2, kHipRafter = 3, kPurlin = 4, kBeam = 5, kGirder = 6, kReinforced = 7, kColumn = 9 };
 
 struct TKindRow {
     TDrawingSizeCm Clipboard;
@@ -99,6 +103,16 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
         PaintKrokiew(C, Size, p, Element.Extra, Result, 0, Options.Colors, Options.ShowReactions, -1, bounds);
         break;
     }
+    case kHipRafter: {
+        TPoint ridge, purlin, plate;
+        PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2, true, Result, Options.Colors,
+                            Options.ShowReactions, ridge, purlin, plate);
+        break;
+    }
+    case kPurlin:
+        PaintPlatew(C, Size, p.PurlinType, p.PurlinSpan, p.StrutDistance, Element.Buckling.PurlinCantilever,
+                    Element.Buckling.PurlinCantileverLength, Options.Colors, Result, Options.ShowReactions);
+        break;
     case kBeam:
         PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
                    Options.SBRP, Options.Colors);
@@ -110,6 +124,11 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
     case kReinforced:
         PaintBelkaWzmocnienie(C, Size, Element.Extra.Channel, p.Height, p.Width, Element.Extra.OneSided != 0, true, 0,
                               Options.Colors);
+        break;
+    case 8: PaintLaczniki(C, Size, p, Element.Connection, Options.Colors, clBtnFace); break;
+    case kColumn:
+        C.Brush().SetStyle(TBrushStyle::bsClear);
+        PaintSlup(C, Size, p, Result, true, Options.ShowProps, Options.Colors);
         break;
     default: break; // the other kinds' drawings are not built yet
     }
@@ -135,6 +154,15 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
         PaintKrokiewWMF(Metafile, Element.Params, Element.Extra, W, H, Result, Options.Colors, Options.ShowReactions);
         return;
     }
+    if (kind == kHipRafter) {
+        PaintKrokiewKoszowaWMF(Metafile, Element.Params, Element.Extra, W, H, Element.Extra2, Result, Options.Colors,
+                               Options.ShowReactions);
+        return;
+    }
+    if (kind == kPurlin) {
+        PaintPlatewWMF(Metafile, Element.Params, Element.Buckling, W, H, Options.Colors, Result, Options.ShowReactions);
+        return;
+    }
     if (kind == kBeam) {
         PaintBelkaWMF(Metafile, Element.Params, VouchedEnvelope(Result, Envelope), W, H, Options.SBMo, Options.SBMk, Options.SBMkd,
                       Options.SBST, Options.SBUG, Options.SBRP, Options.Colors);
@@ -142,6 +170,14 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == kReinforced) {
         PaintBelkaWzmocnienieWMF(Metafile, Element.Params, Element.Extra, W, H, Options.Colors);
+        return;
+    }
+    if (kind == 8) {
+        PaintLacznikiWMF(Metafile, Element.Params, Element.Connection, W, H, Options.Colors);
+        return;
+    }
+    if (kind == kColumn) {
+        PaintSlupWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps, Options.Colors);
         return;
     }
     // The battens' form starts with a white brush.

@@ -1,0 +1,62 @@
+#pragma once
+// The dowel-type fastener joint inputs: the tab "Łącznik" (fastener kind, diameter and
+// length, bolt class, joint type and its variant with a picture), the tab "Charakterystyka
+// złącza" (thicknesses, force angles, the second member's timber, the steel plate) and
+// the enabling of the conditions on "Warunki środowiskowe".
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QStackedWidget;
+class QWidget;
+class InputBinder;
+class InputHost;
+class TTimber03150Service;
+
+class TFastenerPage {
+public:
+    TFastenerPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
+
+    // Put the inputs into the two tabs (the tab widgets have a box layout).
+    void BuildLacznik(QWidget* Tab);
+    void BuildCharakterystyka(QWidget* Tab);
+    // Once every control exists: the rows and the handlers.
+    void Connect(InputBinder& Binder);
+    // The filling of the controls (the window's updating flag is set).
+    void Fill();
+
+    int FastenerKindCode() const;
+    void FillFastenerDiameters();
+    void FillFastenerLengths();
+    void UpdateConnectorPages();
+
+    // Handlers.
+    void LacznikTyp1Change();
+    void d2Change();
+    void d2aChange();
+    void l1Change();
+    // False when the text was refused (the message was shown, the focus goes back).
+    bool l1Exit();
+    void ZlaczeDrewno_Drewno_Typ0Click();
+    void ZlaczeStal_Drewno_Typ0Click();
+    void typ_drewna2Change();
+    void klasa_drewna2Change();
+
+    // The bitmap name a joint picture shows ("ZSD_12" and the like).
+    static QString JointBitmapName(int Picture, int Kind, int Variant);
+
+private:
+    template <class T>
+    T* W(const char* Name) const;
+    void StoreChosenDiameter();
+    void StoreLengthFromText();
+    void ShowJointPictures();
+    void FillMember2();
+
+    InputHost& host_;
+    TTimber03150Service& timber_;
+    QWidget& root_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The hip or valley rafter's inputs: the geometry page "krokiew koszowa" (hip
+// or valley, the slopes of roof sides A and B, the segment lengths, the splice,
+// the line supports' window) and the load page "Krokiew koszowa" (roof loads of
+// side A, and of side B when the sides differ).
+
+#include <functional>
+
+class QWidget;
+class InputBinder;
+class InputHost;
+class SettingsStore;
+class TPodKrkoszDlg;
+class TRoofLoadCalculators;
+
+class THipRafterPage {
+public:
+    THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root);
+
+    // The load windows behind the "..." buttons, before Connect; Refill fills the
+    // controls again.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
+
+    QWidget* BuildGeometry();
+    QWidget* BuildLoads();
+    void Connect(InputBinder& Binder);
+    // After the binder filled the rows (the window's updating flag is set).
+    void Fill();
+
+    void UpdateRoofSlopePanels();
+    void UpdateLengthLabels();
+    // DefPodKrkoszBtn1: the supports window on copies of the element's blocks.
+    void EditSupports();
+    // How the supports window is run; tests answer it themselves.
+    std::function<int(TPodKrkoszDlg&)> ExecSupports;
+
+private:
+    template <class T> T* Find(const char* Name) const;
+    void UpdateTopEndBox();
+    void SlopeChanged();
+
+    InputHost& host_;
+    SettingsStore& settings_;
+    QWidget& root_;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
+};

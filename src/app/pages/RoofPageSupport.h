@@ -1,0 +1,39 @@
+#pragma once
+// What the purlin and hip rafter pages add to the roof pages' shared inputs: the
+// partial-factor combos of snow and wind by value, clearing a load description, a page
+// in a scroll box and the colour of an edit that is switched off.
+
+#include <functional>
+
+#include <QString>
+#include <QStringList>
+
+#include "model/record/DllString.h"
+#include "model/record/ElementRec.h"
+#include "model/record/Unaligned.h"
+
+class QWidget;
+class InputHost;
+
+// The names of Names that are controls under Root (the pages of other kinds may
+// not have been built yet).
+QStringList ExistingControls(const QWidget& Root, const QStringList& Names);
+// The seven renovation boxes and the four medium-term snow boxes, all but Own.
+QStringList RenovationBoxes(const char* Own);
+QStringList MediumTermSnowBoxes(const char* Own);
+
+// The slot becomes an empty text.
+void ClearLoadText(TDllString& Slot);
+
+// A partial-factor combo: shown "0.00"; on leaving, a number is stored into the
+// field and shown in the same-named combos, anything else is refused with the
+// combo's message.
+void ShowFactor(QWidget& Root, const char* Name, double Value);
+void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
+                        std::function<Unaligned<double>&(TElementRec&)> Field);
+
+// Page in a scroll box, so a tall page never makes the window taller.
+QWidget* InScrollBox(QWidget* Page);
+
+// clWindow while enabled, clBtnFace while disabled.
+void SetWindowColour(QWidget& W, bool Enabled);
