@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
   valgrind xvfb xauth poppler-utils fonts-dejavu fonts-liberation
   libuemf-dev libwmf-bin libreoffice-writer-nogui
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -11,6 +11,8 @@
 #include "model/text/Platform.h"
 #include "platform/QtText.h"
 #include "platform/WindowAlpha.h"
+#include "drawing/CommonColors.h"
+#include "drawing/SystemColors.h"
 
 namespace {
 constexpr int kWidth = 500;
@@ -63,8 +65,8 @@ void TAbout2::paintEvent(QPaintEvent*) {
     g.setColorAt(1, QColor(0, 70, 70));
     p.fillRect(rect(), g);
     // A timber beam on two supports: the program's picture.
-    p.setPen(QPen(QColor(90, 60, 20), 2));
-    p.setBrush(QColor(230, 190, 110));
+    p.setPen(QPen(ToQColor(DefaultDrawColors()[csDKontur]), 2));
+    p.setBrush(ToQColor(DefaultDrawColors()[csDWypelnienie]));
     p.drawRect(60, 110, 380, 34);
     p.setBrush(QColor(200, 200, 200));
     p.drawPolygon(QPolygon({QPoint(90, 144), QPoint(76, 168), QPoint(104, 168)}));

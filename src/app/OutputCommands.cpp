@@ -19,18 +19,34 @@
 #include "model/text/MessageBox.h"
 #include "platform/SlotGuard.h"
 #include "project/CalcElement.h"
+#include "project/ProgramPaths.h"
+#include "report/ui/BeginPrint.h"
+#include "report/ui/WydrukCalc.h"
 
-namespace {
-
-// The note's windows (print set-up, preview, print job, RTF export) are not part of the
-// program yet: the commands say so rather than doing nothing.
-void NoteWindowsMissing(const char* What) {
-    TaskMessageDlg(What, "Okna notatki obliczeniowej (ustawienia wydruku, podgląd, eksport do "
-                         "edytora) nie są jeszcze dostępne w tej wersji programu.",
-                   mkInformation, mbOK);
+TNoteInput TTarnworkDlg::NoteInput() {
+    TNoteInput in;
+    in.PrintParams = FElements[0].PrintParams;
+    in.ElementCount = FElementCount;
+    in.Comment = FComments;
+    in.DrawingFlags = CurrentDrawingOptions();
+    // Every element on a trace of its own, so the trace window keeps the active element's.
+    in.CalcElementCopy = [this](int Index, TNoteElementOutput& Out) {
+        ComputeNoteElement(FElements[Index], {*statics_, env_.Timber, env_.Steel}, Out);
+    };
+    noteActive_ = std::make_unique<TNoteElementOutput>();
+    in.CalcElementCopy(FActiveElement, *noteActive_);
+    in.Active = noteActive_.get();
+    return in;
 }
 
-} // namespace
+void TTarnworkDlg::PrintProject(const std::vector<std::string>& Comment) {
+    FComments = Comment;
+    TNoteInput in = NoteInput();
+    TWydrukCalc job(env_.Settings, this);
+    job.FProjectName = QString::fromStdString(FFileName.empty() ? "NowyProjekt" : ProjectDisplayName(FFileName));
+    job.FInput = in;
+    RunModal(job);
+}
 
 void TTarnworkDlg::BuildOutputCommands(QMenu* File, QToolBar* Bar) {
     auto add = [&](const char* Name, const char* Caption, auto Handler) {
@@ -57,12 +73,35 @@ bool TTarnworkDlg::CheckCalculatedForOutput() {
 
 void TTarnworkDlg::DoWorda1Click(int Tag) {
     if (!CheckCalculatedForOutput()) return;
-    NoteWindowsMissing(Tag == 0 ? "Drukowanie" : "Wstaw do edytora");
+    TBeginPrint2 setup(env_.Rerora, env_.Settings, this);
+    setup.FPrintParams = FElements[0].PrintParams;
+    setup.FChanged = FModified;
+    setup.FMode = Tag;
+    setup.SetComment(FComments);
+    setup.OnPreview = [this, &setup](const TParametryWydruku& Params) {
+        TNoteInput in = NoteInput();
+        in.PrintParams = Params;
+        in.Comment = setup.Comment();
+        return ShowNotePreview(env_.Rerora, env_.Settings, this, in);
+    };
+    const int r = RunModal(setup);
+    if (r != QDialog::Accepted && r != kZamknijResult) return;
+    FElements[0].PrintParams = setup.FPrintParams;
+    FModified = setup.FChanged;
+    if (r == kZamknijResult) {
+        FComments = setup.Comment();
+    } else if (Tag == 1) {
+        TNoteInput in = NoteInput();
+        in.Comment.clear();
+        ExportNoteToEditor(env_.Rerora, env_.Settings, this, in, QString::fromStdString(env_.Paths.TempDir()));
+    } else {
+        PrintProject(setup.Comment());
+    }
 }
 
 void TTarnworkDlg::Podgldwydruku1Click() {
     if (!CheckCalculatedForOutput()) return;
-    NoteWindowsMissing("Podgląd wydruku");
+    if (ShowNotePreview(env_.Rerora, env_.Settings, this, NoteInput())) PrintProject(FComments);
 }
 
 void TTarnworkDlg::Ustawianiadrukarki1Click() {

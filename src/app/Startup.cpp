@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QTimer>
 
 #include "app/AboutWindow.h"
 #include "app/TarnworkDlg.h"
@@ -15,6 +17,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/QtProgramPaths.h"
 #include "platform/QtSettingsStore.h"
+#include "platform/QtText.h"
 #include "project/ui/CalculateSts.h"
 #include "report/ui/ReroraLibrary.h"
 #include "project/ui/HelpTopics.h"
@@ -32,6 +35,8 @@ int RunLumora(int argc, char** argv) {
     QtSettingsStore settings;
     QtProgramPaths paths(QCoreApplication::applicationDirPath());
     SetHelpFolder(paths.ProgramDir() + "help");
+    QGuiApplication::setDesktopFileName(QStringLiteral("pl.brenlow.Lumora"));
+    QApplication::setWindowIcon(QIcon(ToQt(paths.ProgramDir() + "pl.brenlow.Lumora.svg")));
 
     // The splash: on top, shown and painted at once.
     auto about = std::make_unique<TAbout2>();
@@ -58,6 +63,18 @@ int RunLumora(int argc, char** argv) {
     welcome.OnOpenExample = [&main](int n) { main.OpenExample(n); };
     welcome.OnShowHelp = [&welcome] { ShowHelpContents(&welcome); };
     main.show();
+
+    // The installation test: open the named project of the program folder (a plain file
+    // name, no path) once the window is up, and end with 0 when it opened.
+    const QString openAndQuit = qEnvironmentVariable("LUMORA_OPEN_AND_QUIT");
+    if (!openAndQuit.isEmpty()) {
+        QTimer::singleShot(0, &main, [&main, &paths, openAndQuit] {
+            const bool plainName = !openAndQuit.contains(QLatin1Char('/')) &&
+                                   openAndQuit != QStringLiteral("..");
+            const bool ok = plainName && main.OpenProject(paths.ProgramDir() + FromQt(openAndQuit));
+            QCoreApplication::exit(ok ? 0 : 1);
+        });
+    }
 
     const int rc = app.exec();
     trace.setParent(nullptr);

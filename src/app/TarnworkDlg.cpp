@@ -31,7 +31,9 @@
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
 #include "app/RoofLoadWindows.h"
+#include "app/ToolBarIcons.h"
 #include "app/WelcomeDlg.h"
+#include "app/WhatsThis.h"
 #include "app/input/PageBuilder.h"
 #include "app/pages/SectionLoadPage.h"
 #include "app/pages/BattenPage.h"
@@ -126,6 +128,9 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     ReadDrawColors(env_.Settings, FDrawColors);
     SectionPage::SetPictureColors(FDrawColors, *this);
     SectionLoadPage::RefreshPictures(*this);
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1")))
+        SetToolBarIcons(*bar, FDrawColors[csDWypelnienie]);
+    SetMainWindowWhatsThis(*this);
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
     if (dirTyp == 1) {
@@ -216,6 +221,7 @@ void TTarnworkDlg::BuildMenus() {
     connect(calculate1_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
     QAction* quitButton = bar->addAction(QStringLiteral("Zakończ"));
+    quitButton->setObjectName(QStringLiteral("ToolButtonQuit"));
     quitButton->setToolTip(QStringLiteral("Zakończ pracę z programem"));
     connect(quitButton, &QAction::triggered, quit, &QAction::trigger);
 }

@@ -16,6 +16,7 @@
 #include "app/input/InputBinder.h"
 #include "drawing/DrawMath.h"
 #include "drawing/CommonColors.h"
+#include "report/pages/PageComposer.h"
 #include "report/ui/ReroraLibrary.h"
 #include "model/record/ElementRec.h"
 
@@ -157,6 +158,10 @@ public:
     bool CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
                          TEnvelope& Envelope);
     bool PrepareElementOutput(int Index, TElementOutput& Output);
+    // The note of the project as the output commands hand it to the composer.
+    TNoteInput NoteInput();
+    // The print job: Comment becomes the project's description lines.
+    void PrintProject(const std::vector<std::string>& Comment);
 
     // The drawing pane's menu items shown for the kind and the switch.
     void UpdateDrawingMenu();
@@ -295,5 +300,6 @@ private:
     QAction* n7_ = nullptr;
     QMenu* fileMenu3_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<TNoteElementOutput> noteActive_;
     std::string proposedSaveName_;
 };

@@ -13,6 +13,8 @@
 #include "model/text/Platform.h"
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
+#include "drawing/CommonColors.h"
+#include "drawing/SystemColors.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ QIcon RowIcon(int Tag) {
         p.drawText(QRect(4, 4, 32, 32), Qt::AlignCenter, QStringLiteral("?"));
     } else {
         p.drawRect(9, 4, 22, 32);
-        p.setBrush(QColor(230, 190, 110));
+        p.setBrush(ToQColor(DefaultDrawColors()[csDWypelnienie]));
         p.drawRect(12, 22, 16, 5);
         if (Tag != 10) {
             QFont f(QStringLiteral("Arial"), 9);

@@ -13,7 +13,11 @@
 #include "project/ui/CalculateSts.h"
 #include "project/ui/HelpTopics.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
     FakeMessageBox box;
@@ -22,7 +26,9 @@ TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
     for (const char* t : {"Charakterystyka_drewna", "Charakterystykastali", "obc_pokryciem",
                           "wydruk_zaawansowane", "obciazenie_platwi", "elementy",
                           "wspolczynnik_dlug_wyb", "podparcie_liniowe", "zaciosmurlata",
-                          "Zasiegobciazeniaociepleniem", "index"})
+                          "Zasiegobciazeniaociepleniem", "index", "skorowidz", "info_ogolne",
+                          "norma3", "normasniegowa", "normawiatrowa", "obc_ociepleniem",
+                          "opis_projektu", "wydruk", "wstawianie"})
         EXPECT_FALSE(HelpTopicFile(t).empty()) << t;
     ASSERT_TRUE(ShowHelpTopic(nullptr, "elementy"));
     EXPECT_TRUE(HelpWindow()->source().toLocalFile().endsWith("/help/elementy.htm"));
@@ -37,6 +43,44 @@ TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Instruction, "Brak pliku.");
     HelpWindow()->close();
+}
+
+// Every topic name that a window of the program asks for, found in the sources, has its page,
+// and every link of the shipped pages leads to a page that is there.
+TEST(HelpTopics, EveryTopicTheSourcesOpenAndEveryLinkHasItsPage) {
+    const QString help = QStringLiteral(LUMORA_PROGRAM_DATA_DIR "/help/");
+    const QString src = QStringLiteral(LUMORA_TEST_DATA_DIR "/../../src");
+    const QRegularExpression ask(QStringLiteral(
+        R"re((?:helpRequested|HelpRequested|ShowHelpTopic)\((?:[^,()]*,\s*)?(?:QStringLiteral\()?"(\w+)")re"));
+    const QRegularExpression pick(QStringLiteral(R"re([?:]\s*QStringLiteral\("(\w+)"\))re"));
+    QStringList topics;
+    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = ask.globalMatch(text); m.hasNext();) topics << m.next().captured(1);
+        // A window whose topic depends on its kind picks it in a conditional.
+        if (text.contains(QStringLiteral("helpRequested(topic)")))
+            for (auto m = pick.globalMatch(text); m.hasNext();) topics << m.next().captured(1);
+    }
+    topics.removeDuplicates();
+    EXPECT_GE(topics.size(), 10);
+    for (const QString& t : topics)
+        EXPECT_TRUE(QFile::exists(help + t + QStringLiteral(".htm"))) << t.toStdString();
+
+    const QRegularExpression link(QStringLiteral(R"re(href="([^"#]+)")re"));
+    for (const QString& page : QDir(help).entryList({QStringLiteral("*.htm")})) {
+        QFile f(help + page);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("index.htm")) || page == QStringLiteral("index.htm"))
+            << page.toStdString();
+        for (auto m = link.globalMatch(text); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            EXPECT_TRUE(QFile::exists(help + target)) << page.toStdString() << " -> " << target.toStdString();
+        }
+    }
 }
 
 TEST(SlotGuard, AnExceptionLeavingAHandlerIsShownNotPassedOn) {

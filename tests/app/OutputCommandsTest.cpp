@@ -1,9 +1,9 @@
-// The output commands: the not-calculated message, the note's commands until their
-// windows come, the calculation of other elements into buffers of their own, and the
+// The output commands: the not-calculated message, the print set-up window, the calculation of other elements into buffers of their own, and the
 // drawing on the clipboard.
 #include "CommandsFixture.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +11,7 @@
 
 #include "analysis/common/CalcStatus.h"
 #include "app/DrawingClipboard.h"
+#include "report/ui/BeginPrint.h"
 #include "drawing/Picture.h"
 #include "drawing/SystemColors.h"
 
@@ -29,12 +30,21 @@ TEST_F(CommandsFixture, OutputWithoutContinuousRecalculationIsRefused) {
         EXPECT_EQ(box_.Last().Content, "Przed wydrukowaniem, włącz ikonę \"Przeliczanie\"!");
         EXPECT_EQ(box_.Last().Kind, mkInformation);
     }
-    // With it on, the commands say plainly that the note's windows are not there yet.
+    // With it on, the print set-up window opens in the command's mode; "Anuluj" changes
+    // nothing.
     win_->SetContinuous(true);
     box_.Clear();
+    std::vector<QString> opened;
+    win_->DialogRunner = [&](QDialog& D) {
+        opened.push_back(D.objectName() + ":" + QString::number(static_cast<TBeginPrint2&>(D).FMode));
+        return int(QDialog::Rejected);
+    };
+    const TParametryWydruku before = win_->Elements()[0].PrintParams;
     win_->DoWorda1Click(0);
-    ASSERT_EQ(box_.Count(), 1u);
-    EXPECT_NE(box_.Last().Content.find("nie są jeszcze dostępne"), std::string::npos);
+    win_->DoWorda1Click(1);
+    EXPECT_EQ(opened, (std::vector<QString>{"BeginPrint2:0", "BeginPrint2:1"}));
+    EXPECT_EQ(box_.Count(), 0u);
+    EXPECT_EQ(std::memcmp(&before, &win_->Elements()[0].PrintParams, sizeof before), 0);
     EXPECT_FALSE(win_->Modified());
 }
 
@@ -140,4 +150,26 @@ TEST_F(CommandsFixture, ClipboardUnderXvfbTakesSvgAndPng) {
     clip->setMimeData(DrawingMimeData(pic));
     QCoreApplication::processEvents();
     EXPECT_TRUE(clip->mimeData()->data("image/svg+xml").contains("Krokiew 8x16"));
+}
+
+TEST_F(CommandsFixture, ZamknijKeepsTheEditedAuthorAndCommentAnulujNothing) {
+    win_->SetContinuous(true);
+    const auto run = [&](int Result) {
+        win_->DialogRunner = [Result](QDialog& D) {
+            auto& setup = static_cast<TBeginPrint2&>(D);
+            setup.FormShow();
+            setup.findChild<QLineEdit*>("autor1")->setText("Inż. Nowak");
+            setup.SetComment({"Uwaga do obliczeń"});
+            setup.OKBtnClick();
+            return Result;
+        };
+        win_->DoWorda1Click(0);
+    };
+    run(int(QDialog::Rejected));
+    EXPECT_NE(win_->Elements()[0].PrintParams.Author.Get(), "Inż. Nowak");
+    EXPECT_FALSE(win_->Modified());
+    run(kZamknijResult);
+    EXPECT_EQ(win_->Elements()[0].PrintParams.Author.Get(), "Inż. Nowak");
+    EXPECT_TRUE(win_->Modified());
+    EXPECT_EQ(win_->Comments(), (std::vector<std::string>{"Uwaga do obliczeń"}));
 }

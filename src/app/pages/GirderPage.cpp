@@ -4,11 +4,17 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
+
+#include <string>
 
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
 #include "controls/RealEdit.h"
+#include "drawing/CommonColors.h"
+#include "drawing/kinds/ProgramPictures.h"
 
 namespace {
 
@@ -55,8 +61,12 @@ QWidget* BuildGeometria() {
     g->addWidget(new QLabel(QStringLiteral(" Typ dźwigara "), page), 3, 0, 1, 2);
     auto* type = new QComboBox(page);
     type->setObjectName(QStringLiteral("dzwigar_typ1"));
-    for (const char* t : kGirderTypes)
-        type->addItem(QString::fromUtf8(t));
+    // Each type with its picture "DZW_TYP" + index, timber in the default fill colour.
+    type->setIconSize({60, 30});
+    for (int i = 0; i < 4; ++i)
+        type->addItem(QIcon(QPixmap::fromImage(ProgramPicture("DZW_TYP" + std::to_string(i),
+                                                              DefaultDrawColors()[csDWypelnienie]))),
+                      QString::fromUtf8(kGirderTypes[i]));
     g->addWidget(type, 4, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rozpiętość w osiach podpór"), page), 5, 0, 1, 2);
     AddEditRow<TSpinRealEdit>(g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2})->SetIncrement(0.1);

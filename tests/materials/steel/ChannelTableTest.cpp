@@ -1,5 +1,6 @@
 // The steel channel table: the shipped file against the published section values, the
 // record lookup, and files that cannot be used.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -191,7 +192,8 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("lumora-channels-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }

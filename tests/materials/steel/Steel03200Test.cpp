@@ -1,5 +1,6 @@
 // The steel grades service: the table, the lists, the lookup, and the user's grades file
 // (reading, damaged files, the round trip, where it is read from and written to).
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,8 @@ protected:
         SetDecimalSeparator(',');
         root_ = fs::temp_directory_path() /
                 ("lumora-steel-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         s_.SetFolders((root_ / "user").string(), (root_ / "program").string());

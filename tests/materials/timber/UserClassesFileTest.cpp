@@ -1,5 +1,6 @@
 // The user's classes file: format, reading Windows and UTF-8 files, damaged files, the
 // round trip, where it is read from and written to.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +36,8 @@ protected:
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         root_ = fs::temp_directory_path() /
-                ("lumora-timber-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("lumora-timber-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         service_.SetFolders((root_ / "user").string(), (root_ / "program").string());

@@ -36,7 +36,8 @@ class AtomicSave : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("lumora-atomic-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("lumora-atomic-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         savedMask_ = ::umask(022);

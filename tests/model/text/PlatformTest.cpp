@@ -1,5 +1,6 @@
 #include "model/text/Platform.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ TEST(GetTempDir, LongFolderIsNeverShortened) {
     namespace fs = std::filesystem;
     const char* old = std::getenv("TMPDIR");
     const std::string saved = old ? old : "";
-    fs::path base = fs::temp_directory_path() / "lumora-tempdir-test";
+    fs::path base = fs::temp_directory_path() / ("lumora-tempdir-test-" + std::to_string(::getpid()));
     fs::path deep = base / std::string(120, 'a') / std::string(60, 'b');
     fs::create_directories(deep);
     ASSERT_GT(deep.string().size(), 143u);

@@ -2,6 +2,7 @@
 // read error with a reason, quickly, and leaves what the caller held.
 #include "model/text/TextFile.h"
 
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,8 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("lumora-textfile-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
