@@ -247,8 +247,10 @@ TEST_F(ClassValuesRead, JointsCheckTheMembersTheyRead)
         EXPECT_EQ(Status(Joint("Z_qk", "C24", w.Type, w.Bolt)), w.Reads1 ? 3 : base);
         EXPECT_EQ(Status(Joint("C24", "Z_qk", w.Type, w.Bolt)), w.Reads2 ? 3 : base);
         EXPECT_EQ(Status(Joint("C24", "brak", w.Type, w.Bolt)), w.Reads2 ? 3 : base);
-        for (const TValue& v : kValues)
-            if (v.Field != &TKlasaDrewna::qk)
+        for (const TValue& v : kValues) {
+            if (v.Field != &TKlasaDrewna::qk) {
                 EXPECT_EQ(Status(Joint(v.Name, v.Name, w.Type, w.Bolt)), base) << v.Name;
+            }
+        }
     }
 }
