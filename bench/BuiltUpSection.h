@@ -4,7 +4,8 @@
 
 #include "model/record/CalcParams.h"
 
-inline void SetBuiltUpSection(TParametryObliczen& p) {
+inline void SetBuiltUpSection(TParametryObliczen& p)
+{
     p.TimberClass.Set("C24");
     p.LoadDurationClass = 2;
     p.SectionShape = 5;

@@ -1,8 +1,13 @@
 // The drawing layer at the size of one element drawing: a sheet of 200 primitives recorded
 // into a picture, the picture played onto a 1000 x 700 image, and its Windows Metafile.
-#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
 
 #include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "analysis/statics/ContinuousBeam.h"
 
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
@@ -10,16 +15,13 @@
 #include "drawing/QPainterCanvas.h"
 #include "drawing/WmfWriter.h"
 #include "drawing/kinds/BeamDrawing.h"
-#include "analysis/statics/ContinuousBeam.h"
-
-#include <cstring>
-#include <memory>
 
 namespace {
 
 // 200 primitives in rows of ten: lines, dimension lines, markup texts, rectangles,
 // ellipses, arcs, polygons, dash-dot lines, turned texts and reaction arrows.
-void Sheet(Canvas& C) {
+void Sheet(Canvas& C)
+{
     TRect R;
     for (int i = 0; i < 20; ++i) {
         const int x = 20 + 48 * (i % 10), y = 30 + 340 * (i / 10);
@@ -37,7 +39,8 @@ void Sheet(Canvas& C) {
     }
 }
 
-Picture Recorded() {
+Picture Recorded()
+{
     Picture pic;
     pic.SetSize(26458, 18521); // 1000 x 700 pixels at 96 dpi
     PictureCanvas c(pic);
@@ -45,7 +48,8 @@ Picture Recorded() {
     return pic;
 }
 
-void BM_RecordSheet(benchmark::State& State) {
+void BM_RecordSheet(benchmark::State& State)
+{
     for (auto _ : State) {
         Picture pic = Recorded();
         benchmark::DoNotOptimize(pic.Ops().data());
@@ -53,7 +57,8 @@ void BM_RecordSheet(benchmark::State& State) {
 }
 BENCHMARK(BM_RecordSheet)->Unit(benchmark::kMicrosecond);
 
-void BM_PlaySheetOnImage(benchmark::State& State) {
+void BM_PlaySheetOnImage(benchmark::State& State)
+{
     const Picture pic = Recorded();
     QImage image(1000, 700, QImage::Format_RGB32);
     for (auto _ : State) {
@@ -68,7 +73,8 @@ void BM_PlaySheetOnImage(benchmark::State& State) {
 }
 BENCHMARK(BM_PlaySheetOnImage)->Unit(benchmark::kMicrosecond);
 
-void BM_WriteSheetWmf(benchmark::State& State) {
+void BM_WriteSheetWmf(benchmark::State& State)
+{
     const Picture pic = Recorded();
     std::size_t bytes = 0;
     for (auto _ : State) {
@@ -85,7 +91,8 @@ BENCHMARK(BM_WriteSheetWmf)->Unit(benchmark::kMicrosecond);
 struct BeamCase {
     TParametryObliczen P;
     std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
-    BeamCase() {
+    BeamCase()
+    {
         std::memset(&P, 0, sizeof P);
         P.Kind = 5;
         P.BeamScheme = 4;
@@ -99,23 +106,27 @@ struct BeamCase {
     }
 };
 
-void BM_PaintBelkaPane(benchmark::State& State) {
+void BM_PaintBelkaPane(benchmark::State& State)
+{
     const BeamCase b;
     for (auto _ : State) {
         Picture pic;
         pic.SetSize(26458, 10583); // 1000 x 400 pixels
         PictureCanvas c(pic);
-        PaintBelka(c, {1000, 400}, b.P, *b.E, true, true, true, true, true, true, DefaultDrawColors());
+        PaintBelka(c, {1000, 400}, b.P, *b.E, true, true, true, true, true, true,
+                   DefaultDrawColors());
         benchmark::DoNotOptimize(pic.Ops().data());
     }
 }
 BENCHMARK(BM_PaintBelkaPane)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintBelkaWMF(benchmark::State& State) {
+void BM_PaintBelkaWMF(benchmark::State& State)
+{
     const BeamCase b;
     for (auto _ : State) {
         Picture pic;
-        PaintBelkaWMF(pic, b.P, *b.E, 10, 4, true, false, false, false, false, true, DefaultDrawColors());
+        PaintBelkaWMF(pic, b.P, *b.E, 10, 4, true, false, false, false, false, true,
+                      DefaultDrawColors());
         benchmark::DoNotOptimize(pic.Ops().data());
     }
 }
@@ -123,7 +134,8 @@ BENCHMARK(BM_PaintBelkaWMF)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,10 +1,10 @@
 // Reading and writing a project of 500 elements (about 12 MB).
 
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
@@ -14,11 +14,13 @@ namespace {
 
 constexpr int kElements = 500;
 
-std::string BenchFile() {
+std::string BenchFile()
+{
     return (std::filesystem::temp_directory_path() / "lumora-bench-project.tmbd").string();
 }
 
-TTarnList Project() {
+TTarnList Project()
+{
     MemorySettingsStore s;
     TTarnList list(kElements);
     for (int k = 0; k < kElements; ++k) {
@@ -30,7 +32,8 @@ TTarnList Project() {
 
 const std::vector<std::string> kComments = {"Hala magazynowa", "Konstrukcja dachu", "Łódź"};
 
-void BM_SaveProject(benchmark::State& state) {
+void BM_SaveProject(benchmark::State& state)
+{
     const TTarnList list = Project();
     const std::string file = BenchFile();
     for (auto _ : state) {
@@ -41,7 +44,8 @@ void BM_SaveProject(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
-void BM_LoadProject(benchmark::State& state) {
+void BM_LoadProject(benchmark::State& state)
+{
     const std::string file = BenchFile();
     SaveProjectFile(kComments, file, Project(), kElements, 0);
     for (auto _ : state) {
@@ -55,7 +59,7 @@ void BM_LoadProject(benchmark::State& state) {
     std::filesystem::remove(file);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);

@@ -27,18 +27,18 @@ struct Extreme {
 
 struct Envelope {
     Series MdMax{}, MdMin{}, MkMax{}, MkMin{}, VMax{}, VMin{}, UFinMax{}, UFinMin{};
-    std::vector<double> ReactionMax, ReactionMin;   // supports 0..N
-    Extreme Md, Mk, V, UFin;                        // over the whole beam
+    std::vector<double> ReactionMax, ReactionMin; // supports 0..N
+    Extreme Md, Mk, V, UFin;                      // over the whole beam
 };
 
 // The unit solutions: for each loaded span k (1..N; 0 = every span) the moment, shear
-// and downward deflection per unit load (up to eight spans) at the grid, just left of each position, and the
-// values just right and just left of every support.
+// and downward deflection per unit load (up to eight spans) at the grid, just left of each
+// position, and the values just right and just left of every support.
 class Solver {
 public:
     Solver(int N, double L, double EJ) : n_(N), l_(L)
     {
-        const double ei = (EJ > 0 ? EJ : 1.0) * 1e-5;   // kN·m² with deflections in mm
+        const double ei = (EJ > 0 ? EJ : 1.0) * 1e-5; // kN·m² with deflections in mm
         // Just left: a position at a support belongs to the span left of it.
         const double total = N * L;
         for (int g = 1; g < kGrid; ++g) {
@@ -47,8 +47,7 @@ public:
             span_[g] = i;
             local_[g] = x - (i - 1) * L;
         }
-        for (int k = 0; k <= N; ++k)
-            Solve(k, ei, unit_[k]);
+        for (int k = 0; k <= N; ++k) Solve(k, ei, unit_[k]);
     }
 
     // G, Q characteristic loads, GammaG (with 0.9 as the other factor of the permanent
@@ -89,8 +88,7 @@ public:
             auto at = [&](auto value, double PermHi, double PermLo, double Var) {
                 const double a = PermHi * value(all), b = PermLo * value(all);
                 Extreme e{std::max(a, b), std::min(a, b)};
-                for (int k = 1; k <= n_; ++k)
-                    Add(Var * value(unit_[k]), e.Max, e.Min);
+                for (int k = 1; k <= n_; ++k) Add(Var * value(unit_[k]), e.Max, e.Min);
                 return e;
             };
             auto widen = [](Extreme& Into, const Extreme& e) {
@@ -100,10 +98,8 @@ public:
             auto moment = [&](const Unit& u) { return u.MSupport[j]; };
             widen(E.Md, at(moment, gHi, gLo, qd));
             widen(E.Mk, at(moment, G, G, Q));
-            if (j < n_)
-                widen(E.V, at([&](const Unit& u) { return u.VRight[j]; }, gHi, gLo, qd));
-            if (j > 0)
-                widen(E.V, at([&](const Unit& u) { return u.VLeft[j]; }, gHi, gLo, qd));
+            if (j < n_) widen(E.V, at([&](const Unit& u) { return u.VRight[j]; }, gHi, gLo, qd));
+            if (j > 0) widen(E.V, at([&](const Unit& u) { return u.VLeft[j]; }, gHi, gLo, qd));
             const Extreme r =
                 at([&](const Unit& u) { return u.VRight[j] - u.VLeft[j]; }, gHi, gLo, qd);
             E.ReactionMax[j] = r.Max;
@@ -113,8 +109,8 @@ public:
 
 private:
     struct Unit {
-        Series M, V, U;   // written whole by Solve
-        std::array<double, 9> MSupport{}, VRight{}, VLeft{};   // at supports 0..N (N <= 8)
+        Series M, V, U;                                      // written whole by Solve
+        std::array<double, 9> MSupport{}, VRight{}, VLeft{}; // at supports 0..N (N <= 8)
     };
 
     static void Add(double v, double& Hi, double& Lo)
@@ -146,15 +142,14 @@ private:
             c[j] = 1.0 / denom;
             d[j] = (rhs - (j > 1 ? d[j - 1] : 0.0)) / denom;
         }
-        for (int j = n - 1; j >= 1; --j)
-            m[j] = d[j] - (j < n - 1 ? c[j] * m[j + 1] : 0.0);
+        for (int j = n - 1; j >= 1; --j) m[j] = d[j] - (j < n - 1 ? c[j] * m[j + 1] : 0.0);
         for (int j = 0; j <= n; ++j) {
-            u.MSupport[j] = m[j];   // every entry of u is written below
+            u.MSupport[j] = m[j]; // every entry of u is written below
             // Shear just right of support j (start of span j + 1), just left (end of span j).
             u.VRight[j] = j < n ? (m[j + 1] - m[j]) / l_ + loaded(j + 1) * l_ / 2 : 0.0;
             u.VLeft[j] = j > 0 ? (m[j] - m[j - 1]) / l_ - loaded(j) * l_ / 2 : 0.0;
         }
-        u.M[0] = u.V[0] = u.U[0] = 0;   // nothing left of the first support
+        u.M[0] = u.V[0] = u.U[0] = 0; // nothing left of the first support
         const double l2 = l_ * l_, l3 = l2 * l_, inv = 1 / l_;
         const double cm = l2 / (6 * EI), cq = 1 / (24 * EI);
         for (int g = 1; g < kGrid; ++g) {

@@ -1,19 +1,20 @@
 // Loading the user's steel grades file: the time must grow with the number of grades, not
 // with its square (the names are checked against every grade already in the table).
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
 
 #include "materials/steel/Steel03200.h"
 
 namespace {
 
 // A folder of its own holding "stal_03200.def" with Count grades of two ranges each.
-std::string WriteGrades(int Count) {
+std::string WriteGrades(int Count)
+{
     char dir[] = "/tmp/lumora-bench-steel-XXXXXX";
     if (!::mkdtemp(dir)) return std::string();
     std::ofstream out(std::string(dir) + "/stal_03200.def", std::ios::binary);
@@ -23,7 +24,8 @@ std::string WriteGrades(int Count) {
     return dir;
 }
 
-void BM_LoadUserSteels(benchmark::State& state) {
+void BM_LoadUserSteels(benchmark::State& state)
+{
     const int count = static_cast<int>(state.range(0));
     const std::string dir = WriteGrades(count);
     for (auto _ : state) {
@@ -37,7 +39,7 @@ void BM_LoadUserSteels(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_LoadUserSteels)
     ->Arg(1000)

@@ -1,10 +1,11 @@
 // The beam calculation as the recalculation runs it after every keystroke: a C24 beam
 // on five spans, statics envelope and all checks.
-#include <benchmark/benchmark.h>
+#include "analysis/beam/Beam.h"
 
 #include <memory>
 
-#include "analysis/beam/Beam.h"
+#include <benchmark/benchmark.h>
+
 #include "model/record/ElementRec.h"
 
 namespace {

@@ -2,15 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "analysis/fastener/Lacznik.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/fastener/Lacznik.h"
 
 namespace {
 
 // The timber classes of a run without user files.
 const TTimber03150Service Timber;
 
-TParametryObliczen Params() {
+TParametryObliczen Params()
+{
     TParametryObliczen p{};
     p.TimberClass.Set("C24");
     p.ServiceClass = 0;
@@ -18,7 +20,8 @@ TParametryObliczen Params() {
     return p;
 }
 
-TDaneLacznika Joint(int JointType, int Kind, double d, double ts) {
+TDaneLacznika Joint(int JointType, int Kind, double d, double ts)
+{
     TDaneLacznika c{};
     c.Member2Class.Set("C30");
     c.JointType = JointType;
@@ -33,7 +36,8 @@ TDaneLacznika Joint(int JointType, int Kind, double d, double ts) {
     return c;
 }
 
-void Run(benchmark::State& State, const TDaneLacznika& Connection) {
+void Run(benchmark::State& State, const TDaneLacznika& Connection)
+{
     const TParametryObliczen p = Params();
     TWynikiObliczen r;
     CalcTrace trace;
@@ -48,7 +52,7 @@ void BM_ObliczLacznikNail(benchmark::State& State) { Run(State, Joint(0, 4, 4.0,
 // Bolt M12 and an 8 mm steel plate: thin and thick plate modes, interpolated.
 void BM_ObliczLacznikBoltPlate(benchmark::State& State) { Run(State, Joint(1, 1, 12, 8)); }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_ObliczLacznikNail);
 BENCHMARK(BM_ObliczLacznikBoltPlate);

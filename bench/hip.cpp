@@ -1,12 +1,13 @@
 // The hip and valley rafter calculation with every load and all three segments, as the
 // main window runs it on each change of an input.
 
-#include <benchmark/benchmark.h>
-
 #include <memory>
 
-#include "analysis/hip/KrokiewKoszowa.h"
+#include <benchmark/benchmark.h>
+
 #include "model/record/ElementRec.h"
+
+#include "analysis/hip/KrokiewKoszowa.h"
 
 namespace {
 

@@ -2,20 +2,24 @@
 // in turn): every element computed again and composed into pages at 600 dpi, and the same
 // note as the word processor's RTF. Aim: the pages under 2 s.
 
-#include <benchmark/benchmark.h>
+#include <memory>
 
 #include <QGuiApplication>
 
-#include <memory>
+#include <benchmark/benchmark.h>
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+
+#include "report/pages/NoteOutput.h"
+
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
 
 #include "drawing/CommonColors.h"
 #include "drawing/TextMetrics.h"
+
 #include "engine/FixtureElements.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
-#include "project/ElementDefaults.h"
-#include "project/MemorySettingsStore.h"
-#include "report/pages/NoteOutput.h"
 
 namespace {
 
@@ -27,19 +31,23 @@ struct Project {
     MemorySettingsStore store;
     TNoteInput in;
 
-    Project() {
+    Project()
+    {
         steel.Initialize();
         const TTarnList kinds = fixture::Elements();
-        for (int i = 0; i < 100; ++i) elements.push_back(kinds[static_cast<std::size_t>(i) % kinds.size()]);
+        for (int i = 0; i < 100; ++i)
+            elements.push_back(kinds[static_cast<std::size_t>(i) % kinds.size()]);
         DefaultPrintParams(store, in.PrintParams);
         in.ElementCount = 100;
         in.CalcElementCopy = [this](int I, TNoteElementOutput& Out) {
-            ComputeNoteElement(elements[static_cast<std::size_t>(I)], {*statics, timber, steel}, Out);
+            ComputeNoteElement(elements[static_cast<std::size_t>(I)], {*statics, timber, steel},
+                               Out);
         };
     }
 };
 
-void BM_NotePages100(benchmark::State& State) {
+void BM_NotePages100(benchmark::State& State)
+{
     Project p;
     const TPrinterMetrics m = A4Metrics(600);
     for (auto _ : State) {
@@ -49,7 +57,8 @@ void BM_NotePages100(benchmark::State& State) {
 }
 BENCHMARK(BM_NotePages100)->Unit(benchmark::kMillisecond);
 
-void BM_NoteRtf100(benchmark::State& State) {
+void BM_NoteRtf100(benchmark::State& State)
+{
     Project p;
     for (auto _ : State) {
         std::string rtf = WriteNoteRtf(p.in, TCommonWordParams{}, DefaultDrawColors());
@@ -58,9 +67,10 @@ void BM_NoteRtf100(benchmark::State& State) {
 }
 BENCHMARK(BM_NoteRtf100)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InstallFontSubstitutes();

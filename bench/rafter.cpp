@@ -1,13 +1,15 @@
 // The rafter and purlin calculations with every load, as the main window runs them on each
 // change of an input.
 
-#include <benchmark/benchmark.h>
+#include "analysis/rafter/Rafter.h"
 
 #include <memory>
 
-#include "analysis/rafter/Purlin.h"
-#include "analysis/rafter/Rafter.h"
+#include <benchmark/benchmark.h>
+
 #include "model/record/ElementRec.h"
+
+#include "analysis/rafter/Purlin.h"
 
 namespace {
 

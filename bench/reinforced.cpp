@@ -1,9 +1,10 @@
 // Speed of the reinforced-beam calculation, which runs after every change of its input.
 
-#include "analysis/reinforced/BelkaWzmocniona.h"
+#include <benchmark/benchmark.h>
+
 #include "model/record/ElementRec.h"
 
-#include <benchmark/benchmark.h>
+#include "analysis/reinforced/BelkaWzmocniona.h"
 
 namespace {
 
@@ -50,4 +51,4 @@ void BM_ObliczBelkaWzmocniona(benchmark::State& state)
 }
 BENCHMARK(BM_ObliczBelkaWzmocniona);
 
-}  // namespace
+} // namespace

@@ -2,20 +2,22 @@
 // and stability): its results and data lines, the results RTF, and the results pane's
 // reader, apart and as the pane makes them after each recalculation.
 
-#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
 
 #include <QGuiApplication>
 #include <QTextDocument>
 
-#include <cstring>
-#include <memory>
+#include <benchmark/benchmark.h>
 
-#include "BuiltUpSection.h"
 #include "analysis/section/Przekroj.h"
+
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
 #include "report/reader/RtfDocument.h"
+
+#include "BuiltUpSection.h"
 
 namespace {
 
@@ -23,7 +25,8 @@ struct Element {
     std::unique_ptr<TElementRec> e = std::make_unique<TElementRec>();
     TWynikiObliczen r;
 
-    Element() {
+    Element()
+    {
         std::memset(e.get(), 0, sizeof(TElementRec));
         TParametryObliczen& p = e->Params;
         SetBuiltUpSection(p);
@@ -33,12 +36,14 @@ struct Element {
     }
 };
 
-const Element& Worked() {
+const Element& Worked()
+{
     static const Element element;
     return element;
 }
 
-void BM_ReportLines(benchmark::State& state) {
+void BM_ReportLines(benchmark::State& state)
+{
     const Element& x = Worked();
     auto b = std::make_unique<TReportBlock>();
     for (auto _ : state) {
@@ -49,14 +54,15 @@ void BM_ReportLines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReportLines);
 
-void BM_WynikiRtf(benchmark::State& state) {
+void BM_WynikiRtf(benchmark::State& state)
+{
     const Element& x = Worked();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WynikiRtf(true, *x.e, x.r, "Arial", 20));
+    for (auto _ : state) benchmark::DoNotOptimize(WynikiRtf(true, *x.e, x.r, "Arial", 20));
 }
 BENCHMARK(BM_WynikiRtf);
 
-void BM_ReadReportRtf(benchmark::State& state) {
+void BM_ReadReportRtf(benchmark::State& state)
+{
     const Element& x = Worked();
     const std::string rtf = WynikiRtf(true, *x.e, x.r, "Arial", 20);
     QTextDocument doc;
@@ -69,7 +75,8 @@ BENCHMARK(BM_ReadReportRtf);
 
 // What the main window does with the report after a recalculation: the pane's document
 // and the exceeded test of the status icon.
-void BM_ResultsPane(benchmark::State& state) {
+void BM_ResultsPane(benchmark::State& state)
+{
     const Element& x = Worked();
     QTextDocument doc;
     for (auto _ : state) {
@@ -79,15 +86,14 @@ void BM_ResultsPane(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultsPane);
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

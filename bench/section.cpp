@@ -3,15 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include "BuiltUpSection.h"
 #include "analysis/section/Przekroj.h"
+
+#include "BuiltUpSection.h"
 
 namespace {
 
 // The timber classes of a run without user files.
 const TTimber03150Service Timber;
 
-TParametryObliczen BuiltUpParams() {
+TParametryObliczen BuiltUpParams()
+{
     TParametryObliczen p{};
     SetBuiltUpSection(p);
     p.ServiceClass = 0;
@@ -20,7 +22,8 @@ TParametryObliczen BuiltUpParams() {
     return p;
 }
 
-void BM_ObliczPrzekrojBuiltUp(benchmark::State& state) {
+void BM_ObliczPrzekrojBuiltUp(benchmark::State& state)
+{
     const TParametryObliczen p = BuiltUpParams();
     static TDaneDodatkowe extra{};
     TWynikiObliczen r;
@@ -32,7 +35,8 @@ void BM_ObliczPrzekrojBuiltUp(benchmark::State& state) {
 }
 BENCHMARK(BM_ObliczPrzekrojBuiltUp);
 
-void BM_ObliczSlup(benchmark::State& state) {
+void BM_ObliczSlup(benchmark::State& state)
+{
     TParametryObliczen p = BuiltUpParams();
     p.SectionShape = 1;
     p.Width = p.Height = 14;
@@ -50,4 +54,4 @@ void BM_ObliczSlup(benchmark::State& state) {
 }
 BENCHMARK(BM_ObliczSlup);
 
-}  // namespace
+} // namespace

@@ -2,28 +2,33 @@
 // calculation, the report lines and the results RTF, the results pane's document, and
 // the drawing recorded for the pane and played onto it; then the drawing alone.
 
-#include <benchmark/benchmark.h>
+#include <cstring>
+#include <memory>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 
-#include <cstring>
-#include <memory>
+#include <benchmark/benchmark.h>
 
-#include "BuiltUpSection.h"
-#include "drawing/QPainterCanvas.h"
-#include "drawing/kinds/ElementDrawings.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
-#include "project/CalcElement.h"
+
 #include "report/ReportRtf.h"
 #include "report/reader/RtfDocument.h"
 
+#include "project/CalcElement.h"
+
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/ElementDrawings.h"
+
+#include "BuiltUpSection.h"
+
 namespace {
 
-std::unique_ptr<TElementRec> BuiltUpElement() {
+std::unique_ptr<TElementRec> BuiltUpElement()
+{
     auto e = std::make_unique<TElementRec>();
     std::memset(e.get(), 0, sizeof(TElementRec));
     TParametryObliczen& p = e->Params;
@@ -32,7 +37,8 @@ std::unique_ptr<TElementRec> BuiltUpElement() {
     return e;
 }
 
-void BM_SectionDesignRecalculation(benchmark::State& state) {
+void BM_SectionDesignRecalculation(benchmark::State& state)
+{
     const auto e = BuiltUpElement();
     TStaticsEngine statics;
     const TTimber03150Service timber;
@@ -57,7 +63,8 @@ void BM_SectionDesignRecalculation(benchmark::State& state) {
 BENCHMARK(BM_SectionDesignRecalculation)->Unit(benchmark::kMillisecond);
 
 // The drawing recorded into a picture, then played onto the pane.
-void BM_SectionDesignDrawing(benchmark::State& state) {
+void BM_SectionDesignDrawing(benchmark::State& state)
+{
     const auto e = BuiltUpElement();
     TStaticsEngine statics;
     const TTimber03150Service timber;
@@ -86,13 +93,12 @@ BENCHMARK(BM_SectionDesignDrawing)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,13 +1,13 @@
 // Speed of the beam statics: the scheme solver alone and the whole continuous-beam
 // envelope, which runs after every change of a beam's input.
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/BeamScheme.h"
-#include "analysis/statics/ContinuousBeam.h"
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/BeamScheme.h"
+#include "analysis/statics/ContinuousBeam.h"
 
 namespace {
 
@@ -58,13 +58,15 @@ void BM_ObliczStatyke(benchmark::State& state)
     auto first = std::make_unique<TSchemeResult>();
     auto envelope = std::make_unique<TEnvelope>();
     for (auto _ : state) {
-        const bool ok = engine->ObliczStatyke(n, *first, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6,
-                                              0.25, *envelope);
+        const bool ok =
+            engine->ObliczStatyke(n, *first, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25, *envelope);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(envelope->MdMax.Value);
     }
 }
-BENCHMARK(BM_ObliczStatyke)->DenseRange(1, 5)->Arg(TStaticsEngine::kMaxEngineSpans)
+BENCHMARK(BM_ObliczStatyke)
+    ->DenseRange(1, 5)
+    ->Arg(TStaticsEngine::kMaxEngineSpans)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,12 +3,12 @@
 // timed on its own, so the machine's load falls on both alike. The counter "ratio" is
 // engine time over reference time.
 
-#include "analysis/statics/ContinuousBeam.h"
+#include <chrono>
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <memory>
+#include "analysis/statics/ContinuousBeam.h"
 
 #include "ReferenceBeam.h"
 
@@ -25,8 +25,8 @@ void BM_EngineVsReference(benchmark::State& state)
     double tEngine = 0, tRef = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        const bool ok = engine->ObliczStatyke(n, *first, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6,
-                                              0.25, *envelope);
+        const bool ok =
+            engine->ObliczStatyke(n, *first, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25, *envelope);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(envelope->MdMax.Value);
         const auto t1 = Clock::now();
@@ -41,7 +41,8 @@ void BM_EngineVsReference(benchmark::State& state)
     state.counters["reference_us"] = tRef / iters;
     state.counters["ratio"] = tRef > 0 ? tEngine / tRef : 0;
 }
-BENCHMARK(BM_EngineVsReference)->DenseRange(1, TStaticsEngine::kMaxEngineSpans)
+BENCHMARK(BM_EngineVsReference)
+    ->DenseRange(1, TStaticsEngine::kMaxEngineSpans)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -15,7 +15,8 @@ std::size_t gShown = 0;
 
 class SilentMessageBox final : public MessageBox {
 public:
-    int Show(const MessageRequest&) override {
+    int Show(const MessageRequest&) override
+    {
         ++gShown;
         return mrOk;
     }
@@ -44,7 +45,7 @@ std::string MakeScratchDir()
     return pattern;
 }
 
-}  // namespace
+} // namespace
 
 const std::string& ScratchDir()
 {
@@ -69,4 +70,4 @@ void Broken(const char* What)
     std::abort();
 }
 
-}  // namespace fuzz
+} // namespace fuzz

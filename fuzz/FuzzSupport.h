@@ -26,9 +26,9 @@ std::size_t MessagesShown();
 // keeps the input.
 [[noreturn]] void Broken(const char* What);
 
-}  // namespace fuzz
+} // namespace fuzz
 
-#define FUZZ_REQUIRE(Cond)                                      \
-    do {                                                        \
-        if (!(Cond)) ::fuzz::Broken(__FILE__ ": " #Cond);       \
+#define FUZZ_REQUIRE(Cond)                                                                         \
+    do {                                                                                           \
+        if (!(Cond)) ::fuzz::Broken(__FILE__ ": " #Cond);                                          \
     } while (0)

@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "materials/loaddefs/ObcDef.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ void Wind(const std::string& Def)
     for (bool az1 : {false, true}) {
         std::uint8_t roof2 = 0, zone2 = 0, terrain2 = 0;
         double h2 = 0, z2 = 0;
-        FUZZ_REQUIRE(ParseWiatrDef(WiatrDefText(roof, zone, terrain, h, z, 30, az1), roof2,
-                                   zone2, terrain2, h2, z2));
+        FUZZ_REQUIRE(ParseWiatrDef(WiatrDefText(roof, zone, terrain, h, z, 30, az1), roof2, zone2,
+                                   terrain2, h2, z2));
         FUZZ_REQUIRE(roof2 == roof && zone2 == zone && terrain2 == terrain && h2 == h);
         FUZZ_REQUIRE(std::fabs(z2 - z) <= 0.05 + 1e-9 * std::fabs(z));
     }
@@ -89,7 +90,7 @@ void Others(const std::string& Def)
     SetObcHText(Def, 350);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
@@ -119,6 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     IsStaleTabela8Def(stored);
     IsStaleBkDef(stored);
     const std::string back = DllStrToStr(stored);
-    FUZZ_REQUIRE(back.size() <= 3 * kDllStringCapacity);  // at most 3 UTF-8 bytes a character
+    FUZZ_REQUIRE(back.size() <= 3 * kDllStringCapacity); // at most 3 UTF-8 bytes a character
     return 0;
 }

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "materials/loaddefs/LoadTables.h"
 #include "model/text/NumberFormat.h"
+
+#include "materials/loaddefs/LoadTables.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ std::string Bytes(const std::string& Path)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

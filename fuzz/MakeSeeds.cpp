@@ -13,19 +13,22 @@
 #include <string>
 #include <vector>
 
-#include "materials/loaddefs/ObcDef.h"
+#include "model/text/TextFile.h"
+
 #include "materials/loaddefs/LoadTables.h"
+#include "materials/loaddefs/ObcDef.h"
 #include "materials/steel/Stal03200.h"
 #include "materials/steel/SteelTable.h"
 #include "materials/steel/UserSteelsFile.h"
 #include "materials/timber/UserClassesFile.h"
+
+#include "report/ReportRtf.h"
+#include "report/Rtf.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
 #include "project/ProjectFileConvert.h"
-#include "model/text/TextFile.h"
-#include "report/ReportRtf.h"
-#include "report/Rtf.h"
 
 namespace fs = std::filesystem;
 
@@ -54,8 +57,8 @@ bool ProjectSeeds(const fs::path& Dir)
         e.Params.Kind = kind;
         e.Name.Set("Element " + std::to_string(kind + 1));
         all.push_back(e);
-        if (!SaveProjectFile(comments, (Dir / ("v22-kind" + std::to_string(kind))).string(),
-                             {e}, 1, 0))
+        if (!SaveProjectFile(comments, (Dir / ("v22-kind" + std::to_string(kind))).string(), {e}, 1,
+                             0))
             return false;
     }
     if (!SaveProjectFile(comments, (Dir / "v22-all").string(), all, int(all.size()), 4))
@@ -66,7 +69,11 @@ bool ProjectSeeds(const fs::path& Dir)
     using namespace OldLayout;
     const TParametryObliczen& params = all[5].Params;
     const char* const crlfLines = "Opis\r\nstarego projektu";
-    struct Old { const char* Tag; std::size_t Size, Params, ParamsSize; int Count; };
+    struct Old {
+        const char* Tag;
+        std::size_t Size, Params, ParamsSize;
+        int Count;
+    };
     const Old olds[] = {
         {"01.0", kRecordSizeV10, kV10Params, kOldParamsSize, 1},
         {"01.1", kRecordSizeV11, kV11Params, kOldParamsSize, 1},
@@ -140,7 +147,8 @@ bool LoadTableSeeds(const fs::path& Dir)
     std::vector<TLoadTableRow> user{{"Blachodachówka", LoadTableValueText(0.12)},
                                     {"Wełna mineralna 20 cm", LoadTableValueText(0.35)}};
     if (!WriteLoadTableFile((Dir / "user").string(), user, error)) return false;
-    if (!WriteLoadTableFile((Dir / "built-in").string(), BuiltInCoverings(false), error)) return false;
+    if (!WriteLoadTableFile((Dir / "built-in").string(), BuiltInCoverings(false), error))
+        return false;
     WriteFile(Dir / "odd-utf8", "Gonty (podwójnie)\n0.4\nBez wartości\n");
     return true;
 }
@@ -203,7 +211,7 @@ bool RtfSeeds(const fs::path& Dir)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

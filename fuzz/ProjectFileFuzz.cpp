@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
 #include "project/ProjectFile.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
 bool SameRecords(const TTarnList& A, const TTarnList& B)
 {
-    return A.size() == B.size() &&
-           (A.empty() || std::memcmp(static_cast<const void*>(A.data()),
-                                     static_cast<const void*>(B.data()),
-                                     A.size() * sizeof(TElementRec)) == 0);
+    return A.size() == B.size() && (A.empty() || std::memcmp(static_cast<const void*>(A.data()),
+                                                             static_cast<const void*>(B.data()),
+                                                             A.size() * sizeof(TElementRec)) == 0);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

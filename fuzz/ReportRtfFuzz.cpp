@@ -2,15 +2,16 @@
 // finding), its document holds no more characters and paragraphs than the input has
 // bytes, and reading the same bytes again gives the same text.
 
-#include <QGuiApplication>
-#include <QTextDocument>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "FuzzSupport.h"
+#include <QGuiApplication>
+#include <QTextDocument>
+
 #include "report/reader/RtfDocument.h"
+
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

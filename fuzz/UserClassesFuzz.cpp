@@ -10,18 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "materials/timber/Timber03150.h"
-#include "materials/timber/UserClassesFile.h"
 #include "model/record/Cp1250.h"
 #include "model/text/TextFile.h"
+
+#include "materials/timber/Timber03150.h"
+#include "materials/timber/UserClassesFile.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
 bool Finite(const TKlasaDrewna& K)
 {
-    for (double V : {K.fmk, K.ft0k, K.ft90k, K.fc0k, K.fc90k, K.fvk, K.E0mean, K.E005,
-                     K.E90mean, K.Gmean, K.qk, K.qmean})
+    for (double V : {K.fmk, K.ft0k, K.ft90k, K.fc0k, K.fc90k, K.fvk, K.E0mean, K.E005, K.E90mean,
+                     K.Gmean, K.qk, K.qmean})
         if (!std::isfinite(V)) return false;
     return true;
 }
@@ -40,10 +42,10 @@ bool SameClasses(const std::vector<TKlasaDrewna>& A, const std::vector<TKlasaDre
     for (std::size_t i = 0; i < A.size(); ++i) {
         const TKlasaDrewna &a = A[i], &b = B[i];
         if (a.Klasa != b.Klasa || a.typ != b.typ) return false;
-        const double va[12] = {a.fmk, a.ft0k, a.ft90k, a.fc0k, a.fc90k, a.fvk,
-                               a.E0mean, a.E005, a.E90mean, a.Gmean, a.qk, a.qmean};
-        const double vb[12] = {b.fmk, b.ft0k, b.ft90k, b.fc0k, b.fc90k, b.fvk,
-                               b.E0mean, b.E005, b.E90mean, b.Gmean, b.qk, b.qmean};
+        const double va[12] = {a.fmk,    a.ft0k, a.ft90k,   a.fc0k,  a.fc90k, a.fvk,
+                               a.E0mean, a.E005, a.E90mean, a.Gmean, a.qk,    a.qmean};
+        const double vb[12] = {b.fmk,    b.ft0k, b.ft90k,   b.fc0k,  b.fc90k, b.fvk,
+                               b.E0mean, b.E005, b.E90mean, b.Gmean, b.qk,    b.qmean};
         for (int k = 0; k < 12; ++k)
             if (!(std::fabs(va[k] - vb[k]) <= 0.1 + 1e-12 * std::fabs(va[k]))) {
                 std::fprintf(stderr, "class %zu \"%s\" value %d: %.17g back %.17g\n", i,
@@ -85,7 +87,7 @@ void CheckService(const std::string& Dir)
     }
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/steel/UserSteelsFile.h"
 #include "model/record/Cp1250.h"
 #include "model/text/TextFile.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/steel/UserSteelsFile.h"
+
+#include "FuzzSupport.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ void CheckGrade(const TStal03200& G)
         FUZZ_REQUIRE(std::isfinite(Get_fd_Stal03200(G, t)));
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {
@@ -78,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     // choice of encoding cannot tell apart.
     {
         std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
         if (DecodeTextFileBytes(bytes) != Cp1250ToUtf8(bytes)) return 0;
     }
     TSteel03200Service again;

@@ -8,18 +8,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/TarnworkDlg.h"
-#include "app/WelcomeDlg.h"
+#include "model/text/FakeMessageBox.h"
+
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
-#include "model/text/FakeMessageBox.h"
-#include "platform/QtSettingsStore.h"
+
+#include "report/ui/ReroraLibrary.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProgramPaths.h"
 #include "project/ProjectFile.h"
 #include "project/ui/CalculateSts.h"
-#include "report/ui/ReroraLibrary.h"
+
+#include "platform/QtSettingsStore.h"
+
+#include "app/TarnworkDlg.h"
+#include "app/WelcomeDlg.h"
 
 namespace {
 
@@ -31,20 +36,24 @@ struct Env {
     MissingReroraLibrary rerora;
     TCalculateSts trace{settings};
     TWelcomeDlg welcome;
-    Env() {
+    Env()
+    {
         Timber03150Dlg.SetFolders(paths.UserDataDir(), paths.ProgramDir());
         Steel03200Dlg.SetFolders(paths.UserDataDir(), paths.ProgramDir());
     }
-    std::unique_ptr<TTarnworkDlg> Window() {
-        auto w = std::make_unique<TTarnworkDlg>(TTarnworkEnv{
-            settings, paths, Timber03150Dlg, Steel03200Dlg, trace, rerora, nullptr, &welcome, false});
+    std::unique_ptr<TTarnworkDlg> Window()
+    {
+        auto w = std::make_unique<TTarnworkDlg>(TTarnworkEnv{settings, paths, Timber03150Dlg,
+                                                             Steel03200Dlg, trace, rerora, nullptr,
+                                                             &welcome, false});
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
         return w;
     }
 };
 
-void BM_RecalculateDefaultElement(benchmark::State& state) {
+void BM_RecalculateDefaultElement(benchmark::State& state)
+{
     Env env;
     auto w = env.Window();
     if (!w) {
@@ -59,7 +68,8 @@ void BM_RecalculateDefaultElement(benchmark::State& state) {
 }
 BENCHMARK(BM_RecalculateDefaultElement)->Unit(benchmark::kMillisecond);
 
-void BM_StartupToMainWindowShown(benchmark::State& state) {
+void BM_StartupToMainWindowShown(benchmark::State& state)
+{
     Env env;
     for (auto _ : state) {
         auto w = env.Window();
@@ -71,7 +81,8 @@ BENCHMARK(BM_StartupToMainWindowShown)->Unit(benchmark::kMillisecond);
 
 // A project of 500 elements of the offered kinds opened in the window: read, every tab
 // made, the active element filled in and recalculated, the panes shown.
-void BM_Open500ElementProject(benchmark::State& state) {
+void BM_Open500ElementProject(benchmark::State& state)
+{
     Env env;
     auto w = env.Window();
     if (!w) {
@@ -101,11 +112,15 @@ void BM_Open500ElementProject(benchmark::State& state) {
     }
     w->SetModified(false);
 }
-BENCHMARK(BM_Open500ElementProject)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Open500ElementProject)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FakeMessageBox box;

@@ -9,18 +9,21 @@
 #include <QRegion>
 
 #include "model/text/Platform.h"
-#include "platform/QtText.h"
-#include "platform/WindowAlpha.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/SystemColors.h"
+
+#include "platform/QtText.h"
+#include "platform/WindowAlpha.h"
 
 namespace {
 constexpr int kWidth = 500;
 constexpr int kHeight = 281;
-}
+} // namespace
 
 TAbout2::TAbout2(QWidget* Parent)
-    : QWidget(Parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    : QWidget(Parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+{
     setObjectName(QStringLiteral("About2"));
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(kWidth, kHeight);
@@ -43,25 +46,28 @@ TAbout2::TAbout2(QWidget* Parent)
     label8_->setGeometry(kWidth - 260, 226, 240, 28);
 }
 
-void TAbout2::showEvent(QShowEvent* Event) {
+void TAbout2::showEvent(QShowEvent* Event)
+{
     QWidget::showEvent(Event);
     SetWindowAlpha(this, 215);
     label2_->setText(QStringLiteral("v.") + ToQt(GetVersionText(false)));
     label8_->setText(QStringLiteral("wersja ") + ToQt(GetVersionText(true)) + QStringLiteral(" "));
 }
 
-void TAbout2::resizeEvent(QResizeEvent* Event) {
+void TAbout2::resizeEvent(QResizeEvent* Event)
+{
     QWidget::resizeEvent(Event);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 10, 10);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
-void TAbout2::paintEvent(QPaintEvent*) {
+void TAbout2::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient g(0, 0, 0, height());
-    g.setColorAt(0, QColor(0, 128, 128));  // teal
+    g.setColorAt(0, QColor(0, 128, 128)); // teal
     g.setColorAt(1, QColor(0, 70, 70));
     p.fillRect(rect(), g);
     // A timber beam on two supports: the program's picture.
@@ -82,25 +88,29 @@ void TAbout2::paintEvent(QPaintEvent*) {
                QStringLiteral("Wymiarowanie elementów konstrukcji drewnianych"));
 }
 
-void TAbout2::EndSplash() {
+void TAbout2::EndSplash()
+{
     hide();
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     FCanClose = true;
 }
 
-void TAbout2::ShowAbout() {
+void TAbout2::ShowAbout()
+{
     show();
     raise();
     activateWindow();
 }
 
-void TAbout2::ImageClick() {
+void TAbout2::ImageClick()
+{
     if (FCanClose) close();
 }
 
 void TAbout2::mousePressEvent(QMouseEvent*) { ImageClick(); }
 
-void TAbout2::keyPressEvent(QKeyEvent* Event) {
+void TAbout2::keyPressEvent(QKeyEvent* Event)
+{
     if (Event->key() == Qt::Key_Escape) {
         ImageClick();
         return;
@@ -108,7 +118,8 @@ void TAbout2::keyPressEvent(QKeyEvent* Event) {
     QWidget::keyPressEvent(Event);
 }
 
-void TAbout2::changeEvent(QEvent* Event) {
+void TAbout2::changeEvent(QEvent* Event)
+{
     QWidget::changeEvent(Event);
     // A click outside (the window loses activation) closes it, once it may be closed.
     if (Event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible() && FCanClose)

@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "model/text/MessageBox.h"
+
 #include "platform/QtText.h"
 
-std::string JoinDescriptionLines(const QString& MemoText) {
+std::string JoinDescriptionLines(const QString& MemoText)
+{
     const QStringList lines = MemoText.split(QLatin1Char('\n'));
     QString out = lines.value(0);
     for (int i = 1; i < lines.size(); ++i)
@@ -21,7 +23,8 @@ std::string JoinDescriptionLines(const QString& MemoText) {
     return FromQt(out);
 }
 
-TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent) {
+TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("AddPosDlg"));
     auto* v = new QVBoxLayout(this);
     auto* form = new QFormLayout;
@@ -42,7 +45,8 @@ TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent) {
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("Button2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &TAddPosDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TAddPosDlg::reject);
@@ -52,7 +56,8 @@ TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent) {
     resize(420, 280);
 }
 
-void TAddPosDlg::FormShow() {
+void TAddPosDlg::FormShow()
+{
     confirmed_ = false;
     name1_->setText(ToQt(FName));
     memo1_->setPlainText(ToQt(FDescription).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -60,30 +65,35 @@ void TAddPosDlg::FormShow() {
                                : QStringLiteral("Edytuj istniejący element"));
 }
 
-void TAddPosDlg::showEvent(QShowEvent* Event) {
+void TAddPosDlg::showEvent(QShowEvent* Event)
+{
     FormShow();
     QDialog::showEvent(Event);
     name1_->setFocus();
 }
 
-void TAddPosDlg::accept() {
+void TAddPosDlg::accept()
+{
     FDescription = JoinDescriptionLines(memo1_->toPlainText());
     FName = FromQt(name1_->text());
     confirmed_ = true;
     if (FName.empty()) {
-        TaskMessageDlg("Nie wprowadzono żadnej nazwy!", "Proszę wprowadzić jakąś nazwę.", mkError, mbOK);
+        TaskMessageDlg("Nie wprowadzono żadnej nazwy!", "Proszę wprowadzić jakąś nazwę.", mkError,
+                       mbOK);
         confirmed_ = false;
         return;
     }
     if (taken_.contains(ToQt(FName), Qt::CaseInsensitive)) {
-        TaskMessageDlg("Wprowadzona nazwa już istnieje!", "Proszę wprowadzić inna nazwę.", mkError, mbOK);
+        TaskMessageDlg("Wprowadzona nazwa już istnieje!", "Proszę wprowadzić inna nazwę.", mkError,
+                       mbOK);
         confirmed_ = false;
         return;
     }
     QDialog::accept();
 }
 
-bool TAddPosDlg::eventFilter(QObject* Watched, QEvent* Event) {
+bool TAddPosDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
     // Enter moves on to the next control; in the memo it starts a new line.
     if (Event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(Event);

@@ -18,7 +18,7 @@ public:
     explicit TAddPosDlg(QWidget* Parent = nullptr);
 
     std::string FName;
-    std::string FDescription;  // lines joined by CR LF
+    std::string FDescription; // lines joined by CR LF
     bool FNewElement = true;
 
     // The names the element may not take (ComboBox1 of the dialog).

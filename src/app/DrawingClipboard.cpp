@@ -20,7 +20,8 @@ constexpr int kPngLongSide = 1600;
 
 } // namespace
 
-QByteArray PictureToSvg(const Picture& Pic) {
+QByteArray PictureToSvg(const Picture& Pic)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -39,7 +40,8 @@ QByteArray PictureToSvg(const Picture& Pic) {
     return bytes;
 }
 
-QMimeData* DrawingMimeData(const Picture& Pic) {
+QMimeData* DrawingMimeData(const Picture& Pic)
+{
     auto* mime = new QMimeData;
     mime->setData(QStringLiteral("image/svg+xml"), PictureToSvg(Pic));
     const int w = std::max(1, Pic.Width()), h = std::max(1, Pic.Height());

@@ -1,7 +1,5 @@
 // The element commands: the tabs, add, copy, rename, delete, previous and next, the
 // elements manager and adding the elements of another project file.
-#include "app/TarnworkDlg.h"
-
 #include <algorithm>
 
 #include <QAction>
@@ -11,22 +9,28 @@
 #include <QTabBar>
 #include <QToolBar>
 
-#include "app/AddPosDlg.h"
-#include "app/TabManeagerDlg.h"
-#include "controls/MTabControl.h"
-#include "controls/SmallControls.h"
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
+
 #include "project/ElementDefaults.h"
 #include "project/ProjectFile.h"
 
-int TTarnworkDlg::RunModal(QDialog& Dialog) {
+#include "controls/MTabControl.h"
+#include "controls/SmallControls.h"
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
+#include "app/AddPosDlg.h"
+#include "app/TabManeagerDlg.h"
+#include "app/TarnworkDlg.h"
+
+int TTarnworkDlg::RunModal(QDialog& Dialog)
+{
     return DialogRunner ? DialogRunner(Dialog) : Dialog.exec();
 }
 
-void TTarnworkDlg::BuildElementCommands() {
+void TTarnworkDlg::BuildElementCommands()
+{
     QMenu* menu = new QMenu(QStringLiteral("&Elementy"), this);
     menuBar()->insertMenu(menuBar()->actions().value(1), menu);
     auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1"));
@@ -57,23 +61,26 @@ void TTarnworkDlg::BuildElementCommands() {
     next_ = add("Wywietlnastpnyelement1", "ToolButton13", "Wyświetl następny element",
                 &TTarnworkDlg::ToolButton13Click, "▶");
     menu->addSeparator();
-    add("Menaderelementw1", "ToolButton14", "Menadżer elementów", &TTarnworkDlg::Menaderelementw1Click,
-        "Elementy");
+    add("Menaderelementw1", "ToolButton14", "Menadżer elementów",
+        &TTarnworkDlg::Menaderelementw1Click, "Elementy");
     add("Dodajelementyzpliku1", nullptr, "Dodaj element(y) z pliku",
         &TTarnworkDlg::Dodajelementyzpliku1Click);
 
-    connect(tabs_, &QTabBar::currentChanged, this, Guarded([this](int i) { TabControl1Change(i); }));
+    connect(tabs_, &QTabBar::currentChanged, this,
+            Guarded([this](int i) { TabControl1Change(i); }));
     connect(static_cast<TMTabControl*>(tabs_), &TMTabControl::DblClick, this,
             Guarded([this] { TabControl1DblClick(); }));
 }
 
-void TTarnworkDlg::UpdateElementButtons() {
+void TTarnworkDlg::UpdateElementButtons()
+{
     delete_->setEnabled(FElementCount > 1);
     previous_->setEnabled(FElementCount >= 2 && FActiveElement > 0);
     next_->setEnabled(FElementCount > 1 && FActiveElement < FElementCount - 1);
 }
 
-void TTarnworkDlg::PrepareElementDialog(TAddPosDlg& Dlg, bool Rename) {
+void TTarnworkDlg::PrepareElementDialog(TAddPosDlg& Dlg, bool Rename)
+{
     QStringList names;
     for (int i = 0; i < FElementCount; ++i)
         if (!Rename || i != FActiveElement) names << ToQt(FElements[i].Name.Get());
@@ -81,7 +88,8 @@ void TTarnworkDlg::PrepareElementDialog(TAddPosDlg& Dlg, bool Rename) {
     for (int i = 0; i < tryb1_->count(); ++i) Dlg.KindList()->addItem(tryb1_->itemText(i));
 }
 
-void TTarnworkDlg::ShowActiveElement(bool Calculate) {
+void TTarnworkDlg::ShowActiveElement(bool Calculate)
+{
     {
         const QSignalBlocker block(tabs_);
         tabs_->setCurrentIndex(FActiveElement);
@@ -92,7 +100,8 @@ void TTarnworkDlg::ShowActiveElement(bool Calculate) {
     if (Calculate) Recalculate();
 }
 
-void TTarnworkDlg::ToolButton7Click() {
+void TTarnworkDlg::ToolButton7Click()
+{
     TAddPosDlg dlg(this);
     PrepareElementDialog(dlg, false);
     dlg.KindList()->setCurrentIndex(0);
@@ -118,7 +127,8 @@ void TTarnworkDlg::ToolButton7Click() {
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::ToolButton11Click() {
+void TTarnworkDlg::ToolButton11Click()
+{
     const TElementRec& active = ActiveElement();
     TAddPosDlg dlg(this);
     PrepareElementDialog(dlg, false);
@@ -145,7 +155,8 @@ void TTarnworkDlg::ToolButton11Click() {
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::TabControl1DblClick() {
+void TTarnworkDlg::TabControl1DblClick()
+{
     TElementRec& active = ActiveElement();
     TAddPosDlg dlg(this);
     PrepareElementDialog(dlg, true);
@@ -162,13 +173,15 @@ void TTarnworkDlg::TabControl1DblClick() {
     FModified = true;
 }
 
-void TTarnworkDlg::ToolButton8Click() {
+void TTarnworkDlg::ToolButton8Click()
+{
     if (FElementCount > 1) {
         const std::string text =
             "Czy na pewno usunąć element \"" + ActiveElement().Name.Get() + "\" ?";
         if (TaskMessageDlg("Usunąć?", text, mkConfirmation, mbYesNo) == mrYes) {
             const TParametryWydruku print = FElements[0].PrintParams;
-            for (int i = FActiveElement; i < FElementCount - 1; ++i) FElements[i] = FElements[i + 1];
+            for (int i = FActiveElement; i < FElementCount - 1; ++i)
+                FElements[i] = FElements[i + 1];
             FElements[0].PrintParams = print;
             {
                 const QSignalBlocker block(tabs_);
@@ -187,25 +200,29 @@ void TTarnworkDlg::ToolButton8Click() {
     UpdateElementButtons();
 }
 
-void TTarnworkDlg::ToolButton12Click() {
+void TTarnworkDlg::ToolButton12Click()
+{
     if (FElementCount < 2 || FActiveElement <= 0) return;
     --FActiveElement;
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::ToolButton13Click() {
+void TTarnworkDlg::ToolButton13Click()
+{
     if (FElementCount < 2 || FActiveElement >= FElementCount - 1) return;
     ++FActiveElement;
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::TabControl1Change(int Index) {
+void TTarnworkDlg::TabControl1Change(int Index)
+{
     if (Index < 0 || Index >= FElementCount || Index == FActiveElement) return;
     FActiveElement = Index;
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::Menaderelementw1Click() {
+void TTarnworkDlg::Menaderelementw1Click()
+{
     TTabManeagerDlg dlg(env_.Settings, this);
     dlg.DialogRunner = DialogRunner;
     dlg.FCount = FElementCount;
@@ -220,7 +237,8 @@ void TTarnworkDlg::Menaderelementw1Click() {
     ShowActiveElement(true);
 }
 
-void TTarnworkDlg::Dodajelementyzpliku1Click() {
+void TTarnworkDlg::Dodajelementyzpliku1Click()
+{
     std::string name;
     if (OpenFileNameChooser) {
         name = OpenFileNameChooser();
@@ -229,7 +247,8 @@ void TTarnworkDlg::Dodajelementyzpliku1Click() {
         dlg.setWindowTitle(QStringLiteral("Dodaj element(y) z pliku"));
         dlg.setDirectory(ToQt(dialogDir_));
         dlg.setNameFilter(QStringLiteral("Pliki programu Lumora (*.tmbd)"));
-        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty())
+            name = FromQt(dlg.selectedFiles().first());
     }
     if (name.empty()) return;
     std::vector<std::string> comments;

@@ -6,11 +6,19 @@
 #include <string>
 
 // Tabs of PageControl1, in order.
-enum TPageTab { TabPrzekroj, TabDrewno, TabGeometria, TabObciazenia, TabLacznik,
-                TabCharakterystyka, TabWarunki, kTabCount };
+enum TPageTab {
+    TabPrzekroj,
+    TabDrewno,
+    TabGeometria,
+    TabObciazenia,
+    TabLacznik,
+    TabCharakterystyka,
+    TabWarunki,
+    kTabCount
+};
 
 struct TKindPages {
-    int Notebook11 = -1;  // -1: the notebook keeps its page
+    int Notebook11 = -1; // -1: the notebook keeps its page
     int Notebook4 = -1;
     int Notebook12 = -1;
     std::array<bool, kTabCount> Tabs{};

@@ -1,14 +1,6 @@
 #include "app/KrokiewObcRangeDlg.h"
 
-#include "app/RoofDialogSupport.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/RamaPaint.h"
-#include "drawing/kinds/KrokiewPaint.h"
-#include "model/text/Geometry.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
-
-#include "controls/RealEdit.h"
+#include <cmath>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,14 +8,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include "model/text/Geometry.h"
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/RamaPaint.h"
+#include "drawing/kinds/KrokiewPaint.h"
+
+#include "controls/RealEdit.h"
+
+#include "app/RoofDialogSupport.h"
 
 namespace {
 
-TSpinRealEdit* FractionEdit(QWidget* Parent, const char* Name, double Value) {
+TSpinRealEdit* FractionEdit(QWidget* Parent, const char* Name, double Value)
+{
     auto* e = new TSpinRealEdit(Parent);
     e->setObjectName(QLatin1String(Name));
-    e->SetRange(0, 1, QStringLiteral("Minimalna wartość  równa 0"), QStringLiteral("Maksymalna wartość  równa 1"));
+    e->SetRange(0, 1, QStringLiteral("Minimalna wartość  równa 0"),
+                QStringLiteral("Maksymalna wartość  równa 1"));
     e->SetIncrement(0.01);
     e->SetPrecision(3);
     e->SetValue(Value);
@@ -31,9 +35,10 @@ TSpinRealEdit* FractionEdit(QWidget* Parent, const char* Name, double Value) {
     return e;
 }
 
-}  // namespace
+} // namespace
 
-TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent) {
+TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("KrokiewObcRangeDlg"));
     setWindowTitle(QStringLiteral("Zasięg obciążenia rozłożonego na krokwi"));
     pb1_ = new TCanvasBox(this);
@@ -65,13 +70,11 @@ TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent) {
     pb1_->OnPaint = [this](Canvas& C, TSize S) { Paint(C, S); };
     pb1_->OnMouse = [this](Qt::MouseButtons B, TPoint P) { Mouse(B, P); };
     connect(oc_a1, &TSpinRealEdit::Exited, this, roofdlg::Guard([this] {
-                if (oc_a1->Value() > oc_b1->Value())
-                    oc_b1->SetValue(oc_a1->Value());
+                if (oc_a1->Value() > oc_b1->Value()) oc_b1->SetValue(oc_a1->Value());
                 Repaint();
             }));
     connect(oc_b1, &TSpinRealEdit::Exited, this, roofdlg::Guard([this] {
-                if (oc_b1->Value() < oc_a1->Value())
-                    oc_a1->SetValue(oc_b1->Value());
+                if (oc_b1->Value() < oc_a1->Value()) oc_a1->SetValue(oc_b1->Value());
                 Repaint();
             }));
     connect(ok, &QPushButton::clicked, this, roofdlg::Guard([this] { OkClick(); }));
@@ -81,14 +84,16 @@ TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent) {
     roofdlg::EnterMovesFocus(*this);
 }
 
-void TKrokiewObcRangeDlg::showEvent(QShowEvent* Event) {
+void TKrokiewObcRangeDlg::showEvent(QShowEvent* Event)
+{
     ok_ = false;
     QDialog::showEvent(Event);
 }
 
 void TKrokiewObcRangeDlg::Repaint() { pb1_->update(); }
 
-void TKrokiewObcRangeDlg::Paint(Canvas& C, TSize Size) {
+void TKrokiewObcRangeDlg::Paint(Canvas& C, TSize Size)
+{
     C.Brush().SetColor(clBtnFace);
     C.Pen().Color = clBtnFace;
     C.Rectangle(0, 0, Size.Cx, Size.Cy);
@@ -108,27 +113,25 @@ void TKrokiewObcRangeDlg::Paint(Canvas& C, TSize Size) {
     C.Pen().Color = clBtnText;
     C.Font().Color = clBtnText;
     if (P.DimensionsInPlan == 1) {
-        if (a > 0)
-            RysujWymiarPoziomy(C, p1_, {at(a).X, p1_.Y}, FormatFloat("0.00", a * L), 'L', r);
+        if (a > 0) RysujWymiarPoziomy(C, p1_, {at(a).X, p1_.Y}, FormatFloat("0.00", a * L), 'L', r);
         const int y = p1_.Y + U(C, 15);
         RysujWymiarPoziomy(C, {p1_.X, y}, {at(b).X, y}, FormatFloat("0.00", b * L), 'L', r);
     } else {
         // Offsets in font units (the primitive takes them so).
-        if (a > 0)
-            RysujWymiarUkosny(C, p1_, at(a), -30, FormatFloat("0.00", a * L), 'L', r);
+        if (a > 0) RysujWymiarUkosny(C, p1_, at(a), -30, FormatFloat("0.00", a * L), 'L', r);
         RysujWymiarUkosny(C, p1_, at(b), -45, FormatFloat("0.00", b * L), 'L', r);
     }
 }
 
-void TKrokiewObcRangeDlg::Mouse(Qt::MouseButtons Buttons, TPoint Pointer) {
+void TKrokiewObcRangeDlg::Mouse(Qt::MouseButtons Buttons, TPoint Pointer)
+{
     last_ = Pointer;
     const bool left = Buttons & Qt::LeftButton, right = Buttons & Qt::RightButton;
-    if (!left && !right)
-        return;
-    if (!PointNearLine(Pointer, p2_, p1_, 5))
-        return;
+    if (!left && !right) return;
+    if (!PointNearLine(Pointer, p2_, p1_, 5)) return;
     const double len = std::hypot(double(p2_.X) - p1_.X, double(p2_.Y) - p1_.Y);
-    const double t = len == 0 ? 0 : std::hypot(double(Pointer.X) - p1_.X, double(Pointer.Y) - p1_.Y) / len;
+    const double t =
+        len == 0 ? 0 : std::hypot(double(Pointer.X) - p1_.X, double(Pointer.Y) - p1_.Y) / len;
     if (left) {
         if (oc_b1->Value() > t) {
             oc_a1->SetValue(t);
@@ -140,9 +143,11 @@ void TKrokiewObcRangeDlg::Mouse(Qt::MouseButtons Buttons, TPoint Pointer) {
     }
 }
 
-void TKrokiewObcRangeDlg::OkClick() {
+void TKrokiewObcRangeDlg::OkClick()
+{
     if (oc_a1->text() == oc_b1->text()) {
-        TaskMessageDlg("Popraw!", "Zasięg obciążenia rozłożonego nie może być równy 0!", mkError, mbOK);
+        TaskMessageDlg("Popraw!", "Zasięg obciążenia rozłożonego nie może być równy 0!", mkError,
+                       mbOK);
         return;
     }
     ok_ = true;

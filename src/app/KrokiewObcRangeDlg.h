@@ -3,12 +3,13 @@
 // rafter: the left button moves the start a/l, the right button the end b/l. The caller
 // fills the public fields, runs the dialog and on OK reads oc_a1 and oc_b1 back.
 
-#include "drawing/Canvas.h"
-#include "drawing/CommonColors.h"
+#include <QDialog>
+
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 
-#include <QDialog>
+#include "drawing/Canvas.h"
+#include "drawing/CommonColors.h"
 
 class TSpinRealEdit;
 class TCanvasBox;
@@ -18,7 +19,7 @@ class TKrokiewObcRangeDlg : public QDialog {
 public:
     explicit TKrokiewObcRangeDlg(QWidget* Parent = nullptr);
 
-    double q = 0.0001;  // the load, kN/m²
+    double q = 0.0001; // the load, kN/m²
     TParametryObliczen P{};
     TDaneDodatkowe X{};
     TCommonColors Colors = DefaultDrawColors();

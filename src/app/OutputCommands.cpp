@@ -1,7 +1,5 @@
 // The output commands: print, preview and insertion into the word processor, the printer
 // set-up, the drawing on the clipboard, and the calculation of any element for output.
-#include "app/TarnworkDlg.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -11,19 +9,27 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "model/text/MessageBox.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/statics/ContinuousBeam.h"
-#include "app/DrawingClipboard.h"
-#include "drawing/Picture.h"
-#include "drawing/kinds/ElementDrawings.h"
-#include "model/text/MessageBox.h"
-#include "platform/SlotGuard.h"
-#include "project/CalcElement.h"
-#include "project/ProgramPaths.h"
+
 #include "report/ui/BeginPrint.h"
 #include "report/ui/WydrukCalc.h"
 
-TNoteInput TTarnworkDlg::NoteInput() {
+#include "project/CalcElement.h"
+#include "project/ProgramPaths.h"
+
+#include "drawing/Picture.h"
+#include "drawing/kinds/ElementDrawings.h"
+
+#include "platform/SlotGuard.h"
+
+#include "app/DrawingClipboard.h"
+#include "app/TarnworkDlg.h"
+
+TNoteInput TTarnworkDlg::NoteInput()
+{
     TNoteInput in;
     in.PrintParams = FElements[0].PrintParams;
     in.ElementCount = FElementCount;
@@ -39,16 +45,19 @@ TNoteInput TTarnworkDlg::NoteInput() {
     return in;
 }
 
-void TTarnworkDlg::PrintProject(const std::vector<std::string>& Comment) {
+void TTarnworkDlg::PrintProject(const std::vector<std::string>& Comment)
+{
     FComments = Comment;
     TNoteInput in = NoteInput();
     TWydrukCalc job(env_.Settings, this);
-    job.FProjectName = QString::fromStdString(FFileName.empty() ? "NowyProjekt" : ProjectDisplayName(FFileName));
+    job.FProjectName =
+        QString::fromStdString(FFileName.empty() ? "NowyProjekt" : ProjectDisplayName(FFileName));
     job.FInput = in;
     RunModal(job);
 }
 
-void TTarnworkDlg::BuildOutputCommands(QMenu* File, QToolBar* Bar) {
+void TTarnworkDlg::BuildOutputCommands(QMenu* File, QToolBar* Bar)
+{
     auto add = [&](const char* Name, const char* Caption, auto Handler) {
         QAction* a = File->addAction(QString::fromUtf8(Caption));
         a->setObjectName(QLatin1String(Name));
@@ -64,14 +73,16 @@ void TTarnworkDlg::BuildOutputCommands(QMenu* File, QToolBar* Bar) {
     (void)Bar;
 }
 
-bool TTarnworkDlg::CheckCalculatedForOutput() {
+bool TTarnworkDlg::CheckCalculatedForOutput()
+{
     if (Continuous()) return true;
     TaskMessageDlg("Nie wykonano obliczeń!", "Przed wydrukowaniem, włącz ikonę \"Przeliczanie\"!",
                    mkInformation, mbOK);
     return false;
 }
 
-void TTarnworkDlg::DoWorda1Click(int Tag) {
+void TTarnworkDlg::DoWorda1Click(int Tag)
+{
     if (!CheckCalculatedForOutput()) return;
     TBeginPrint2 setup(env_.Rerora, env_.Settings, this);
     setup.FPrintParams = FElements[0].PrintParams;
@@ -93,36 +104,43 @@ void TTarnworkDlg::DoWorda1Click(int Tag) {
     } else if (Tag == 1) {
         TNoteInput in = NoteInput();
         in.Comment.clear();
-        ExportNoteToEditor(env_.Rerora, env_.Settings, this, in, QString::fromStdString(env_.Paths.TempDir()));
+        ExportNoteToEditor(env_.Rerora, env_.Settings, this, in,
+                           QString::fromStdString(env_.Paths.TempDir()));
     } else {
         PrintProject(setup.Comment());
     }
 }
 
-void TTarnworkDlg::Podgldwydruku1Click() {
+void TTarnworkDlg::Podgldwydruku1Click()
+{
     if (!CheckCalculatedForOutput()) return;
     if (ShowNotePreview(env_.Rerora, env_.Settings, this, NoteInput())) PrintProject(FComments);
 }
 
-void TTarnworkDlg::Ustawianiadrukarki1Click() {
+void TTarnworkDlg::Ustawianiadrukarki1Click()
+{
     if (!printer_) printer_ = std::make_unique<QPrinter>();
     QPrintDialog dlg(printer_.get(), this);
     dlg.setWindowTitle(QStringLiteral("Ustawiania drukarki"));
     RunModal(dlg);
 }
 
-Picture TTarnworkDlg::ClipboardPicture() {
+Picture TTarnworkDlg::ClipboardPicture()
+{
     // The kind's metafile form at its clipboard size, with the drawing menu's options; the
     // girder (kind 6) gives an empty picture.
-    return ElementClipboardPicture(ActiveElement(), FCalcResult, *FEnvelope, CurrentDrawingOptions());
+    return ElementClipboardPicture(ActiveElement(), FCalcResult, *FEnvelope,
+                                   CurrentDrawingOptions());
 }
 
-void TTarnworkDlg::CopySchemeToClipboard() {
+void TTarnworkDlg::CopySchemeToClipboard()
+{
     QApplication::clipboard()->setMimeData(DrawingMimeData(ClipboardPicture()));
 }
 
 bool TTarnworkDlg::CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
-                                   TEnvelope& Envelope) {
+                                   TEnvelope& Envelope)
+{
     if (Index < 0 || Index >= FElementCount) return false;
     Element = FElements[Index];
     // A trace of its own: the trace window keeps the active element's calculation.
@@ -137,7 +155,8 @@ bool TTarnworkDlg::CalcElementCopy(int Index, TElementRec& Element, TWynikiOblic
     return true;
 }
 
-bool TTarnworkDlg::PrepareElementOutput(int Index, TElementOutput& Output) {
+bool TTarnworkDlg::PrepareElementOutput(int Index, TElementOutput& Output)
+{
     Output.Print = FElements[0].PrintParams;
     Output.Count = FElementCount;
     Output.Active = FActiveElement;

@@ -4,17 +4,20 @@
 #include <QPainter>
 #include <QStyle>
 
-TStatusPane::TStatusPane(QWidget* Parent) : QWidget(Parent) {
+TStatusPane::TStatusPane(QWidget* Parent) : QWidget(Parent)
+{
     setObjectName(QStringLiteral("PB1b"));
     setFixedWidth(62);
 }
 
-void TStatusPane::SetIcon(int Icon) {
+void TStatusPane::SetIcon(int Icon)
+{
     icon_ = Icon;
     update();
 }
 
-void TStatusPane::paintEvent(QPaintEvent*) {
+void TStatusPane::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     p.fillRect(rect().adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
     const QStyle::StandardPixmap sp = icon_ == IDI_HAND       ? QStyle::SP_MessageBoxCritical
@@ -24,12 +27,14 @@ void TStatusPane::paintEvent(QPaintEvent*) {
     p.drawPixmap(5, 5, icon.pixmap(32, 32));
 }
 
-TDrawingPane::TDrawingPane(QWidget* Parent) : QWidget(Parent) {
+TDrawingPane::TDrawingPane(QWidget* Parent) : QWidget(Parent)
+{
     setObjectName(QStringLiteral("PB2"));
     setMinimumSize(120, 80);
 }
 
-void TDrawingPane::paintEvent(QPaintEvent*) {
+void TDrawingPane::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     const QColor face = palette().color(QPalette::Button);
     p.setPen(face);

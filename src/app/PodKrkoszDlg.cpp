@@ -8,6 +8,7 @@
 
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/KrokiewKoszowaPaint.h"
+
 #include "platform/SlotGuard.h"
 
 namespace {
@@ -15,7 +16,8 @@ constexpr int kPbLeft = 24, kPbTop = 4, kPbSize = 257;
 const char* const kBoxNames[6] = {"PodAM1", "PodAP1", "PodAK1", "PodBM1", "PodBP1", "PodBK1"};
 } // namespace
 
-TPodKrkoszDlg::TPodKrkoszDlg(QWidget* Parent) : QDialog(Parent) {
+TPodKrkoszDlg::TPodKrkoszDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("PodKrkoszDlg"));
     setWindowTitle(QStringLiteral("Definiowanie podparć liniowych połaci dachowych"));
     setFixedSize(404, 301);
@@ -39,21 +41,23 @@ TPodKrkoszDlg::TPodKrkoszDlg(QWidget* Parent) : QDialog(Parent) {
     QPushButton* ok = button("OKBtn", QStringLiteral("OK"), 12);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(button("CancelBtn", QStringLiteral("Anuluj"), 46), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button("CancelBtn", QStringLiteral("Anuluj"), 46), &QPushButton::clicked, this,
+            &QDialog::reject);
     connect(button("HelpBtn", QStringLiteral("Pomoc"), 80), &QPushButton::clicked, this,
             Guarded([this] { emit helpRequested(QStringLiteral("podparcie_liniowe")); }));
 }
 
-void TPodKrkoszDlg::showEvent(QShowEvent* Event) {
+void TPodKrkoszDlg::showEvent(QShowEvent* Event)
+{
     QDialog::showEvent(Event);
     Prepare();
 }
 
-void TPodKrkoszDlg::Prepare() {
+void TPodKrkoszDlg::Prepare()
+{
     filling_ = true;
     const unsigned option = Params.HipRafterOption;
-    for (int bit = 0; bit < 6; ++bit)
-        boxes_[bit]->setChecked((option & (1u << bit)) == 0);
+    for (int bit = 0; bit < 6; ++bit) boxes_[bit]->setChecked((option & (1u << bit)) == 0);
     const bool valley = Params.ValleyRafter == 1;
     const bool upper = double(Params.UpperLength) > 0;
     boxes_[2]->setVisible(valley && upper);
@@ -65,8 +69,8 @@ void TPodKrkoszDlg::Prepare() {
 
     // The support points of the plan as it will be painted.
     MetricsCanvas metrics;
-    PaintKrokiewKoszowa(metrics, {kPbSize, kPbSize}, Params, Extra, Extra2, false, TWynikiObliczen{}, Colors, false,
-                        ridge_, purlin_, plate_);
+    PaintKrokiewKoszowa(metrics, {kPbSize, kPbSize}, Params, Extra, Extra2, false,
+                        TWynikiObliczen{}, Colors, false, ridge_, purlin_, plate_);
     const TPoint points[3] = {plate_, purlin_, ridge_};
     for (int line = 0; line < 3; ++line) {
         QCheckBox* a = boxes_[line];
@@ -79,9 +83,9 @@ void TPodKrkoszDlg::Prepare() {
     filling_ = false;
 }
 
-void TPodKrkoszDlg::BoxClicked(int Bit) {
-    if (filling_)
-        return;
+void TPodKrkoszDlg::BoxClicked(int Bit)
+{
+    if (filling_) return;
     const unsigned mask = 1u << Bit;
     unsigned option = Params.HipRafterOption;
     option = boxes_[Bit]->isChecked() ? option & ~mask : option | mask;
@@ -89,7 +93,8 @@ void TPodKrkoszDlg::BoxClicked(int Bit) {
     pb1_->update();
 }
 
-bool TPodKrkoszDlg::eventFilter(QObject* Watched, QEvent* Event) {
+bool TPodKrkoszDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
     if (Watched == pb1_ && Event->type() == QEvent::Paint) {
         Paint(*pb1_);
         return true;
@@ -98,7 +103,8 @@ bool TPodKrkoszDlg::eventFilter(QObject* Watched, QEvent* Event) {
 }
 
 // Enter moves to the next control; on a button it presses that button.
-void TPodKrkoszDlg::keyPressEvent(QKeyEvent* Event) {
+void TPodKrkoszDlg::keyPressEvent(QKeyEvent* Event)
+{
     const bool enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
     if (enter && !qobject_cast<QPushButton*>(focusWidget())) {
         focusNextChild();
@@ -113,7 +119,8 @@ void TPodKrkoszDlg::keyPressEvent(QKeyEvent* Event) {
     QDialog::keyPressEvent(Event);
 }
 
-void TPodKrkoszDlg::Paint(QWidget& Target) {
+void TPodKrkoszDlg::Paint(QWidget& Target)
+{
     QPainter painter(&Target);
     QPainterCanvas c(painter);
     c.Brush().SetColor(clBtnFace);
@@ -122,6 +129,6 @@ void TPodKrkoszDlg::Paint(QWidget& Target) {
     c.Pen().Color = clBlack;
     c.Pen().Width = 1;
     TPoint k, p, m;
-    PaintKrokiewKoszowa(c, {Target.width(), Target.height()}, Params, Extra, Extra2, false, TWynikiObliczen{}, Colors,
-                        false, k, p, m);
+    PaintKrokiewKoszowa(c, {Target.width(), Target.height()}, Params, Extra, Extra2, false,
+                        TWynikiObliczen{}, Colors, false, k, p, m);
 }

@@ -6,10 +6,11 @@
 
 #include <QDialog>
 
-#include "drawing/CommonColors.h"
-#include "drawing/DrawMath.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
+
+#include "drawing/CommonColors.h"
+#include "drawing/DrawMath.h"
 
 class QCheckBox;
 class QPushButton;

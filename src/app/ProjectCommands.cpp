@@ -1,7 +1,5 @@
 // The project commands: new, open, save, save as, the recent files, the example projects,
 // the caption, the project description, help, "Co to jest?" and the web link.
-#include "app/TarnworkDlg.h"
-
 #include <algorithm>
 
 #include <QAction>
@@ -15,17 +13,22 @@
 #include <QUrl>
 #include <QWhatsThis>
 
-#include "controls/SmallControls.h"
-#include "materials/ui/SmallCalculators.h"
 #include "model/text/MessageBox.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
+
+#include "materials/ui/SmallCalculators.h"
+
 #include "project/ElementDefaults.h"
+#include "project/ProgramPaths.h"
 #include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "project/ui/CalculateSts.h"
 #include "project/ui/HelpTopics.h"
-#include "project/ProgramPaths.h"
+
+#include "controls/SmallControls.h"
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
+#include "app/TarnworkDlg.h"
 
 namespace {
 
@@ -34,26 +37,30 @@ constexpr int kRecentShown = 9;
 
 QString TmbdFilter() { return QStringLiteral("Pliki programu Lumora (*.tmbd)"); }
 
-bool HasTmbdExtension(const std::string& Name) {
+bool HasTmbdExtension(const std::string& Name)
+{
     return ToQt(Name).toUpper().endsWith(QStringLiteral(".TMBD"));
 }
 
 } // namespace
 
-std::string ProjectDisplayName(const std::string& FileName) {
+std::string ProjectDisplayName(const std::string& FileName)
+{
     const QString name = QFileInfo(ToQt(FileName)).fileName();
     QString shown = name.left(std::max<qsizetype>(0, name.size() - 4));
     if (name.toUpper().endsWith(QStringLiteral(".TMBD"))) shown.chop(1);
     return FromQt(shown);
 }
 
-std::string RecentFileCaption(int Number, const std::string& FileName) {
+std::string RecentFileCaption(int Number, const std::string& FileName)
+{
     QString shown = ToQt(ProjectDisplayName(FileName));
     if (shown.size() > 30) shown = shown.left(28) + QStringLiteral("...");
     return "&" + std::to_string(Number) + " " + FromQt(shown);
 }
 
-void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar) {
+void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
+{
     auto add = [&](const char* Name, const char* Caption, auto Handler) {
         QAction* a = File->addAction(QString::fromUtf8(Caption));
         a->setObjectName(QLatin1String(Name));
@@ -106,7 +113,8 @@ void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar) {
     connect(fileMenu3_, &QMenu::aboutToShow, this, Guarded([this] { FileMenu3Popup(); }));
 
     auto button = [&](QAction* Target, const char* Name, const char* Hint) {
-        QAction* b = Bar->addAction(Target->text().remove(QLatin1Char('&')).remove(QStringLiteral(" ...")));
+        QAction* b =
+            Bar->addAction(Target->text().remove(QLatin1Char('&')).remove(QStringLiteral(" ...")));
         b->setObjectName(QLatin1String(Name));
         b->setToolTip(QString::fromUtf8(Hint));
         connect(b, &QAction::triggered, Target, &QAction::trigger);
@@ -124,14 +132,16 @@ void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar) {
     Bar->addSeparator();
 }
 
-void TTarnworkDlg::BuildHelpItems(QMenu* Help, QToolBar* Bar) {
+void TTarnworkDlg::BuildHelpItems(QMenu* Help, QToolBar* Bar)
+{
     QAction* contents = Help->addAction(QStringLiteral("Pomoc"));
     contents->setObjectName(QStringLiteral("Spistreci1"));
     connect(contents, &QAction::triggered, this, Guarded([this] { ShowHelpContents(this); }));
     QAction* whatsThis = Help->addAction(QStringLiteral("Co to jest?"));
     whatsThis->setObjectName(QStringLiteral("mnu_whatsthis"));
     whatsThis->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    connect(whatsThis, &QAction::triggered, this, Guarded([] { QWhatsThis::enterWhatsThisMode(); }));
+    connect(whatsThis, &QAction::triggered, this,
+            Guarded([] { QWhatsThis::enterWhatsThisMode(); }));
     QAction* web = Help->addAction(QStringLiteral("BRENLOW w Internecie"));
     web->setObjectName(QStringLiteral("BRENLOWwInternecie1"));
     connect(web, &QAction::triggered, this,
@@ -149,15 +159,20 @@ void TTarnworkDlg::BuildHelpItems(QMenu* Help, QToolBar* Bar) {
     }
 }
 
-void TTarnworkDlg::SetProjectCaption(const std::string& Name) {
+void TTarnworkDlg::SetProjectCaption(const std::string& Name)
+{
     const std::string shown = Name == "Nowy Projekt" ? Name : ProjectDisplayName(Name);
     const QString title = QStringLiteral("Lumora - ") + ToQt(shown);
     setWindowTitle(title);
 }
 
-void TTarnworkDlg::UpdateCaption() { SetProjectCaption(FFileName.empty() ? "Nowy Projekt" : FFileName); }
+void TTarnworkDlg::UpdateCaption()
+{
+    SetProjectCaption(FFileName.empty() ? "Nowy Projekt" : FFileName);
+}
 
-bool TTarnworkDlg::ConfirmDiscard() {
+bool TTarnworkDlg::ConfirmDiscard()
+{
     if (!FModified) return true;
     const int answer = AskSaveChanges(FFileName);
     if (answer == mrYes) return SaveProject();
@@ -166,7 +181,8 @@ bool TTarnworkDlg::ConfirmDiscard() {
 
 void TTarnworkDlg::Nowy1Click() { NewProject(); }
 
-void TTarnworkDlg::NewProject() {
+void TTarnworkDlg::NewProject()
+{
     // A changed project is offered for saving first, as every command that drops it.
     if (!ConfirmDiscard()) return;
     FElementCount = 1;
@@ -185,7 +201,8 @@ void TTarnworkDlg::NewProject() {
     Recalculate();
 }
 
-void TTarnworkDlg::ToolButton5Click() {
+void TTarnworkDlg::ToolButton5Click()
+{
     std::string name;
     if (OpenFileNameChooser) {
         name = OpenFileNameChooser();
@@ -194,12 +211,14 @@ void TTarnworkDlg::ToolButton5Click() {
         dlg.setWindowTitle(QStringLiteral("Otwórz"));
         dlg.setDirectory(ToQt(dialogDir_));
         dlg.setNameFilter(TmbdFilter());
-        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty())
+            name = FromQt(dlg.selectedFiles().first());
     }
     if (!name.empty() && HasTmbdExtension(name)) OpenProject(name);
 }
 
-bool TTarnworkDlg::OpenProject(const std::string& FileName) {
+bool TTarnworkDlg::OpenProject(const std::string& FileName)
+{
     FFirstStart = false;
     if (!ConfirmDiscard()) return false;
     std::vector<std::string> comments;
@@ -214,7 +233,8 @@ bool TTarnworkDlg::OpenProject(const std::string& FileName) {
     dialogDir_ = FromQt(QFileInfo(ToQt(FileName)).absolutePath());
     UpdateCaption();
     AddRecentFile(FileName);
-    FElementCount = std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
+    FElementCount =
+        std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
     FElements.resize(static_cast<std::size_t>(FElementCount));
     FActiveElement = std::clamp<int>(FElements[0].ActiveIndex, 0, FElementCount - 1);
     for (TElementRec& e : FElements) e.Params.DoubleSection = 0;
@@ -225,8 +245,10 @@ bool TTarnworkDlg::OpenProject(const std::string& FileName) {
     return true;
 }
 
-void TTarnworkDlg::OpenExample(int Number) {
-    const std::string name = env_.Paths.ProgramDir() + "Przykład " + std::to_string(Number) + ".tmbd";
+void TTarnworkDlg::OpenExample(int Number)
+{
+    const std::string name =
+        env_.Paths.ProgramDir() + "Przykład " + std::to_string(Number) + ".tmbd";
     if (!QFileInfo(ToQt(name)).isFile()) {
         TaskMessageDlg("Brak pliku.", name, mkError, mbOK);
         return;
@@ -237,7 +259,8 @@ void TTarnworkDlg::OpenExample(int Number) {
 void TTarnworkDlg::Zapisz1Click() { SaveProject(); }
 void TTarnworkDlg::FileSaveAsClick() { SaveProjectAs(); }
 
-bool TTarnworkDlg::SaveProject() {
+bool TTarnworkDlg::SaveProject()
+{
     if (FFileName.empty()) return SaveProjectAs();
     if (!SaveProjectFile(FComments, FFileName, FElements, FElementCount, FActiveElement))
         return false;
@@ -245,7 +268,8 @@ bool TTarnworkDlg::SaveProject() {
     return true;
 }
 
-bool TTarnworkDlg::SaveProjectAs() {
+bool TTarnworkDlg::SaveProjectAs()
+{
     proposedSaveName_.clear();
     if (FFileName.empty()) proposedSaveName_ = FElements[0].PrintParams.Title.Get();
     std::string name;
@@ -260,12 +284,14 @@ bool TTarnworkDlg::SaveProjectAs() {
         // The question about an existing file is asked below, for the name really written.
         dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
         if (!proposedSaveName_.empty()) dlg.selectFile(ToQt(proposedSaveName_));
-        if (dlg.Execute() && !dlg.selectedFiles().isEmpty()) name = FromQt(dlg.selectedFiles().first());
+        if (dlg.Execute() && !dlg.selectedFiles().isEmpty())
+            name = FromQt(dlg.selectedFiles().first());
     }
     if (name.empty()) return false;
     // The project is always written as *.tmbd: "dach.txt" becomes "dach.tmbd".
     const QFileInfo chosen(ToQt(name));
-    const QString final = chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".tmbd"));
+    const QString final =
+        chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".tmbd"));
     name = FromQt(final);
     if (QFileInfo::exists(final) && QFileInfo(final) != QFileInfo(ToQt(FFileName)) &&
         TaskMessageDlg("Plik już istnieje.", "Zastąpić plik " + name + " ?", mkConfirmation,
@@ -279,7 +305,8 @@ bool TTarnworkDlg::SaveProjectAs() {
     return true;
 }
 
-void TTarnworkDlg::AddRecentFile(const std::string& FileName) {
+void TTarnworkDlg::AddRecentFile(const std::string& FileName)
+{
     if (FileName.empty()) return;
     // One entry a file, the newest last.
     FileList.erase(std::remove(FileList.begin(), FileList.end(), FileName), FileList.end());
@@ -287,7 +314,8 @@ void TTarnworkDlg::AddRecentFile(const std::string& FileName) {
     BuildRecentFilesMenu();
 }
 
-void TTarnworkDlg::BuildRecentFilesMenu() {
+void TTarnworkDlg::BuildRecentFilesMenu()
+{
     n7_->setVisible(false);
     for (QAction* a : recent_) a->setVisible(false);
     int n = 0;
@@ -301,7 +329,8 @@ void TTarnworkDlg::BuildRecentFilesMenu() {
     n7_->setVisible(n > 0);
 }
 
-void TTarnworkDlg::plik1Click(int Number) {
+void TTarnworkDlg::plik1Click(int Number)
+{
     if (Number < 1 || Number > static_cast<int>(FileList.size())) return;
     const std::size_t at = FileList.size() - static_cast<std::size_t>(Number);
     const std::string name = FileList[at];
@@ -314,7 +343,8 @@ void TTarnworkDlg::plik1Click(int Number) {
     BuildRecentFilesMenu();
 }
 
-void TTarnworkDlg::FileMenu3Popup() {
+void TTarnworkDlg::FileMenu3Popup()
+{
     for (int n = 1; n <= kRecentShown; ++n) {
         QAction* m = fileMenu3_->findChild<QAction*>(QStringLiteral("menuplik%1").arg(n));
         if (!m) continue;
@@ -324,7 +354,8 @@ void TTarnworkDlg::FileMenu3Popup() {
     }
 }
 
-void TTarnworkDlg::Opisprojektu1Click() {
+void TTarnworkDlg::Opisprojektu1Click()
+{
     TDescription dlg(this);
     TParametryWydruku& print = FElements[0].PrintParams;
     dlg.SetTexts(print.Author.Get(), print.Title.Get(), print.Object.Get(),

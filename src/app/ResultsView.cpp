@@ -8,11 +8,13 @@
 
 void ShowResultsDocument(bool Calculated, const TElementRec& Element, const TWynikiObliczen& Result,
                          const CalcTrace& Trace, const std::string& FontName, int FontSize,
-                         QTextDocument& Doc) {
+                         QTextDocument& Doc)
+{
     const std::string reason = Calculated ? CalcErrorReason(Trace) : std::string();
     ReadReportRtf(WynikiRtf(Calculated, Element, Result, FontName, FontSize, reason), Doc);
 }
 
-bool ResultsExceeded(const TElementRec& Element, const TWynikiObliczen& Result) {
+bool ResultsExceeded(const TElementRec& Element, const TWynikiObliczen& Result)
+{
     return ReportHasExceeded(Element, Result);
 }

@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 class QTextDocument;
 

@@ -1,8 +1,5 @@
 #include "app/RoofDialogSupport.h"
 
-#include "drawing/QPainterCanvas.h"
-#include "model/text/MessageBox.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -10,13 +7,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/text/MessageBox.h"
+
+#include "drawing/QPainterCanvas.h"
+
 namespace roofdlg {
 namespace {
 
 class EnterFilter : public QObject {
 public:
     explicit EnterFilter(QDialog& D) : QObject(&D) {}
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
         if (Event->type() == QEvent::KeyPress) {
             const auto* k = static_cast<QKeyEvent*>(Event);
             if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
@@ -24,10 +26,10 @@ public:
                 auto* w = qobject_cast<QWidget*>(Watched);
                 QWidget* next = w ? w->nextInFocusChain() : nullptr;
                 while (next && next != w &&
-                       !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()))
+                       !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+                         next->isVisible()))
                     next = next->nextInFocusChain();
-                if (next)
-                    next->setFocus(Qt::TabFocusReason);
+                if (next) next->setFocus(Qt::TabFocusReason);
                 return true;
             }
         }
@@ -35,39 +37,48 @@ public:
     }
 };
 
-}  // namespace
+} // namespace
 
-void EnterMovesFocus(QDialog& Dialog) {
+void EnterMovesFocus(QDialog& Dialog)
+{
     auto* filter = new EnterFilter(Dialog);
-    for (QWidget* w : Dialog.findChildren<QWidget*>())
-        w->installEventFilter(filter);
+    for (QWidget* w : Dialog.findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
-void ReportException(const char* What) {
+void ReportException(const char* What)
+{
     TaskMessageDlg("Błąd programu.", What ? What : "", mkError, mbOK);
 }
 
-}  // namespace roofdlg
+} // namespace roofdlg
 
 TCanvasBox::TCanvasBox(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
 
-void TCanvasBox::paintEvent(QPaintEvent*) {
+void TCanvasBox::paintEvent(QPaintEvent*)
+{
     QPainter painter(this);
     QPainterCanvas canvas(painter);
     try {
-        if (OnPaint)
-            OnPaint(canvas, {width(), height()});
+        if (OnPaint) OnPaint(canvas, {width(), height()});
     } catch (const std::exception& e) {
         roofdlg::ReportException(e.what());
     }
 }
 
-void TCanvasBox::mousePressEvent(QMouseEvent* Event) {
+void TCanvasBox::mousePressEvent(QMouseEvent* Event)
+{
     if (OnMouse)
-        roofdlg::Guard([&] { OnMouse(Event->buttons(), {Event->position().toPoint().x(), Event->position().toPoint().y()}); })();
+        roofdlg::Guard([&] {
+            OnMouse(Event->buttons(),
+                    {Event->position().toPoint().x(), Event->position().toPoint().y()});
+        })();
 }
 
-void TCanvasBox::mouseMoveEvent(QMouseEvent* Event) {
+void TCanvasBox::mouseMoveEvent(QMouseEvent* Event)
+{
     if (OnMouse)
-        roofdlg::Guard([&] { OnMouse(Event->buttons(), {Event->position().toPoint().x(), Event->position().toPoint().y()}); })();
+        roofdlg::Guard([&] {
+            OnMouse(Event->buttons(),
+                    {Event->position().toPoint().x(), Event->position().toPoint().y()});
+        })();
 }

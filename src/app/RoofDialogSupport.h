@@ -2,13 +2,13 @@
 // What the rafter's small dialogs share: Enter moving the focus on, a handler guard that
 // keeps exceptions inside the handler, and a paint box that draws with a Canvas.
 
-#include "drawing/Canvas.h"
-
-#include <QWidget>
-
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include <QWidget>
+
+#include "drawing/Canvas.h"
 
 class QDialog;
 
@@ -21,7 +21,8 @@ void EnterMovesFocus(QDialog& Dialog);
 void ReportException(const char* What);
 
 template <class F>
-auto Guard(F Handler) {
+auto Guard(F Handler)
+{
     return [Handler = std::move(Handler)](auto&&...) mutable {
         try {
             Handler();
@@ -33,7 +34,7 @@ auto Guard(F Handler) {
     };
 }
 
-}  // namespace roofdlg
+} // namespace roofdlg
 
 // A paint box: its owner draws on a Canvas over the widget; mouse presses and moves go to
 // the owner's handlers with the buttons held.

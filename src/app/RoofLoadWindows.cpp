@@ -22,13 +22,18 @@ struct TRoofLoadWindows::Parts {
     // The windows are top-level windows of their own: as children of the main window their
     // controls would be found by the main window's control names (several share them).
     Parts(const ProgramPaths& Paths, QWidget* Owner)
-        : Covering(Paths), BattenCovering(Paths), Insulation(Paths), Snow(Bridge, Paths), Wind(Bridge, Paths),
-          Windows{Covering, Insulation, Snow, Wind, Bridge, Paths, [] { return false; }, {}}, Purlin(Windows),
-          Calc(Windows, BattenCovering, Purlin, Owner) {}
+        : Covering(Paths), BattenCovering(Paths), Insulation(Paths), Snow(Bridge, Paths),
+          Wind(Bridge, Paths), Windows{Covering, Insulation,           Snow, Wind, Bridge,
+                                       Paths,    [] { return false; }, {}},
+          Purlin(Windows), Calc(Windows, BattenCovering, Purlin, Owner)
+    {
+    }
 };
 
 TRoofLoadWindows::TRoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner)
-    : parts_(std::make_unique<Parts>(Paths, Owner)) {}
+    : parts_(std::make_unique<Parts>(Paths, Owner))
+{
+}
 
 TRoofLoadWindows::~TRoofLoadWindows() = default;
 

@@ -7,22 +7,28 @@
 #include <QLocale>
 #include <QTimer>
 
-#include "app/AboutWindow.h"
-#include "app/TarnworkDlg.h"
-#include "app/WelcomeDlg.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+
+#include "report/ui/ReroraLibrary.h"
+
+#include "project/ui/CalculateSts.h"
+#include "project/ui/HelpTopics.h"
+
 #include "platform/QtMessageBox.h"
 #include "platform/QtProgramPaths.h"
 #include "platform/QtSettingsStore.h"
 #include "platform/QtText.h"
-#include "project/ui/CalculateSts.h"
-#include "report/ui/ReroraLibrary.h"
-#include "project/ui/HelpTopics.h"
 
-int RunLumora(int argc, char** argv) {
+#include "app/AboutWindow.h"
+#include "app/TarnworkDlg.h"
+#include "app/WelcomeDlg.h"
+
+int RunLumora(int argc, char** argv)
+{
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Lumora"));
@@ -55,7 +61,8 @@ int RunLumora(int argc, char** argv) {
     QtReroraLibrary rerora(settings);
     TCalculateSts trace(settings, &rerora);
     TWelcomeDlg welcome;
-    TTarnworkDlg main(TTarnworkEnv{settings, paths, timber, steel, trace, rerora, about.get(), &welcome});
+    TTarnworkDlg main(
+        TTarnworkEnv{settings, paths, timber, steel, trace, rerora, about.get(), &welcome});
     messages.SetOwner(&main);
     welcome.setParent(&main, welcome.windowFlags());
     trace.setParent(&main, trace.windowFlags());
@@ -69,8 +76,8 @@ int RunLumora(int argc, char** argv) {
     const QString openAndQuit = qEnvironmentVariable("LUMORA_OPEN_AND_QUIT");
     if (!openAndQuit.isEmpty()) {
         QTimer::singleShot(0, &main, [&main, &paths, openAndQuit] {
-            const bool plainName = !openAndQuit.contains(QLatin1Char('/')) &&
-                                   openAndQuit != QStringLiteral("..");
+            const bool plainName =
+                !openAndQuit.contains(QLatin1Char('/')) && openAndQuit != QStringLiteral("..");
             const bool ok = plainName && main.OpenProject(paths.ProgramDir() + FromQt(openAndQuit));
             QCoreApplication::exit(ok ? 0 : 1);
         });

@@ -9,13 +9,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/AddPosDlg.h"
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
-#include "platform/QtFormPlacement.h"
-#include "platform/QtText.h"
+
 #include "project/Settings.h"
 #include "project/ui/HelpTopics.h"
+
+#include "platform/QtFormPlacement.h"
+#include "platform/QtText.h"
+
+#include "app/AddPosDlg.h"
 
 namespace {
 
@@ -30,7 +33,8 @@ constexpr int kNameRole = Qt::UserRole + 3;
 } // namespace
 
 TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
-    : QDialog(Parent), settings_(Settings) {
+    : QDialog(Parent), settings_(Settings)
+{
     setObjectName(QStringLiteral("TabManeagerDlg"));
     setWindowTitle(QStringLiteral("Menadżer elementów"));
     setSizeGripEnabled(true);
@@ -52,14 +56,14 @@ TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
     h->addWidget(list_, 1);
     auto* side = new QVBoxLayout;
     const std::pair<const char*, const char*> tips[6] = {
-        {"SpeedButton1", "Pierwsza pozycja"}, {"SpeedButton2", "O jedną pozycję w górę"},
+        {"SpeedButton1", "Pierwsza pozycja"},      {"SpeedButton2", "O jedną pozycję w górę"},
         {"SpeedButton3", "O jedną pozycję w dół"}, {"SpeedButton4", "Ostatnia pozycja"},
-        {"SpeedButton5", "Usuń pozycję"}, {"SpeedButton6", "Edytuj pozycję"}};
+        {"SpeedButton5", "Usuń pozycję"},          {"SpeedButton6", "Edytuj pozycję"}};
     const QString glyphs[6] = {QStringLiteral("⤒"), QStringLiteral("↑"), QStringLiteral("↓"),
                                QStringLiteral("⤓"), QStringLiteral("✕"), QStringLiteral("✎")};
-    void (TTabManeagerDlg::*actions[6])() = {&TTabManeagerDlg::MoveFirst, &TTabManeagerDlg::MoveUp,
-                                             &TTabManeagerDlg::MoveDown, &TTabManeagerDlg::MoveLast,
-                                             &TTabManeagerDlg::DeleteRow, &TTabManeagerDlg::EditRow};
+    void (TTabManeagerDlg::*actions[6])() = {
+        &TTabManeagerDlg::MoveFirst, &TTabManeagerDlg::MoveUp,    &TTabManeagerDlg::MoveDown,
+        &TTabManeagerDlg::MoveLast,  &TTabManeagerDlg::DeleteRow, &TTabManeagerDlg::EditRow};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(tips[i].first));
@@ -86,7 +90,8 @@ TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
     help->setObjectName(QStringLiteral("BitBtn3"));
     connect(box, &QDialogButtonBox::accepted, this, &TTabManeagerDlg::accept);
     connect(box, &QDialogButtonBox::rejected, this, &TTabManeagerDlg::reject);
-    connect(box, &QDialogButtonBox::helpRequested, this, [this] { ShowHelpTopic(this, "elementy"); });
+    connect(box, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelpTopic(this, "elementy"); });
     v->addWidget(box);
     resize(860, 360);
     TFormPlacement placement;
@@ -95,7 +100,8 @@ TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
 }
 
 void TTabManeagerDlg::SetRowTexts(QTreeWidgetItem* Item, int Former, const std::string& Name,
-                                  int Kind, const std::string& Description) {
+                                  int Kind, const std::string& Description)
+{
     Item->setData(0, kFormerRole, Former);
     Item->setData(0, kKindRole, Kind);
     Item->setData(0, kNameRole, ToQt(Name));
@@ -108,7 +114,8 @@ void TTabManeagerDlg::SetRowTexts(QTreeWidgetItem* Item, int Former, const std::
     Item->setText(3, br < 0 ? d : d.left(br) + QStringLiteral("..."));
 }
 
-void TTabManeagerDlg::FormShow() {
+void TTabManeagerDlg::FormShow()
+{
     list_->clear();
     for (int i = 0; i < FCount && i < static_cast<int>(FList.size()); ++i) {
         auto* item = new QTreeWidgetItem(list_);
@@ -118,12 +125,14 @@ void TTabManeagerDlg::FormShow() {
     UpdateButtons();
 }
 
-void TTabManeagerDlg::showEvent(QShowEvent* Event) {
+void TTabManeagerDlg::showEvent(QShowEvent* Event)
+{
     FormShow();
     QDialog::showEvent(Event);
 }
 
-void TTabManeagerDlg::UpdateButtons() {
+void TTabManeagerDlg::UpdateButtons()
+{
     QTreeWidgetItem* item = list_->currentItem();
     const int n = list_->topLevelItemCount();
     const int a = item ? list_->indexOfTopLevelItem(item) : -1;
@@ -135,7 +144,8 @@ void TTabManeagerDlg::UpdateButtons() {
     buttons_[5]->setEnabled(item != nullptr);
 }
 
-void TTabManeagerDlg::MoveTo(int To) {
+void TTabManeagerDlg::MoveTo(int To)
+{
     QTreeWidgetItem* item = list_->currentItem();
     if (!item) return;
     const int from = list_->indexOfTopLevelItem(item);
@@ -147,14 +157,17 @@ void TTabManeagerDlg::MoveTo(int To) {
 
 void TTabManeagerDlg::MoveFirst() { MoveTo(0); }
 void TTabManeagerDlg::MoveLast() { MoveTo(list_->topLevelItemCount() - 1); }
-void TTabManeagerDlg::MoveUp() {
+void TTabManeagerDlg::MoveUp()
+{
     if (QTreeWidgetItem* item = list_->currentItem()) MoveTo(list_->indexOfTopLevelItem(item) - 1);
 }
-void TTabManeagerDlg::MoveDown() {
+void TTabManeagerDlg::MoveDown()
+{
     if (QTreeWidgetItem* item = list_->currentItem()) MoveTo(list_->indexOfTopLevelItem(item) + 1);
 }
 
-void TTabManeagerDlg::DeleteRow() {
+void TTabManeagerDlg::DeleteRow()
+{
     QTreeWidgetItem* item = list_->currentItem();
     // The last row stays: a project never loses its last element here.
     if (!item || list_->topLevelItemCount() <= 1) return;
@@ -164,7 +177,8 @@ void TTabManeagerDlg::DeleteRow() {
     delete item;
 }
 
-void TTabManeagerDlg::EditRow() {
+void TTabManeagerDlg::EditRow()
+{
     QTreeWidgetItem* item = list_->currentItem();
     if (!item) return;
     TAddPosDlg dlg(this);
@@ -186,7 +200,8 @@ void TTabManeagerDlg::EditRow() {
     SetRowTexts(item, item->data(0, kFormerRole).toInt(), dlg.FName, kind, dlg.FDescription);
 }
 
-void TTabManeagerDlg::accept() {
+void TTabManeagerDlg::accept()
+{
     const int n = list_->topLevelItemCount();
     QTreeWidgetItem* focused = list_->currentItem();
     FActive = focused ? list_->indexOfTopLevelItem(focused) : 0;
@@ -214,7 +229,8 @@ void TTabManeagerDlg::accept() {
     QDialog::accept();
 }
 
-void TTabManeagerDlg::done(int Result) {
+void TTabManeagerDlg::done(int Result)
+{
     WriteFormPlacement(settings_, kPlacementKey, CurrentFormPlacement(*this));
     QDialog::done(Result);
 }

@@ -26,7 +26,27 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
+#include "model/text/MessageBox.h"
+
+#include "materials/steel/ChannelTable.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "materials/ui/Timber03150Dlg.h"
+
 #include "analysis/statics/ContinuousBeam.h"
+
+#include "project/ElementDefaults.h"
+#include "project/ProgramPaths.h"
+#include "project/ProjectFile.h"
+#include "project/Settings.h"
+#include "project/ui/CalculateSts.h"
+#include "project/ui/HelpTopics.h"
+
+#include "controls/MTabControl.h"
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
 #include "app/AboutWindow.h"
 #include "app/ElementKinds.h"
 #include "app/Panes.h"
@@ -35,33 +55,18 @@
 #include "app/WelcomeDlg.h"
 #include "app/WhatsThis.h"
 #include "app/input/PageBuilder.h"
-#include "app/pages/SectionLoadPage.h"
 #include "app/pages/BattenPage.h"
 #include "app/pages/BeamPage.h"
+#include "app/pages/ColumnPage.h"
+#include "app/pages/FastenerPage.h"
 #include "app/pages/GirderPage.h"
 #include "app/pages/HipRafterPage.h"
 #include "app/pages/PurlinPage.h"
 #include "app/pages/RafterPage.h"
 #include "app/pages/ReinforcedPage.h"
-#include "app/pages/ColumnPage.h"
-#include "app/pages/FastenerPage.h"
-#include "controls/MTabControl.h"
+#include "app/pages/SectionLoadPage.h"
 #include "app/pages/SectionPage.h"
 #include "app/pages/TimberPage.h"
-#include "materials/steel/ChannelTable.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
-#include "materials/ui/Timber03150Dlg.h"
-#include "model/record/ElementTexts.h"
-#include "model/text/MessageBox.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
-#include "project/ui/CalculateSts.h"
-#include "project/ui/HelpTopics.h"
-#include "project/ElementDefaults.h"
-#include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
-#include "project/Settings.h"
 
 namespace {
 
@@ -71,26 +76,30 @@ constexpr std::string_view kFormState = "FormState";
 constexpr TFlagSetting kSettingWelcomeForm{kProductKey, kFormState, "WelcomeForm", true};
 constexpr TFlagSetting kSettingMaximized{kProductKey, kFormState, "Maximized", false};
 constexpr TFlagSetting kSettingMdo{kProductKey, kFormState, "MDO", true};
-TIntegerSetting BoundSetting(const char* Name, int Default) {
+TIntegerSetting BoundSetting(const char* Name, int Default)
+{
     return {kProductKey, kFormState, Name, Default};
 }
 
 template <class F>
-QAction* AddAction(QMenu* Menu, const char* Name, const char* Caption, QObject* Ctx, F Handler) {
+QAction* AddAction(QMenu* Menu, const char* Name, const char* Caption, QObject* Ctx, F Handler)
+{
     QAction* a = Menu->addAction(QString::fromUtf8(Caption));
     a->setObjectName(QLatin1String(Name));
     QObject::connect(a, &QAction::triggered, Ctx, Guarded([Handler](bool) { Handler(); }));
     return a;
 }
 
-QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages) {
+QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages)
+{
     auto* nb = new QStackedWidget;
     nb->setObjectName(QLatin1String(Name));
     for (QWidget* p : Pages) nb->addWidget(p);
     return nb;
 }
 
-QWidget* Titled(const char* Name, const char* Title) {
+QWidget* Titled(const char* Name, const char* Title)
+{
     QWidget* p = MakeNotebookPage(QString::fromUtf8(Title));
     p->setObjectName(QString::fromUtf8(Name));
     return p;
@@ -100,7 +109,8 @@ QWidget* Titled(const char* Name, const char* Title) {
 
 TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     : QMainWindow(Parent), env_(Env), FEnvelope(std::make_unique<TEnvelope>()),
-      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION) {
+      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION)
+{
     setObjectName(QStringLiteral("TarnworkDlg"));
     setWindowTitle(QStringLiteral("Lumora"));
     FUpdating = false;
@@ -110,13 +120,15 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
     roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
     rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
-    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors, [this] { pb2_->update(); });
-    reinforcedPage_ = std::make_unique<TReinforcedPage>(*this, *this, FDrawColors, env_.Paths.ProgramDir(),
-                                                        [this] { pb2_->update(); });
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors,
+                                            [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(
+        *this, *this, FDrawColors, env_.Paths.ProgramDir(), [this] { pb2_->update(); });
     fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
     purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
     hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
-    purlinPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
+    purlinPage_->SetLoadCalculators(
+        &roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
     hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
     BuildMenus();
     BuildPanels();
@@ -172,11 +184,13 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     if (env_.StartTimers) timer1_->start();
 }
 
-TTarnworkDlg::~TTarnworkDlg() {
+TTarnworkDlg::~TTarnworkDlg()
+{
     if (qApp) qApp->removeEventFilter(this);
 }
 
-void TTarnworkDlg::BuildMenus() {
+void TTarnworkDlg::BuildMenus()
+{
     QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
     bar->setObjectName(QStringLiteral("ToolBar1"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
@@ -198,11 +212,10 @@ void TTarnworkDlg::BuildMenus() {
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("O&pcje"));
-    mdo1_ = AddAction(options, "Mdo1", "Korzystaj z Modułu Definicji Obciążeń", this,
-                      [] {});
+    mdo1_ = AddAction(options, "Mdo1", "Korzystaj z Modułu Definicji Obciążeń", this, [] {});
     mdo1_->setCheckable(true);
     mdo1_->setChecked(true);
-    mdo1_->setVisible(false);  // the load-definition library is never present here
+    mdo1_->setVisible(false); // the load-definition library is never present here
     AddAction(options, "Charakterystykadrewna1", "Charakterystyka drewna", this,
               [this] { Charakterystykadrewna1Click(); });
 
@@ -226,7 +239,8 @@ void TTarnworkDlg::BuildMenus() {
     connect(quitButton, &QAction::triggered, quit, &QAction::trigger);
 }
 
-void TTarnworkDlg::BuildPanels() {
+void TTarnworkDlg::BuildPanels()
+{
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->setObjectName(QStringLiteral("Splitter1"));
 
@@ -294,10 +308,12 @@ void TTarnworkDlg::BuildPanels() {
     setCentralWidget(split);
 }
 
-void TTarnworkDlg::BuildPages() {
+void TTarnworkDlg::BuildPages()
+{
     // "Przekrój"
-    notebook11_ = Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                          GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
+    notebook11_ =
+        Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
+                                GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
     auto* tab0 = new QWidget;
     tab0->setObjectName(QStringLiteral("TabSheet1"));
     (new QVBoxLayout(tab0))->addWidget(notebook11_);
@@ -309,9 +325,9 @@ void TTarnworkDlg::BuildPages() {
     // "Geometria"
     QWidget* hip = hipPage_->BuildGeometry();
     notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
-                                        rafterPage_->BuildGeometry(), hip, purlinPage_->BuildGeometry(),
-                                        GirderPage::BuildGeometria(), beamPage_->BuildGeometria(),
-                                        Titled("slup", "Słup")});
+                                        rafterPage_->BuildGeometry(), hip,
+                                        purlinPage_->BuildGeometry(), GirderPage::BuildGeometria(),
+                                        beamPage_->BuildGeometria(), Titled("slup", "Słup")});
     ColumnPage::BuildGeometry(notebook4_->widget(7));
     auto* tab2 = new QWidget;
     tab2->setObjectName(QStringLiteral("TabSheet2"));
@@ -353,8 +369,8 @@ void TTarnworkDlg::BuildPages() {
         ColumnPage::BuildLoads(column);
     }
     notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
-                                          hipPage_->BuildLoads(),
-                                          purlinPage_->BuildLoads(), GirderPage::BuildObciazenia(),
+                                          hipPage_->BuildLoads(), purlinPage_->BuildLoads(),
+                                          GirderPage::BuildObciazenia(),
                                           beamPage_->BuildObciazenia(), reinforced, column});
     auto* tab3 = new QWidget;
     tab3->setObjectName(QStringLiteral("TabSheet4"));
@@ -392,7 +408,8 @@ void TTarnworkDlg::BuildPages() {
     SectionLoadPage::Connect(*binder_, *this, *this);
     SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
     rafterPage_->Connect(*binder_);
-    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(), [this] { ElementToControls(); });
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(),
+                        [this] { ElementToControls(); });
     beamPage_->Connect(*binder_);
     GirderPage::Connect(*binder_, [this] { pb2_->update(); });
     reinforcedPage_->Connect(*binder_);
@@ -410,11 +427,13 @@ void TTarnworkDlg::BuildPages() {
                  [this] { ShowElementTypePages(); });
 }
 
-void TTarnworkDlg::Charakterystykadrewna1Click() {
+void TTarnworkDlg::Charakterystykadrewna1Click()
+{
     if (!timberDlg_) {
         timberDlg_ = new TTimber03150Dlg(env_.Timber, env_.Settings, this);
-        connect(timberDlg_, &TTimber03150Dlg::helpRequested, this,
-                Guarded([this](const QString& topic) { ShowHelpTopic(timberDlg_, FromQt(topic)); }));
+        connect(
+            timberDlg_, &TTimber03150Dlg::helpRequested, this,
+            Guarded([this](const QString& topic) { ShowHelpTopic(timberDlg_, FromQt(topic)); }));
     }
     if (timberDlg_->exec() != QDialog::Accepted) return;
     env_.Timber.LoadUserClasses();
@@ -426,7 +445,8 @@ void TTarnworkDlg::Charakterystykadrewna1Click() {
     Recalculate();
 }
 
-void TTarnworkDlg::ReadFormSettings() {
+void TTarnworkDlg::ReadFormSettings()
+{
     const QRect screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->availableGeometry()
                              : QRect(0, 0, 1024, 768);
@@ -440,7 +460,8 @@ void TTarnworkDlg::ReadFormSettings() {
     mdo1_->setChecked(ReadSetting(st, kSettingMdo));
 }
 
-void TTarnworkDlg::WriteFormSettings() {
+void TTarnworkDlg::WriteFormSettings()
+{
     const bool welcomeHidden = env_.Welcome && env_.Welcome->DontShowAgain();
     const bool showWelcome = env_.Welcome ? !welcomeHidden : FShowWelcome;
     SettingsStore& st = env_.Settings;
@@ -454,7 +475,8 @@ void TTarnworkDlg::WriteFormSettings() {
     WriteSetting(st, kSettingMdo, mdo1_->isChecked());
 }
 
-void TTarnworkDlg::showEvent(QShowEvent* Event) {
+void TTarnworkDlg::showEvent(QShowEvent* Event)
+{
     QMainWindow::showEvent(Event);
     if (!shown_) {
         shown_ = true;
@@ -466,7 +488,8 @@ void TTarnworkDlg::showEvent(QShowEvent* Event) {
     }
 }
 
-void TTarnworkDlg::FirstShow() {
+void TTarnworkDlg::FirstShow()
+{
     SetHelpFolder(env_.Paths.ProgramDir() + "help");
     mdo1_->setVisible(false);
     env_.Steel.Initialize();
@@ -483,8 +506,10 @@ void TTarnworkDlg::FirstShow() {
                                  : QRect(0, 0, 1024, 768);
         const int h = std::clamp(FSavedHeight, 200, std::max(200, screen.height()));
         const int w = std::clamp(FSavedWidth, 320, std::max(320, screen.width()));
-        const int x = std::clamp(FSavedLeft, screen.left(), std::max(screen.left(), screen.right() - w + 1));
-        const int y = std::clamp(FSavedTop, screen.top(), std::max(screen.top(), screen.bottom() - h + 1));
+        const int x =
+            std::clamp(FSavedLeft, screen.left(), std::max(screen.left(), screen.right() - w + 1));
+        const int y =
+            std::clamp(FSavedTop, screen.top(), std::max(screen.top(), screen.bottom() - h + 1));
         resize(w, h);
         move(x, y);
     }
@@ -495,7 +520,8 @@ void TTarnworkDlg::FirstShow() {
     Recalculate();
 }
 
-void TTarnworkDlg::FillElementTabs() {
+void TTarnworkDlg::FillElementTabs()
+{
     const QSignalBlocker block(tabs_);
     auto* tabs = static_cast<TMTabControl*>(tabs_);
     tabs->BeginUpdate();
@@ -507,12 +533,14 @@ void TTarnworkDlg::FillElementTabs() {
     tabs->EndUpdate();
 }
 
-void TTarnworkDlg::Timer1Timer() {
+void TTarnworkDlg::Timer1Timer()
+{
     timer2_->start();
     timer1_->stop();
 }
 
-void TTarnworkDlg::Timer2Timer() {
+void TTarnworkDlg::Timer2Timer()
+{
     timer2_->stop();
     if (env_.About) env_.About->EndSplash();
     oprogramie1_->setEnabled(true);
@@ -522,7 +550,8 @@ void TTarnworkDlg::Timer2Timer() {
     }
 }
 
-bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
+bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
     if (Watched == right_ && Event->type() == QEvent::Resize) UpdateResultsHeight();
     // Enter moves the focus on, as Tab does, except in a multi-line text.
     if (Event->type() == QEvent::KeyPress) {
@@ -538,7 +567,8 @@ bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event) {
     return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TTarnworkDlg::closeEvent(QCloseEvent* Event) {
+void TTarnworkDlg::closeEvent(QCloseEvent* Event)
+{
     try {
         if (!ConfirmDiscard()) {
             Event->ignore();

@@ -11,14 +11,18 @@
 #include <QFont>
 #include <QMainWindow>
 
+#include "model/record/ElementRec.h"
+
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
-#include "app/input/InputBinder.h"
-#include "drawing/DrawMath.h"
-#include "drawing/CommonColors.h"
+
 #include "report/pages/PageComposer.h"
 #include "report/ui/ReroraLibrary.h"
-#include "model/record/ElementRec.h"
+
+#include "drawing/CommonColors.h"
+#include "drawing/DrawMath.h"
+
+#include "app/input/InputBinder.h"
 
 class QAction;
 class QComboBox;
@@ -79,10 +83,10 @@ struct TTarnworkEnv {
     TTimber03150Service& Timber;
     TSteel03200Service& Steel;
     TCalculateSts& Trace;
-    ReroraLibrary& Rerora;         // the font and colour dialogs
-    TAbout2* About = nullptr;      // the splash, closed by the second timer
+    ReroraLibrary& Rerora;    // the font and colour dialogs
+    TAbout2* About = nullptr; // the splash, closed by the second timer
     TWelcomeDlg* Welcome = nullptr;
-    bool StartTimers = true;       // tests drive the timers' ticks themselves
+    bool StartTimers = true; // tests drive the timers' ticks themselves
 };
 
 class TTarnworkDlg : public QMainWindow, public InputHost {
@@ -118,14 +122,14 @@ public:
     // Project commands.
     void NewProject();
     void Nowy1Click();
-    void ToolButton5Click();  // open by dialog
+    void ToolButton5Click(); // open by dialog
     bool OpenProject(const std::string& FileName);
-    bool SaveProject();        // to FFileName, or through "Zapisz jako ..." without a name
+    bool SaveProject(); // to FFileName, or through "Zapisz jako ..." without a name
     bool SaveProjectAs();
     void Zapisz1Click();
     void FileSaveAsClick();
     void OpenExample(int Number);
-    void plik1Click(int Number);  // recent file n, the newest 1
+    void plik1Click(int Number); // recent file n, the newest 1
     void FileMenu3Popup();
     void AddRecentFile(const std::string& FileName);
     void BuildRecentFilesMenu();
@@ -135,19 +139,19 @@ public:
     bool ConfirmDiscard();
 
     // Element commands.
-    void ToolButton7Click();   // add
-    void ToolButton8Click();   // delete
-    void ToolButton11Click();  // copy
-    void ToolButton12Click();  // previous
-    void ToolButton13Click();  // next
+    void ToolButton7Click();  // add
+    void ToolButton8Click();  // delete
+    void ToolButton11Click(); // copy
+    void ToolButton12Click(); // previous
+    void ToolButton13Click(); // next
     void TabControl1Change(int Index);
-    void TabControl1DblClick();  // rename
+    void TabControl1DblClick(); // rename
     void Menaderelementw1Click();
     void Dodajelementyzpliku1Click();
     void UpdateElementButtons();
 
     // Output commands.
-    void DoWorda1Click(int Tag);  // 0 print, 1 into the word processor
+    void DoWorda1Click(int Tag); // 0 print, 1 into the word processor
     void Podgldwydruku1Click();
     void Ustawianiadrukarki1Click();
     void CopySchemeToClipboard();
@@ -277,8 +281,8 @@ private:
     TDrawingPane* pb2_ = nullptr;
     TStatusPane* pb1b_ = nullptr;
     QTextEdit* redit1_ = nullptr;
-    QAction* calculate1_ = nullptr;   // tool button
-    QAction* calculate11_ = nullptr;  // menu item
+    QAction* calculate1_ = nullptr;  // tool button
+    QAction* calculate11_ = nullptr; // menu item
     QAction* oprogramie1_ = nullptr;
     QAction* mdo1_ = nullptr;
     QWidget* right_ = nullptr;
@@ -286,7 +290,7 @@ private:
     QMenu* popupMenu1_ = nullptr;
     QAction* charPrzekroju1_ = nullptr;
     QAction* reakcje1_ = nullptr;
-    std::vector<QAction*> beamDiagrams_;  // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1: one choice
+    std::vector<QAction*> beamDiagrams_; // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1: one choice
     QAction* sbrp1_ = nullptr;
     QAction* n4_ = nullptr;
     QAction* kopiuj1_ = nullptr;

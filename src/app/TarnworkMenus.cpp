@@ -1,6 +1,4 @@
 // The context menus of the main window's drawing and results panes.
-#include "app/TarnworkDlg.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,10 +8,13 @@
 #include <QMenu>
 #include <QTextEdit>
 
-#include "app/Panes.h"
 #include "platform/SlotGuard.h"
 
-void TTarnworkDlg::BuildPaneMenus() {
+#include "app/Panes.h"
+#include "app/TarnworkDlg.h"
+
+void TTarnworkDlg::BuildPaneMenus()
+{
     popupMenu1_ = new QMenu(this);
     popupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
     auto item = [this](const char* Name, const char* Caption, bool Checked) {
@@ -64,7 +65,8 @@ void TTarnworkDlg::BuildPaneMenus() {
             Guarded([this](const QPoint& p) { ShowDrawingMenu(p); }));
 }
 
-void TTarnworkDlg::UpdateDrawingMenu() {
+void TTarnworkDlg::UpdateDrawingMenu()
+{
     const bool on = Continuous();
     const int k = ActiveElement().Params.Kind;
     charPrzekroju1_->setVisible(on && (k == 0 || k == 1));
@@ -76,12 +78,14 @@ void TTarnworkDlg::UpdateDrawingMenu() {
     kopiuj1_->setVisible(on);
 }
 
-void TTarnworkDlg::ShowDrawingMenu(const QPoint& At) {
+void TTarnworkDlg::ShowDrawingMenu(const QPoint& At)
+{
     UpdateDrawingMenu();
     popupMenu1_->exec(pb2_->mapToGlobal(At));
 }
 
-void TTarnworkDlg::ShowResultsMenu(const QPoint& At) {
+void TTarnworkDlg::ShowResultsMenu(const QPoint& At)
+{
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopupMenu2"));
     QAction* copy = menu.addAction(QStringLiteral("Kopiuj"));
@@ -100,7 +104,8 @@ void TTarnworkDlg::ShowResultsMenu(const QPoint& At) {
         ChooseResultsFont();
 }
 
-void TTarnworkDlg::UpdateResultsHeight() {
+void TTarnworkDlg::UpdateResultsHeight()
+{
     if (!right_ || !panel111_) return;
     const int requested = static_cast<int>(std::ceil(redit1_->document()->size().height()));
     const int limit = static_cast<int>(std::lround(0.65 * (right_->height() - panel9_->height())));

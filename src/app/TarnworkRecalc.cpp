@@ -1,47 +1,51 @@
 // The main window's recalculation road, its result panes and the kind pages.
-#include "app/TarnworkDlg.h"
-
-#include "app/pages/FastenerPage.h"
-
 #include <cmath>
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "analysis/common/CalcStatus.h"
-#include "app/ElementKinds.h"
-#include "app/pages/HipRafterPage.h"
-#include "app/pages/PurlinPage.h"
-#include "app/Panes.h"
-#include "app/ResultsView.h"
-#include "app/pages/SectionLoadPage.h"
-#include "app/pages/SectionPage.h"
-#include "app/pages/BattenPage.h"
-#include "app/pages/BeamPage.h"
-#include "app/pages/RafterPage.h"
-#include "app/pages/ReinforcedPage.h"
-#include "app/pages/TimberPage.h"
-#include "controls/RealEdit.h"
-#include "drawing/QPainterCanvas.h"
-#include "drawing/kinds/ElementDrawings.h"
 #include "model/record/ElementTexts.h"
-#include "platform/QtText.h"
+
+#include "analysis/common/CalcStatus.h"
+
 #include "project/CalcElement.h"
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "project/ui/CalculateSts.h"
 
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/ElementDrawings.h"
+
+#include "controls/RealEdit.h"
+#include "platform/QtText.h"
+
+#include "app/ElementKinds.h"
+#include "app/Panes.h"
+#include "app/ResultsView.h"
+#include "app/TarnworkDlg.h"
+#include "app/pages/BattenPage.h"
+#include "app/pages/BeamPage.h"
+#include "app/pages/FastenerPage.h"
+#include "app/pages/HipRafterPage.h"
+#include "app/pages/PurlinPage.h"
+#include "app/pages/RafterPage.h"
+#include "app/pages/ReinforcedPage.h"
+#include "app/pages/SectionLoadPage.h"
+#include "app/pages/SectionPage.h"
+#include "app/pages/TimberPage.h"
+
 namespace {
 
-void ShowInEdits(QWidget& Root, std::initializer_list<const char*> Names, double V) {
+void ShowInEdits(QWidget& Root, std::initializer_list<const char*> Names, double V)
+{
     for (const char* n : Names)
         if (auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) e->SetValue(V);
 }
@@ -50,13 +54,15 @@ void ShowInEdits(QWidget& Root, std::initializer_list<const char*> Names, double
 
 bool TTarnworkDlg::Continuous() const { return calculate1_->isChecked(); }
 
-void TTarnworkDlg::SetContinuous(bool On) {
+void TTarnworkDlg::SetContinuous(bool On)
+{
     calculate11_->setChecked(On);
     calculate1_->setChecked(On);
     Recalculate();
 }
 
-void TTarnworkDlg::Recalculate() {
+void TTarnworkDlg::Recalculate()
+{
     CalcTrace& trace = env_.Trace.Lines();
     if (!Continuous()) {
         FStatusIcon = IDI_EXCLAMATION;
@@ -91,7 +97,8 @@ void TTarnworkDlg::Recalculate() {
         e.Params.Mz = FCalcResult.BattenMz;
     }
     if (ok && kind == KindBeam && (FCalcResult.SpanMoment != 0 || FCalcResult.SupportMoment != 0)) {
-        e.Params.My = std::max(std::fabs(FCalcResult.SpanMoment), std::fabs(FCalcResult.SupportMoment));
+        e.Params.My =
+            std::max(std::fabs(FCalcResult.SpanMoment), std::fabs(FCalcResult.SupportMoment));
         e.Params.LateralLength = double(e.Params.EffectiveSpan);
         e.Params.Mz = 0.0;
         e.Params.V = FCalcResult.BeamVmax;
@@ -121,13 +128,15 @@ void TTarnworkDlg::Recalculate() {
     pb2_->update();
 }
 
-void TTarnworkDlg::ShowResults() {
+void TTarnworkDlg::ShowResults()
+{
     ShowResultsDocument(Continuous(), ActiveElement(), FCalcResult, env_.Trace.Lines(),
                         FResultsFontName, FResultsFontSize, *redit1_->document());
     UpdateResultsHeight();
 }
 
-void TTarnworkDlg::RefreshResultsKeepScroll() {
+void TTarnworkDlg::RefreshResultsKeepScroll()
+{
     // One pixel in: at a line's very top the point would still hit the line above.
     const int first = redit1_->cursorForPosition(QPoint(0, 1)).blockNumber();
     ShowResults();
@@ -142,13 +151,15 @@ void TTarnworkDlg::RefreshResultsKeepScroll() {
     }
 }
 
-void TTarnworkDlg::ChooseResultsFont() {
+void TTarnworkDlg::ChooseResultsFont()
+{
     if (!ShowFontDlg(env_.Rerora, this, FFontDlgPos, TKstFont::Report)) return;
     ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
     RefreshResultsKeepScroll();
 }
 
-void TTarnworkDlg::ChooseDrawColors() {
+void TTarnworkDlg::ChooseDrawColors()
+{
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
@@ -159,11 +170,13 @@ void TTarnworkDlg::ChooseDrawColors() {
     pb2_->update();
 }
 
-TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const {
+TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const
+{
     TDrawingOptions options;
     options.ShowProps = charPrzekroju1_ && charPrzekroju1_->isChecked();
     options.ShowReactions = reakcje1_ && reakcje1_->isChecked();
-    bool* diagrams[5] = {&options.SBMo, &options.SBMk, &options.SBMkd, &options.SBST, &options.SBUG};
+    bool* diagrams[5] = {&options.SBMo, &options.SBMk, &options.SBMkd, &options.SBST,
+                         &options.SBUG};
     for (std::size_t i = 0; i < beamDiagrams_.size() && i < 5; ++i)
         *diagrams[i] = beamDiagrams_[i]->isChecked();
     options.SBRP = sbrp1_ && sbrp1_->isChecked();
@@ -171,13 +184,15 @@ TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const {
     return options;
 }
 
-void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size) {
+void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size)
+{
     QPainterCanvas canvas(P);
-    PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(), FCalcResult,
-                     *FEnvelope, CurrentDrawingOptions());
+    PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(),
+                     FCalcResult, *FEnvelope, CurrentDrawingOptions());
 }
 
-void TTarnworkDlg::ShowElementTypePages() {
+void TTarnworkDlg::ShowElementTypePages()
+{
     const TElementRec& e = ActiveElement();
     const int kind = e.Params.Kind;
     const TKindPages p = PagesOfKind(kind);
@@ -196,7 +211,8 @@ void TTarnworkDlg::ShowElementTypePages() {
         l->setVisible(kind == 0 || kind == 7 || kind == 9);
 }
 
-void TTarnworkDlg::tryb1Change() {
+void TTarnworkDlg::tryb1Change()
+{
     if (FUpdating) return;
     const int kind = KindOfListText(FromQt(tryb1_->currentText()));
     TElementRec& e = ActiveElement();
@@ -211,7 +227,8 @@ void TTarnworkDlg::tryb1Change() {
 void TTarnworkDlg::FillTimberLists() { timberPage_->FillTimberLists(); }
 void TTarnworkDlg::UpdateTimberEdits() { timberPage_->UpdateTimberEdits(); }
 
-void TTarnworkDlg::ElementToControls() {
+void TTarnworkDlg::ElementToControls()
+{
     FUpdating = true;
     try {
         const TElementRec& e = ActiveElement();

@@ -7,7 +7,8 @@
 
 #include "drawing/kinds/ProgramPictures.h"
 
-QIcon ProgramIcon(const char* Name, TColor Fill) {
+QIcon ProgramIcon(const char* Name, TColor Fill)
+{
     const QImage normal = ProgramPicture(Name, Fill);
     if (normal.isNull()) return {};
     QIcon icon(QPixmap::fromImage(normal));
@@ -15,7 +16,8 @@ QIcon ProgramIcon(const char* Name, TColor Fill) {
     return icon;
 }
 
-void SetToolBarIcons(QToolBar& Bar, TColor Fill) {
+void SetToolBarIcons(QToolBar& Bar, TColor Fill)
+{
     for (QAction* a : Bar.actions()) {
         if (a->isSeparator()) continue;
         const QIcon icon = ProgramIcon(a->objectName().toUtf8().constData(), Fill);

@@ -11,19 +11,21 @@
 #include <QVBoxLayout>
 
 #include "model/text/Platform.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/SystemColors.h"
 
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
 namespace {
 
-const char* const kInvite =
-    "Otwórz plik przykładowych obliczeń, zmień niektóre dane,\n"
-    "wydrukuj go lub wstaw do edytora tekstu.";
+const char* const kInvite = "Otwórz plik przykładowych obliczeń, zmień niektóre dane,\n"
+                            "wydrukuj go lub wstaw do edytora tekstu.";
 
 // The row pictures, drawn: a sheet, two example sheets and a question mark.
-QIcon RowIcon(int Tag) {
+QIcon RowIcon(int Tag)
+{
     QPixmap pm(40, 40);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -52,7 +54,8 @@ QIcon RowIcon(int Tag) {
 
 } // namespace
 
-TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent) {
+TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("WelcomeDlg"));
     setWindowTitle(QStringLiteral("Witamy"));
     setFixedSize(489, 407);
@@ -113,10 +116,18 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent) {
         v->addWidget(frame);
         auto act = Guarded([this, tag = r.Tag] {
             switch (tag) {
-            case 10: SpeedButton4Click(); break;
-            case 11: SpeedButton1Click(); break;
-            case 12: SpeedButton2Click(); break;
-            default: Label6Click(); break;
+            case 10:
+                SpeedButton4Click();
+                break;
+            case 11:
+                SpeedButton1Click();
+                break;
+            case 12:
+                SpeedButton2Click();
+                break;
+            default:
+                Label6Click();
+                break;
             }
         });
         connect(b, &QToolButton::clicked, this, act);
@@ -132,33 +143,38 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent) {
     connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
     bottom->addWidget(cancel);
     v->addLayout(bottom);
-    installEventFilter(this);  // the window itself: no row
+    installEventFilter(this); // the window itself: no row
     Highlight(0);
 }
 
 bool TWelcomeDlg::DontShowAgain() const { return check_->isChecked(); }
 void TWelcomeDlg::SetDontShowAgain(bool On) { check_->setChecked(On); }
 
-void TWelcomeDlg::SpeedButton4Click() {
+void TWelcomeDlg::SpeedButton4Click()
+{
     done(2);
     if (OnNewProject) OnNewProject();
 }
 
-void TWelcomeDlg::SpeedButton1Click() {
+void TWelcomeDlg::SpeedButton1Click()
+{
     if (OnOpenExample) OnOpenExample(1);
     done(2);
 }
 
-void TWelcomeDlg::SpeedButton2Click() {
+void TWelcomeDlg::SpeedButton2Click()
+{
     if (OnOpenExample) OnOpenExample(2);
     done(2);
 }
 
-void TWelcomeDlg::Label6Click() {
+void TWelcomeDlg::Label6Click()
+{
     if (OnShowHelp) OnShowHelp();
 }
 
-void TWelcomeDlg::Highlight(int Tag) {
+void TWelcomeDlg::Highlight(int Tag)
+{
     for (QLabel* l : findChildren<QLabel*>()) {
         const int t = l->property("tag").toInt();
         if (t < 10 || t > 30) continue;
@@ -166,17 +182,27 @@ void TWelcomeDlg::Highlight(int Tag) {
     }
 }
 
-bool TWelcomeDlg::eventFilter(QObject* Watched, QEvent* Event) {
+bool TWelcomeDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
     if (Event->type() == QEvent::Enter) Highlight(Watched->property("tag").toInt());
     if (Event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(Watched)) {
         const int tag = Watched->property("tag").toInt();
         Guarded([this, tag] {
             switch (tag) {
-            case 10: SpeedButton4Click(); break;
-            case 11: SpeedButton1Click(); break;
-            case 12: SpeedButton2Click(); break;
-            case 13: Label6Click(); break;
-            default: break;
+            case 10:
+                SpeedButton4Click();
+                break;
+            case 11:
+                SpeedButton1Click();
+                break;
+            case 12:
+                SpeedButton2Click();
+                break;
+            case 13:
+                Label6Click();
+                break;
+            default:
+                break;
             }
         })();
         return tag >= 10;

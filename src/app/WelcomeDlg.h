@@ -23,10 +23,10 @@ public:
     void SetDontShowAgain(bool On);
 
     // The row actions.
-    void SpeedButton4Click();  // new project: the window closes first
-    void SpeedButton1Click();  // example 1: opened, then the window closes
-    void SpeedButton2Click();  // example 2
-    void Label6Click();        // the help; the window stays
+    void SpeedButton4Click(); // new project: the window closes first
+    void SpeedButton1Click(); // example 1: opened, then the window closes
+    void SpeedButton2Click(); // example 2
+    void Label6Click();       // the help; the window stays
 
     // Hover: the labels of the row with Tag turn blue, every other label black (0: none).
     void Highlight(int Tag);

@@ -28,9 +28,10 @@ constexpr TWhatsThis kTexts[] = {
                "obliczeniowe i stopień wykorzystania nośności każdego warunku normy."},
 };
 
-}  // namespace
+} // namespace
 
-void SetMainWindowWhatsThis(QWidget& Main) {
+void SetMainWindowWhatsThis(QWidget& Main)
+{
     for (const TWhatsThis& t : kTexts)
         if (auto* w = Main.findChild<QWidget*>(QLatin1String(t.Name)))
             w->setWhatsThis(QString::fromUtf8(t.Text));

@@ -12,13 +12,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "controls/RealEdit.h"
+#include "model/text/NumberFormat.h"
+
+#include "project/ui/HelpTopics.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/RealEdit.h"
 #include "platform/SlotGuard.h"
-#include "project/ui/HelpTopics.h"
 
 namespace {
 
@@ -28,16 +31,18 @@ public:
     TMuPanel(const double& Mu, QWidget* Parent) : QWidget(Parent), mu_(Mu) { setMinimumHeight(22); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         QPainterCanvas c(p);
         c.Brush().SetColor(clBtnFace);
         c.FillRect({0, 0, width(), height()});
         c.Brush().SetStyle(TBrushStyle::bsClear);
-        c.Font().Color = 0x800000;  // navy
+        c.Font().Color = 0x800000; // navy
         TRect r;
-        DrawFormattedText(c, 2, 2,
-                          "Współczynnik długości wyboczeniowej  %Sm%N = %B" + FormatFloat("0.00", mu_) + "%N", r);
+        DrawFormattedText(
+            c, 2, 2,
+            "Współczynnik długości wyboczeniowej  %Sm%N = %B" + FormatFloat("0.00", mu_) + "%N", r);
     }
 
 private:
@@ -47,7 +52,8 @@ private:
 // The picture of an end scheme: the member upright, its supports drawn at both ends
 // (clamp: hatched block; pin: triangle; sliding clamp: block on rollers; free: nothing),
 // timber in the fill colour.
-QPixmap SchemePicture(int Index) {
+QPixmap SchemePicture(int Index)
+{
     QPixmap pm(50, 80);
     pm.fill(Qt::white);
     QPainter p(&pm);
@@ -69,7 +75,8 @@ QPixmap SchemePicture(int Index) {
             for (int x = 12; x < 38; x += 5) p.drawLine(x, y, x + 4, y + dir * 5);
             break;
         case Pin:
-            p.drawPolygon(QPolygon({QPoint(25, y), QPoint(19, y + dir * 9), QPoint(31, y + dir * 9)}));
+            p.drawPolygon(
+                QPolygon({QPoint(25, y), QPoint(19, y + dir * 9), QPoint(31, y + dir * 9)}));
             p.drawLine(14, y + dir * 9, 36, y + dir * 9);
             break;
         case Slide:
@@ -78,7 +85,8 @@ QPixmap SchemePicture(int Index) {
             p.drawEllipse(QPoint(34, y + dir * 4), 3, 3);
             p.drawLine(10, y + dir * 8, 40, y + dir * 8);
             break;
-        case Free: break;
+        case Free:
+            break;
         }
     }
     return pm;
@@ -86,24 +94,32 @@ QPixmap SchemePicture(int Index) {
 
 } // namespace
 
-QString TWspWybSlupDrDlg::SchemeDescription(int Index) {
+QString TWspWybSlupDrDlg::SchemeDescription(int Index)
+{
     switch (Index) {
-    case 0: return QStringLiteral("pręt o końcach sztywno zamocowanych w nieprzesuwnych podporach");
+    case 0:
+        return QStringLiteral("pręt o końcach sztywno zamocowanych w nieprzesuwnych podporach");
     case 1:
-        return QStringLiteral("pręt o jednym końcu sztywno zamocowanym, a drugim opartym przegubowo na podporach "
-                              "nieprzesuwnych");
-    case 2: return QStringLiteral("pręt o obu końcach opartych przegubowo na podporach nieprzesuwnych");
+        return QStringLiteral(
+            "pręt o jednym końcu sztywno zamocowanym, a drugim opartym przegubowo na podporach "
+            "nieprzesuwnych");
+    case 2:
+        return QStringLiteral("pręt o obu końcach opartych przegubowo na podporach nieprzesuwnych");
     case 3:
-        return QStringLiteral("pręt o jednym końcu opartym przegubowo na nieprzesuwnej podporze, a drugim "
-                              "zamocowanym w podporze przesuwnej");
+        return QStringLiteral(
+            "pręt o jednym końcu opartym przegubowo na nieprzesuwnej podporze, a drugim "
+            "zamocowanym w podporze przesuwnej");
     case 4:
-        return QStringLiteral("pręt o jednym końcu sztywno zamocowanym w nieprzesuwnej podporze, a drugim "
-                              "swobodnym");
-    default: return {};
+        return QStringLiteral(
+            "pręt o jednym końcu sztywno zamocowanym w nieprzesuwnej podporze, a drugim "
+            "swobodnym");
+    default:
+        return {};
     }
 }
 
-TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent) {
+TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("WspWybSlupDrDlg"));
     setWindowTitle(QStringLiteral("Współczynnik długości wyboczeniowej"));
     auto* v = new QVBoxLayout(this);
@@ -151,7 +167,8 @@ TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent) {
         return r;
     };
     pas1_ = radio("pas1", "pas - wyboczenie w płaszczyźnie kraty", 1);
-    pas2_ = radio("pas2", "pas usztywniony płatwiami, tężnikami itp. - wyboczenia z płaszczyzny kraty", 2);
+    pas2_ = radio("pas2",
+                  "pas usztywniony płatwiami, tężnikami itp. - wyboczenia z płaszczyzny kraty", 2);
     Label2_ = new QLabel(QStringLiteral("rozstaw pomiędzy stężeniami"), truss);
     Label2_->setObjectName(QStringLiteral("Label2"));
     Label3_ = new QLabel(QStringLiteral("a [m] ="), truss);
@@ -169,7 +186,9 @@ TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent) {
     auto* cl = new QVBoxLayout(conn);
     cl->setContentsMargins(20, 0, 0, 0);
     polaczenie1_ = new QRadioButton(
-        QStringLiteral("w przypadku połączenia z pasami na sworznie lub pojedynczą wiązkę pierścieni"), conn);
+        QStringLiteral(
+            "w przypadku połączenia z pasami na sworznie lub pojedynczą wiązkę pierścieni"),
+        conn);
     polaczenie1_->setObjectName(QStringLiteral("polaczenie1"));
     polaczenie2_ = new QRadioButton(QStringLiteral("przy innych połączeniach"), conn);
     polaczenie2_->setObjectName(QStringLiteral("polaczenie2"));
@@ -213,28 +232,40 @@ TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent) {
         connect(r, &QRadioButton::clicked, this, changed);
     for (QRadioButton* r : {polaczenie1_, polaczenie2_})
         connect(r, &QRadioButton::clicked, this, Guarded([this] { ComputeBucklingFactor(); }));
-    connect(PretTyp2_, &QListWidget::currentRowChanged, this, Guarded([this] { PretTyp2Change(); }));
-    for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked, &TSpinSpeedRealEdit::DownClicked})
+    connect(PretTyp2_, &QListWidget::currentRowChanged, this,
+            Guarded([this] { PretTyp2Change(); }));
+    for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                     &TSpinSpeedRealEdit::DownClicked})
         connect(a1_, sig, this, Guarded([this] { ComputeBucklingFactor(); }));
 }
 
-void TWspWybSlupDrDlg::showEvent(QShowEvent* Event) {
+void TWspWybSlupDrDlg::showEvent(QShowEvent* Event)
+{
     QDialog::showEvent(Event);
     OK = 0;
     FormShow();
 }
 
-void TWspWybSlupDrDlg::FormShow() {
+void TWspWybSlupDrDlg::FormShow()
+{
     const QSignalBlocker block(PretTyp2_);
     (Scheme.KnownScheme ? prety1_ : element_kratownicy1_)->setChecked(true);
     const int index = Scheme.SchemeIndex;
     PretTyp2_->setCurrentRow(index >= 0 && index < 5 ? index : 0);
     Label1_->setText(SchemeDescription(PretTyp2_->currentRow()));
     switch (int(Scheme.TrussCase)) {
-    case 1: pas2_->setChecked(true); break;
-    case 2: slupek1_->setChecked(true); break;
-    case 3: slupek2_->setChecked(true); break;
-    default: pas1_->setChecked(true); break;
+    case 1:
+        pas2_->setChecked(true);
+        break;
+    case 2:
+        slupek1_->setChecked(true);
+        break;
+    case 3:
+        slupek2_->setChecked(true);
+        break;
+    default:
+        pas1_->setChecked(true);
+        break;
     }
     a1_->SetMaxValue(ColumnHeight);
     const double a = Scheme.BracingSpacing;
@@ -244,12 +275,14 @@ void TWspWybSlupDrDlg::FormShow() {
     ComputeBucklingFactor();
 }
 
-void TWspWybSlupDrDlg::PretTyp2Change() {
+void TWspWybSlupDrDlg::PretTyp2Change()
+{
     Label1_->setText(SchemeDescription(PretTyp2_->currentRow()));
     ComputeBucklingFactor();
 }
 
-void TWspWybSlupDrDlg::UpdateBucklingControls() {
+void TWspWybSlupDrDlg::UpdateBucklingControls()
+{
     const bool known = prety1_->isChecked();
     const bool truss = element_kratownicy1_->isChecked();
     PretTyp2_->setEnabled(known);
@@ -264,7 +297,8 @@ void TWspWybSlupDrDlg::UpdateBucklingControls() {
     polaczenie2_->setEnabled(post);
 }
 
-void TWspWybSlupDrDlg::ComputeBucklingFactor() {
+void TWspWybSlupDrDlg::ComputeBucklingFactor()
+{
     static constexpr double kKnown[5] = {0.7, 0.85, 1.0, 1.5, 2.0};
     if (prety1_->isChecked()) {
         const int i = PretTyp2_->currentRow();
@@ -280,12 +314,16 @@ void TWspWybSlupDrDlg::ComputeBucklingFactor() {
     PB1_->update();
 }
 
-void TWspWybSlupDrDlg::OKBtnClick() {
+void TWspWybSlupDrDlg::OKBtnClick()
+{
     if (!a1_->CheckLeave()) return;
     ComputeBucklingFactor();
     Scheme.KnownScheme = prety1_->isChecked() ? 1 : 0;
     Scheme.SchemeIndex = std::max(0, PretTyp2_->currentRow());
-    Scheme.TrussCase = pas2_->isChecked() ? 1 : slupek1_->isChecked() ? 2 : slupek2_->isChecked() ? 3 : 0;
+    Scheme.TrussCase = pas2_->isChecked()      ? 1
+                       : slupek1_->isChecked() ? 2
+                       : slupek2_->isChecked() ? 3
+                                               : 0;
     Scheme.BracingSpacing = a1_->Value();
     Scheme.PinConnection = polaczenie1_->isChecked() ? 1 : 0;
     OK = 1;

@@ -20,7 +20,7 @@ public:
     // Public fields.
     int OK = 0;
     double Mu = 1.0;
-    double ColumnHeight = 1.0;  // m
+    double ColumnHeight = 1.0; // m
     TBucklingScheme Scheme{};
 
     // The description of an end scheme 0..4 ("" for any other).

@@ -1,9 +1,6 @@
 #include "app/ZaciosDlg.h"
 
-#include "app/RoofDialogSupport.h"
-#include "drawing/QPainterCanvas.h"
-
-#include "controls/RealEdit.h"
+#include <algorithm>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,9 +10,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include "drawing/QPainterCanvas.h"
 
-TZaciosDlg::TZaciosDlg(QWidget* Parent) : QDialog(Parent) {
+#include "controls/RealEdit.h"
+
+#include "app/RoofDialogSupport.h"
+
+TZaciosDlg::TZaciosDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("ZaciosDlg"));
     setWindowTitle(QStringLiteral("Oparcie krokwi"));
     image_ = new QLabel(this);
@@ -32,7 +34,8 @@ TZaciosDlg::TZaciosDlg(QWidget* Parent) : QDialog(Parent) {
     t1_->SetMinValue(3);
     t1_->setToolTip(label3_->toolTip());
     zacios0_ = new QRadioButton(
-        QStringLiteral("oparcie bez zaciosu, z zastosowaniem\ndodatkowych elementów (oporowych)"), this);
+        QStringLiteral("oparcie bez zaciosu, z zastosowaniem\ndodatkowych elementów (oporowych)"),
+        this);
     zacios0_->setObjectName(QStringLiteral("zacios0"));
 
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -64,11 +67,13 @@ TZaciosDlg::TZaciosDlg(QWidget* Parent) : QDialog(Parent) {
     connect(zacios1_, &QRadioButton::clicked, this, roofdlg::Guard([this] { UpdateState(); }));
     connect(ok, &QPushButton::clicked, this, roofdlg::Guard([this] { OkClick(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [this] { emit HelpRequested(QStringLiteral("zaciosmurlata")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { emit HelpRequested(QStringLiteral("zaciosmurlata")); });
     roofdlg::EnterMovesFocus(*this);
 }
 
-void TZaciosDlg::showEvent(QShowEvent* Event) {
+void TZaciosDlg::showEvent(QShowEvent* Event)
+{
     t1_->SetMaxValue(std::max(h / 3, 3.0));
     t1_->SetValue(t);
     zacios0_->setChecked(t == 0);
@@ -77,19 +82,22 @@ void TZaciosDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TZaciosDlg::UpdateState() {
+void TZaciosDlg::UpdateState()
+{
     const bool notch = zacios1_->isChecked();
     label3_->setEnabled(notch);
     t1_->SetEnabled(notch);
     image_->setPixmap(QPixmap::fromImage(SchemePicture(!zacios0_->isChecked(), Colors)));
 }
 
-void TZaciosDlg::OkClick() {
+void TZaciosDlg::OkClick()
+{
     t = zacios0_->isChecked() ? 0.0 : t1_->Value();
     accept();
 }
 
-QImage TZaciosDlg::SchemePicture(bool Notch, const TCommonColors& Colors) {
+QImage TZaciosDlg::SchemePicture(bool Notch, const TCommonColors& Colors)
+{
     QImage img(160, 120, QImage::Format_RGB32);
     img.fill(QColor(0xF0, 0xF0, 0xF0));
     QPainter painter(&img);

@@ -6,10 +6,10 @@
 //   dlg.h = 16; dlg.t = tk; dlg.Colors = colors;
 //   if (dlg.exec() == QDialog::Accepted) tk = dlg.t;
 
-#include "drawing/CommonColors.h"
-
 #include <QDialog>
 #include <QImage>
+
+#include "drawing/CommonColors.h"
 
 class TSpinRealEdit;
 class QLabel;
@@ -20,8 +20,8 @@ class TZaciosDlg : public QDialog {
 public:
     explicit TZaciosDlg(QWidget* Parent = nullptr);
 
-    double h = 0;  // section height, cm
-    double t = 0;  // notch depth, cm; 0 without notch
+    double h = 0; // section height, cm
+    double t = 0; // notch depth, cm; 0 without notch
     TCommonColors Colors = DefaultDrawColors();
 
     // The scheme: "ZACIOS_MURLATA_0" (no notch) or "_1", timber in the fill colour.

@@ -4,11 +4,11 @@
 // and a cell editor that may carry an ellipsis button or a drop-down list of texts to pick
 // from (TMCoolGrid). The owner answers through the callbacks; unset ones leave the defaults.
 
+#include <functional>
+
 #include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
-
-#include <functional>
 
 enum class TFormatKind : unsigned char { fkNone, fkInteger, fkReal, fkTwoDecimals, fkDate };
 enum class TEditStyle : unsigned char { esPlain, esEllipsis, esPickList };
@@ -58,6 +58,6 @@ public:
     QWidget* InplaceEditor() const { return editor_; }
 
 private:
-    QPointer<QWidget> editor_;   // clears itself when the editor goes, also while the grid does
+    QPointer<QWidget> editor_; // clears itself when the editor goes, also while the grid does
     friend class TCoolGridDelegate;
 };

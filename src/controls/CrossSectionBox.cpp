@@ -1,5 +1,7 @@
 #include "controls/CrossSectionBox.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,15 +11,17 @@
 #include <QStyleOptionFocusRect>
 #include <QToolButton>
 
-#include <algorithm>
-
 namespace {
 
-QImage Picture(const TPictureSource& Source, const QString& Name) { return Source ? Source(Name) : QImage(); }
+QImage Picture(const TPictureSource& Source, const QString& Name)
+{
+    return Source ? Source(Name) : QImage();
+}
 
 } // namespace
 
-TCustomDropPanel::TCustomDropPanel(QWidget* Parent, Qt::WindowFlags Flags) : QFrame(Parent, Flags) {
+TCustomDropPanel::TCustomDropPanel(QWidget* Parent, Qt::WindowFlags Flags) : QFrame(Parent, Flags)
+{
     resize(101, 262);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
@@ -35,20 +39,20 @@ TCustomDropPanel::TCustomDropPanel(QWidget* Parent, Qt::WindowFlags Flags) : QFr
     }
 }
 
-void TCustomDropPanel::SetItemsEnabled(bool Enabled) {
-    for (QToolButton* b : buttons_)
-        b->setEnabled(Enabled);
+void TCustomDropPanel::SetItemsEnabled(bool Enabled)
+{
+    for (QToolButton* b : buttons_) b->setEnabled(Enabled);
 }
 
-void TCustomDropPanel::Clicked(int K) {
-    if (!attached_ || !isVisible())
-        return;
+void TCustomDropPanel::Clicked(int K)
+{
+    if (!attached_ || !isVisible()) return;
     SelectedItem = K;
-    if (OnSelectedColor)
-        OnSelectedColor();
+    if (OnSelectedColor) OnSelectedColor();
 }
 
-void TCustomDropPanel::LayoutButtons() {
+void TCustomDropPanel::LayoutButtons()
+{
     const int n = std::min<int>(Names.size(), kMaxItems), c = std::max(1, ColCount);
     const int w = ItemWidth, h = ItemHeight;
     resize(std::min((w + 10) * c + 8, n * (w + 10) + 8), (n + c - 1) / c * (h + 2) + 8);
@@ -71,20 +75,21 @@ void TCustomDropPanel::LayoutButtons() {
             b->hide();
         }
     }
-    if (SelectedItem >= 0 && SelectedItem < n)
-        buttons_[SelectedItem]->setChecked(true);
+    if (SelectedItem >= 0 && SelectedItem < n) buttons_[SelectedItem]->setChecked(true);
     attached_ = true;
     update();
 }
 
 TXPDropPanel::TXPDropPanel(QWidget* Parent)
-    : TCustomDropPanel(Parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : TCustomDropPanel(Parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFrameShape(QFrame::Box);
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-TCrossSectionBox::TCrossSectionBox(QWidget* Parent) : QFrame(Parent) {
+TCrossSectionBox::TCrossSectionBox(QWidget* Parent) : QFrame(Parent)
+{
     setFrameShape(QFrame::StyledPanel);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -104,38 +109,42 @@ TCrossSectionBox::TCrossSectionBox(QWidget* Parent) : QFrame(Parent) {
 
 TCrossSectionBox::~TCrossSectionBox() = default;
 
-void TCrossSectionBox::SetItems(const QStringList& Items) {
+void TCrossSectionBox::SetItems(const QStringList& Items)
+{
     items_ = Items.mid(0, TCustomDropPanel::kMaxItems);
     SetItemIndex(itemIndex_);
     update();
 }
 
-void TCrossSectionBox::SetItemIndex(int Index) {
+void TCrossSectionBox::SetItemIndex(int Index)
+{
     itemIndex_ = items_.isEmpty() ? 0 : std::clamp(Index, 0, int(items_.size()) - 1);
     update();
 }
 
-void TCrossSectionBox::SetItemHeight(int H) {
+void TCrossSectionBox::SetItemHeight(int H)
+{
     itemHeight_ = H;
     setFixedHeight(H + 8);
 }
 
-void TCrossSectionBox::SetSpeedButtonVisible(bool Visible) {
+void TCrossSectionBox::SetSpeedButtonVisible(bool Visible)
+{
     speedVisible_ = Visible;
     button_->setVisible(Visible);
     update();
 }
 
-void TCrossSectionBox::ButtonClick() {
+void TCrossSectionBox::ButtonClick()
+{
     setFocus();
     DropDown();
 }
 
-void TCrossSectionBox::DropDown() {
-    if (shown_)
-        return;
-    if (OnDropDown)
-        OnDropDown();
+void TCrossSectionBox::DropDown()
+{
+    if (shown_) return;
+    if (OnDropDown) OnDropDown();
     panel_->ColCount = std::max(1, ItemColCount);
     panel_->ItemWidth = ItemWidth;
     panel_->ItemHeight = itemHeight_;
@@ -144,55 +153,53 @@ void TCrossSectionBox::DropDown() {
     panel_->PictureSource = PictureSource;
     panel_->LayoutButtons();
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1 << 15, 1 << 15);
+    const QRect screen =
+        this->screen() ? this->screen()->geometry() : QRect(0, 0, 1 << 15, 1 << 15);
     int top = topLeft.y() + height(), left = topLeft.x();
-    if (top + panel_->height() > screen.bottom())
-        top = topLeft.y() - panel_->height();
-    if (left + panel_->width() > screen.right())
-        left = topLeft.x() + width() - panel_->width();
+    if (top + panel_->height() > screen.bottom()) top = topLeft.y() - panel_->height();
+    if (left + panel_->width() > screen.right()) left = topLeft.x() + width() - panel_->width();
     panel_->move(left, top);
     shown_ = true;
     panel_->show();
     update();
 }
 
-void TCrossSectionBox::CloseUp(bool Accept) {
-    if (!shown_)
-        return;
+void TCrossSectionBox::CloseUp(bool Accept)
+{
+    if (!shown_) return;
     panel_->hide();
     shown_ = false;
     update();
     if (Accept && panel_->SelectedItem != itemIndex_) {
         itemIndex_ = panel_->SelectedItem;
         update();
-        if (OnChange)
-            OnChange();
+        if (OnChange) OnChange();
     }
-    if (OnCloseUp)
-        OnCloseUp();
+    if (OnCloseUp) OnCloseUp();
     setFocus();
 }
 
-void TCrossSectionBox::PanelPicked() {
+void TCrossSectionBox::PanelPicked()
+{
     repaint();
     CloseUp(true);
 }
 
-void TCrossSectionBox::Step(int Delta) {
-    if (items_.isEmpty())
-        return;
+void TCrossSectionBox::Step(int Delta)
+{
+    if (items_.isEmpty()) return;
     const int next = std::clamp(itemIndex_ + Delta, 0, int(items_.size()) - 1);
-    if (next == itemIndex_)
-        return;
+    if (next == itemIndex_) return;
     itemIndex_ = next;
     update();
-    if (OnChange)
-        OnChange();
+    if (OnChange) OnChange();
 }
 
-void TCrossSectionBox::keyPressEvent(QKeyEvent* E) {
+void TCrossSectionBox::keyPressEvent(QKeyEvent* E)
+{
     const bool alt = E->modifiers() & Qt::AltModifier;
-    if (shown_ && !alt && (E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter || E->key() == Qt::Key_Escape)) {
+    if (shown_ && !alt &&
+        (E->key() == Qt::Key_Return || E->key() == Qt::Key_Enter || E->key() == Qt::Key_Escape)) {
         CloseUp(E->key() != Qt::Key_Escape);
         return;
     }
@@ -205,14 +212,21 @@ void TCrossSectionBox::keyPressEvent(QKeyEvent* E) {
     }
     switch (E->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left: Step(-1); break;
+    case Qt::Key_Left:
+        Step(-1);
+        break;
     case Qt::Key_Down:
-    case Qt::Key_Right: Step(1); break;
-    default: QFrame::keyPressEvent(E); break;
+    case Qt::Key_Right:
+        Step(1);
+        break;
+    default:
+        QFrame::keyPressEvent(E);
+        break;
     }
 }
 
-void TCrossSectionBox::mousePressEvent(QMouseEvent* E) {
+void TCrossSectionBox::mousePressEvent(QMouseEvent* E)
+{
     if (E->button() == Qt::LeftButton) {
         setFocus();
         if (shown_)
@@ -223,25 +237,29 @@ void TCrossSectionBox::mousePressEvent(QMouseEvent* E) {
     QFrame::mousePressEvent(E);
 }
 
-void TCrossSectionBox::focusInEvent(QFocusEvent* E) {
+void TCrossSectionBox::focusInEvent(QFocusEvent* E)
+{
     QFrame::focusInEvent(E);
     update();
 }
 
-void TCrossSectionBox::focusOutEvent(QFocusEvent* E) {
+void TCrossSectionBox::focusOutEvent(QFocusEvent* E)
+{
     QFrame::focusOutEvent(E);
     // The panel itself never takes the focus; any other focus change closes it.
     CloseUp(false);
     update();
 }
 
-void TCrossSectionBox::resizeEvent(QResizeEvent* E) {
+void TCrossSectionBox::resizeEvent(QResizeEvent* E)
+{
     QFrame::resizeEvent(E);
     const int w = std::max(16, style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     button_->setGeometry(width() - w - 4, 2, w, height() - 4);
 }
 
-void TCrossSectionBox::changeEvent(QEvent* E) {
+void TCrossSectionBox::changeEvent(QEvent* E)
+{
     QFrame::changeEvent(E);
     if (E->type() == QEvent::EnabledChange) {
         button_->setEnabled(isEnabled());
@@ -250,7 +268,8 @@ void TCrossSectionBox::changeEvent(QEvent* E) {
     }
 }
 
-void TCrossSectionBox::paintEvent(QPaintEvent* E) {
+void TCrossSectionBox::paintEvent(QPaintEvent* E)
+{
     QFrame::paintEvent(E);
     QPainter p(this);
     const int buttons = speedVisible_ ? button_->width() : 0;
@@ -277,12 +296,10 @@ void TCrossSectionBox::paintEvent(QPaintEvent* E) {
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
     }
     r.adjust(1, 0, -1, 0);
-    if (items_.isEmpty())
-        return;
+    if (items_.isEmpty()) return;
     QImage img = Picture(PictureSource, items_[itemIndex_]);
-    if (img.isNull())
-        return;
-    if (!isEnabled())
-        img = img.convertToFormat(QImage::Format_Grayscale8);
-    p.drawImage(r.left() + (r.width() - img.width()) / 2, r.top() + (r.height() - img.height()) / 2, img);
+    if (img.isNull()) return;
+    if (!isEnabled()) img = img.convertToFormat(QImage::Format_Grayscale8);
+    p.drawImage(r.left() + (r.width() - img.width()) / 2, r.top() + (r.height() - img.height()) / 2,
+                img);
 }

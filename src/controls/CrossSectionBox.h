@@ -4,12 +4,12 @@
 // (TXPDropPanel). The box holds the pictures' names only; PictureSource turns a name into
 // its image (the program's pictures are drawn in code, ExplanatoryPictures.h).
 
+#include <array>
+#include <functional>
+
 #include <QFrame>
 #include <QImage>
 #include <QStringList>
-
-#include <array>
-#include <functional>
 
 class QToolButton;
 

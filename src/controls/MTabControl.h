@@ -12,7 +12,8 @@ public:
     // Many tabs at once: the bar lays all its tabs out after each insertion, so while
     // they are added every tab measures as nothing; the end lays them out for real.
     void BeginUpdate() { bulk_ = true; }
-    void EndUpdate() {
+    void EndUpdate()
+    {
         bulk_ = false;
         if (count() > 0) setTabText(0, tabText(0));
     }
@@ -21,10 +22,12 @@ signals:
     void DblClick();
 
 protected:
-    QSize tabSizeHint(int Index) const override {
+    QSize tabSizeHint(int Index) const override
+    {
         return bulk_ ? QSize(1, 1) : QTabBar::tabSizeHint(Index);
     }
-    void mouseDoubleClickEvent(QMouseEvent* Event) override {
+    void mouseDoubleClickEvent(QMouseEvent* Event) override
+    {
         QTabBar::mouseDoubleClickEvent(Event);
         emit DblClick();
     }

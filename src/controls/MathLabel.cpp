@@ -12,7 +12,8 @@ namespace {
 
 const QString kHeightProbe = QStringLiteral("ŹWg");
 
-QString SymbolText(const QString& Latin) {
+QString SymbolText(const QString& Latin)
+{
     QString out;
     for (QChar c : Latin) {
         const ushort u = c.unicode();
@@ -28,31 +29,35 @@ QString SymbolText(const QString& Latin) {
     return out;
 }
 
-bool IsMarker(QChar c) {
+bool IsMarker(QChar c)
+{
     return c == QLatin1Char('!') || c == QLatin1Char('_') || c == QLatin1Char('@');
 }
 
 } // namespace
 
-TMathLabel::TMathLabel(const QString& Caption, QWidget* Parent)
-    : QWidget(Parent), caption_(Caption) {
+TMathLabel::TMathLabel(const QString& Caption, QWidget* Parent) : QWidget(Parent), caption_(Caption)
+{
     indexFont_ = font();
     indexFont_.setPointSizeF(font().pointSizeF() * 0.8);
 }
 
-void TMathLabel::SetCaption(const QString& Caption) {
+void TMathLabel::SetCaption(const QString& Caption)
+{
     caption_ = Caption;
     updateGeometry();
     update();
 }
 
-void TMathLabel::SetIndexFont(const QFont& Font) {
+void TMathLabel::SetIndexFont(const QFont& Font)
+{
     indexFont_ = Font;
     updateGeometry();
     update();
 }
 
-std::vector<TMathLabel::TPiece> TMathLabel::Parse(const QString& Caption) {
+std::vector<TMathLabel::TPiece> TMathLabel::Parse(const QString& Caption)
+{
     std::vector<TPiece> pieces;
     const int n = static_cast<int>(Caption.size());
     int i = 0;
@@ -80,7 +85,8 @@ std::vector<TMathLabel::TPiece> TMathLabel::Parse(const QString& Caption) {
     return pieces;
 }
 
-QSize TMathLabel::sizeHint() const {
+QSize TMathLabel::sizeHint() const
+{
     const QFontMetrics fm(font());
     const QFontMetrics im(indexFont_);
     int w = 0;
@@ -91,18 +97,20 @@ QSize TMathLabel::sizeHint() const {
     return {w + 2, fm.height() + im.height() / 2};
 }
 
-void TMathLabel::changeEvent(QEvent* Event) {
+void TMathLabel::changeEvent(QEvent* Event)
+{
     QWidget::changeEvent(Event);
     if (Event->type() == QEvent::EnabledChange || Event->type() == QEvent::FontChange) update();
 }
 
-void TMathLabel::paintEvent(QPaintEvent*) {
+void TMathLabel::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     const QFontMetrics fm(font());
     const QFontMetrics im(indexFont_);
     const int th = fm.boundingRect(kHeightProbe).height();
     const int ih = im.boundingRect(kHeightProbe).height();
-    const int y0 = std::abs(height() - th) / 2;  // top of normal text
+    const int y0 = std::abs(height() - th) / 2; // top of normal text
     int x = 0;
     auto draw = [&](const QString& text, const QFont& f, int top) {
         p.setFont(f);

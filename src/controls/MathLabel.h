@@ -3,11 +3,11 @@
 // superscript, "@" around Symbol-font text (drawn as the Greek letters it stands for); a
 // doubled marker is the marker itself. "l_ey_ =", "@s@_c,90,d_ [MPa] =".
 
+#include <vector>
+
 #include <QFont>
 #include <QString>
 #include <QWidget>
-
-#include <vector>
 
 class TMathLabel : public QWidget {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     enum class PieceKind { Plain, Superscript, Subscript, Symbol };
     struct TPiece {
         PieceKind Kind;
-        QString Text;  // Symbol pieces already turned into the letters they show
+        QString Text; // Symbol pieces already turned into the letters they show
     };
     // The caption cut into the pieces the label draws, in order.
     static std::vector<TPiece> Parse(const QString& Caption);

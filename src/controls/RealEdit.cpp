@@ -13,20 +13,23 @@
 
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
 #include "platform/QtText.h"
 
 namespace {
 
 constexpr int kButtonWidth = 15;
 
-const std::vector<double>& SawnSizes() {
+const std::vector<double>& SawnSizes()
+{
     static const std::vector<double> t = {0,    1.9,  2.2,  2.5,  2.8,  3.2,  3.8,  4.5,
                                           5.0,  6.3,  7.5,  10.0, 11.5, 12.5, 14.0, 15.0,
                                           16.0, 17.5, 20.0, 22.5, 25.0, 27.5};
     return t;
 }
 
-const std::vector<double>& GlulamSizes() {
+const std::vector<double>& GlulamSizes()
+{
     static const std::vector<double> t = [] {
         std::vector<double> v = {0, 8, 10, 12, 14, 16, 18, 20, 22, 26, 32, 40};
         for (int s = 45; s <= 170; s += 5) v.push_back(s);
@@ -43,9 +46,12 @@ QString IntText(double V) { return QString::number(static_cast<long long>(std::l
 } // namespace
 
 TSpinSpeedRealEdit::TSpinSpeedRealEdit(QWidget* Parent)
-    : TSpinSpeedRealEdit(Kind::SpinSpeedReal, Parent) {}
+    : TSpinSpeedRealEdit(Kind::SpinSpeedReal, Parent)
+{
+}
 
-TSpinSpeedRealEdit::TSpinSpeedRealEdit(Kind K, QWidget* Parent) : QLineEdit(Parent), kind_(K) {
+TSpinSpeedRealEdit::TSpinSpeedRealEdit(Kind K, QWidget* Parent) : QLineEdit(Parent), kind_(K)
+{
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const bool spin = K == Kind::SpinReal || K == Kind::SpinSpeedReal || K == Kind::Timber ||
                       K == Kind::IntegerSpin;
@@ -79,35 +85,41 @@ TSpinSpeedRealEdit::TSpinSpeedRealEdit(Kind K, QWidget* Parent) : QLineEdit(Pare
 bool TSpinSpeedRealEdit::HasSpin() const { return up_ && upDownVisible_; }
 bool TSpinSpeedRealEdit::HasSpeed() const { return speed_ && speedVisible_; }
 
-void TSpinSpeedRealEdit::SetSpeedButtonVisible(bool On) {
+void TSpinSpeedRealEdit::SetSpeedButtonVisible(bool On)
+{
     speedVisible_ = On;
     LayOutButtons();
 }
 
-void TSpinSpeedRealEdit::SetUpDownVisible(bool On) {
+void TSpinSpeedRealEdit::SetUpDownVisible(bool On)
+{
     upDownVisible_ = On;
     LayOutButtons();
 }
 
-void TSpinSpeedRealEdit::SetButtonHint(const QString& Hint) {
+void TSpinSpeedRealEdit::SetButtonHint(const QString& Hint)
+{
     if (speed_) speed_->setToolTip(Hint);
 }
 
-void TSpinSpeedRealEdit::SetEnabled(bool On) {
+void TSpinSpeedRealEdit::SetEnabled(bool On)
+{
     setEnabled(On);
     for (QToolButton* b : {up_, down_, speed_})
         if (b) b->setEnabled(On);
 }
 
 void TSpinSpeedRealEdit::SetRange(double Min, double Max, const QString& MinMessage,
-                                  const QString& MaxMessage) {
+                                  const QString& MaxMessage)
+{
     min_ = Min;
     max_ = Max;
     minMessage_ = MinMessage;
     maxMessage_ = MaxMessage;
 }
 
-double TSpinSpeedRealEdit::Clamped(double V) const {
+double TSpinSpeedRealEdit::Clamped(double V) const
+{
     if (kind_ == Kind::Real) {
         if (max_ > min_) V = std::clamp(V, min_, max_);
         return V;
@@ -118,7 +130,8 @@ double TSpinSpeedRealEdit::Clamped(double V) const {
     return V;
 }
 
-double TSpinSpeedRealEdit::Value() const {
+double TSpinSpeedRealEdit::Value() const
+{
     const QString t = text().trimmed();
     if (t.isEmpty()) return 0;
     if (kind_ == Kind::Real && t == QStringLiteral("-")) return 0;
@@ -131,7 +144,8 @@ double TSpinSpeedRealEdit::Value() const {
     return TryStrToFloat(FromQt(t), v) ? v : min_;
 }
 
-void TSpinSpeedRealEdit::SetValue(double V) {
+void TSpinSpeedRealEdit::SetValue(double V)
+{
     if (!std::isfinite(V)) V = min_;
     V = Clamped(V);
     if (kind_ == Kind::IntegerSpin)
@@ -140,7 +154,8 @@ void TSpinSpeedRealEdit::SetValue(double V) {
         setText(ToQt(FloatToStrDec(static_cast<unsigned char>(std::clamp(precision_, 0, 15)), V)));
 }
 
-void TSpinSpeedRealEdit::StepUp() {
+void TSpinSpeedRealEdit::StepUp()
+{
     if (isReadOnly()) {
         QApplication::beep();
     } else if (kind_ == Kind::IntegerSpin) {
@@ -151,7 +166,8 @@ void TSpinSpeedRealEdit::StepUp() {
     emit UpClicked();
 }
 
-void TSpinSpeedRealEdit::StepDown() {
+void TSpinSpeedRealEdit::StepDown()
+{
     if (isReadOnly()) {
         QApplication::beep();
     } else if (kind_ == Kind::IntegerSpin) {
@@ -162,7 +178,8 @@ void TSpinSpeedRealEdit::StepDown() {
     emit DownClicked();
 }
 
-void TSpinSpeedRealEdit::ShowRangeMessage(bool Below) const {
+void TSpinSpeedRealEdit::ShowRangeMessage(bool Below) const
+{
     const std::string msg = FromQt(Below ? minMessage_ : maxMessage_);
     switch (kind_) {
     case Kind::IntegerSpin:
@@ -180,7 +197,8 @@ void TSpinSpeedRealEdit::ShowRangeMessage(bool Below) const {
     }
 }
 
-bool TSpinSpeedRealEdit::CheckLeave() {
+bool TSpinSpeedRealEdit::CheckLeave()
+{
     const double v = Value();
     if (kind_ == Kind::IntegerSpin) {
         if (v < min_ || v > max_) {
@@ -198,7 +216,8 @@ bool TSpinSpeedRealEdit::CheckLeave() {
     return true;
 }
 
-void TSpinSpeedRealEdit::focusOutEvent(QFocusEvent* Event) {
+void TSpinSpeedRealEdit::focusOutEvent(QFocusEvent* Event)
+{
     QLineEdit::focusOutEvent(Event);
     // Another window taking the focus (the message box, a menu) is not leaving the edit.
     if (checking_ || Event->reason() == Qt::ActiveWindowFocusReason ||
@@ -217,7 +236,8 @@ void TSpinSpeedRealEdit::focusOutEvent(QFocusEvent* Event) {
     }
 }
 
-bool TSpinSpeedRealEdit::AcceptChar(QChar C) {
+bool TSpinSpeedRealEdit::AcceptChar(QChar C)
+{
     const QString t = text();
     const QString sel = selectedText();
     const QChar sep = QLatin1Char(GetDecimalSeparator());
@@ -239,12 +259,13 @@ bool TSpinSpeedRealEdit::AcceptChar(QChar C) {
             return false;
         }
         insert(QString(sep));
-        return false;  // inserted as the separator already
+        return false; // inserted as the separator already
     }
     return false;
 }
 
-void TSpinSpeedRealEdit::keyPressEvent(QKeyEvent* Event) {
+void TSpinSpeedRealEdit::keyPressEvent(QKeyEvent* Event)
+{
     const bool spin = up_ != nullptr;
     if (Event->key() == Qt::Key_Up || Event->key() == Qt::Key_Down) {
         if (spin) {
@@ -257,7 +278,7 @@ void TSpinSpeedRealEdit::keyPressEvent(QKeyEvent* Event) {
         return;
     }
     if (Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) {
-        Event->ignore();  // the window moves the focus on
+        Event->ignore(); // the window moves the focus on
         return;
     }
     const QString s = Event->text();
@@ -281,12 +302,14 @@ void TSpinSpeedRealEdit::keyPressEvent(QKeyEvent* Event) {
     QLineEdit::keyPressEvent(Event);
 }
 
-void TSpinSpeedRealEdit::resizeEvent(QResizeEvent* Event) {
+void TSpinSpeedRealEdit::resizeEvent(QResizeEvent* Event)
+{
     QLineEdit::resizeEvent(Event);
     LayOutButtons();
 }
 
-void TSpinSpeedRealEdit::LayOutButtons() {
+void TSpinSpeedRealEdit::LayOutButtons()
+{
     const int h = height();
     int right = width() - 2;
     if (speed_) {
@@ -308,34 +331,39 @@ void TSpinSpeedRealEdit::LayOutButtons() {
     setTextMargins(0, 0, width() - 2 - right, 0);
 }
 
-TRealEdit::TRealEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::Real, Parent) {
+TRealEdit::TRealEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::Real, Parent)
+{
     setText(QStringLiteral("5"));
 }
 
-TSpinRealEdit::TSpinRealEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::SpinReal, Parent) {
+TSpinRealEdit::TSpinRealEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::SpinReal, Parent)
+{
     SetIncrement(0.8);
 }
 
 TSpeedRealEdit::TSpeedRealEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::SpeedReal, Parent) {}
 
-TTimberEdit::TTimberEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::Timber, Parent) {
+TTimberEdit::TTimberEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::Timber, Parent)
+{
     SetPrecision(1);
 }
 
-double TTimberEdit::SizeUp(double V, bool Lite) {
+double TTimberEdit::SizeUp(double V, bool Lite)
+{
     const std::vector<double>& t = Lite ? SawnSizes() : GlulamSizes();
     if (V < 0 || V >= t.back()) return V;
     return *std::upper_bound(t.begin(), t.end(), V);
 }
 
-double TTimberEdit::SizeDown(double V, bool Lite) {
+double TTimberEdit::SizeDown(double V, bool Lite)
+{
     const std::vector<double>& t = Lite ? SawnSizes() : GlulamSizes();
     if (V <= 0 || V > t.back()) return t.back();
-    auto it = std::lower_bound(t.begin(), t.end(), V);  // first >= V
+    auto it = std::lower_bound(t.begin(), t.end(), V); // first >= V
     return *(it - 1);
 }
 
-TIntegerSpinEdit::TIntegerSpinEdit(QWidget* Parent)
-    : TSpinSpeedRealEdit(Kind::IntegerSpin, Parent) {
+TIntegerSpinEdit::TIntegerSpinEdit(QWidget* Parent) : TSpinSpeedRealEdit(Kind::IntegerSpin, Parent)
+{
     SetPrecision(0);
 }

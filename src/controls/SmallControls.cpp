@@ -10,26 +10,31 @@
 
 // TKwSpeedButton
 
-TKwSpeedButton::TKwSpeedButton(QWidget* Parent) : QToolButton(Parent) {
+TKwSpeedButton::TKwSpeedButton(QWidget* Parent) : QToolButton(Parent)
+{
     setCursor(Qt::ArrowCursor);
     setCheckable(false);
     connect(this, &QToolButton::clicked, this, &TKwSpeedButton::Clicked);
 }
 
-void TKwSpeedButton::SetDown(bool On) {
+void TKwSpeedButton::SetDown(bool On)
+{
     down_ = On;
     setDown(On);
 }
 
-void TKwSpeedButton::Clicked() {
+void TKwSpeedButton::Clicked()
+{
     if (groupIndex_ != 0) SetDown(down_ && allowAllUp_ ? false : true);
     emit Click();
     if (down_ && groupIndex_ != 0 && parentWidget())
-        for (auto* other : parentWidget()->findChildren<TKwSpeedButton*>(Qt::FindDirectChildrenOnly))
+        for (auto* other :
+             parentWidget()->findChildren<TKwSpeedButton*>(Qt::FindDirectChildrenOnly))
             other->ButtonPressed(groupIndex_, this);
 }
 
-void TKwSpeedButton::ButtonPressed(int Group, TKwSpeedButton* Sender) {
+void TKwSpeedButton::ButtonPressed(int Group, TKwSpeedButton* Sender)
+{
     if (Group != groupIndex_ || Sender == this) return;
     if (Sender->down_ && down_) SetDown(false);
     allowAllUp_ = Sender->allowAllUp_;
@@ -40,7 +45,8 @@ void TKwSpeedButton::ButtonPressed(int Group, TKwSpeedButton* Sender) {
 template <class Base>
 TMultiLineButton<Base>::TMultiLineButton(const QString& Caption, TButtonLayout Layout,
                                          QWidget* Parent)
-    : Base(Parent), caption_(Caption), layout_(Layout) {
+    : Base(Parent), caption_(Caption), layout_(Layout)
+{
     Base::setText(Caption);
     QSizePolicy p = Base::sizePolicy();
     p.setHeightForWidth(true);
@@ -48,7 +54,8 @@ TMultiLineButton<Base>::TMultiLineButton(const QString& Caption, TButtonLayout L
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetMultiLine(bool On) {
+void TMultiLineButton<Base>::SetMultiLine(bool On)
+{
     if (On == multiLine_) return;
     multiLine_ = On;
     ++rebuilds_;
@@ -57,7 +64,8 @@ void TMultiLineButton<Base>::SetMultiLine(bool On) {
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetButtonLayout(TButtonLayout L) {
+void TMultiLineButton<Base>::SetButtonLayout(TButtonLayout L)
+{
     if (L == layout_) return;
     layout_ = L;
     ++rebuilds_;
@@ -65,7 +73,8 @@ void TMultiLineButton<Base>::SetButtonLayout(TButtonLayout L) {
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetCaption(const QString& Caption) {
+void TMultiLineButton<Base>::SetCaption(const QString& Caption)
+{
     caption_ = Caption;
     Base::setText(Caption);
     Base::updateGeometry();
@@ -73,19 +82,21 @@ void TMultiLineButton<Base>::SetCaption(const QString& Caption) {
 }
 
 template <class Base>
-int TMultiLineButton<Base>::IndicatorWidth() const {
+int TMultiLineButton<Base>::IndicatorWidth() const
+{
     QStyleOptionButton opt;
     opt.initFrom(this);
     const bool radio = std::is_same_v<Base, QRadioButton>;
-    return Base::style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth,
-                                      &opt, this) +
+    return Base::style()->pixelMetric(
+               radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &opt, this) +
            Base::style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
                                             : QStyle::PM_CheckBoxLabelSpacing,
                                       &opt, this);
 }
 
 template <class Base>
-QRect TMultiLineButton<Base>::TextRect(int Width) const {
+QRect TMultiLineButton<Base>::TextRect(int Width) const
+{
     const int left = IndicatorWidth();
     const int flags = multiLine_ ? Qt::TextWordWrap : Qt::TextSingleLine;
     return Base::fontMetrics().boundingRect(QRect(left, 0, std::max(1, Width - left), 10000),
@@ -93,20 +104,24 @@ QRect TMultiLineButton<Base>::TextRect(int Width) const {
 }
 
 template <class Base>
-QSize TMultiLineButton<Base>::sizeHint() const {
+QSize TMultiLineButton<Base>::sizeHint() const
+{
     const QSize one = Base::sizeHint();
     if (!multiLine_) return one;
     return {one.width(), std::max(one.height(), heightForWidth(one.width()))};
 }
 
 template <class Base>
-QSize TMultiLineButton<Base>::minimumSizeHint() const {
+QSize TMultiLineButton<Base>::minimumSizeHint() const
+{
     if (!multiLine_) return Base::minimumSizeHint();
-    return {IndicatorWidth() + Base::fontMetrics().averageCharWidth() * 8, Base::fontMetrics().height()};
+    return {IndicatorWidth() + Base::fontMetrics().averageCharWidth() * 8,
+            Base::fontMetrics().height()};
 }
 
 template <class Base>
-int TMultiLineButton<Base>::heightForWidth(int W) const {
+int TMultiLineButton<Base>::heightForWidth(int W) const
+{
     QStyleOptionButton opt;
     opt.initFrom(this);
     const int box = Base::style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
@@ -114,7 +129,8 @@ int TMultiLineButton<Base>::heightForWidth(int W) const {
 }
 
 template <class Base>
-int TMultiLineButton<Base>::IndicatorTop() const {
+int TMultiLineButton<Base>::IndicatorTop() const
+{
     QStyleOptionButton opt;
     opt.initFrom(this);
     const int box = Base::style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
@@ -124,7 +140,8 @@ int TMultiLineButton<Base>::IndicatorTop() const {
 }
 
 template <class Base>
-void TMultiLineButton<Base>::paintEvent(QPaintEvent*) {
+void TMultiLineButton<Base>::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     QStyleOptionButton opt;
     opt.initFrom(this);
@@ -132,11 +149,11 @@ void TMultiLineButton<Base>::paintEvent(QPaintEvent*) {
     if (Base::isDown()) opt.state |= QStyle::State_Sunken;
     const bool radio = std::is_same_v<Base, QRadioButton>;
     const int box = Base::style()->pixelMetric(QStyle::PM_IndicatorHeight, &opt, this);
-    const int boxW = Base::style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
-                                                      : QStyle::PM_IndicatorWidth, &opt, this);
+    const int boxW = Base::style()->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &opt, this);
     opt.rect = QRect(0, IndicatorTop(), boxW, box);
-    Base::style()->drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox,
-                                 &opt, &p, this);
+    Base::style()->drawPrimitive(
+        radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &opt, &p, this);
     const QRect text(IndicatorWidth(), 0, Base::width() - IndicatorWidth(), Base::height());
     int align = Qt::AlignLeft | (multiLine_ ? Qt::TextWordWrap : Qt::TextSingleLine);
     if (!multiLine_ || layout_ == TButtonLayout::rlCenter)
@@ -159,13 +176,15 @@ template class TMultiLineButton<QRadioButton>;
 
 // TMOpenDialog
 
-TMOpenDialog::TMOpenDialog(QWidget* Parent, bool Save) : QFileDialog(Parent) {
+TMOpenDialog::TMOpenDialog(QWidget* Parent, bool Save) : QFileDialog(Parent)
+{
     setOption(QFileDialog::DontUseNativeDialog, true);
     setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (!Save) setFileMode(QFileDialog::ExistingFile);
 }
 
-void TMOpenDialog::ApplyView() {
+void TMOpenDialog::ApplyView()
+{
     if (ShowPlacesBar) {
         QList<QUrl> places;
         for (auto where : {QStandardPaths::HomeLocation, QStandardPaths::DesktopLocation,
@@ -178,23 +197,27 @@ void TMOpenDialog::ApplyView() {
         setSidebarUrls({});
     }
     // Qt's dialog knows two views: the report is its detail view, every other a list.
-    setViewMode(DefaultView == TMOpenDialogView::ovReport ? QFileDialog::Detail : QFileDialog::List);
+    setViewMode(DefaultView == TMOpenDialogView::ovReport ? QFileDialog::Detail
+                                                          : QFileDialog::List);
 }
 
-bool TMOpenDialog::Execute() {
+bool TMOpenDialog::Execute()
+{
     ApplyView();
     return (Runner ? Runner(*this) : exec()) == QDialog::Accepted;
 }
 
 // TUrlLabel
 
-TUrlLabel::TUrlLabel(QWidget* Parent) : QLabel(Parent) {
+TUrlLabel::TUrlLabel(QWidget* Parent) : QLabel(Parent)
+{
     setCursor(Qt::PointingHandCursor);
     UrlFont = font();
     UrlFont.setUnderline(true);
 }
 
-QUrl TUrlLabel::Link() const {
+QUrl TUrlLabel::Link() const
+{
     QUrl url;
     switch (UrlType) {
     case TUrlType::utHttp:
@@ -222,20 +245,23 @@ QUrl TUrlLabel::Link() const {
     return url.isValid() ? url : QUrl();
 }
 
-void TUrlLabel::enterEvent(QEnterEvent* Event) {
+void TUrlLabel::enterEvent(QEnterEvent* Event)
+{
     normal_ = font();
     setFont(UrlFont);
     emit MouseOver();
     QLabel::enterEvent(Event);
 }
 
-void TUrlLabel::leaveEvent(QEvent* Event) {
+void TUrlLabel::leaveEvent(QEvent* Event)
+{
     setFont(normal_);
     emit MouseOut();
     QLabel::leaveEvent(Event);
 }
 
-void TUrlLabel::mouseReleaseEvent(QMouseEvent* Event) {
+void TUrlLabel::mouseReleaseEvent(QMouseEvent* Event)
+{
     QLabel::mouseReleaseEvent(Event);
     if (Event->button() != Qt::LeftButton || !rect().contains(Event->position().toPoint())) return;
     emit Clicked();

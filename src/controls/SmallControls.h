@@ -82,14 +82,18 @@ class TMLCheckBox : public TMultiLineButton<QCheckBox> {
     Q_OBJECT
 public:
     explicit TMLCheckBox(const QString& Caption = {}, QWidget* Parent = nullptr)
-        : TMultiLineButton<QCheckBox>(Caption, TButtonLayout::rlTop, Parent) {}
+        : TMultiLineButton<QCheckBox>(Caption, TButtonLayout::rlTop, Parent)
+    {
+    }
 };
 
 class TMLRadioButton : public TMultiLineButton<QRadioButton> {
     Q_OBJECT
 public:
     explicit TMLRadioButton(const QString& Caption = {}, QWidget* Parent = nullptr)
-        : TMultiLineButton<QRadioButton>(Caption, TButtonLayout::rlCenter, Parent) {}
+        : TMultiLineButton<QRadioButton>(Caption, TButtonLayout::rlCenter, Parent)
+    {
+    }
 };
 
 enum class TMOpenDialogView { ovLargeIcon, ovSmallIcon, ovList, ovReport, ovThumbnails, ovTile };

@@ -5,16 +5,19 @@
 #include <QStylePainter>
 
 #include "model/text/Split.h"
+
 #include "platform/QtText.h"
 
-void TTimberKindDelegate::Split(const QString& Text, QString& Material, QString& Standard) {
+void TTimberKindDelegate::Split(const QString& Text, QString& Material, QString& Standard)
+{
     std::string head, tail;
     SplitAtStr(FromQt(Text), "wg ", head, tail);
     Material = ToQt(head);
     Standard = ToQt(tail);
 }
 
-bool TTimberKindDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& Text, int Width) {
+bool TTimberKindDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& Text, int Width)
+{
     QString material, standard;
     Split(Text, material, standard);
     return Fm.horizontalAdvance(material + QStringLiteral("  ")) + Fm.horizontalAdvance(standard) +
@@ -23,14 +26,16 @@ bool TTimberKindDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& T
 }
 
 void TTimberKindDelegate::paint(QPainter* P, const QStyleOptionViewItem& Option,
-                                const QModelIndex& Index) const {
+                                const QModelIndex& Index) const
+{
     const QRect r = Option.rect;
     if (r.height() <= 1) return;
     const bool selected = Option.state & QStyle::State_Selected;
     P->save();
     P->fillRect(r, Option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
     QColor text = Option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!(Option.state & QStyle::State_Enabled)) text = Option.palette.color(QPalette::Disabled, QPalette::Text);
+    if (!(Option.state & QStyle::State_Enabled))
+        text = Option.palette.color(QPalette::Disabled, QPalette::Text);
     P->setPen(text);
     P->setFont(Option.font);
     const QFontMetrics fm(Option.font);
@@ -51,22 +56,28 @@ void TTimberKindDelegate::paint(QPainter* P, const QStyleOptionViewItem& Option,
 }
 
 QSize TTimberKindDelegate::sizeHint(const QStyleOptionViewItem& Option,
-                                    const QModelIndex& Index) const {
+                                    const QModelIndex& Index) const
+{
     const QSize base = QStyledItemDelegate::sizeHint(Option, Index);
     switch (Index.row()) {
     case 1:
     case 2:
-    case 5: return {base.width(), 2 * base.height()};  // the long glued-laminated names
-    case 6: return Index.data().toString().isEmpty() ? QSize(base.width(), 0) : base;
-    default: return base;
+    case 5:
+        return {base.width(), 2 * base.height()}; // the long glued-laminated names
+    case 6:
+        return Index.data().toString().isEmpty() ? QSize(base.width(), 0) : base;
+    default:
+        return base;
     }
 }
 
-TTimberKindCombo::TTimberKindCombo(QWidget* Parent) : QComboBox(Parent) {
+TTimberKindCombo::TTimberKindCombo(QWidget* Parent) : QComboBox(Parent)
+{
     setItemDelegate(new TTimberKindDelegate(this));
 }
 
-void TTimberKindCombo::paintEvent(QPaintEvent*) {
+void TTimberKindCombo::paintEvent(QPaintEvent*)
+{
     QStylePainter p(this);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);

@@ -19,10 +19,10 @@
 //       SomeDrawing(canvas, ...);                  // or: picture.PlayOnto(canvas, rect)
 //   }
 
-#include "drawing/CanvasTypes.h"
-
 #include <string>
 #include <vector>
+
+#include "drawing/CanvasTypes.h"
 
 class Picture;
 

@@ -1,16 +1,24 @@
 #pragma once
 // The drawing state a canvas holds (pen, brush, font) and one recorded canvas operation.
 
-#include "drawing/DrawMath.h"
-#include "drawing/SystemColors.h"
-
-#include <QImage>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+#include <QImage>
+
+#include "drawing/DrawMath.h"
+#include "drawing/SystemColors.h"
+
+enum class TPenStyle : std::uint8_t {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame
+};
 
 // A pen of width 1 (or less) is one device pixel wide at any scale; a wider pen is that many
 // drawing units wide and always solid (the styles dash only a one-pixel pen, as on Windows).
@@ -22,7 +30,14 @@ struct TPen {
 };
 
 enum class TBrushStyle : std::uint8_t {
-    bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
 };
 
 // Setting a colour on a clear brush makes it solid; a solid brush also paints the background
@@ -31,10 +46,10 @@ class TBrush {
 public:
     TColor Color() const { return color_; }
     TBrushStyle Style() const { return style_; }
-    void SetColor(TColor C) {
+    void SetColor(TColor C)
+    {
         color_ = C;
-        if (style_ == TBrushStyle::bsClear)
-            style_ = TBrushStyle::bsSolid;
+        if (style_ == TBrushStyle::bsClear) style_ = TBrushStyle::bsSolid;
     }
     void SetStyle(TBrushStyle S) { style_ = S; }
     bool operator==(const TBrush&) const = default;

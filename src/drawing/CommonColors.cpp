@@ -52,32 +52,35 @@ constexpr SlotDef kSlots[kCommonColorCount] = {
 
 } // namespace
 
-std::string_view ColorSlotName(int Slot) {
+std::string_view ColorSlotName(int Slot)
+{
     return Slot >= 1 && Slot <= kCommonColorCount ? kSlots[Slot - 1].Name : std::string_view{};
 }
 
-TColor DefaultDrawColor(int Slot) {
+TColor DefaultDrawColor(int Slot)
+{
     return Slot >= 1 && Slot <= kCommonColorCount ? kSlots[Slot - 1].Default : clBlack;
 }
 
-TCommonColors DefaultDrawColors() {
+TCommonColors DefaultDrawColors()
+{
     TCommonColors c;
-    for (int s = 1; s <= kCommonColorCount; ++s)
-        c[s] = DefaultDrawColor(s);
+    for (int s = 1; s <= kCommonColorCount; ++s) c[s] = DefaultDrawColor(s);
     return c;
 }
 
-void ReadDrawColors(const SettingsStore& Store, TCommonColors& Colors) {
+void ReadDrawColors(const SettingsStore& Store, TCommonColors& Colors)
+{
     for (int s = 1; s <= kCommonColorCount; ++s) {
-        if (s == csBackground)
-            continue;
+        if (s == csBackground) continue;
         Colors[s] = ReadSettingInteger(Store, kBrenlowKey, kColorsSection, kSlots[s - 1].Name,
                                        kSlots[s - 1].Default);
     }
     Colors[csBackground] = clBtnFace;
 }
 
-void MonochromeDrawColors(TCommonColors& Colors) {
+void MonochromeDrawColors(TCommonColors& Colors)
+{
     for (int s = 1; s <= kCommonColorCount; ++s)
         Colors[s] = kSlots[s - 1].White ? clWhite : clBlack;
 }

@@ -3,10 +3,10 @@
 // "Colors", each under its value name, with defaults; and the black-and-white set of the
 // printout and the export. Slot numbers are 1-based as the drawings name them.
 
-#include "drawing/SystemColors.h"
-
 #include <array>
 #include <string_view>
+
+#include "drawing/SystemColors.h"
 
 class SettingsStore;
 
@@ -63,7 +63,8 @@ struct TCommonColors {
     bool operator==(const TCommonColors&) const = default;
 
 private:
-    static std::size_t Index(int Slot) {
+    static std::size_t Index(int Slot)
+    {
         return Slot >= 1 && Slot <= kCommonColorCount ? std::size_t(Slot - 1) : 0;
     }
 };

@@ -2,9 +2,9 @@
 // Integer arithmetic of the drawings: one rounding, one division, one way from a computed
 // number to a device coordinate. Every drawing uses these and nothing else.
 
-#include "model/text/Geometry.h"
-
 #include <cstdint>
+
+#include "model/text/Geometry.h"
 
 struct TRect {
     int Left = 0;

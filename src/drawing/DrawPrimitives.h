@@ -10,9 +10,9 @@
 // span: "L" left of it, "R" right of it, "l" ending U(3) before the right end, "r" starting
 // U(3) after the left end, "D" below, "U" above; any other character centres the label.
 
-#include "drawing/Canvas.h"
-
 #include <string>
+
+#include "drawing/Canvas.h"
 
 // The font unit: Round(TextHeight('A') · X / 13) with the canvas font as it is now.
 int U(const Canvas& C, double X);
@@ -30,13 +30,15 @@ void MirrorPointX(int A, TPoint P, TPoint& Out);
 double KatOdcinka(TPoint P1, TPoint P2);
 
 // Horizontal dimension line from P1 to P2 with its label standing on it; R the drawn area.
-void RysujWymiarPoziomy(Canvas& C, TPoint P1, TPoint P2, const std::string& Text, char Place, TRect& R);
+void RysujWymiarPoziomy(Canvas& C, TPoint P1, TPoint P2, const std::string& Text, char Place,
+                        TRect& R);
 // Vertical dimension line with its label turned 90 degrees, left of the line.
-void RysujWymiarPionowy(Canvas& C, TPoint P1, TPoint P2, const std::string& Text, char Place, TRect& R);
+void RysujWymiarPionowy(Canvas& C, TPoint P1, TPoint P2, const std::string& Text, char Place,
+                        TRect& R);
 // Dimension line parallel to P1–P2 at Offset font units to its left (negative: right); R
 // receives the two ends of the dimension line.
-void RysujWymiarUkosny(Canvas& C, TPoint P1, TPoint P2, int Offset, const std::string& Text, char Place,
-                       TRect& R);
+void RysujWymiarUkosny(Canvas& C, TPoint P1, TPoint P2, int Offset, const std::string& Text,
+                       char Place, TRect& R);
 
 // Horizontal and vertical dash-dot centre axes across Box through Centre, with %-markup
 // captions at their ends; R = Box grown by the captions.
@@ -45,8 +47,8 @@ void RysujOsie(Canvas& C, TPoint Centre, const TRect& Box, const std::string& Ca
 // One vertical axis from Y1 to Y2 at X with its caption at both ends.
 void RysujOsPionowa(Canvas& C, int X, int Y1, int Y2, const std::string& Caption, TRect& R);
 // The axes turned by Angle about the centre of Box, captions as turned plain text.
-void RysujOsieObrocone(Canvas& C, TPoint Centre, const TRect& Box, double Angle, const std::string& CaptionH,
-                       const std::string& CaptionV);
+void RysujOsieObrocone(Canvas& C, TPoint Centre, const TRect& Box, double Angle,
+                       const std::string& CaptionH, const std::string& CaptionV);
 // A dash-dot line P1–P2 with Text at both ends, turned to the line (never upside down).
 void RysujOpisLinii(Canvas& C, TPoint P1, TPoint P2, const std::string& Text);
 // The angle with one decimal and "°" standing on a horizontal leader from P.
@@ -64,4 +66,5 @@ void DrawDashedCircle(Canvas& C, TPoint Centre, int Radius);
 void DrawArcRadius(Canvas& C, TPoint P1, TPoint P2, int Radius);
 // Plain text turned by Angle. Align: "C" centred along the text on P, "O" centred both
 // ways, "R" ending at P, any other character starting at P. R the turned text's box.
-void DrawRotatedText(Canvas& C, TPoint P, const std::string& Text, double Angle, char Align, TRect& R);
+void DrawRotatedText(Canvas& C, TPoint P, const std::string& Text, double Angle, char Align,
+                     TRect& R);

@@ -1,29 +1,34 @@
 #include "drawing/DrawingLayout.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
-#include "model/text/NumberFormat.h"
-#include "model/text/Split.h"
-#include "report/SectionCharLines.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "model/text/NumberFormat.h"
+#include "model/text/Split.h"
+
+#include "report/SectionCharLines.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
+
 namespace {
 
-void Line(Canvas& C, int X1, int Y1, int X2, int Y2) {
+void Line(Canvas& C, int X1, int Y1, int X2, int Y2)
+{
     C.MoveTo(X1, Y1);
     C.LineTo(X2, Y2);
 }
 
 // A shaft length from a length factor: bounded, so that nothing past the 16-bit range adds up.
-int ShaftLength(const Canvas& C, int Base, double S) {
+int ShaftLength(const Canvas& C, int Base, double S)
+{
     return ClampToSmallInt(U(C, Base) * S) + U(C, 4);
 }
 
-void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2, bool B3, bool Title,
-         bool R1, bool R2, bool R3, int ML, double& Scale, int& X0, int& Y0) {
+void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2, bool B3,
+         bool Title, bool R1, bool R2, bool R3, int ML, double& Scale, int& X0, int& Y0)
+{
     const int MR = 20 + 15 * (int(R1) + int(R2) + int(R3));
     const int MB = 20 + 15 * (int(B1) + int(B2) + int(B3));
     const int MT = Title ? 45 : 15;
@@ -44,38 +49,40 @@ void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2
 
 bool TDrawingFit::Valid() const { return std::isfinite(Scale) && Scale > 0; }
 
-TPoint TDrawingFit::P(double V, double H) const {
+TPoint TDrawingFit::P(double V, double H) const
+{
     return {DeviceCoord(Scale * H) + X0, DeviceCoord(Scale * V) + Y0};
 }
 
-void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH, bool BelowRow2,
-                bool BelowRow3, bool Title, bool RightRow1, bool RightRow2, bool RightRow3, double& Scale,
-                int& X0, int& Y0) {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2, RightRow3, 15, Scale,
-        X0, Y0);
+void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
+                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
+                bool RightRow3, double& Scale, int& X0, int& Y0)
+{
+    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
+        RightRow3, 15, Scale, X0, Y0);
 }
 
-void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH, bool BelowRow2,
-                 bool BelowRow3, bool Title, bool RightRow1, bool RightRow2, bool RightRow3, bool WideLeft,
-                 double& Scale, int& X0, int& Y0) {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2, RightRow3,
-        WideLeft ? 30 : 15, Scale, X0, Y0);
+void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
+                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
+                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0)
+{
+    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
+        RightRow3, WideLeft ? 30 : 15, Scale, X0, Y0);
 }
 
-std::string FormatWymiar(double Value) {
+std::string FormatWymiar(double Value)
+{
     const std::string s = FormatFloat("0.0", Value);
-    if (!s.empty() && s.back() == '0')
-        return FormatFloat("0", Value);
+    if (!s.empty() && s.back() == '0') return FormatFloat("0", Value);
     return s;
 }
 
-void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax, unsigned char Decimals,
-                  TColor Color) {
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax))
-        return;
+void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
+                  unsigned char Decimals, TColor Color)
+{
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
     const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
-    if (V1 == 0 && V2 == 0)
-        return;
+    if (V1 == 0 && V2 == 0) return;
     const int L = ShaftLength(C, 40, s);
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     C.Pen().Color = Color;
@@ -85,36 +92,47 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax, 
     TRect r;
     if (V1 >= 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y}, {X - u6, Y + u12}, {X - u2, Y + u12}, {X - u2, Y + u12 + L}, {X + u2, Y + u12 + L},
-                    {X + u2, Y + u12}, {X + u6, Y + u12}, {X, Y}});
+        C.Polyline({{X, Y},
+                    {X - u6, Y + u12},
+                    {X - u2, Y + u12},
+                    {X - u2, Y + u12 + L},
+                    {X + u2, Y + u12 + L},
+                    {X + u2, Y + u12},
+                    {X + u6, Y + u12},
+                    {X, Y}});
         const int p = std::max({L, u3 + C.TextWidth(t1), u3 + C.TextWidth(t2)});
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), Y + u12 + p, t1, r);
         if (t2 != t1)
-            DrawFormattedTextRotated(C, X + u2, Y + u12 + p + (V2 < 0 ? C.TextWidth("-") : 0), t2, r);
+            DrawFormattedTextRotated(C, X + u2, Y + u12 + p + (V2 < 0 ? C.TextWidth("-") : 0), t2,
+                                     r);
     } else {
         const std::string t1 = FloatToStrDec(Decimals, -V1), t2 = FloatToStrDec(Decimals, -V2);
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = Y + u12 + L + p;
-        C.Polyline({{X, T}, {X - u6, T - u12}, {X - u2, T - u12}, {X - u2, T - u12 - L}, {X + u2, T - u12 - L},
-                    {X + u2, T - u12}, {X + u6, T - u12}, {X, T}});
+        C.Polyline({{X, T},
+                    {X - u6, T - u12},
+                    {X - u2, T - u12},
+                    {X - u2, T - u12 - L},
+                    {X + u2, T - u12 - L},
+                    {X + u2, T - u12},
+                    {X + u6, T - u12},
+                    {X, T}});
         const int m = std::max(w1, C.TextWidth(t2));
         const int q = L < m ? 0 : L - m - 2;
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), T - u12 - q, t1, r);
-        if (t2 != t1)
-            DrawFormattedTextRotated(C, X + u2, T - u12 - q, t2, r);
+        if (t2 != t1) DrawFormattedTextRotated(C, X + u2, T - u12 - q, t2, r);
     }
     C.Pen().Color = pen0;
     C.Font().Color = font0;
 }
 
-void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax, unsigned char Decimals,
-                         TColor Color) {
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax))
-        return;
+void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
+                         unsigned char Decimals, TColor Color)
+{
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
     const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
-    if (V1 == 0 && V2 == 0)
-        return;
+    if (V1 == 0 && V2 == 0) return;
     const int L = ShaftLength(C, 40, s);
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     C.Pen().Color = Color;
@@ -124,34 +142,45 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
     TRect r;
     if (V1 > 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y}, {X + u12, Y - u6}, {X + u12, Y - u2}, {X + u12 + L, Y - u2}, {X + u12 + L, Y + u2},
-                    {X + u12, Y + u2}, {X + u12, Y + u6}, {X, Y}});
-        DrawFormattedText(C, X + u12 + u3 + (V2 < 0 ? C.TextWidth("-") : 0), Y - u2 - C.TextHeight(t1), t1, r);
-        if (t2 != t1)
-            DrawFormattedText(C, X + u12 + u3, Y + u2, t2, r);
+        C.Polyline({{X, Y},
+                    {X + u12, Y - u6},
+                    {X + u12, Y - u2},
+                    {X + u12 + L, Y - u2},
+                    {X + u12 + L, Y + u2},
+                    {X + u12, Y + u2},
+                    {X + u12, Y + u6},
+                    {X, Y}});
+        DrawFormattedText(C, X + u12 + u3 + (V2 < 0 ? C.TextWidth("-") : 0),
+                          Y - u2 - C.TextHeight(t1), t1, r);
+        if (t2 != t1) DrawFormattedText(C, X + u12 + u3, Y + u2, t2, r);
     } else {
         const std::string t1 = FloatToStrDec(Decimals, -V1), t2 = FloatToStrDec(Decimals, -V2);
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = X + u12 + L + p;
-        C.Polyline({{T, Y}, {T - u12, Y - u6}, {T - u12, Y - u2}, {T - u12 - L, Y - u2}, {T - u12 - L, Y + u2},
-                    {T - u12, Y + u2}, {T - u12, Y + u6}, {T, Y}});
+        C.Polyline({{T, Y},
+                    {T - u12, Y - u6},
+                    {T - u12, Y - u2},
+                    {T - u12 - L, Y - u2},
+                    {T - u12 - L, Y + u2},
+                    {T - u12, Y + u2},
+                    {T - u12, Y + u6},
+                    {T, Y}});
         const int x = T - u12 - w1 - u2;
         DrawFormattedText(C, x, Y - u2 - C.TextHeight(t1), t1, r);
-        if (t2 != t1)
-            DrawFormattedText(C, x, Y + u2, t2, r);
+        if (t2 != t1) DrawFormattedText(C, x, Y + u2, t2, r);
     }
     C.Pen().Color = pen0;
     C.Font().Color = font0;
 }
 
-void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor, unsigned char Decimals,
-                        TColor Color) {
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
+                        unsigned char Decimals, TColor Color)
+{
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Factor))
-        return;
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Factor)) return;
     const int L = ShaftLength(C, 30, Factor);
     const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
     const int sgn = V1 >= 0 ? 1 : -1; // the body below the tip, or its mirror above
@@ -183,8 +212,9 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
     DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y, t2, r);
 }
 
-void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU,
-                  bool ShowR, const TCommonColors& Colors) {
+void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
+                  bool ShowU, bool ShowR, const TCommonColors& Colors)
+{
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     std::string caption;
     TColor color = clBlack;
@@ -218,14 +248,14 @@ void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMk
         DrawFormattedText(C, X + w + U(C, 3), y, text, r);
     };
     row(Y, color, caption);
-    if (ShowR)
-        row(Y + th, Colors[csReakcje], "R [kN]");
+    if (ShowR) row(Y + th, Colors[csReakcje], "R [kN]");
     C.Pen().Color = pen0;
     C.Font().Color = font0;
     C.Pen().Style = TPenStyle::psSolid;
 }
 
-void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& Width) {
+void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& Width)
+{
     C.Font().Color = clBtnText;
     int widest = 0;
     for (std::size_t i = 1; i < Lines.size(); ++i) {
@@ -240,10 +270,17 @@ void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& W
         const TReportLine& line = Lines[i];
         int step = 0;
         switch (line.Spacing) {
-        case 0: step = U(C, 16); break;
-        case 1: step = U(C, 18); break;
-        case 2: step = U(C, 4); break;
-        default: break;
+        case 0:
+            step = U(C, 16);
+            break;
+        case 1:
+            step = U(C, 18);
+            break;
+        case 2:
+            step = U(C, 4);
+            break;
+        default:
+            break;
         }
         C.Font().Color = line.Color;
         std::string head, tail;
@@ -258,21 +295,24 @@ void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& W
     Width = widest + U(C, 3);
 }
 
-void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width) {
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width)
+{
     const int n = std::clamp<int>(Block.CharCount, 0, kReportBlockLines);
     const std::vector<TReportLine> lines(Block.Lines.begin(), Block.Lines.begin() + n);
     PaintCharPrzekroju(C, lines, Width);
 }
 
-void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
-                        int& Width) {
+void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams,
+                        const TWynikiObliczen& Results, int& Width)
+{
     TReportBlock block;
     ClearReportBlock(0, 0, 0, block);
     BuildSectionCharLines(Results, ElementParams.SectionShape, block);
     PaintCharPrzekroju(C, block, Width);
 }
 
-void PaintOsie(Canvas& C, TSize, const std::string& CaptionH, const std::string& CaptionV) {
+void PaintOsie(Canvas& C, TSize, const std::string& CaptionH, const std::string& CaptionV)
+{
     const int o = U(C, 4), len = U(C, 30), head = U(C, 10), half = U(C, 3);
     Line(C, o, o, o + len, o);
     Line(C, o + len, o, o + len - head, o + half);
@@ -290,7 +330,8 @@ std::string AngleText(double Angle) { return FormatFloat("0.0", Angle) + "°"; }
 
 } // namespace
 
-void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, double Angle) {
+void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
     const std::string T = AngleText(Angle);
     const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
     const int X = Point.X - Div(w, 2), Y = Point.Y;
@@ -304,7 +345,8 @@ void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, dou
     DrawFormattedText(C, X, Y - 2 * h, Caption, r);
 }
 
-void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, double Angle) {
+void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
     const std::string T = AngleText(Angle);
     const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
     const int X = Point.X, Y = Point.Y + Div(w, 2);
@@ -318,7 +360,8 @@ void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, 
     DrawFormattedTextRotated(C, X - 2 * h, Y, Caption, r);
 }
 
-void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption, double Angle) {
+void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
     const std::string T = AngleText(Angle);
     const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
     const int X = Point.X, Y = Point.Y - Div(w, 2);

@@ -10,9 +10,9 @@
 // and "_" are ordinary characters too (only the wrapping routine draws "_" as a blank at
 // which it never breaks).
 
-#include "drawing/Canvas.h"
-
 #include <string>
+
+#include "drawing/Canvas.h"
 
 // The canvas font as a LOGFONT turned by Angle degrees: weight 400 (turned text is never
 // bold), no italic or underline, strike-out as the font, the font's charset, quality 2,

@@ -3,32 +3,37 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/text/NumberFormat.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/FormattedText.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
-TPoint Turned(TPoint Centre, TPoint P, double AngleDeg) {
+TPoint Turned(TPoint Centre, TPoint P, double AngleDeg)
+{
     TPoint out;
     RotatePoint(Centre, P, out, AngleDeg * kDeg);
     return out;
 }
 
 // A + Round(f · (B − A)) per coordinate.
-TPoint Along(TPoint A, TPoint B, double F) {
+TPoint Along(TPoint A, TPoint B, double F)
+{
     return {A.X + DeviceCoord(F * (B.X - A.X)), A.Y + DeviceCoord(F * (B.Y - A.Y))};
 }
 
-void Path(Canvas& C, std::initializer_list<TPoint> Points) {
+void Path(Canvas& C, std::initializer_list<TPoint> Points)
+{
     auto it = Points.begin();
     C.MoveTo(it->X, it->Y);
     for (++it; it != Points.end(); ++it) C.LineTo(it->X, it->Y);
 }
 
-double Ratio(double q, double qMax) {
+double Ratio(double q, double qMax)
+{
     if (qMax == 0) return 1.0;
     const double r = std::fabs(q / qMax);
     return std::isfinite(r) ? r : 1.0;
@@ -36,14 +41,14 @@ double Ratio(double q, double qMax) {
 
 void Trapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From, double To,
             double q1, double q2, double qMax, unsigned char Decimals, double Angle,
-            bool FollowMember, TColor Color, bool AtBase) {
+            bool FollowMember, TColor Color, bool AtBase)
+{
     if (!std::isfinite(q1) || !std::isfinite(q2) || !std::isfinite(Length) || Length == 0) return;
     const int m = U(C, 8), hw = U(C, 4), u2 = U(C, 2);
     const int h1 = U(C, 15 * Ratio(q1, qMax)), h2 = U(C, 15 * Ratio(q2, qMax));
     double beta = 0;
     if (FollowMember)
-        beta = A.X == B.X ? 90.0
-                          : std::atan(double(A.Y - B.Y) / double(A.X - B.X)) / kDeg;
+        beta = A.X == B.X ? 90.0 : std::atan(double(A.Y - B.Y) / double(A.X - B.X)) / kDeg;
     const double th = Angle - beta;
     const TPoint a2 = Turned(A, {A.X, A.Y - U(C, Offset)}, th);
     const TPoint b2 = Turned(B, {B.X, B.Y - U(C, Offset)}, th);
@@ -104,10 +109,11 @@ void Trapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double Fro
     C.Font().Color = font;
 }
 
-}  // namespace
+} // namespace
 
 void RysujSileSkupiona(Canvas& C, TPoint A, TPoint B, double Length, double Position,
-                       const std::string& Label, double Angle, TColor Color) {
+                       const std::string& Label, double Angle, TColor Color)
+{
     if (!std::isfinite(Length) || Length == 0 || !std::isfinite(Position)) return;
     const TPoint T = Along(A, B, Position / Length);
     const int a = U(C, 5), b = U(C, 12), c = U(C, 30), d = U(C, 2);
@@ -145,14 +151,16 @@ void RysujSileSkupiona(Canvas& C, TPoint A, TPoint B, double Length, double Posi
 
 void RysujObcTrapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From,
                     double To, double q1, double q2, double qMax, unsigned char Decimals,
-                    double Angle, bool FollowMember, TColor Color) {
+                    double Angle, bool FollowMember, TColor Color)
+{
     Trapez(C, A, B, Offset, Length, From, To, q1, q2, qMax, Decimals, Angle, FollowMember, Color,
            false);
 }
 
 void RysujObcTrapez2(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From,
                      double To, double q1, double q2, double qMax, unsigned char Decimals,
-                     double Angle, bool FollowMember, TColor Color) {
+                     double Angle, bool FollowMember, TColor Color)
+{
     Trapez(C, A, B, Offset, Length, From, To, q1, q2, qMax, Decimals, Angle, FollowMember, Color,
            true);
 }

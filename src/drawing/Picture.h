@@ -13,9 +13,9 @@
 //   }
 //   pic.PlayOnto(painterCanvas, {0, 0, 300, 188});
 
-#include "drawing/Canvas.h"
-
 #include <vector>
+
+#include "drawing/Canvas.h"
 
 class Picture {
 public:

@@ -8,10 +8,10 @@
 // Without antialiasing (the default) lines and texts fall on whole pixels as on the
 // screen; RenderHint Antialiasing on the painter smooths them for print and pictures.
 
+#include <QPainter>
+
 #include "drawing/Canvas.h"
 #include "drawing/Picture.h"
-
-#include <QPainter>
 
 class QPainterCanvas : public Canvas {
 public:

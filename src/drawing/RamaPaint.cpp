@@ -1,29 +1,33 @@
 #include "drawing/RamaPaint.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180.0;
 
-TPoint Turn(TPoint Centre, TPoint P, double Degrees) {
+TPoint Turn(TPoint Centre, TPoint P, double Degrees)
+{
     TPoint out;
     RotatePoint(Centre, P, out, Degrees * kRad);
     return out;
 }
 
 // The point of fraction F of the way from A to B, each coordinate rounded.
-TPoint Along(TPoint A, TPoint B, double F) {
+TPoint Along(TPoint A, TPoint B, double F)
+{
     return {DeviceCoord(A.X + F * (double(B.X) - A.X)), DeviceCoord(A.Y + F * (double(B.Y) - A.Y))};
 }
 
-void Segment(Canvas& C, TPoint A, TPoint B) {
+void Segment(Canvas& C, TPoint A, TPoint B)
+{
     C.MoveTo(A.X, A.Y);
     C.LineTo(B.X, B.Y);
 }
@@ -35,29 +39,34 @@ struct ColourGuard {
     Canvas& C;
     TColor Pen, Font;
     explicit ColourGuard(Canvas& Cv) : C(Cv), Pen(Cv.Pen().Color), Font(Cv.Font().Color) {}
-    ~ColourGuard() {
+    ~ColourGuard()
+    {
         C.Pen().Color = Pen;
         C.Font().Color = Font;
     }
 };
 
-void SetLoadColour(Canvas& C, const TCommonColors& Colors) {
+void SetLoadColour(Canvas& C, const TCommonColors& Colors)
+{
     C.Pen().Color = Colors[csObciazenieCiagle];
     C.Font().Color = Colors[csObciazenieCiagle];
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
 // An ordinate far beyond any box says nothing more: the ratio is held to 1000.
-double Ratio(double q, double qMax) {
+double Ratio(double q, double qMax)
+{
     const double r = qMax == 0 ? 1.0 : std::abs(q / qMax);
     return std::isfinite(r) ? std::min(r, 1000.0) : 1000.0;
 }
 
-}  // namespace
+} // namespace
 
-void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From, double To,
-                            double q1, double q2, double Direction, const TCommonColors& Colors,
-                            bool ShowValues, unsigned char Decimals, TRect& R) {
+void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From,
+                            double To, double q1, double q2, double Direction,
+                            const TCommonColors& Colors, bool ShowValues, unsigned char Decimals,
+                            TRect& R)
+{
     const std::string t1 = FloatToStrDec(Decimals, std::abs(q1));
     const std::string t2 = FloatToStrDec(Decimals, std::abs(q2));
     const std::string zero = FloatToStrDec(Decimals, 0);
@@ -67,20 +76,16 @@ void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength
     SetLoadColour(C, Colors);
 
     double D = Direction;
-    if (q1 + q2 < 0)
-        D += 180;
-    if (D > 360)
-        D -= 360;
-    if (D < 0)
-        D += 360;
+    if (q1 + q2 < 0) D += 180;
+    if (D > 360) D -= 360;
+    if (D < 0) D += 360;
     const double delta = D + alpha;
 
     const TPoint S = Along(P1, P2, From / MemberLength);
     const TPoint E = Along(P1, P2, To / MemberLength);
     R = {S.X, S.Y, S.X, S.Y};
     ExtendRect(R, E);
-    if (!Valid(S) || !Valid(E) || !std::isfinite(delta))
-        return;
+    if (!Valid(S) || !Valid(E) || !std::isfinite(delta)) return;
     Segment(C, S, E);
 
     const TPoint G = Turn(E, {E.X, E.Y - c}, delta);
@@ -107,17 +112,18 @@ void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength
         ExtendRect(R, axis);
     }
 
-    if (!ShowValues)
-        return;
+    if (!ShowValues) return;
     const int th = C.TextHeight("Ź");
     TRect tr;
     if (t1 != zero) {
-        TPoint anchor = D == 90 ? TPoint{S.X - th, S.Y - c - a} : TPoint{S.X - th, S.Y - c - a - th};
+        TPoint anchor =
+            D == 90 ? TPoint{S.X - th, S.Y - c - a} : TPoint{S.X - th, S.Y - c - a - th};
         anchor = Turn(S, anchor, delta);
         if (delta > 180 || delta < 5)
             DrawRotatedText(C, anchor, t1, delta + 90, 'R', tr);
         else
-            DrawRotatedText(C, Turn(anchor, {anchor.X + th, anchor.Y + th}, delta), t1, delta - 90, 'L', tr);
+            DrawRotatedText(C, Turn(anchor, {anchor.X + th, anchor.Y + th}, delta), t1, delta - 90,
+                            'L', tr);
     }
     if (t2 != zero && t2 != t1) {
         TPoint anchor = Turn(E, {E.X - th, E.Y + c + a}, delta);
@@ -132,10 +138,11 @@ void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength
 void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From, double To,
                       double q1, double q2, double qMax, double Direction, unsigned char Projection,
                       const TCommonColors& Colors, bool ShowValues, unsigned char Decimals, int Gap,
-                      TRect& R) {
+                      TRect& R)
+{
     if (Projection == 0 && (Direction == 90 || Direction == 270)) {
-        RysujObcNaPrecieProste(C, P1, P2, MemberLength, From, To, q1, q2, Direction, Colors, ShowValues,
-                               Decimals, R);
+        RysujObcNaPrecieProste(C, P1, P2, MemberLength, From, To, q1, q2, Direction, Colors,
+                               ShowValues, Decimals, R);
         return;
     }
     const std::string t1 = FloatToStrDec(Decimals, std::abs(q1));
@@ -160,8 +167,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         const int y0 = (q1 >= 0 || q2 >= 0) ? std::min(P1.Y, P2.Y) : std::max(P1.Y, P2.Y);
         S = {Along(P1, P2, K).X, y0};
         E = {Along(P1, P2, J).X, y0};
-        if (P1.Y != P2.Y)
-            Segment(C, S, E);
+        if (P1.Y != P2.Y) Segment(C, S, E);
         break;
     }
     case 2: {
@@ -174,8 +180,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
             S = {x0, yK};
             E = {x0, yJ};
         }
-        if (P1.X != P2.X)
-            Segment(C, S, E);
+        if (P1.X != P2.X) Segment(C, S, E);
         d = 90;
         break;
     }
@@ -198,8 +203,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         break;
     }
     R = {S.X, S.Y, S.X, S.Y};
-    if (!Valid(S) || !Valid(E) || !std::isfinite(d))
-        return;
+    if (!Valid(S) || !Valid(E) || !std::isfinite(d)) return;
 
     // Ordinates on the side of their value's sign (positive: up before turning).
     const bool startOrd = !(q1 == 0 && q2 != 0);
@@ -217,8 +221,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         G2 = Turn(E, {E.X - hw, E.Y + s2 * c}, d);
         F2 = Turn(E, F2plain, d);
     }
-    if (Gap > 0)
-        Segment(C, E, S);
+    if (Gap > 0) Segment(C, E, S);
     C.MoveTo(E.X, E.Y);
     C.LineTo(F2.X, F2.Y);
     C.LineTo(F1.X, F1.Y);
@@ -235,8 +238,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
     ExtendRect(R, F2);
     ExtendRect(R, F1);
 
-    if (!ShowValues)
-        return;
+    if (!ShowValues) return;
     const int th = C.TextHeight("Ź"), thA = C.TextHeight("A");
     TRect tr;
     auto label = [&](TPoint Anchor, const std::string& Text, double Value) {
@@ -251,10 +253,8 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
     };
     if (FloatToStrDec(static_cast<unsigned char>(Decimals + 4), q1) !=
         FloatToStrDec(static_cast<unsigned char>(Decimals + 4), q2)) {
-        if (t1 != zero)
-            label(F1, t1, q1);
-        if (t2 != zero)
-            label(Turn(E, {F2plain.X - th, F2plain.Y}, d), t2, q2);
+        if (t1 != zero) label(F1, t1, q1);
+        if (t2 != zero) label(Turn(E, {F2plain.X - th, F2plain.Y}, d), t2, q2);
     } else if (t1 != zero) {
         const TPoint M{Div(F1.X + F2.X, 2), Div(F1.Y + F2.Y, 2)};
         const TPoint anchor = q1 > 0 ? Turn(M, {M.X, M.Y - th}, d) : M;

@@ -19,6 +19,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
                       const TCommonColors& Colors, bool ShowValues, unsigned char Decimals, int Gap,
                       TRect& R);
 
-void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From, double To,
-                            double q1, double q2, double Direction, const TCommonColors& Colors,
-                            bool ShowValues, unsigned char Decimals, TRect& R);
+void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From,
+                            double To, double q1, double q2, double Direction,
+                            const TCommonColors& Colors, bool ShowValues, unsigned char Decimals,
+                            TRect& R);

@@ -1,12 +1,12 @@
 #pragma once
 // Pictures in RTF and the small picture helpers of the program's windows.
 
-#include "drawing/Picture.h"
+#include <ostream>
+#include <string>
 
 #include <QImage>
 
-#include <ostream>
-#include <string>
+#include "drawing/Picture.h"
 
 // The picture as an RTF picture: "{\pict\wmetafile8\picw W\pich H\picwgoal Round(W·k)
 // \pichgoal Round(H·k)" (W, H its size in 0.01 mm, k = 0.566947699342669334 twips), then

@@ -44,7 +44,8 @@ constexpr std::array<TColor, 31> kSystemColors = {
 
 } // namespace
 
-TColor ColorToRGB(TColor Color) {
+TColor ColorToRGB(TColor Color)
+{
     const auto u = static_cast<std::uint32_t>(Color);
     if ((u & 0xFF000000u) == 0xFF000000u) {
         const std::uint32_t index = u & 0xFFu;
@@ -53,7 +54,8 @@ TColor ColorToRGB(TColor Color) {
     return TColor(u & 0x00FFFFFFu);
 }
 
-QColor ToQColor(TColor Color) {
+QColor ToQColor(TColor Color)
+{
     const auto c = static_cast<std::uint32_t>(ColorToRGB(Color));
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }

@@ -2,9 +2,9 @@
 // Colour values of the drawings (TColor: 0x00BBGGRR, or 0xFF0000nn for the system colour
 // nn) and the table that turns a system colour into the RGB value it stands for.
 
-#include "model/text/Colors.h"
-
 #include <QColor>
+
+#include "model/text/Colors.h"
 
 constexpr TColor clMaroon = 0x000080;
 constexpr TColor clGreen = 0x008000;
@@ -21,7 +21,10 @@ constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clWhite = 0xFFFFFF;
 
 // System colours: 0xFF000000 + the Windows COLOR_ index.
-constexpr TColor SystemColor(int Index) { return static_cast<TColor>(0xFF000000u | unsigned(Index)); }
+constexpr TColor SystemColor(int Index)
+{
+    return static_cast<TColor>(0xFF000000u | unsigned(Index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clWindow = SystemColor(5);

@@ -1,16 +1,16 @@
 #include "drawing/TextMetrics.h"
 
-#include "model/record/Cp1250.h"
-#include "model/text/SymbolFont.h"
-
-#include <QFontMetricsF>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
+
+#include <QFontMetricsF>
+
+#include "model/record/Cp1250.h"
+#include "model/text/SymbolFont.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ struct FontEntry {
     std::unordered_map<std::string, int> Widths;
 };
 
-std::string Key(const TLogFont& F) {
+std::string Key(const TLogFont& F)
+{
     std::string k = F.lfFaceName;
     k += '|';
     k += std::to_string(F.lfHeight);
@@ -36,15 +37,15 @@ std::string Key(const TLogFont& F) {
     return k;
 }
 
-QString FaceOf(const std::string& Face) {
-    if (IsSymbolFace(Face))
-        return QString::fromLatin1(kSymbolStandIn);
-    if (Face.empty())
-        return QStringLiteral("MS Sans Serif");
+QString FaceOf(const std::string& Face)
+{
+    if (IsSymbolFace(Face)) return QString::fromLatin1(kSymbolStandIn);
+    if (Face.empty()) return QStringLiteral("MS Sans Serif");
     return QString::fromStdString(Face);
 }
 
-QFont BaseFont(const TLogFont& F) {
+QFont BaseFont(const TLogFont& F)
+{
     InstallFontSubstitutes();
     QFont font(FaceOf(F.lfFaceName));
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -57,18 +58,19 @@ QFont BaseFont(const TLogFont& F) {
     return font;
 }
 
-FontEntry& Lookup(const TLogFont& F) {
+FontEntry& Lookup(const TLogFont& F)
+{
     thread_local std::unordered_map<std::string, FontEntry> cache;
     const std::string k = Key(F);
     auto it = cache.find(k);
-    if (it != cache.end())
-        return it->second;
+    if (it != cache.end()) return it->second;
     if (cache.size() > 512)
         cache.clear(); // Entry() drops its kept pointer for the one returned here
     QFont font = BaseFont(F);
     int pixels;
     if (F.lfHeight < 0) {
-        pixels = F.lfHeight == std::numeric_limits<std::int32_t>::min() ? kMaxPixelSize : -F.lfHeight;
+        pixels =
+            F.lfHeight == std::numeric_limits<std::int32_t>::min() ? kMaxPixelSize : -F.lfHeight;
     } else if (F.lfHeight > 0) {
         // A cell height: the em size whose ascent and descent fill it.
         QFont probe = font;
@@ -84,12 +86,13 @@ FontEntry& Lookup(const TLogFont& F) {
 }
 
 // Drawings measure in one font many times running: the last font looked up is kept.
-FontEntry& Entry(const TLogFont& F) {
+FontEntry& Entry(const TLogFont& F)
+{
     thread_local TLogFont last;
     thread_local FontEntry* lastEntry = nullptr;
     if (lastEntry && last.lfHeight == F.lfHeight && last.lfWeight == F.lfWeight &&
-        last.lfItalic == F.lfItalic && last.lfUnderline == F.lfUnderline && last.lfStrikeOut == F.lfStrikeOut &&
-        last.lfFaceName == F.lfFaceName)
+        last.lfItalic == F.lfItalic && last.lfUnderline == F.lfUnderline &&
+        last.lfStrikeOut == F.lfStrikeOut && last.lfFaceName == F.lfFaceName)
         return *lastEntry;
     FontEntry& e = Lookup(F);
     last = F;
@@ -99,17 +102,17 @@ FontEntry& Entry(const TLogFont& F) {
 
 } // namespace
 
-bool IsSymbolFace(const std::string& Face) {
-    if (Face.size() != 6)
-        return false;
+bool IsSymbolFace(const std::string& Face)
+{
+    if (Face.size() != 6) return false;
     static constexpr std::string_view sym = "symbol";
     for (std::size_t i = 0; i < 6; ++i)
-        if (std::tolower(static_cast<unsigned char>(Face[i])) != sym[i])
-            return false;
+        if (std::tolower(static_cast<unsigned char>(Face[i])) != sym[i]) return false;
     return true;
 }
 
-QString DisplayText(const TLogFont& Font, const std::string& Text) {
+QString DisplayText(const TLogFont& Font, const std::string& Text)
+{
     if (!IsSymbolFace(Font.lfFaceName))
         return QString::fromUtf8(Text.data(), qsizetype(Text.size()));
     QString out;
@@ -125,7 +128,8 @@ QString DisplayText(const TLogFont& Font, const std::string& Text) {
 
 QFont MakeQFont(const TLogFont& Font) { return Entry(Font).Font; }
 
-TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text) {
+TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
+{
     FontEntry& e = Entry(Font);
     TTextMetrics m;
     m.Ascent = std::ceil(e.Metrics->ascent() - 1e-6);
@@ -134,26 +138,31 @@ TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text) {
     if (!Text.empty()) {
         auto it = e.Widths.find(Text);
         if (it == e.Widths.end()) {
-            if (e.Widths.size() > 4096)
-                e.Widths.clear();
-            it = e.Widths.emplace(Text, RoundI(e.Metrics->horizontalAdvance(DisplayText(Font, Text)))).first;
+            if (e.Widths.size() > 4096) e.Widths.clear();
+            it = e.Widths
+                     .emplace(Text, RoundI(e.Metrics->horizontalAdvance(DisplayText(Font, Text))))
+                     .first;
         }
         m.Extent.Cx = it->second;
     }
     return m;
 }
 
-int TextCellHeight(const TLogFont& Font) {
+int TextCellHeight(const TLogFont& Font)
+{
     const FontEntry& e = Entry(Font);
     return int(std::ceil(e.Metrics->ascent() - 1e-6) + std::ceil(e.Metrics->descent() - 1e-6));
 }
 
-void InstallFontSubstitutes() {
+void InstallFontSubstitutes()
+{
     static std::once_flag once;
     std::call_once(once, [] {
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                                  QStringLiteral("Liberation Serif"));
         QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     });
 }

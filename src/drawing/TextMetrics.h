@@ -6,12 +6,12 @@
 // to Liberation Mono; "Symbol" text is shown as the Greek letters and signs of its codes
 // in Liberation Serif.
 
-#include "drawing/CanvasTypes.h"
+#include <string>
 
 #include <QFont>
 #include <QString>
 
-#include <string>
+#include "drawing/CanvasTypes.h"
 
 // Whether the face is the Symbol font (any letter case).
 bool IsSymbolFace(const std::string& Face);
@@ -24,7 +24,7 @@ QString DisplayText(const TLogFont& Font, const std::string& Text);
 QFont MakeQFont(const TLogFont& Font);
 
 struct TTextMetrics {
-    TSize Extent;     // width (rounded advance) and height (ascent and descent, each rounded up)
+    TSize Extent;      // width (rounded advance) and height (ascent and descent, each rounded up)
     double Ascent = 0; // the baseline's distance below the top, in pixels
 };
 TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text);

@@ -6,9 +6,9 @@
 // Coordinates are the picture's drawing units, each kept within 16 bits; the window is the
 // picture's frame in the anisotropic mapping mode, so a reader scales it to any size.
 
-#include "drawing/Picture.h"
-
 #include <string>
+
+#include "drawing/Picture.h"
 
 // The metafile bytes. Placeable: with the 22-byte placeable header (files, the clipboard),
 // whose box is the frame and whose units per inch make the frame MMWidth wide; without it

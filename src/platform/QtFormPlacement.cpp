@@ -4,7 +4,8 @@
 #include <QScreen>
 #include <QWidget>
 
-void ApplyFormPlacement(QWidget& Form, const TFormPlacement& Placement) {
+void ApplyFormPlacement(QWidget& Form, const TFormPlacement& Placement)
+{
     QScreen* screen = Form.screen() ? Form.screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     const TPlacementAction a = ResolveFormPlacement(Placement, area.width(), area.height());
@@ -12,7 +13,8 @@ void ApplyFormPlacement(QWidget& Form, const TFormPlacement& Placement) {
     if (a.Move) Form.move(a.Left, a.Top);
 }
 
-TFormPlacement CurrentFormPlacement(const QWidget& Form) {
+TFormPlacement CurrentFormPlacement(const QWidget& Form)
+{
     const QPoint p = Form.pos();
     return TFormPlacement{p.x(), p.y(), Form.width(), Form.height()};
 }

@@ -19,17 +19,18 @@ public:
     PolishMessageBox(QWidget* parent, int x, int y) : QMessageBox(parent), x_(x), y_(y) {}
 
 protected:
-    void closeEvent(QCloseEvent* e) override {
+    void closeEvent(QCloseEvent* e) override
+    {
         if (clickedButton())
             QMessageBox::closeEvent(e);
         else
             QDialog::closeEvent(e); // closes even without an escape button, nothing clicked
     }
 
-    void showEvent(QShowEvent* e) override {
+    void showEvent(QShowEvent* e) override
+    {
         QMessageBox::showEvent(e);
-        if (x_ >= 0 || y_ >= 0)
-            move(x_ >= 0 ? x_ : x(), y_ >= 0 ? y_ : y());
+        if (x_ >= 0 || y_ >= 0) move(x_ >= 0 ? x_ : x(), y_ >= 0 ? y_ : y());
     }
 
 private:
@@ -37,7 +38,8 @@ private:
 };
 
 // "a\n\rb" (the single-text form), CR LF and lone CR all become one line break.
-QString DisplayText(const std::string& text) {
+QString DisplayText(const std::string& text)
+{
     QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     s.replace(QLatin1String("\n\r"), QLatin1String("\n"));
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -45,28 +47,34 @@ QString DisplayText(const std::string& text) {
     return s;
 }
 
-QString Title(unsigned char kind) {
+QString Title(unsigned char kind)
+{
     const std::string title = MessageKindTitle(kind);
-    if (!title.empty())
-        return QString::fromStdString(title);
-    if (!QApplication::applicationName().isEmpty())
-        return QApplication::applicationName();
+    if (!title.empty()) return QString::fromStdString(title);
+    if (!QApplication::applicationName().isEmpty()) return QApplication::applicationName();
     return QFileInfo(QApplication::applicationFilePath()).fileName();
 }
 
-QMessageBox::Icon KindIcon(unsigned char kind) {
+QMessageBox::Icon KindIcon(unsigned char kind)
+{
     switch (kind) {
-    case mkWarning: return QMessageBox::Warning;
-    case mkError: return QMessageBox::Critical;
-    case mkInformation: return QMessageBox::Information;
-    case mkConfirmation: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
+    case mkWarning:
+        return QMessageBox::Warning;
+    case mkError:
+        return QMessageBox::Critical;
+    case mkInformation:
+        return QMessageBox::Information;
+    case mkConfirmation:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
 } // namespace
 
-int QtMessageBox::Show(const MessageRequest& Request) {
+int QtMessageBox::Show(const MessageRequest& Request)
+{
     QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
     PolishMessageBox box(owner, Request.X, Request.Y);
     box.setWindowTitle(Title(Request.Kind));
@@ -85,15 +93,12 @@ int QtMessageBox::Show(const MessageRequest& Request) {
     QPushButton* ok = nullptr;
     QPushButton* cancel = nullptr;
     for (const auto& b : MessageButtons()) {
-        if (!(shown & b.Bit))
-            continue;
+        if (!(shown & b.Bit)) continue;
         QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), QMessageBox::ActionRole);
         button->setAutoDefault(false);
         results.insert(button, b.Result);
-        if (b.Bit == mbOK)
-            ok = button;
-        if (b.Bit == mbCancel)
-            cancel = button;
+        if (b.Bit == mbOK) ok = button;
+        if (b.Bit == mbCancel) cancel = button;
     }
     if (cancel)
         box.setEscapeButton(cancel);

@@ -4,10 +4,10 @@
 // the order of MessageButtons(). Escape answers Cancel, or OK when the set has OK but no
 // Cancel; closing the window answers Cancel. Texts are shown as plain text.
 
-#include "model/text/MessageBox.h"
-
 #include <QPointer>
 #include <QWidget>
+
+#include "model/text/MessageBox.h"
 
 class QtMessageBox final : public MessageBox {
 public:

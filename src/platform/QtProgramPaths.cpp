@@ -6,7 +6,8 @@
 
 #include "platform/QtText.h"
 
-QString QtProgramPaths::FindProgramDir(const QString& ExeDir) {
+QString QtProgramPaths::FindProgramDir(const QString& ExeDir)
+{
     const QDir exe(ExeDir);
     for (const QString& rel : {QStringLiteral("data"), QStringLiteral("../share/lumora")}) {
         const QFileInfo fi(exe.filePath(rel));
@@ -15,7 +16,8 @@ QString QtProgramPaths::FindProgramDir(const QString& ExeDir) {
     return exe.absolutePath();
 }
 
-QtProgramPaths::QtProgramPaths(const QString& ExeDir) {
+QtProgramPaths::QtProgramPaths(const QString& ExeDir)
+{
     program_ = WithTrailingSeparator(FromQt(FindProgramDir(ExeDir)));
     QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (user.isEmpty()) user = QDir::homePath() + QStringLiteral("/.local/share");

@@ -5,9 +5,9 @@
 //  - the user's data folder: "lumora" under the XDG data home (created when missing);
 //  - the temporary folder of the system.
 
-#include "project/ProgramPaths.h"
-
 #include <QString>
+
+#include "project/ProgramPaths.h"
 
 class QtProgramPaths final : public ProgramPaths {
 public:

@@ -1,32 +1,36 @@
 #include "platform/QtSettingsStore.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QSettings>
 #include <QStringList>
 
-#include <utility>
-
 namespace {
 
-QString ToQt(std::string_view S) {
+QString ToQt(std::string_view S)
+{
     return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
 }
 
 // "Software\Brenlow\Tarnik" -> ("Brenlow", "Tarnik").
-std::pair<QString, QString> SplitKey(std::string_view Key) {
+std::pair<QString, QString> SplitKey(std::string_view Key)
+{
     QStringList parts = ToQt(Key).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+    if (!parts.isEmpty() &&
+        parts.front().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     if (parts.isEmpty()) return {QStringLiteral("Lumora"), QString()};
     const QString organisation = parts.takeFirst();
     return {organisation, parts.join(QLatin1Char('/'))};
 }
 
-}  // namespace
+} // namespace
 
 QtSettingsStore::QtSettingsStore(QString ConfigDir) : dir_(std::move(ConfigDir)) {}
 
-QString QtSettingsStore::FileOfKey(std::string_view Key) const {
+QString QtSettingsStore::FileOfKey(std::string_view Key) const
+{
     if (dir_.isEmpty()) return Open(Key)->fileName();
     const auto [organisation, application] = SplitKey(Key);
     const QString name = application.isEmpty() ? organisation + QStringLiteral(".ini")
@@ -35,7 +39,8 @@ QString QtSettingsStore::FileOfKey(std::string_view Key) const {
     return QDir(dir_).filePath(name);
 }
 
-std::unique_ptr<QSettings> QtSettingsStore::Open(std::string_view Key) const {
+std::unique_ptr<QSettings> QtSettingsStore::Open(std::string_view Key) const
+{
     if (!dir_.isEmpty()) return std::make_unique<QSettings>(FileOfKey(Key), QSettings::IniFormat);
     const auto [organisation, application] = SplitKey(Key);
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation,
@@ -43,7 +48,8 @@ std::unique_ptr<QSettings> QtSettingsStore::Open(std::string_view Key) const {
 }
 
 SettingsRead QtSettingsStore::Read(std::string_view Key, std::string_view Section,
-                                   std::string_view Name, std::string& Value) const {
+                                   std::string_view Name, std::string& Value) const
+{
     const std::unique_ptr<QSettings> s = Open(Key);
     if (s->status() != QSettings::NoError) return SettingsRead::Failed;
     s->beginGroup(ToQt(Section));
@@ -59,7 +65,8 @@ SettingsRead QtSettingsStore::Read(std::string_view Key, std::string_view Sectio
 }
 
 bool QtSettingsStore::Write(std::string_view Key, std::string_view Section, std::string_view Name,
-                            std::string_view Value) {
+                            std::string_view Value)
+{
     const std::unique_ptr<QSettings> s = Open(Key);
     if (s->status() != QSettings::NoError || !s->isWritable()) return false;
     s->beginGroup(ToQt(Section));

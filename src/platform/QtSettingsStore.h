@@ -4,11 +4,11 @@
 // application "Tarnik". Sections are INI groups. Every operation opens the file, reads or
 // writes, and closes it again.
 
-#include "project/SettingsStore.h"
+#include <memory>
 
 #include <QString>
 
-#include <memory>
+#include "project/SettingsStore.h"
 
 class QSettings;
 

@@ -6,7 +6,8 @@
 
 #include <QString>
 
-inline QString ToQt(std::string_view Utf8) {
+inline QString ToQt(std::string_view Utf8)
+{
     return QString::fromUtf8(Utf8.data(), static_cast<qsizetype>(Utf8.size()));
 }
 inline std::string FromQt(const QString& Text) { return Text.toUtf8().toStdString(); }

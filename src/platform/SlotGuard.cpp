@@ -4,7 +4,8 @@
 
 #include "model/text/MessageBox.h"
 
-void ReportHandlerException(const char* What) {
+void ReportHandlerException(const char* What)
+{
     try {
         TaskMessageDlg("Błąd programu.", What ? std::string(What) : std::string(), mkError, mbOK);
     } catch (...) {

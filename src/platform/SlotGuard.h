@@ -11,7 +11,8 @@
 void ReportHandlerException(const char* What);
 
 template <class F>
-auto Guarded(F Handler) {
+auto Guarded(F Handler)
+{
     // A handler may take the signal's arguments or none of them.
     return [Handler = std::move(Handler)](auto&&... Args) mutable {
         try {

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-void SetWindowAlpha(QWidget* Window, unsigned char Alpha) {
-    if (Window)
-        Window->setWindowOpacity(Alpha / 255.0);
+void SetWindowAlpha(QWidget* Window, unsigned char Alpha)
+{
+    if (Window) Window->setWindowOpacity(Alpha / 255.0);
 }

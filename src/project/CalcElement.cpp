@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "model/record/ElementTexts.h"
+
 #include "analysis/beam/Battens.h"
 #include "analysis/beam/Beam.h"
 #include "analysis/fastener/Lacznik.h"
@@ -10,7 +12,6 @@
 #include "analysis/rafter/Rafter.h"
 #include "analysis/reinforced/BelkaWzmocniona.h"
 #include "analysis/section/Przekroj.h"
-#include "model/record/ElementTexts.h"
 
 bool KindHasCalculation(int Kind)
 {
@@ -38,8 +39,8 @@ bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& 
         status = ObliczKrokiew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result, Timber);
         break;
     case KindHipRafter:
-        status = ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result,
-                                      Timber);
+        status =
+            ObliczKrokiewKoszowa(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result, Timber);
         break;
     case KindPurlin:
         status = ObliczPlatew(Trace, E.Params, E.Extra, E.Buckling, E.Extra2, Result, Timber);

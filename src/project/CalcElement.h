@@ -4,13 +4,15 @@
 // does not clear. The main window calls it for the active element and for every element
 // it prints or exports; the tests and tools run whole projects through it.
 
+#include "model/record/CalcTrace.h"
+#include "model/record/ElementRec.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/ContinuousBeam.h"
 #include "analysis/statics/StaticsTypes.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
-#include "model/record/CalcTrace.h"
-#include "model/record/ElementRec.h"
 
 // The services the calculations run on, made once by the program at start (the statics
 // window's engine, the timber classes and the steel grades of the run) and passed to

@@ -7,13 +7,15 @@
 namespace {
 
 template <typename T>
-void Zero(T& Block) {
+void Zero(T& Block)
+{
     std::memset(static_cast<void*>(&Block), 0, sizeof Block);
 }
 
-}  // namespace
+} // namespace
 
-void DefaultLoadBlock(TDaneDodatkowe& Block) {
+void DefaultLoadBlock(TDaneDodatkowe& Block)
+{
     Zero(Block);
     Block.ReinforcedCheck = 0;
     Block.ChannelType = 0;
@@ -43,7 +45,8 @@ void DefaultLoadBlock(TDaneDodatkowe& Block) {
     Block.ShowReactions = 1;
 }
 
-void DefaultBucklingScheme(TBucklingScheme& Scheme) {
+void DefaultBucklingScheme(TBucklingScheme& Scheme)
+{
     Zero(Scheme);
     Scheme.KnownScheme = 1;
     Scheme.SchemeIndex = 0;
@@ -52,7 +55,8 @@ void DefaultBucklingScheme(TBucklingScheme& Scheme) {
     Scheme.BracingSpacing = -1.0;
 }
 
-void DefaultElementOptions(TDaneWyboczenia& Block) {
+void DefaultElementOptions(TDaneWyboczenia& Block)
+{
     Zero(Block);
     Block.MuY = 1.0;
     DefaultBucklingScheme(Block.SchemeY);
@@ -65,7 +69,8 @@ void DefaultElementOptions(TDaneWyboczenia& Block) {
     Block.WindAz1.Z = 10.0;
 }
 
-void DefaultElementExtra(TDaneDodatkowe2& Block) {
+void DefaultElementExtra(TDaneDodatkowe2& Block)
+{
     Zero(Block);
     Block.SlopeB = 30.0;
     Block.SnowBByHand = 1;
@@ -78,7 +83,8 @@ void DefaultElementExtra(TDaneDodatkowe2& Block) {
     Block.InsulationTo = 1.0;
 }
 
-void MakeConnectionBlock(const TParametryObliczen& Params, TDaneLacznika& Block) {
+void MakeConnectionBlock(const TParametryObliczen& Params, TDaneLacznika& Block)
+{
     Block.Member1TimberType = Params.TimberType;
     Block.Member2TimberType = Params.TimberType;
     Block.Member1Class.SetRaw(Params.TimberClass.Raw());
@@ -99,7 +105,8 @@ void MakeConnectionBlock(const TParametryObliczen& Params, TDaneLacznika& Block)
     Block.TimberTimberType = 1;
 }
 
-void DefaultCalcParams(TParametryObliczen& P) {
+void DefaultCalcParams(TParametryObliczen& P)
+{
     Zero(P);
     P.Kind = 0;
     P.TimberType = 0;
@@ -184,7 +191,8 @@ void DefaultCalcParams(TParametryObliczen& P) {
     P.BeamVariableGammaF = 1.4;
 }
 
-void DefaultPrintParams(const SettingsStore& Store, TParametryWydruku& Print) {
+void DefaultPrintParams(const SettingsStore& Store, TParametryWydruku& Print)
+{
     Print.FirstPage = 1;
     Print.PageCount = 100;
     Print.Author.Set(ReadSetting(Store, kSettingDefaultName));
@@ -200,7 +208,8 @@ void DefaultPrintParams(const SettingsStore& Store, TParametryWydruku& Print) {
     for (int i = 0; i < 18; ++i) Print.Flags[i] = kFlags[i];
 }
 
-void SetElementDefaults(const SettingsStore& Store, TElementRec& Element) {
+void SetElementDefaults(const SettingsStore& Store, TElementRec& Element)
+{
     Zero(Element);
     Element.Name.Set("Element 1");
     DefaultCalcParams(Element.Params);

@@ -3,8 +3,9 @@
 // writes its whole block (what it does not name is 0); MakeConnectionBlock writes every
 // field of the joint but its first byte.
 
-#include "project/SettingsStore.h"
 #include "model/record/ElementRec.h"
+
+#include "project/SettingsStore.h"
 
 void DefaultLoadBlock(TDaneDodatkowe& Block);
 void DefaultBucklingScheme(TBucklingScheme& Scheme);

@@ -4,19 +4,22 @@
 #include <system_error>
 #include <utility>
 
-std::string WithTrailingSeparator(std::string Dir) {
+std::string WithTrailingSeparator(std::string Dir)
+{
     if (!Dir.empty() && Dir.back() != '/') Dir += '/';
     return Dir;
 }
 
-std::string ProgramPaths::UserFileToRead(const std::string& FileName) const {
+std::string ProgramPaths::UserFileToRead(const std::string& FileName) const
+{
     std::string user = UserDataDir() + FileName;
     std::error_code ec;
     if (std::filesystem::is_regular_file(std::filesystem::path(user), ec)) return user;
     return ProgramDir() + FileName;
 }
 
-std::string ProgramPaths::UserFileToWrite(const std::string& FileName) const {
+std::string ProgramPaths::UserFileToWrite(const std::string& FileName) const
+{
     return UserDataDir() + FileName;
 }
 
@@ -24,4 +27,6 @@ FixedProgramPaths::FixedProgramPaths(std::string ProgramDir, std::string UserDat
                                      std::string TempDir)
     : program_(WithTrailingSeparator(std::move(ProgramDir))),
       user_(WithTrailingSeparator(std::move(UserDataDir))),
-      temp_(WithTrailingSeparator(std::move(TempDir))) {}
+      temp_(WithTrailingSeparator(std::move(TempDir)))
+{
+}

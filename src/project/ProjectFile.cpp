@@ -2,51 +2,65 @@
 
 #include <cstring>
 
-#include "model/text/AtomicFile.h"
-#include "project/ProjectFileConvert.h"
 #include "model/record/Cp1250.h"
+#include "model/text/AtomicFile.h"
 #include "model/text/MessageBox.h"
 #include "model/text/TextFile.h"
 
+#include "project/ProjectFileConvert.h"
+
 namespace {
 
-void ShowFileError(const std::string& Instruction, const std::string& Content) {
+void ShowFileError(const std::string& Instruction, const std::string& Content)
+{
     TaskMessageDlg(Instruction, Content, mkError, mbOK);
 }
 
 using OpenedFile = RegularFileReader;
 
 // Opens a regular file within the cap of a project file; false when it cannot be read.
-bool OpenForReading(const std::string& FileName, OpenedFile& F) {
+bool OpenForReading(const std::string& FileName, OpenedFile& F)
+{
     return F.Open(FileName, kProjectFileMaxBytes);
 }
 
-bool ReadAt(OpenedFile& F, std::uint64_t Offset, void* Data, std::size_t Size) {
+bool ReadAt(OpenedFile& F, std::uint64_t Offset, void* Data, std::size_t Size)
+{
     return F.ReadAt(Offset, Data, Size);
 }
 
-bool ReadRest(OpenedFile& F, std::uint64_t Offset, std::string& Bytes) {
+bool ReadRest(OpenedFile& F, std::uint64_t Offset, std::string& Bytes)
+{
     Bytes.clear();
     if (Offset >= F.Size()) return true;
     Bytes.resize(static_cast<std::size_t>(F.Size() - Offset));
     return ReadAt(F, Offset, Bytes.data(), Bytes.size());
 }
 
-std::size_t RecordSize(int Version) {
+std::size_t RecordSize(int Version)
+{
     switch (Version) {
-    case 10: return kRecordSizeV10;
-    case 11: return kRecordSizeV11;
-    case 13: return kRecordSizeV13;
-    case 20: return kRecordSizeV20;
-    case 21: return kRecordSizeV21;
-    case 22: return kRecordSizeV22;
-    default: return 0;
+    case 10:
+        return kRecordSizeV10;
+    case 11:
+        return kRecordSizeV11;
+    case 13:
+        return kRecordSizeV13;
+    case 20:
+        return kRecordSizeV20;
+    case 21:
+        return kRecordSizeV21;
+    case 22:
+        return kRecordSizeV22;
+    default:
+        return 0;
     }
 }
 
 // The records of the file and where its description lines begin. False on any read
 // error, a file shorter than its records or a count below 1.
-bool ReadRecords(OpenedFile& F, int Version, TTarnList& Out, std::uint64_t& TextOffset) {
+bool ReadRecords(OpenedFile& F, int Version, TTarnList& Out, std::uint64_t& TextOffset)
+{
     const std::size_t recSize = RecordSize(Version);
     if (F.Size() < recSize) return false;
     std::vector<std::uint8_t> raw(recSize);
@@ -81,27 +95,31 @@ bool ReadRecords(OpenedFile& F, int Version, TTarnList& Out, std::uint64_t& Text
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string FileNameOnly(const std::string& FileName) {
+std::string FileNameOnly(const std::string& FileName)
+{
     const std::size_t slash = FileName.rfind('/');
     return slash == std::string::npos ? FileName : FileName.substr(slash + 1);
 }
 
-int VersionOfTag(const char Tag[4]) {
+int VersionOfTag(const char Tag[4])
+{
     auto digit = [](char c) { return c >= '0' && c <= '9'; };
     if (!digit(Tag[0]) || !digit(Tag[1]) || Tag[2] != '.' || !digit(Tag[3])) return -1;
     return (Tag[0] - '0') * 100 + (Tag[1] - '0') * 10 + (Tag[3] - '0');
 }
 
-int GetFileVersionTag(const std::string& FileName) {
+int GetFileVersionTag(const std::string& FileName)
+{
     OpenedFile f;
     char tag[4];
     if (!OpenForReading(FileName, f) || f.Size() < 4 || !ReadAt(f, 0, tag, 4)) return -1;
     return VersionOfTag(tag);
 }
 
-std::vector<std::string> SplitTextLines(const char* Data, std::size_t Size) {
+std::vector<std::string> SplitTextLines(const char* Data, std::size_t Size)
+{
     std::vector<std::string> lines;
     std::string line;
     for (std::size_t i = 0; i < Size; ++i) {
@@ -119,7 +137,8 @@ std::vector<std::string> SplitTextLines(const char* Data, std::size_t Size) {
 }
 
 bool LoadTextLines(std::vector<std::string>& Lines, const std::string& FileName,
-                   std::uint64_t Offset) {
+                   std::uint64_t Offset)
+{
     OpenedFile f;
     std::string bytes;
     if (!OpenForReading(FileName, f) || !ReadRest(f, Offset, bytes)) return false;
@@ -128,7 +147,8 @@ bool LoadTextLines(std::vector<std::string>& Lines, const std::string& FileName,
 }
 
 bool LoadProjectFile(std::vector<std::string>& Comments, const std::string& FileName,
-                     TTarnList& Elements) {
+                     TTarnList& Elements)
+{
     const std::string name = FileNameOnly(FileName);
     OpenedFile f;
     if (!OpenForReading(FileName, f)) {
@@ -169,7 +189,8 @@ bool LoadProjectFile(std::vector<std::string>& Comments, const std::string& File
 }
 
 bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string& FileName,
-                     const TTarnList& Elements, int Count, int ActiveIndex) {
+                     const TTarnList& Elements, int Count, int ActiveIndex)
+{
     const std::string name = FileNameOnly(FileName);
     if (Count < 1 || static_cast<std::size_t>(Count) > Elements.size()) {
         ShowFileError("Błąd zapisu pliku.", "Nie zapisano pliku " + name + ".");
@@ -194,10 +215,10 @@ bool SaveProjectFile(const std::vector<std::string>& Comments, const std::string
     }
 
     AtomicFileWriter out(FileName);
-    const bool ok = out.Open() && out.Write(&first, sizeof first) &&
-                    (Count == 1 ||
-                     out.Write(&Elements[1], sizeof(TElementRec) * std::size_t(Count - 1))) &&
-                    out.Write(text.data(), text.size()) && out.Commit();
+    const bool ok =
+        out.Open() && out.Write(&first, sizeof first) &&
+        (Count == 1 || out.Write(&Elements[1], sizeof(TElementRec) * std::size_t(Count - 1))) &&
+        out.Write(text.data(), text.size()) && out.Commit();
     if (!ok) {
         const std::string reason = out.Reason();
         ShowFileError("Błąd zapisu pliku.",

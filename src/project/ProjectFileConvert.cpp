@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "materials/loaddefs/ObcDef.h"
+
 #include "project/ElementDefaults.h"
 #include "project/Settings.h"
 
@@ -11,23 +12,27 @@ using namespace OldLayout;
 namespace {
 
 template <typename T>
-void Zero(T& Block) {
+void Zero(T& Block)
+{
     std::memset(static_cast<void*>(&Block), 0, sizeof Block);
 }
 
 template <typename T>
-void CopyBlock(T& Block, const std::uint8_t* From, std::size_t Size = sizeof(T)) {
+void CopyBlock(T& Block, const std::uint8_t* From, std::size_t Size = sizeof(T))
+{
     std::memcpy(static_cast<void*>(&Block), From, Size);
 }
 
-std::int32_t Int32At(const std::uint8_t* P) {
+std::int32_t Int32At(const std::uint8_t* P)
+{
     std::int32_t v;
     std::memcpy(&v, P, sizeof v);
     return v;
 }
 
 // The old parameter block lacks the three bytes of the amended snow standard at 1,279.
-void ConvertOldParams(const std::uint8_t* Old, TParametryObliczen& P) {
+void ConvertOldParams(const std::uint8_t* Old, TParametryObliczen& P)
+{
     Zero(P);
     auto* cur = reinterpret_cast<std::uint8_t*>(&P);
     std::memcpy(cur, Old, 1279);
@@ -46,9 +51,10 @@ void ConvertOldParams(const std::uint8_t* Old, TParametryObliczen& P) {
 }
 
 // Version 10 kept no load definitions: they are rebuilt from the loads themselves.
-void RebuildLoadDefinitions(const TParametryObliczen& P, TDaneDodatkowe& X) {
-    MakePokrycieDef(P.CoveringName.Get(), P.CoveringIsUser != 0,
-                    X.LoadTexts[LoadText::CoveringDef], P.RoofDeadLoad, P.DeadLoadGammaF);
+void RebuildLoadDefinitions(const TParametryObliczen& P, TDaneDodatkowe& X)
+{
+    MakePokrycieDef(P.CoveringName.Get(), P.CoveringIsUser != 0, X.LoadTexts[LoadText::CoveringDef],
+                    P.RoofDeadLoad, P.DeadLoadGammaF);
     const TSnowParams snow = P.SnowPN80;
     MakeSniegDef(snow.Zone, snow.Flag != 0, X.LoadTexts[LoadText::SnowDef], P.Altitude,
                  P.RoofSlope);
@@ -62,13 +68,14 @@ void RebuildLoadDefinitions(const TParametryObliczen& P, TDaneDodatkowe& X) {
 }
 
 // Version 10's 1,047-byte header made into the 1,055-byte one.
-void WidenPrintHeaderV10(const std::uint8_t* Old, std::uint8_t* Header) {
+void WidenPrintHeaderV10(const std::uint8_t* Old, std::uint8_t* Header)
+{
     std::memset(Header, 0, kPrintHeaderSize);
     std::memcpy(Header, Old, kHeaderComment + 1);
     const std::int32_t six = 6;
     std::memcpy(Header + kHeaderWidth, &six, 4);
     std::memcpy(Header + kHeaderHeight, &six, 4);
-    std::uint8_t* option = Header + kHeaderOptions;  // option n at option[n - 1]
+    std::uint8_t* option = Header + kHeaderOptions; // option n at option[n - 1]
     option[0] = Old[1029];
     option[1] = Old[1030];
     option[2] = Old[1030];
@@ -78,21 +85,24 @@ void WidenPrintHeaderV10(const std::uint8_t* Old, std::uint8_t* Header) {
 
 // Buckling block of the versions that had none: the defaults with the wind settings of
 // PN-77/B-02011 without its amendment.
-void OldBuckling(const TParametryObliczen& P, TDaneWyboczenia& B) {
+void OldBuckling(const TParametryObliczen& P, TDaneWyboczenia& B)
+{
     DefaultElementOptions(B);
     B.WindGammaF = 1.3;
     B.WindStandard = 0;
     B.WindAz1 = P.WindPN77;
 }
 
-void RebuildConnection(const TParametryObliczen& P, TDaneLacznika& C) {
+void RebuildConnection(const TParametryObliczen& P, TDaneLacznika& C)
+{
     Zero(C);
     MakeConnectionBlock(P, C);
 }
 
-}  // namespace
+} // namespace
 
-void ConvertPrintHeader(const std::uint8_t* Header, TParametryWydruku& Out) {
+void ConvertPrintHeader(const std::uint8_t* Header, TParametryWydruku& Out)
+{
     Zero(Out);
     // First page, page count, the four strings and the comment placement lie as in the
     // current block.
@@ -105,7 +115,8 @@ void ConvertPrintHeader(const std::uint8_t* Header, TParametryWydruku& Out) {
     for (int i = 0; i < 10; ++i) Out.Flags[i] = Header[kHeaderOptions + i];
 }
 
-void ConvertRecordV2x(const std::uint8_t* Raw, int Version, TElementRec& Out) {
+void ConvertRecordV2x(const std::uint8_t* Raw, int Version, TElementRec& Out)
+{
     Zero(Out);
     Out.ElementCount = Int32At(Raw + kV2xCount);
     Out.ActiveIndex = Int32At(Raw + kV2xActive);
@@ -132,7 +143,8 @@ void ConvertRecordV2x(const std::uint8_t* Raw, int Version, TElementRec& Out) {
     DefaultElementExtra(Out.Extra2);
 }
 
-void ConvertRecordV1x(const std::uint8_t* Raw, int Version, TElementRec& Out) {
+void ConvertRecordV1x(const std::uint8_t* Raw, int Version, TElementRec& Out)
+{
     Zero(Out);
     Out.ElementCount = 1;
     Out.ActiveIndex = 0;
@@ -155,7 +167,7 @@ void ConvertRecordV1x(const std::uint8_t* Raw, int Version, TElementRec& Out) {
         const bool v13 = Version == 13;
         CopyBlock(Out.Extra, Raw + (v13 ? kV13Extra : kV11Extra));
         std::memcpy(header, Raw + (v13 ? kV13Print : kV11Print), kPrintHeaderSize);
-        header[kHeaderOptions + 3] = 0;  // print the active element only
+        header[kHeaderOptions + 3] = 0; // print the active element only
         header[kHeaderOptions + 4] = 1;
         CopyBlock(Out.Connection, Raw + (v13 ? kV13Connection : kV11Connection));
         if (Out.Connection.LibraryFlag != 0) RebuildConnection(Out.Params, Out.Connection);

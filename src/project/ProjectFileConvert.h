@@ -8,9 +8,9 @@
 
 // Layout of the older records (offsets in the file record).
 namespace OldLayout {
-inline constexpr std::size_t kOldParamsSize = 1494;       // versions 10 and 11
-inline constexpr std::size_t kPrintHeaderSize = 1055;     // versions 11 to 21
-inline constexpr std::size_t kPrintHeaderV10Size = 1047;  // version 10
+inline constexpr std::size_t kOldParamsSize = 1494;      // versions 10 and 11
+inline constexpr std::size_t kPrintHeaderSize = 1055;    // versions 11 to 21
+inline constexpr std::size_t kPrintHeaderV10Size = 1047; // version 10
 inline constexpr std::size_t kBucklingV20Size = 93;
 
 inline constexpr std::size_t kV10Params = 4, kV10Print = 1498;
@@ -25,7 +25,7 @@ inline constexpr std::size_t kV2xCount = 4, kV2xActive = 8, kV2xName = 12, kV2xP
 // Inside the 1,055-byte print header.
 inline constexpr std::size_t kHeaderComment = 1028, kHeaderWidth = 1029, kHeaderHeight = 1033,
                              kHeaderOptions = 1037;
-}  // namespace OldLayout
+} // namespace OldLayout
 
 // Versions 20 and 21 (one record of the file's list).
 void ConvertRecordV2x(const std::uint8_t* Raw, int Version, TElementRec& Out);

@@ -4,24 +4,27 @@
 
 #include "model/text/NumberFormat.h"
 
-std::string ReadSetting(const SettingsStore& Store, const TTextSetting& Setting) {
+std::string ReadSetting(const SettingsStore& Store, const TTextSetting& Setting)
+{
     const std::string def(Setting.Default);
     std::string v = ReadSettingString(Store, Setting.Key, Setting.Section, Setting.Name, def);
     return Setting.EmptyReadsDefault && v.empty() ? def : v;
 }
 
-int ReadSetting(const SettingsStore& Store, const TIntegerSetting& Setting) {
+int ReadSetting(const SettingsStore& Store, const TIntegerSetting& Setting)
+{
     const int v =
         ReadSettingInteger(Store, Setting.Key, Setting.Section, Setting.Name, Setting.Default);
     return v < Setting.Min || v > Setting.Max ? Setting.Default : v;
 }
 
-bool ReadSetting(const SettingsStore& Store, const TFlagSetting& Setting) {
+bool ReadSetting(const SettingsStore& Store, const TFlagSetting& Setting)
+{
     return ReadSettingBool(Store, Setting.Key, Setting.Section, Setting.Name, Setting.Default);
 }
 
-SettingsRead ReadSetting(const SettingsStore& Store, const TDecimalSetting& Setting,
-                         double& Value) {
+SettingsRead ReadSetting(const SettingsStore& Store, const TDecimalSetting& Setting, double& Value)
+{
     std::string text;
     const SettingsRead r = Store.Read(Setting.Key, Setting.Section, Setting.Name, text);
     if (r == SettingsRead::Failed) {
@@ -33,24 +36,29 @@ SettingsRead ReadSetting(const SettingsStore& Store, const TDecimalSetting& Sett
     return r;
 }
 
-bool WriteSetting(SettingsStore& Store, const TTextSetting& Setting, std::string_view Value) {
+bool WriteSetting(SettingsStore& Store, const TTextSetting& Setting, std::string_view Value)
+{
     return WriteSettingString(Store, Setting.Key, Setting.Section, Setting.Name, Value);
 }
 
-bool WriteSetting(SettingsStore& Store, const TIntegerSetting& Setting, int Value) {
+bool WriteSetting(SettingsStore& Store, const TIntegerSetting& Setting, int Value)
+{
     return WriteSettingInteger(Store, Setting.Key, Setting.Section, Setting.Name, Value);
 }
 
-bool WriteSetting(SettingsStore& Store, const TFlagSetting& Setting, bool Value) {
+bool WriteSetting(SettingsStore& Store, const TFlagSetting& Setting, bool Value)
+{
     return WriteSettingBool(Store, Setting.Key, Setting.Section, Setting.Name, Value);
 }
 
-bool WriteSetting(SettingsStore& Store, const TDecimalSetting& Setting, double Value) {
+bool WriteSetting(SettingsStore& Store, const TDecimalSetting& Setting, double Value)
+{
     return Store.Write(Setting.Key, Setting.Section, Setting.Name, FormatFloat("0.0", Value));
 }
 
 void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
-                      TCommonParams& Params) {
+                      TCommonParams& Params)
+{
     TTextSetting directory = kSettingDirectory;
     directory.Default = ProgramDir;
     Params.DefaultName = ReadSetting(Store, kSettingDefaultName);
@@ -63,12 +71,14 @@ void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
         static_cast<std::uint32_t>(ReadSetting(Store, kSettingBackgroundCellColor));
 }
 
-void StoreLastDirectory(SettingsStore& Store, const std::string& FileName) {
+void StoreLastDirectory(SettingsStore& Store, const std::string& FileName)
+{
     if (ReadSetting(Store, kSettingOpenDirTyp) == 0 && !FileName.empty())
         WriteSetting(Store, kSettingLastUsedDirectory, FileName);
 }
 
-std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default) {
+std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default)
+{
     if (ReadSetting(Store, kSettingOpenDirTyp) != 0) return {};
     TTextSetting lastUsed = kSettingLastUsedDirectory;
     lastUsed.Default = Default;
@@ -78,27 +88,32 @@ std::string DialogStartDirectory(const SettingsStore& Store, const std::string& 
     return last.substr(0, slash + 1);
 }
 
-void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize) {
+void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize)
+{
     FontName = ReadSetting(Store, kSettingFontName);
     FontSize = ReadSetting(Store, kSettingFontSize);
 }
 
-void ReadTraceFont(const SettingsStore& Store, std::string& FontName, int& FontSize) {
+void ReadTraceFont(const SettingsStore& Store, std::string& FontName, int& FontSize)
+{
     FontName = ReadSetting(Store, kSettingFontNamePW);
     FontSize = ReadSetting(Store, kSettingFontSizePW);
 }
 
-bool WriteReportFont(SettingsStore& Store, const std::string& FontName, int FontSize) {
+bool WriteReportFont(SettingsStore& Store, const std::string& FontName, int FontSize)
+{
     return WriteSetting(Store, kSettingFontName, FontName) &&
            WriteSetting(Store, kSettingFontSize, FontSize);
 }
 
-bool WriteTraceFont(SettingsStore& Store, const std::string& FontName, int FontSize) {
+bool WriteTraceFont(SettingsStore& Store, const std::string& FontName, int FontSize)
+{
     return WriteSetting(Store, kSettingFontNamePW, FontName) &&
            WriteSetting(Store, kSettingFontSizePW, FontSize);
 }
 
-std::uint32_t GetCellBackgroundColor(const SettingsStore& Store, std::uint32_t SystemWindowColor) {
+std::uint32_t GetCellBackgroundColor(const SettingsStore& Store, std::uint32_t SystemWindowColor)
+{
     TCommonParams p;
     ReadCommonParams(Store, "", p);
     return p.UserBackgroundCellColor ? p.BackgroundCellColor : SystemWindowColor;
@@ -114,17 +129,19 @@ struct TPlacementSettings {
 
     explicit TPlacementSettings(const std::string& Key)
         : TopName(Key + " Top"), LeftName(Key + " Left"), WidthName(Key + " Width"),
-          HeightName(Key + " Height"),
-          Top{kBrenlowKey, kParamsSection, TopName, -1},
+          HeightName(Key + " Height"), Top{kBrenlowKey, kParamsSection, TopName, -1},
           Left{kBrenlowKey, kParamsSection, LeftName, -1},
-          Width{kBrenlowKey, kParamsSection, WidthName, -1},
-          Height{kBrenlowKey, kParamsSection, HeightName, -1} {}
+          Width{kBrenlowKey, kParamsSection, WidthName, -1}, Height{kBrenlowKey, kParamsSection,
+                                                                    HeightName, -1}
+    {
+    }
 };
 
-}  // namespace
+} // namespace
 
 void ReadFormPlacement(const SettingsStore& Store, const std::string& Key,
-                       TFormPlacement& Placement) {
+                       TFormPlacement& Placement)
+{
     const TPlacementSettings s(Key);
     Placement.Top = ReadSetting(Store, s.Top);
     Placement.Left = ReadSetting(Store, s.Left);
@@ -133,7 +150,8 @@ void ReadFormPlacement(const SettingsStore& Store, const std::string& Key,
 }
 
 bool WriteFormPlacement(SettingsStore& Store, const std::string& Key,
-                        const TFormPlacement& Placement) {
+                        const TFormPlacement& Placement)
+{
     const TPlacementSettings s(Key);
     const bool top = WriteSetting(Store, s.Top, Placement.Top);
     const bool left = WriteSetting(Store, s.Left, Placement.Left);
@@ -143,7 +161,8 @@ bool WriteFormPlacement(SettingsStore& Store, const std::string& Key,
 }
 
 TPlacementAction ResolveFormPlacement(const TFormPlacement& Placement, int ScreenWidth,
-                                      int ScreenHeight) {
+                                      int ScreenHeight)
+{
     TPlacementAction a;
     if (Placement.Left < 0 || Placement.Top < 0) return a;
     if (Placement.Left < ScreenWidth && Placement.Top < ScreenHeight) {
@@ -160,14 +179,16 @@ TPlacementAction ResolveFormPlacement(const TFormPlacement& Placement, int Scree
     return a;
 }
 
-void DefaultDrawingLayout(TDrawingLayout& Layout) {
+void DefaultDrawingLayout(TDrawingLayout& Layout)
+{
     for (int i = 0; i < 9; ++i) {
         Layout.Pairs[i].Width = kSettingDrawingSizes[i][0].Default;
         Layout.Pairs[i].Height = kSettingDrawingSizes[i][1].Default;
     }
 }
 
-void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDrawingLayout& Layout) {
+void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDrawingLayout& Layout)
+{
     DefaultDrawingLayout(Layout);
     for (int i = 0; i < 9; ++i) {
         for (int k = 0; k < 2; ++k) {
@@ -175,30 +196,36 @@ void ReadDrawingLayout(const SettingsStore& Store, const std::string& Key, TDraw
             s.Key = Key;
             double v = 0;
             if (ReadSetting(Store, s, v) == SettingsRead::Failed) return;
-            if (k == 0) Layout.Pairs[i].Width = v;
-            else Layout.Pairs[i].Height = v;
+            if (k == 0)
+                Layout.Pairs[i].Width = v;
+            else
+                Layout.Pairs[i].Height = v;
         }
     }
 }
 
-bool WriteDrawingLayout(SettingsStore& Store, const std::string& Key, const TDrawingLayout& Layout) {
+bool WriteDrawingLayout(SettingsStore& Store, const std::string& Key, const TDrawingLayout& Layout)
+{
     bool ok = true;
     for (int i = 0; i < 9; ++i) {
         for (int k = 0; k < 2; ++k) {
             TDecimalSetting s = kSettingDrawingSizes[i][k];
             s.Key = Key;
-            ok = WriteSetting(Store, s, k == 0 ? Layout.Pairs[i].Width : Layout.Pairs[i].Height) && ok;
+            ok = WriteSetting(Store, s, k == 0 ? Layout.Pairs[i].Width : Layout.Pairs[i].Height) &&
+                 ok;
         }
     }
     return ok;
 }
 
-double ClampDrawingSize(double Size) {
-    if (!(Size >= kMinDrawingSize)) return kMinDrawingSize;  // NaN too
+double ClampDrawingSize(double Size)
+{
+    if (!(Size >= kMinDrawingSize)) return kMinDrawingSize; // NaN too
     return std::min(Size, kMaxDrawingSize);
 }
 
-void ClampDrawingLayout(TDrawingLayout& Layout) {
+void ClampDrawingLayout(TDrawingLayout& Layout)
+{
     for (int i = 0; i < 9; ++i) {
         TDrawingSize& pair = Layout.Pairs[i];
         pair.Width = ClampDrawingSize(pair.Width);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/record/PrintParams.h"
+
 #include "project/SettingsStore.h"
 
 // One value of the settings: where it is stored, its default and the values it may hold.
@@ -18,7 +19,7 @@
 struct TTextSetting {
     std::string_view Key, Section, Name;
     std::string_view Default;
-    bool EmptyReadsDefault = false;  // an empty stored text reads as Default
+    bool EmptyReadsDefault = false; // an empty stored text reads as Default
 };
 struct TIntegerSetting {
     std::string_view Key, Section, Name;
@@ -35,17 +36,25 @@ inline constexpr TTextSetting kSettingDefaultName{kBrenlowKey, kParamsSection, "
 // Default: the program folder, which the caller knows.
 inline constexpr TTextSetting kSettingDirectory{kBrenlowKey, kParamsSection, "Directory", ""};
 // 0 last used folder, 1 program folder, 2 Directory.
-inline constexpr TIntegerSetting kSettingOpenDirTyp{kBrenlowKey, kParamsSection, "OpenDirTyp", 0, 0, 2};
+inline constexpr TIntegerSetting kSettingOpenDirTyp{
+    kBrenlowKey, kParamsSection, "OpenDirTyp", 0, 0, 2};
 // The last project opened; default: the program folder.
-inline constexpr TTextSetting kSettingLastUsedDirectory{kBrenlowKey, kParamsSection, "LastUsedDirectory", ""};
+inline constexpr TTextSetting kSettingLastUsedDirectory{kBrenlowKey, kParamsSection,
+                                                        "LastUsedDirectory", ""};
 // Font sizes in half points, 4 pt to 144 pt.
-inline constexpr TTextSetting kSettingFontName{kBrenlowKey, kParamsSection, "FontName", "Arial", true};
-inline constexpr TIntegerSetting kSettingFontSize{kBrenlowKey, kParamsSection, "FontSize", 20, 8, 288};
-inline constexpr TTextSetting kSettingFontNamePW{kBrenlowKey, kParamsSection, "FontName PW", "MS Sans Serif", true};
-inline constexpr TIntegerSetting kSettingFontSizePW{kBrenlowKey, kParamsSection, "FontSize PW", 16, 8, 288};
-inline constexpr TFlagSetting kSettingUserBackgroundCellColor{kBrenlowKey, kParamsSection, "UserBackgroundCellColor", true};
+inline constexpr TTextSetting kSettingFontName{kBrenlowKey, kParamsSection, "FontName", "Arial",
+                                               true};
+inline constexpr TIntegerSetting kSettingFontSize{kBrenlowKey, kParamsSection, "FontSize", 20, 8,
+                                                  288};
+inline constexpr TTextSetting kSettingFontNamePW{kBrenlowKey, kParamsSection, "FontName PW",
+                                                 "MS Sans Serif", true};
+inline constexpr TIntegerSetting kSettingFontSizePW{
+    kBrenlowKey, kParamsSection, "FontSize PW", 16, 8, 288};
+inline constexpr TFlagSetting kSettingUserBackgroundCellColor{kBrenlowKey, kParamsSection,
+                                                              "UserBackgroundCellColor", true};
 // 0xBBGGRR; the default is red 236, green 238, blue 168.
-inline constexpr TIntegerSetting kSettingBackgroundCellColor{kBrenlowKey, kParamsSection, "BackgroundCellColor", 11071212, 0, 0xFFFFFF};
+inline constexpr TIntegerSetting kSettingBackgroundCellColor{
+    kBrenlowKey, kParamsSection, "BackgroundCellColor", 11071212, 0, 0xFFFFFF};
 
 // A missing value, a failed read, a text not of the type or an integer outside Min..Max
 // reads as the default.
@@ -59,20 +68,21 @@ bool WriteSetting(SettingsStore& Store, const TIntegerSetting& Setting, int Valu
 bool WriteSetting(SettingsStore& Store, const TFlagSetting& Setting, bool Value);
 
 struct TCommonParams {
-    std::string DefaultName;              // author's name of new elements
-    std::string Directory;                // start folder of the file dialogs (OpenDirTyp 2)
+    std::string DefaultName; // author's name of new elements
+    std::string Directory;   // start folder of the file dialogs (OpenDirTyp 2)
     int OpenDirTyp = kSettingOpenDirTyp.Default;
-    std::string FontName{kSettingFontName.Default};  // results pane
-    int FontSize = kSettingFontSize.Default;         // half points
-    std::string FontNamePW{kSettingFontNamePW.Default};  // calculation trace window
-    int FontSizePW = kSettingFontSizePW.Default;         // half points
-    bool UserBackgroundCellColor = kSettingUserBackgroundCellColor.Default;  // editable grid cells in BackgroundCellColor
+    std::string FontName{kSettingFontName.Default};     // results pane
+    int FontSize = kSettingFontSize.Default;            // half points
+    std::string FontNamePW{kSettingFontNamePW.Default}; // calculation trace window
+    int FontSizePW = kSettingFontSizePW.Default;        // half points
+    bool UserBackgroundCellColor =
+        kSettingUserBackgroundCellColor.Default; // editable grid cells in BackgroundCellColor
     std::uint32_t BackgroundCellColor = std::uint32_t(kSettingBackgroundCellColor.Default);
 };
 
 // Font sizes (half points) that a font choice can hold; others read as the default.
-inline constexpr int kMinFontSize = kSettingFontSize.Min;  // 4 pt
-inline constexpr int kMaxFontSize = kSettingFontSize.Max;  // 144 pt
+inline constexpr int kMinFontSize = kSettingFontSize.Min; // 4 pt
+inline constexpr int kMaxFontSize = kSettingFontSize.Max; // 144 pt
 
 // ProgramDir: the default of Directory (with its trailing separator).
 void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,

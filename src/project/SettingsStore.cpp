@@ -4,15 +4,17 @@
 
 namespace {
 
-std::string_view Trim(std::string_view S) {
+std::string_view Trim(std::string_view S)
+{
     while (!S.empty() && (S.front() == ' ' || S.front() == '\t')) S.remove_prefix(1);
     while (!S.empty() && (S.back() == ' ' || S.back() == '\t')) S.remove_suffix(1);
     return S;
 }
 
-}  // namespace
+} // namespace
 
-bool ParseSettingInteger(std::string_view Text, int& Value) {
+bool ParseSettingInteger(std::string_view Text, int& Value)
+{
     std::string_view S = Trim(Text);
     if (!S.empty() && S.front() == '+') S.remove_prefix(1);
     if (S.empty()) return false;
@@ -25,22 +27,25 @@ bool ParseSettingInteger(std::string_view Text, int& Value) {
 
 std::string ReadSettingString(const SettingsStore& Store, std::string_view Key,
                               std::string_view Section, std::string_view Name,
-                              const std::string& Default) {
+                              const std::string& Default)
+{
     std::string v;
     if (Store.Read(Key, Section, Name, v) != SettingsRead::Found) return Default;
     return v;
 }
 
-int ReadSettingInteger(const SettingsStore& Store, std::string_view Key,
-                       std::string_view Section, std::string_view Name, int Default) {
+int ReadSettingInteger(const SettingsStore& Store, std::string_view Key, std::string_view Section,
+                       std::string_view Name, int Default)
+{
     std::string text;
     if (Store.Read(Key, Section, Name, text) != SettingsRead::Found) return Default;
     int v = Default;
     return ParseSettingInteger(text, v) ? v : Default;
 }
 
-bool ReadSettingBool(const SettingsStore& Store, std::string_view Key,
-                     std::string_view Section, std::string_view Name, bool Default) {
+bool ReadSettingBool(const SettingsStore& Store, std::string_view Key, std::string_view Section,
+                     std::string_view Name, bool Default)
+{
     std::string text;
     if (Store.Read(Key, Section, Name, text) != SettingsRead::Found) return Default;
     std::string_view t = Trim(text);
@@ -51,16 +56,19 @@ bool ReadSettingBool(const SettingsStore& Store, std::string_view Key,
 }
 
 bool WriteSettingString(SettingsStore& Store, std::string_view Key, std::string_view Section,
-                        std::string_view Name, std::string_view Value) {
+                        std::string_view Name, std::string_view Value)
+{
     return Store.Write(Key, Section, Name, Value);
 }
 
 bool WriteSettingInteger(SettingsStore& Store, std::string_view Key, std::string_view Section,
-                         std::string_view Name, int Value) {
+                         std::string_view Name, int Value)
+{
     return Store.Write(Key, Section, Name, std::to_string(Value));
 }
 
 bool WriteSettingBool(SettingsStore& Store, std::string_view Key, std::string_view Section,
-                      std::string_view Name, bool Value) {
+                      std::string_view Name, bool Value)
+{
     return Store.Write(Key, Section, Name, Value ? "1" : "0");
 }

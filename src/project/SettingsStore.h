@@ -17,8 +17,8 @@ class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
     // Values are UTF-8 text; numbers are stored as their decimal text.
-    virtual SettingsRead Read(std::string_view Key, std::string_view Section,
-                              std::string_view Name, std::string& Value) const = 0;
+    virtual SettingsRead Read(std::string_view Key, std::string_view Section, std::string_view Name,
+                              std::string& Value) const = 0;
     // False when the value could not be stored.
     virtual bool Write(std::string_view Key, std::string_view Section, std::string_view Name,
                        std::string_view Value) = 0;
@@ -29,11 +29,11 @@ public:
 std::string ReadSettingString(const SettingsStore& Store, std::string_view Key,
                               std::string_view Section, std::string_view Name,
                               const std::string& Default);
-int ReadSettingInteger(const SettingsStore& Store, std::string_view Key,
-                       std::string_view Section, std::string_view Name, int Default);
+int ReadSettingInteger(const SettingsStore& Store, std::string_view Key, std::string_view Section,
+                       std::string_view Name, int Default);
 // Stored as an integer: non-zero is true ("true"/"false" are read too).
-bool ReadSettingBool(const SettingsStore& Store, std::string_view Key,
-                     std::string_view Section, std::string_view Name, bool Default);
+bool ReadSettingBool(const SettingsStore& Store, std::string_view Key, std::string_view Section,
+                     std::string_view Name, bool Default);
 
 bool WriteSettingString(SettingsStore& Store, std::string_view Key, std::string_view Section,
                         std::string_view Name, std::string_view Value);

@@ -1,8 +1,10 @@
 #pragma once
 // The data lines of beams and the whole data section of a dowel-type fastener joint.
 
-#include "materials/timber/KlasaDrewna.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/KlasaDrewna.h"
+
 #include "report/LineWriter.h"
 #include "report/ReportBlock.h"
 

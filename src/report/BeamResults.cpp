@@ -1,24 +1,25 @@
 #include "report/BeamResults.h"
 
+#include <string>
+
 #include "report/CheckLines.h"
 #include "report/ReportTexts.h"
-
-#include <string>
 
 namespace {
 
 constexpr double kMPa = 1'000'000;
 
 // The letter of a support numbered from 1 (A).
-std::string SupportLetter(int Number) {
-    if (Number < 1 || Number > 26)
-        return {};
+std::string SupportLetter(int Number)
+{
+    if (Number < 1 || Number > 26) return {};
     return std::string(1, static_cast<char>('A' + Number - 1));
 }
 
 } // namespace
 
-void BeamResultLines(LineWriter& W, const TParametryObliczen& P, const TWynikiObliczen& R) {
+void BeamResultLines(LineWriter& W, const TParametryObliczen& P, const TWynikiObliczen& R)
+{
     W.Head("%UZginanie:%N");
     W.Head("Warunek nośności:");
     if (P.BeamScheme > 0) {
@@ -32,8 +33,8 @@ void BeamResultLines(LineWriter& W, const TParametryObliczen& P, const TWynikiOb
     }
     W.Head("Warunek stateczności:");
     W.Add("k%Dcrit%N = " + F3(R.KcritY));
-    StressCheckLine(W, "%Ss%N%Dm,y,d%N = ", R.SigmaMyd / kMPa, "k%Dcrit%N·f%Dm,y,d%N = ",
-                    R.KcritY * R.FmYd / kMPa);
+    StressCheckLine(W, "%Ss%N%Dm,y,d%N = ", R.SigmaMyd / kMPa,
+                    "k%Dcrit%N·f%Dm,y,d%N = ", R.KcritY * R.FmYd / kMPa);
 
     W.Head("%UŚcinanie:%N");
     W.Add("V%Dmax%N = " + F2(R.BeamVmax) + " kN");
@@ -54,20 +55,20 @@ void BeamResultLines(LineWriter& W, const TParametryObliczen& P, const TWynikiOb
     DeflectionLine(W, P.Renovation != 0, P.DeflectionLimit, R.DeflGov, R.DeflGovLimit);
 }
 
-void ReinforcedStrengthLines(LineWriter& W, const TParametryObliczen& P,
-                             const TWynikiObliczen& R) {
+void ReinforcedStrengthLines(LineWriter& W, const TParametryObliczen& P, const TWynikiObliczen& R)
+{
     const double my = P.My, mz = P.Mz;
     W.Head("%UZginanie:%N");
     W.Head("%UCzęść drewniana przekroju:%N");
     if (my != 0) {
         W.Add("k·M%Dy%N = " + F2(my * R.TimberShareV) + " kNm");
-        StressPairLine(W, "%Ss%N%Dm,y,d%N = ", R.SigmaMyd / kMPa, " MPa,     f%Dm,y,d%N = ",
-                       R.FmYd / kMPa);
+        StressPairLine(W, "%Ss%N%Dm,y,d%N = ", R.SigmaMyd / kMPa,
+                       " MPa,     f%Dm,y,d%N = ", R.FmYd / kMPa);
     }
     if (mz != 0) {
         W.Add("k·M%Dz%N = " + F2(mz * R.TimberShareH) + " kNm");
-        StressPairLine(W, "%Ss%N%Dm,z,d%N = ", R.SigmaMzd / kMPa, " MPa,     f%Dm,z,d%N = ",
-                       R.FmZd / kMPa);
+        StressPairLine(W, "%Ss%N%Dm,z,d%N = ", R.SigmaMzd / kMPa,
+                       " MPa,     f%Dm,z,d%N = ", R.FmZd / kMPa);
     }
     W.Head("Warunek nośności:");
     BendingRatioLines(W, my, mz, R);
@@ -87,13 +88,12 @@ void ReinforcedStrengthLines(LineWriter& W, const TParametryObliczen& P,
                      R.ChannelRatioY, R.ChannelRatioX + R.ChannelRatioY);
         return;
     }
-    if (my != 0 || mz == 0)
-        RatioCheckLine(W, "k·M%Dy%N/M%DR,y%N = ", R.ChannelRatioX);
-    if (mz != 0)
-        RatioCheckLine(W, "k·M%Dz%N/M%DR,z%N = ", R.ChannelRatioY);
+    if (my != 0 || mz == 0) RatioCheckLine(W, "k·M%Dy%N/M%DR,y%N = ", R.ChannelRatioX);
+    if (mz != 0) RatioCheckLine(W, "k·M%Dz%N/M%DR,z%N = ", R.ChannelRatioY);
 }
 
-void FastenerResultLines(LineWriter& W, const TDaneLacznika& Lc, const TWynikiObliczen& R) {
+void FastenerResultLines(LineWriter& W, const TDaneLacznika& Lc, const TWynikiObliczen& R)
+{
     const int joint = Lc.JointType;
     const int kind = Lc.FastenerKind;
     if (joint == 0 || joint == 1) {

@@ -2,8 +2,10 @@
 // The results lines of beams, beams reinforced with steel channels (strength check) and
 // fastener joints that were calculated.
 
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
+
 #include "report/LineWriter.h"
 
 void BeamResultLines(LineWriter& W, const TParametryObliczen& Par, const TWynikiObliczen& Res);

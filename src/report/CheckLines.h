@@ -3,10 +3,11 @@
 // sum of terms against 1, a stress beside its strength, and the deflection against its
 // limit. Checks are coloured by ConditionColor of exactly what they compare.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "report/LineWriter.h"
-
 #include <string>
+
+#include "analysis/common/WynikiObliczen.h"
+
+#include "report/LineWriter.h"
 
 // a + σ + " MPa " + sign + b + f + " MPa" + percent (both in MPa).
 void StressCheckLine(LineWriter& W, const std::string& a, double Sigma, const std::string& b,
@@ -15,8 +16,7 @@ void StressCheckLine(LineWriter& W, const std::string& a, double Sigma, const st
 void RatioCheckLine(LineWriter& W, const std::string& a, double R);
 // a + t1 + " + " + t2 [+ " + " + t3] + " = " + r + sign + "1".
 void SumCheckLine(LineWriter& W, const std::string& a, double T1, double T2, double R);
-void SumCheckLine(LineWriter& W, const std::string& a, double T1, double T2, double T3,
-                  double R);
+void SumCheckLine(LineWriter& W, const std::string& a, double T1, double T2, double T3, double R);
 // a + σ + b + f + " MPa", no colour.
 void StressPairLine(LineWriter& W, const std::string& a, double Sigma, const std::string& b,
                     double F);

@@ -4,8 +4,10 @@
 // "@@". Lines run from 1 to Block.Count. The fastener joint (8) has a data section of its
 // own (BuildFastenerDaneLines).
 
-#include "materials/timber/KlasaDrewna.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/KlasaDrewna.h"
+
 #include "report/ReportBlock.h"
 
 // Klasa1 is the element's timber class record (member 1 of a joint), Klasa2 member 2's:
@@ -13,9 +15,9 @@
 // the caller looks the element's classes up by name (the result may hold another
 // element's).
 void BuildDaneLines(int Level1, int Level2, int Level3, const TParametryObliczen& Par,
-                    const TDaneWyboczenia& Wy, const TKlasaDrewna& Klasa1,
-                    const TDaneDodatkowe& Dd, const TDaneLacznika& Lc,
-                    const TDaneDodatkowe2& D2, const TKlasaDrewna& Klasa2, TReportBlock& Block);
+                    const TDaneWyboczenia& Wy, const TKlasaDrewna& Klasa1, const TDaneDodatkowe& Dd,
+                    const TDaneLacznika& Lc, const TDaneDodatkowe2& D2, const TKlasaDrewna& Klasa2,
+                    TReportBlock& Block);
 
 // The same for a whole element.
 void BuildDaneLines(int Level1, int Level2, int Level3, const TElementRec& Element,

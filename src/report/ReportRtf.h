@@ -8,12 +8,14 @@
 // the Symbol code as the fallback; user text is escaped. The results pane reads it with
 // report/reader/RtfDocument.h.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "model/record/ElementRec.h"
-#include "report/ReportBlock.h"
-
 #include <string>
 #include <string_view>
+
+#include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
+
+#include "report/ReportBlock.h"
 
 // Lines First..Last of Block (nothing when Last < First), appended to Stream. A line at
 // Level2 starts with one tab, at Level3 with two; the part after "@@" follows a tab.

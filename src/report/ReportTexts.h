@@ -4,9 +4,9 @@
 // makes a text replaces what S held, unless it says otherwise. Numbers use the process's
 // decimal separator (model/text/NumberFormat.h).
 
-#include "model/text/Colors.h"
-
 #include <string>
+
+#include "model/text/Colors.h"
 
 // "  =  " when Value == Limit (exactly), "  >  " when greater, "  <  " when smaller.
 void CompareSignText(std::string& S, double Value, double Limit);

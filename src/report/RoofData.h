@@ -3,6 +3,7 @@
 // every load with its value, partial factor and where it came from.
 
 #include "model/record/ElementRec.h"
+
 #include "report/LineWriter.h"
 
 // The lines of Par.Kind (1 to 4), after the section and timber lines.

@@ -1,8 +1,10 @@
 #pragma once
 // The results lines of roof battens, rafters, hip or valley rafters and purlins.
 
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
+
 #include "report/LineWriter.h"
 
 // The lines of Par.Kind (1 to 4) after the empty line 1 of a results block.

@@ -4,6 +4,7 @@
 // Lines 1 to Block.CharCount; Block.Count is not touched.
 
 #include "analysis/common/WynikiObliczen.h"
+
 #include "report/ReportBlock.h"
 
 // Values: the section part of the result (Area, ModulusY/Z, InertiaY/Z, MassPerMetre,

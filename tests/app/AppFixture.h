@@ -11,17 +11,22 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TarnworkDlg.h"
-#include "app/WelcomeDlg.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
-#include "platform/QtSettingsStore.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+
+#include "report/ui/ReroraLibrary.h"
+
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "project/ui/CalculateSts.h"
-#include "report/ui/ReroraLibrary.h"
+
+#include "platform/QtSettingsStore.h"
+
+#include "app/TarnworkDlg.h"
+#include "app/WelcomeDlg.h"
 
 // The dialog library as a test answers it: the font dialog stores Font and Size (half
 // points) and answers true; the other dialogs answer false.
@@ -32,7 +37,8 @@ public:
     int Size = 26;
     int FontCalls = 0;
     bool Available() const override { return true; }
-    bool ShowFontKST(QWidget*, int&, int&, TKstFont Which) override {
+    bool ShowFontKST(QWidget*, int&, int&, TKstFont Which) override
+    {
         ++FontCalls;
         return Which == TKstFont::Report ? WriteReportFont(store_, Font, Size)
                                          : WriteTraceFont(store_, Font, Size);
@@ -48,34 +54,36 @@ private:
 
 class AppFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(config_.isValid());
         ASSERT_TRUE(user_.isValid());
         separator_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         settings_ = std::make_unique<QtSettingsStore>(config_.path());
         rerora_ = std::make_unique<FakeRerora>(*settings_);
-        paths_ = std::make_unique<FixedProgramPaths>(LUMORA_PROGRAM_DATA_DIR,
-                                                     user_.path().toStdString(),
-                                                     user_.path().toStdString());
+        paths_ = std::make_unique<FixedProgramPaths>(
+            LUMORA_PROGRAM_DATA_DIR, user_.path().toStdString(), user_.path().toStdString());
         Timber03150Dlg.SetFolders(paths_->UserDataDir(), paths_->ProgramDir());
         Timber03150Dlg.LoadUserClasses();
         Steel03200Dlg.SetFolders(paths_->UserDataDir(), paths_->ProgramDir());
         MakeWindow();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         DropWindow();
         SetDecimalSeparator(separator_);
     }
 
     // A window as the program makes it, shown (which fills it and recalculates).
-    void MakeWindow() {
+    void MakeWindow()
+    {
         trace_ = std::make_unique<TCalculateSts>(*settings_, rerora_.get());
         welcome_ = std::make_unique<TWelcomeDlg>();
         win_ = std::make_unique<TTarnworkDlg>(TTarnworkEnv{*settings_, *paths_, Timber03150Dlg,
-                                                           Steel03200Dlg, *trace_, *rerora_, nullptr,
-                                                           welcome_.get(), false});
+                                                           Steel03200Dlg, *trace_, *rerora_,
+                                                           nullptr, welcome_.get(), false});
         win_->resize(1100, 760);
         win_->show();
         QApplication::setActiveWindow(win_.get());
@@ -83,7 +91,8 @@ protected:
     }
 
     // Closed without a question (the project is marked unchanged first), then freed.
-    void DropWindow() {
+    void DropWindow()
+    {
         if (!win_) return;
         win_->SetModified(false);
         win_->close();
@@ -93,7 +102,8 @@ protected:
     }
 
     template <class T>
-    T* Find(const char* Name) const {
+    T* Find(const char* Name) const
+    {
         return win_->findChild<T*>(QString::fromUtf8(Name));
     }
 

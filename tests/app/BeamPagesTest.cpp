@@ -1,8 +1,6 @@
 // The beam, girder and reinforced-beam inputs in the main window, driven by object name:
 // recalculation with the engine's status and report, the write-back of the beam's
 // forces, the statics window opened from the beam page.
-#include "AppFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -15,29 +13,37 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "model/record/DllString.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/ui/StaticCalculationDlg.h"
+
+#include "controls/RealEdit.h"
+
 #include "app/Panes.h"
 #include "app/pages/LoadInputs.h"
-#include "controls/RealEdit.h"
-#include "model/record/DllString.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class BeamPages : public AppFixture {
 protected:
     // A value typed and the edit left: what its Exited signal runs.
-    void Enter(const char* Name, double V) {
+    void Enter(const char* Name, double V)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         e->SetValue(V);
         emit e->Exited();
     }
-    void Beam() {
+    void Beam()
+    {
         Find<QComboBox>("tryb1")->setCurrentIndex(5);
         ASSERT_EQ(int(Element().Params.Kind), 5);
     }
-    QStringList StaticsList() {
+    QStringList StaticsList()
+    {
         QStringList items;
         // The window is modal: it is read and closed from inside its own loop.
         QTimer::singleShot(0, [&] {
@@ -46,8 +52,7 @@ protected:
             dlg->Start1Click();
             dlg->Button1Click();
             auto* k1 = dlg->findChild<QListWidget*>(QStringLiteral("k1"));
-            for (int i = 0; i < k1->count(); ++i)
-                items << k1->item(i)->text();
+            for (int i = 0; i < k1->count(); ++i) items << k1->item(i)->text();
             dlg->accept();
         });
         Find<QPushButton>("Button1")->click();
@@ -55,7 +60,8 @@ protected:
     }
 };
 
-TEST_F(BeamPages, BeamsOfOneThreeAndFiveSpansRecalculate) {
+TEST_F(BeamPages, BeamsOfOneThreeAndFiveSpansRecalculate)
+{
     Beam();
     for (int spans : {1, 3, 5}) {
         Find<QComboBox>("Bl_typ1")->setCurrentIndex(spans - 1);
@@ -69,7 +75,8 @@ TEST_F(BeamPages, BeamsOfOneThreeAndFiveSpansRecalculate) {
         // The statics window gets the page's beam and lists its n + 1 schemes.
         const QStringList list = StaticsList();
         for (int s = 1; s <= spans + 1; ++s)
-            EXPECT_TRUE(list.contains(QStringLiteral("Wyniki schematu nr %1 .......").arg(s))) << spans << s;
+            EXPECT_TRUE(list.contains(QStringLiteral("Wyniki schematu nr %1 .......").arg(s)))
+                << spans << s;
         EXPECT_FALSE(list.contains(QStringLiteral("Wyniki schematu nr %1 .......").arg(spans + 2)));
     }
     // A span of 0,4 m is below the edit's range: clamped to 0,5 and stored.
@@ -83,7 +90,8 @@ TEST_F(BeamPages, BeamsOfOneThreeAndFiveSpansRecalculate) {
     EXPECT_EQ(win_->StatusIcon(), IDI_HAND);
 }
 
-TEST_F(BeamPages, ForcesAreWrittenBackForTheSectionDesign) {
+TEST_F(BeamPages, ForcesAreWrittenBackForTheSectionDesign)
+{
     Beam();
     // One span l = 3 m, g_k = 4 kN/m, γ_f = 1.1, no variable load, no self weight:
     // M = 1.1 · 4 · 3² / 8 = 4.95 kNm, V = 1.1 · 4 · 3 / 2 = 6.60 kN.
@@ -103,7 +111,8 @@ TEST_F(BeamPages, ForcesAreWrittenBackForTheSectionDesign) {
     EXPECT_NEAR(Element().Params.LateralLength, 3, 1e-12);
 }
 
-TEST_F(BeamPages, TypedLoadsClearTheirDescriptionOnly) {
+TEST_F(BeamPages, TypedLoadsClearTheirDescriptionOnly)
+{
     Beam();
     TElementRec& e = Element();
     e.Extra.LoadTexts[LoadText::BeamDeadDef] = StrToDllStr("stale@@def");
@@ -124,10 +133,11 @@ TEST_F(BeamPages, TypedLoadsClearTheirDescriptionOnly) {
     EXPECT_EQ(int(e.Params.BeamVariableDuration), 3);
 }
 
-TEST_F(BeamPages, DeflectionLimitAndLoadLevel) {
+TEST_F(BeamPages, DeflectionLimitAndLoadLevel)
+{
     Beam();
     auto* ug2 = Find<QComboBox>("ug2");
-    ug2->setCurrentIndex(3);   // "l/300"
+    ug2->setCurrentIndex(3); // "l/300"
     EXPECT_DOUBLE_EQ(Element().Params.DeflectionLimit, -3);
     // A number typed: centimetres, shown with one decimal.
     ug2->setEditText(QStringLiteral("2"));
@@ -146,7 +156,8 @@ TEST_F(BeamPages, DeflectionLimitAndLoadLevel) {
     EXPECT_EQ(Find<QComboBox>("ao4")->currentIndex(), 2);
 }
 
-TEST_F(BeamPages, ReinforcedBeamWithOneAndTwoChannels) {
+TEST_F(BeamPages, ReinforcedBeamWithOneAndTwoChannels)
+{
     Element().Params.Kind = 7;
     win_->ElementToControls();
     win_->Recalculate();
@@ -154,7 +165,7 @@ TEST_F(BeamPages, ReinforcedBeamWithOneAndTwoChannels) {
               QStringLiteral("Przekroj-wzmocniony"));
     auto* one = Find<QRadioButton>("wzm_jednostronne1");
     auto* two = Find<QRadioButton>("wzm_dwustronne1");
-    EXPECT_TRUE(one->isChecked());   // the default: one channel
+    EXPECT_TRUE(one->isChecked()); // the default: one channel
     EXPECT_EQ(win_->CalcResult().Status, StatusOk);
     const double oneSided = win_->CalcResult().ChannelMRx;
     two->click();
@@ -183,7 +194,8 @@ TEST_F(BeamPages, ReinforcedBeamWithOneAndTwoChannels) {
     EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("leff1")->Value(), 4.2);
 }
 
-TEST_F(BeamPages, GirderInputsFeedItsFields) {
+TEST_F(BeamPages, GirderInputsFeedItsFields)
+{
     Element().Params.Kind = 6;
     win_->ElementToControls();
     Enter("lc1", 12);
@@ -197,12 +209,14 @@ TEST_F(BeamPages, GirderInputsFeedItsFields) {
     EXPECT_FALSE(Find<TTimberEdit>("TimberEdit1")->isEnabled());
 }
 
-TEST_F(BeamPages, Gallery) {
+TEST_F(BeamPages, Gallery)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/beams");
     QDir().mkpath(dir);
     auto save = [&](const char* Name) {
         QApplication::processEvents();
-        ASSERT_TRUE(win_->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(Name) + ".png"));
+        ASSERT_TRUE(
+            win_->grab().toImage().save(dir + QLatin1Char('/') + QLatin1String(Name) + ".png"));
     };
     auto* pages = Find<QTabWidget>("PageControl1");
     Beam();

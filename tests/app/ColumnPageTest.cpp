@@ -1,5 +1,6 @@
 // The column pages and the buckling-length window, driven by object name.
-#include "AppFixture.h"
+#include <cstring>
+#include <functional>
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,17 +11,18 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include <cstring>
-#include <functional>
+#include "controls/RealEdit.h"
 
 #include "app/WspWybSlupDrDlg.h"
-#include "controls/RealEdit.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class ColumnPage : public AppFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppFixture::SetUp();
         // Kinds are listed 0, 1, 2, 3, 4, 5, 9, 8.
         Find<QComboBox>("tryb1")->setCurrentIndex(6);
@@ -28,7 +30,8 @@ protected:
     }
 
     // Types Text into the edit and moves the focus away.
-    void Enter(const char* Name, const char* Text) {
+    void Enter(const char* Name, const char* Text)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         e->setFocus();
@@ -42,7 +45,8 @@ protected:
     QString Report() { return Find<QTextEdit>("REdit1")->toPlainText(); }
 
     // Runs the "..." button of miy1 or miz1; Act works in the open window and closes it.
-    void WithDialog(const char* Edit, const std::function<void(TWspWybSlupDrDlg&)>& Act) {
+    void WithDialog(const char* Edit, const std::function<void(TWspWybSlupDrDlg&)>& Act)
+    {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             auto* dlg = win_->findChild<TWspWybSlupDrDlg*>();
@@ -56,14 +60,16 @@ protected:
         EXPECT_TRUE(ran);
     }
 
-    static void Click(TWspWybSlupDrDlg& D, const char* Name) {
+    static void Click(TWspWybSlupDrDlg& D, const char* Name)
+    {
         auto* b = D.findChild<QAbstractButton*>(QString::fromUtf8(Name));
         ASSERT_NE(b, nullptr) << Name;
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
     }
 };
 
-TEST_F(ColumnPage, PagesOfTheKindAndTheirInputsRecalculate) {
+TEST_F(ColumnPage, PagesOfTheKindAndTheirInputsRecalculate)
+{
     EXPECT_EQ(Find<QStackedWidget>("Notebook4")->currentIndex(), 7);
     EXPECT_EQ(Find<QStackedWidget>("Notebook12")->currentIndex(), 8);
     const QString before = Report();
@@ -96,7 +102,8 @@ TEST_F(ColumnPage, PagesOfTheKindAndTheirInputsRecalculate) {
 }
 
 // The fastener spacing of a built-up section stays within the height: 1000 · 2 m = 2000 mm.
-TEST_F(ColumnPage, HeightBoundsTheFastenerSpacing) {
+TEST_F(ColumnPage, HeightBoundsTheFastenerSpacing)
+{
     Element().Params.FastenerSpacing = 3500;
     Enter("l12", "2");
     EXPECT_EQ(double(Element().Params.FastenerSpacing), 2000.0);
@@ -106,14 +113,16 @@ TEST_F(ColumnPage, HeightBoundsTheFastenerSpacing) {
     EXPECT_EQ(s11->Value(), 2000.0);
 }
 
-TEST_F(ColumnPage, OutOfRangeValuesShowTheirMessagesAndKeepTheFocus) {
+TEST_F(ColumnPage, OutOfRangeValuesShowTheirMessagesAndKeepTheFocus)
+{
     struct Case {
         const char* Edit;
         const char* Text;
         const char* Message;
     };
-    for (const Case& c : {Case{"l12", "0.05", "Minimalna wysokość słupa 0,1 m."},
-                          Case{"l12", "150", "Maksymalna wysokość słupa 100 m"}, Case{"miy1", "11", ""}}) {
+    for (const Case& c :
+         {Case{"l12", "0.05", "Minimalna wysokość słupa 0,1 m."},
+          Case{"l12", "150", "Maksymalna wysokość słupa 100 m"}, Case{"miy1", "11", ""}}) {
         const size_t n = box_.Count();
         const double span = Element().Params.Span, mu = Element().Buckling.MuY;
         Enter(c.Edit, c.Text);
@@ -136,7 +145,8 @@ TEST_F(ColumnPage, OutOfRangeValuesShowTheirMessagesAndKeepTheFocus) {
 
 // A new column opens the window on a member of a known scheme, picture 0 and 0.70; the
 // fifth picture gives 2.00 and OK stores it in miy1 and mu_y.
-TEST_F(ColumnPage, KnownSchemeLandsInMiy1) {
+TEST_F(ColumnPage, KnownSchemeLandsInMiy1)
+{
     win_->SetModified(false);
     WithDialog("miy1", [&](TWspWybSlupDrDlg& d) {
         EXPECT_TRUE(d.findChild<QRadioButton*>("prety1")->isChecked());
@@ -145,7 +155,8 @@ TEST_F(ColumnPage, KnownSchemeLandsInMiy1) {
         d.findChild<QListWidget*>("PretTyp2")->setCurrentRow(4);
         EXPECT_DOUBLE_EQ(d.Mu, 2.0);
         EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(),
-                  QStringLiteral("pręt o jednym końcu sztywno zamocowanym w nieprzesuwnej podporze, a drugim swobodnym"));
+                  QStringLiteral("pręt o jednym końcu sztywno zamocowanym w nieprzesuwnej "
+                                 "podporze, a drugim swobodnym"));
         Click(d, "OKBtn");
     });
     EXPECT_EQ(double(Element().Buckling.MuY), 2.0);
@@ -154,7 +165,8 @@ TEST_F(ColumnPage, KnownSchemeLandsInMiy1) {
     EXPECT_TRUE(win_->Modified());
 }
 
-TEST_F(ColumnPage, BracedChordAndReopeningShowsTheChoice) {
+TEST_F(ColumnPage, BracedChordAndReopeningShowsTheChoice)
+{
     Enter("l12", "4.5");
     WithDialog("miz1", [&](TWspWybSlupDrDlg& d) {
         Click(d, "element_kratownicy1");
@@ -187,7 +199,8 @@ TEST_F(ColumnPage, BracedChordAndReopeningShowsTheChoice) {
     EXPECT_EQ(int(Element().Buckling.SchemeZ.TrussCase), 1);
 }
 
-TEST_F(ColumnPage, CancelChangesNothing) {
+TEST_F(ColumnPage, CancelChangesNothing)
+{
     const TBucklingScheme before = Element().Buckling.SchemeY;
     const double mu = Element().Buckling.MuY;
     win_->SetModified(false);

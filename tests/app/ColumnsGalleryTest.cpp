@@ -1,7 +1,5 @@
 // Pictures of the column and fastener joint pages and of the buckling-length window for
 // people to look at: build/gallery/columns/*.png.
-#include "AppFixture.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -10,15 +8,19 @@
 
 #include "app/WspWybSlupDrDlg.h"
 
+#include "AppFixture.h"
+
 namespace {
 
-QString GalleryFile(const QString& Name) {
+QString GalleryFile(const QString& Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/columns");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + Name + QStringLiteral(".png");
 }
 
-bool Save(QWidget& W, const QString& Name) {
+bool Save(QWidget& W, const QString& Name)
+{
     QApplication::processEvents();
     const QImage img = W.grab().toImage();
     if (img.isNull() || !img.save(GalleryFile(Name))) return false;
@@ -31,7 +33,8 @@ bool Save(QWidget& W, const QString& Name) {
 
 class ColumnsGallery : public AppFixture {};
 
-TEST_F(ColumnsGallery, ColumnPagesAndTheBucklingWindow) {
+TEST_F(ColumnsGallery, ColumnPagesAndTheBucklingWindow)
+{
     Find<QComboBox>("tryb1")->setCurrentIndex(6);
     auto* tabs = Find<QTabWidget>("PageControl1");
     tabs->setCurrentIndex(2);
@@ -51,7 +54,8 @@ TEST_F(ColumnsGallery, ColumnPagesAndTheBucklingWindow) {
     EXPECT_TRUE(Save(dlg, "buckling-window-braced-chord"));
 }
 
-TEST_F(ColumnsGallery, FastenerPagesOfEachKindAndJoint) {
+TEST_F(ColumnsGallery, FastenerPagesOfEachKindAndJoint)
+{
     Find<QComboBox>("tryb1")->setCurrentIndex(7);
     auto* tabs = Find<QTabWidget>("PageControl1");
     const char* kinds[] = {"bolt", "screw", "nail", "ringnail"};
@@ -60,10 +64,12 @@ TEST_F(ColumnsGallery, FastenerPagesOfEachKindAndJoint) {
             Find<QComboBox>("LacznikTyp1")->setCurrentIndex(k);
             Find<QComboBox>("ZlaczeTyp1")->setCurrentIndex(t);
             tabs->setCurrentIndex(4);
-            EXPECT_TRUE(Save(*win_, QStringLiteral("page-fastener-%1-joint%2").arg(kinds[k]).arg(t)));
+            EXPECT_TRUE(
+                Save(*win_, QStringLiteral("page-fastener-%1-joint%2").arg(kinds[k]).arg(t)));
             if (k == 0 || k == 2) {
                 tabs->setCurrentIndex(5);
-                EXPECT_TRUE(Save(*win_, QStringLiteral("page-joint-%1-joint%2").arg(kinds[k]).arg(t)));
+                EXPECT_TRUE(
+                    Save(*win_, QStringLiteral("page-joint-%1-joint%2").arg(kinds[k]).arg(t)));
             }
         }
     tabs->setCurrentIndex(6);

@@ -7,17 +7,19 @@
 #include <functional>
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "AppFixture.h"
 #include "app/AddPosDlg.h"
 #include "app/TabManeagerDlg.h"
 
+#include "AppFixture.h"
+
 class CommandsFixture : public AppFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppFixture::SetUp();
         win_->DialogRunner = [this](QDialog& d) { return Run(d); };
     }
@@ -31,18 +33,24 @@ protected:
 
     // The next element dialog: tries Names in turn; Kind (list index, -1 keeps) and Memo
     // are set before the first try. Cancel when no name is accepted.
-    void AnswerElementDialog(std::vector<QString> Names, int Kind = -1, QString Memo = {}) {
+    void AnswerElementDialog(std::vector<QString> Names, int Kind = -1, QString Memo = {})
+    {
         elementAnswers_.push_back({std::move(Names), Kind, std::move(Memo)});
     }
     // The next manager: Script runs on it, then OK (true) or Cancel.
-    void AnswerManager(std::function<bool(TTabManeagerDlg&)> Script) {
+    void AnswerManager(std::function<bool(TTabManeagerDlg&)> Script)
+    {
         managerAnswers_.push_back(std::move(Script));
     }
     // Any other dialog.
-    void AnswerOther(std::function<int(QDialog&)> Script) { otherAnswers_.push_back(std::move(Script)); }
+    void AnswerOther(std::function<int(QDialog&)> Script)
+    {
+        otherAnswers_.push_back(std::move(Script));
+    }
 
     // A new element by the add command.
-    void AddElement(const QString& Name, int KindListIndex) {
+    void AddElement(const QString& Name, int KindListIndex)
+    {
         AnswerElementDialog({Name}, KindListIndex);
         win_->ToolButton7Click();
     }
@@ -56,7 +64,8 @@ private:
         QString Memo;
     };
 
-    int Run(QDialog& D) {
+    int Run(QDialog& D)
+    {
         if (auto* e = qobject_cast<TAddPosDlg*>(&D)) return RunElement(*e);
         if (auto* m = qobject_cast<TTabManeagerDlg*>(&D)) {
             if (managerAnswers_.empty()) return QDialog::Rejected;
@@ -72,11 +81,12 @@ private:
         return script(D);
     }
 
-    int RunElement(TAddPosDlg& D) {
+    int RunElement(TAddPosDlg& D)
+    {
         auto* name = D.findChild<QLineEdit*>("Name1");
         auto* memo = D.findChild<QPlainTextEdit*>("Memo1");
-        seen_.push_back({D.windowTitle(), name->text(), memo->toPlainText(), D.KindList()->isEnabled(),
-                         D.KindList()->currentText()});
+        seen_.push_back({D.windowTitle(), name->text(), memo->toPlainText(),
+                         D.KindList()->isEnabled(), D.KindList()->currentText()});
         if (elementAnswers_.empty()) return QDialog::Rejected;
         ElementAnswer a = std::move(elementAnswers_.front());
         elementAnswers_.pop_front();

@@ -1,24 +1,27 @@
 // Pictures of the element and project dialogs and the calculators: build/gallery/app/.
-#include "CommandsFixture.h"
-
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
-#include "controls/RealEdit.h"
 #include "materials/ui/SmallCalculators.h"
+
+#include "controls/RealEdit.h"
+
+#include "CommandsFixture.h"
 
 namespace {
 
-bool SaveGallery(QWidget& W, const char* Name) {
+bool SaveGallery(QWidget& W, const char* Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/app");
     QDir().mkpath(dir);
     W.show();
     QApplication::processEvents();
     const QImage img = W.grab().toImage();
-    if (img.isNull() || !img.save(dir + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png")))
+    if (img.isNull() ||
+        !img.save(dir + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png")))
         return false;
     const QRgb first = img.pixel(0, 0);
     for (int y = 0; y < img.height(); y += 3)
@@ -29,7 +32,8 @@ bool SaveGallery(QWidget& W, const char* Name) {
 
 } // namespace
 
-TEST_F(CommandsFixture, GalleryElementDialogsAndManager) {
+TEST_F(CommandsFixture, GalleryElementDialogsAndManager)
+{
     win_->OpenExample(1);
     ASSERT_GE(win_->ElementCount(), 3);
     bool saved = false;
@@ -53,7 +57,8 @@ TEST_F(CommandsFixture, GalleryElementDialogsAndManager) {
     EXPECT_TRUE(SaveGallery(*win_, "main-example-1"));
 }
 
-TEST(CommandsGallery, DescriptionAndCalculators) {
+TEST(CommandsGallery, DescriptionAndCalculators)
+{
     TDescription desc;
     desc.SetTexts("mgr inż. Jan Kowalski", "Więźba dachowa", "Budynek mieszkalny", "P/01",
                   {"Przykładowy projekt więźby dachowej.", "Wartości obciążeń są przykładowe."});

@@ -1,7 +1,5 @@
 // The element commands: add, copy, rename, delete, previous and next, the tabs and the
 // elements manager, driven as a user drives them.
-#include "CommandsFixture.h"
-
 #include <cstring>
 
 #include <QAction>
@@ -12,9 +10,12 @@
 
 #include "project/ElementDefaults.h"
 
+#include "CommandsFixture.h"
+
 namespace {
 
-QStringList TabTexts(QTabBar* Tabs) {
+QStringList TabTexts(QTabBar* Tabs)
+{
     QStringList out;
     for (int i = 0; i < Tabs->count(); ++i) out << Tabs->tabText(i);
     return out;
@@ -22,7 +23,8 @@ QStringList TabTexts(QTabBar* Tabs) {
 
 } // namespace
 
-TEST_F(CommandsFixture, AddProposesTheNextNameAndRefusesEmptyAndTakenNames) {
+TEST_F(CommandsFixture, AddProposesTheNextNameAndRefusesEmptyAndTakenNames)
+{
     ASSERT_FALSE(Find<QAction>("Usuaktywnyelement1")->isEnabled());
     // "element 1" is taken in another letter case, "" is no name, then a good one.
     AnswerElementDialog({"element 1", "", "Krokiew A"}, 2, "Pierwszy akapit\n\n\nDrugi akapit\n");
@@ -63,8 +65,9 @@ TEST_F(CommandsFixture, AddProposesTheNextNameAndRefusesEmptyAndTakenNames) {
     EXPECT_FALSE(win_->Modified());
 }
 
-TEST_F(CommandsFixture, CopyKeepsEveryValueAndShowsTheSameResults) {
-    Find<QComboBox>("tryb1")->setCurrentIndex(5);  // a beam
+TEST_F(CommandsFixture, CopyKeepsEveryValueAndShowsTheSameResults)
+{
+    Find<QComboBox>("tryb1")->setCurrentIndex(5); // a beam
     Element().Name.Set("Belka B1");
     Element().Description.Set("strop\r\nnad parterem");
     Element().PrintParams.Author.Set("Kowalski");
@@ -72,7 +75,7 @@ TEST_F(CommandsFixture, CopyKeepsEveryValueAndShowsTheSameResults) {
     const QString results = Find<QTextEdit>("REdit1")->toPlainText();
     const TElementRec original = Element();
 
-    AnswerElementDialog({"Belka B1"});  // the copy may not take the copied element's name
+    AnswerElementDialog({"Belka B1"}); // the copy may not take the copied element's name
     win_->ToolButton11Click();
     EXPECT_EQ(win_->ElementCount(), 1);
     ASSERT_EQ(box_.Count(), 1u);
@@ -92,10 +95,11 @@ TEST_F(CommandsFixture, CopyKeepsEveryValueAndShowsTheSameResults) {
     EXPECT_EQ(Find<QTextEdit>("REdit1")->toPlainText(), results);
 }
 
-TEST_F(CommandsFixture, RenameTakesItsOwnNameAndRefusesAnother) {
+TEST_F(CommandsFixture, RenameTakesItsOwnNameAndRefusesAnother)
+{
     AddElement("Płatew", 4);
     win_->SetModified(false);
-    AnswerElementDialog({"ELEMENT 1", "Płatew"});  // its own name is accepted
+    AnswerElementDialog({"ELEMENT 1", "Płatew"}); // its own name is accepted
     win_->TabControl1DblClick();
     EXPECT_EQ(seen_.back().Caption, "Edytuj istniejący element");
     EXPECT_FALSE(seen_.back().KindEnabled);
@@ -110,7 +114,8 @@ TEST_F(CommandsFixture, RenameTakesItsOwnNameAndRefusesAnother) {
     EXPECT_EQ(win_->ElementCount(), 2);
 }
 
-TEST_F(CommandsFixture, DeleteAsksAndKeepsTheProjectsPrintParameters) {
+TEST_F(CommandsFixture, DeleteAsksAndKeepsTheProjectsPrintParameters)
+{
     win_->ActiveElement().PrintParams.Author.Set("Kowalski");
     win_->ActiveElement().PrintParams.Flags[0] = 1;
     AddElement("Drugi", 1);
@@ -144,13 +149,14 @@ TEST_F(CommandsFixture, DeleteAsksAndKeepsTheProjectsPrintParameters) {
     win_->ToolButton8Click();
     EXPECT_EQ(win_->ElementCount(), 1);
     EXPECT_EQ(win_->ActiveIndex(), 0);
-    EXPECT_EQ(win_->Elements().size(), 3u);  // the array keeps its length
+    EXPECT_EQ(win_->Elements().size(), 3u); // the array keeps its length
     EXPECT_FALSE(Find<QAction>("Usuaktywnyelement1")->isEnabled());
     EXPECT_FALSE(Find<QAction>("Wywietlnastpnyelement1")->isEnabled());
     EXPECT_FALSE(Find<QAction>("Wywietlpoprzednielement1")->isEnabled());
 }
 
-TEST_F(CommandsFixture, ResettingTheOnlyElementRestoresEveryDefault) {
+TEST_F(CommandsFixture, ResettingTheOnlyElementRestoresEveryDefault)
+{
     TElementRec defaults{};
     SetElementDefaults(*settings_, defaults);
     Find<QComboBox>("tryb1")->setCurrentIndex(5);
@@ -177,7 +183,8 @@ TEST_F(CommandsFixture, ResettingTheOnlyElementRestoresEveryDefault) {
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 0);
 }
 
-TEST_F(CommandsFixture, PreviousNextAndTabsMoveTheActiveElementAndMarkTheProject) {
+TEST_F(CommandsFixture, PreviousNextAndTabsMoveTheActiveElementAndMarkTheProject)
+{
     AddElement("B", 1);
     AddElement("C", 2);
     win_->SetModified(false);
@@ -187,7 +194,7 @@ TEST_F(CommandsFixture, PreviousNextAndTabsMoveTheActiveElementAndMarkTheProject
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 1);
     EXPECT_TRUE(win_->Modified());
     win_->ToolButton12Click();
-    win_->ToolButton12Click();  // nothing before the first
+    win_->ToolButton12Click(); // nothing before the first
     EXPECT_EQ(win_->ActiveIndex(), 0);
     EXPECT_FALSE(Find<QAction>("Wywietlpoprzednielement1")->isEnabled());
     Find<QTabBar>("TabControl1")->setCurrentIndex(2);
@@ -195,7 +202,8 @@ TEST_F(CommandsFixture, PreviousNextAndTabsMoveTheActiveElementAndMarkTheProject
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 2);
 }
 
-TEST_F(CommandsFixture, ManagerReordersEditsDeletesAndKeepsRecordZerosPrintParameters) {
+TEST_F(CommandsFixture, ManagerReordersEditsDeletesAndKeepsRecordZerosPrintParameters)
+{
     Element().PrintParams.Author.Set("Kowalski");
     AddElement("Łata", 1);
     AddElement("Belka", 5);

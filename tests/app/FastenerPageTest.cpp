@@ -1,5 +1,6 @@
 // The fastener joint pages, driven by object name.
-#include "AppFixture.h"
+#include <cstring>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,17 +10,18 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 
-#include <cstring>
-#include <vector>
-
 #include "analysis/fastener/FastenerLengths.h"
+
 #include "controls/RealEdit.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class FastenerPage : public AppFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppFixture::SetUp();
         // Kinds are listed 0, 1, 2, 3, 4, 5, 9, 8.
         Find<QComboBox>("tryb1")->setCurrentIndex(7);
@@ -27,7 +29,8 @@ protected:
     }
     TDaneLacznika& J() { return Element().Connection; }
 
-    void Enter(const char* Name, const char* Text) {
+    void Enter(const char* Name, const char* Text)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         e->setFocus();
@@ -37,12 +40,14 @@ protected:
         Find<QComboBox>("tryb1")->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
-    void Choose(const char* Combo, int Index) {
+    void Choose(const char* Combo, int Index)
+    {
         auto* c = Find<QComboBox>(Combo);
         c->setCurrentIndex(Index);
         emit c->activated(Index);
     }
-    QStringList Items(const char* Combo) {
+    QStringList Items(const char* Combo)
+    {
         QStringList out;
         auto* c = Find<QComboBox>(Combo);
         for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
@@ -51,7 +56,8 @@ protected:
     QString Report() { return Find<QTextEdit>("REdit1")->toPlainText(); }
 };
 
-TEST_F(FastenerPage, EveryKindRecalculatesWithItsLists) {
+TEST_F(FastenerPage, EveryKindRecalculatesWithItsLists)
+{
     struct Case {
         int Item;
         bool Drilled;
@@ -59,12 +65,14 @@ TEST_F(FastenerPage, EveryKindRecalculatesWithItsLists) {
         int Diameters;
         const char* First;
     };
-    for (const Case c : {Case{1, false, 2, 8, "4"}, Case{2, false, 4, 46, "1,5"}, Case{2, true, 3, 46, "1,5"},
-                         Case{3, false, 6, 46, "1,5"}, Case{3, true, 5, 46, "1,5"}, Case{0, false, 1, 6, "M10"}}) {
+    for (const Case c :
+         {Case{1, false, 2, 8, "4"}, Case{2, false, 4, 46, "1,5"}, Case{2, true, 3, 46, "1,5"},
+          Case{3, false, 6, 46, "1,5"}, Case{3, true, 5, 46, "1,5"}, Case{0, false, 1, 6, "M10"}}) {
         const QString before = Report();
         Find<QComboBox>("LacznikTyp1")->setCurrentIndex(c.Item);
         auto* drilled = Find<QCheckBox>("NawierconyOtwor1");
-        if (drilled->isChecked() != c.Drilled) QTest::mouseClick(drilled, Qt::LeftButton, {}, QPoint(4, 4));
+        if (drilled->isChecked() != c.Drilled)
+            QTest::mouseClick(drilled, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_EQ(int(J().FastenerKind), c.Code);
         const char* list = c.Code == 1 ? "d2a" : "d2";
         EXPECT_EQ(Items(list).size(), c.Diameters) << c.Code;
@@ -76,7 +84,8 @@ TEST_F(FastenerPage, EveryKindRecalculatesWithItsLists) {
         const int status = win_->CalcResult().Status;
         EXPECT_TRUE(status == 0 || status == 21) << status;
         if (status == 21)
-            EXPECT_TRUE(Report().contains(QStringLiteral("Zbyt mała długość zakotwienia łącznika")));
+            EXPECT_TRUE(
+                Report().contains(QStringLiteral("Zbyt mała długość zakotwienia łącznika")));
         else
             EXPECT_NE(Report(), before) << c.Code;
         EXPECT_FALSE(Report().contains(QStringLiteral("Nie wykonano")));
@@ -95,7 +104,8 @@ TEST_F(FastenerPage, EveryKindRecalculatesWithItsLists) {
 
 // Bolt to smooth nail: code 4, the nail list keeps a stored diameter that is a nail diameter
 // (else 1.5); checking the box of a ring nail changes 6 to 5 and nothing else.
-TEST_F(FastenerPage, KindChangeKeepsOrResetsTheDiameter) {
+TEST_F(FastenerPage, KindChangeKeepsOrResetsTheDiameter)
+{
     Find<QComboBox>("LacznikTyp1")->setCurrentIndex(0);
     const auto bolts = Items("d2a");
     Choose("d2a", bolts.indexOf(QStringLiteral("M16")));
@@ -116,7 +126,8 @@ TEST_F(FastenerPage, KindChangeKeepsOrResetsTheDiameter) {
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
 }
 
-TEST_F(FastenerPage, TwoOuterPlatesGoBackToOneForAScrew) {
+TEST_F(FastenerPage, TwoOuterPlatesGoBackToOneForAScrew)
+{
     Find<QComboBox>("LacznikTyp1")->setCurrentIndex(0);
     Find<QComboBox>("ZlaczeTyp1")->setCurrentIndex(1);
     EXPECT_EQ(Find<QStackedWidget>("Notebook1a")->currentIndex(), 1);
@@ -139,7 +150,8 @@ TEST_F(FastenerPage, TwoOuterPlatesGoBackToOneForAScrew) {
     EXPECT_EQ(Find<QLabel>("ImageQLM2")->property("bitmap").toString(), QStringLiteral("ZDD_12"));
 }
 
-TEST_F(FastenerPage, AnglesThicknessesAndLimits) {
+TEST_F(FastenerPage, AnglesThicknessesAndLimits)
+{
     Find<QComboBox>("LacznikTyp1")->setCurrentIndex(0);
     Find<QComboBox>("ZlaczeTyp1")->setCurrentIndex(0);
     Enter("alfa11a", "360");
@@ -166,15 +178,17 @@ TEST_F(FastenerPage, AnglesThicknessesAndLimits) {
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("t2b")->Value(), 6.5);
 }
 
-TEST_F(FastenerPage, LengthTextsAndTheirErrors) {
-    Find<QComboBox>("LacznikTyp1")->setCurrentIndex(1);  // screw
+TEST_F(FastenerPage, LengthTextsAndTheirErrors)
+{
+    Find<QComboBox>("LacznikTyp1")->setCurrentIndex(1); // screw
     auto* l1 = Find<QComboBox>("l1");
     const double stored = J().Length;
     struct Case {
         const char* Text;
         const char* Message;
     };
-    for (const Case c : {Case{"0", "Wartość musi być większa od 0!"}, Case{"0.0.5", "Błąd w zapisie!"}}) {
+    for (const Case c :
+         {Case{"0", "Wartość musi być większa od 0!"}, Case{"0.0.5", "Błąd w zapisie!"}}) {
         const size_t n = box_.Count();
         l1->setFocus();
         ASSERT_TRUE(QTest::qWaitFor([&] { return l1->hasFocus(); }));
@@ -195,8 +209,9 @@ TEST_F(FastenerPage, LengthTextsAndTheirErrors) {
     EXPECT_EQ(double(J().Length), 77.0);
 }
 
-TEST_F(FastenerPage, AxialJointsEnableTheirInputsAndConditions) {
-    Find<QComboBox>("LacznikTyp1")->setCurrentIndex(1);  // screw
+TEST_F(FastenerPage, AxialJointsEnableTheirInputsAndConditions)
+{
+    Find<QComboBox>("LacznikTyp1")->setCurrentIndex(1); // screw
     Find<QComboBox>("ZlaczeTyp1")->setCurrentIndex(2);
     EXPECT_EQ(Find<QStackedWidget>("Notebook1")->currentIndex(), 2);
     EXPECT_EQ(Find<QStackedWidget>("Notebook8")->currentIndex(), 0);
@@ -219,14 +234,16 @@ TEST_F(FastenerPage, AxialJointsEnableTheirInputsAndConditions) {
     EXPECT_TRUE(status == 0 || status == 21) << status;
 }
 
-TEST_F(FastenerPage, SecondMemberTimber) {
+TEST_F(FastenerPage, SecondMemberTimber)
+{
     auto* type = Find<QComboBox>("typ_drewna2");
     ASSERT_GT(type->count(), 2);
     win_->SetModified(false);
     type->setCurrentIndex(2);
     EXPECT_TRUE(win_->Modified());
     EXPECT_GT(Find<QComboBox>("klasa_drewna2")->count(), 0);
-    EXPECT_EQ(Find<QComboBox>("klasa_drewna2")->currentText(), QString::fromStdString(J().Member2Class.Get()));
+    EXPECT_EQ(Find<QComboBox>("klasa_drewna2")->currentText(),
+              QString::fromStdString(J().Member2Class.Get()));
 }
 
 } // namespace
@@ -235,7 +252,8 @@ namespace {
 
 // Filling from a stored element: a diameter outside the kind's list takes the first one,
 // a plate thinner than 2 mm is raised to it, the kind and the box come from the code.
-TEST_F(FastenerPage, FillingRepairsWhatTheListsCannotShow) {
+TEST_F(FastenerPage, FillingRepairsWhatTheListsCannotShow)
+{
     J().FastenerKind = 5;
     J().Diameter = 7.3;
     J().PlateThickness = 0.5;

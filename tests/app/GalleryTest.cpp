@@ -1,6 +1,4 @@
 // Pictures of the program's windows for people to look at: build/gallery/app/*.png.
-#include "AppFixture.h"
-
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
@@ -8,20 +6,25 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include "app/AboutWindow.h"
 #include "project/ui/HelpTopics.h"
+
+#include "app/AboutWindow.h"
+
+#include "AppFixture.h"
 
 namespace {
 
-QString GalleryFile(const char* Name) {
+QString GalleryFile(const char* Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/app");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png");
 }
 
 // Saves the widget's picture; true when it was written and is not one flat colour.
-bool Save(QWidget& W, const char* Name) {
-    QApplication::processEvents();  // pending layouts first
+bool Save(QWidget& W, const char* Name)
+{
+    QApplication::processEvents(); // pending layouts first
     const QImage img = W.grab().toImage();
     if (img.isNull() || !img.save(GalleryFile(Name))) return false;
     const QRgb first = img.pixel(0, 0);
@@ -35,7 +38,8 @@ class Gallery : public AppFixture {};
 
 } // namespace
 
-TEST(GalleryWindows, SplashAndWelcome) {
+TEST(GalleryWindows, SplashAndWelcome)
+{
     TAbout2 about;
     about.show();
     EXPECT_TRUE(Save(about, "splash"));
@@ -44,7 +48,8 @@ TEST(GalleryWindows, SplashAndWelcome) {
     EXPECT_TRUE(Save(welcome, "welcome"));
 }
 
-TEST_F(Gallery, MainWindowOfEveryKind) {
+TEST_F(Gallery, MainWindowOfEveryKind)
+{
     win_->resize(1100, 760);
     const char* names[] = {"main-0-section", "main-1-battens", "main-2-rafter", "main-3-hip",
                            "main-4-purlin",  "main-5-beam",    "main-9-column", "main-8-fastener"};
@@ -61,7 +66,8 @@ TEST_F(Gallery, MainWindowOfEveryKind) {
     EXPECT_TRUE(Save(*win_, "main-7-reinforced"));
 }
 
-TEST_F(Gallery, TimberPageTraceAndNotCalculated) {
+TEST_F(Gallery, TimberPageTraceAndNotCalculated)
+{
     win_->resize(1100, 760);
     Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     EXPECT_TRUE(Save(*win_, "main-timber"));

@@ -1,34 +1,50 @@
 // Help topics by name and the handler boundary.
 #include <stdexcept>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include "model/text/FakeMessageBox.h"
-#include "platform/SlotGuard.h"
+
 #include "project/MemorySettingsStore.h"
 #include "project/SettingsStore.h"
 #include "project/ui/CalculateSts.h"
 #include "project/ui/HelpTopics.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QPlainTextEdit>
-#include <QRegularExpression>
+#include "platform/SlotGuard.h"
 
-TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
+TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents)
+{
     FakeMessageBox box;
     SetHelpFolder(std::string(LUMORA_PROGRAM_DATA_DIR) + "/help");
     // Every topic the windows ask for by name is shipped.
-    for (const char* t : {"Charakterystyka_drewna", "Charakterystykastali", "obc_pokryciem",
-                          "wydruk_zaawansowane", "obciazenie_platwi", "elementy",
-                          "wspolczynnik_dlug_wyb", "podparcie_liniowe", "zaciosmurlata",
-                          "Zasiegobciazeniaociepleniem", "index", "skorowidz", "info_ogolne",
-                          "norma3", "normasniegowa", "normawiatrowa", "obc_ociepleniem",
-                          "opis_projektu", "wydruk", "wstawianie"})
+    for (const char* t : {"Charakterystyka_drewna",
+                          "Charakterystykastali",
+                          "obc_pokryciem",
+                          "wydruk_zaawansowane",
+                          "obciazenie_platwi",
+                          "elementy",
+                          "wspolczynnik_dlug_wyb",
+                          "podparcie_liniowe",
+                          "zaciosmurlata",
+                          "Zasiegobciazeniaociepleniem",
+                          "index",
+                          "skorowidz",
+                          "info_ogolne",
+                          "norma3",
+                          "normasniegowa",
+                          "normawiatrowa",
+                          "obc_ociepleniem",
+                          "opis_projektu",
+                          "wydruk",
+                          "wstawianie"})
         EXPECT_FALSE(HelpTopicFile(t).empty()) << t;
     ASSERT_TRUE(ShowHelpTopic(nullptr, "elementy"));
     EXPECT_TRUE(HelpWindow()->source().toLocalFile().endsWith("/help/elementy.htm"));
@@ -47,7 +63,8 @@ TEST(HelpTopics, ATopicOpensItsPageAndAMissingOneTheContents) {
 
 // Every topic name that a window of the program asks for, found in the sources, has its page,
 // and every link of the shipped pages leads to a page that is there.
-TEST(HelpTopics, EveryTopicTheSourcesOpenAndEveryLinkHasItsPage) {
+TEST(HelpTopics, EveryTopicTheSourcesOpenAndEveryLinkHasItsPage)
+{
     const QString help = QStringLiteral(LUMORA_PROGRAM_DATA_DIR "/help/");
     const QString src = QStringLiteral(LUMORA_TEST_DATA_DIR "/../../src");
     const QRegularExpression ask(QStringLiteral(
@@ -74,16 +91,19 @@ TEST(HelpTopics, EveryTopicTheSourcesOpenAndEveryLinkHasItsPage) {
         QFile f(help + page);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
-        EXPECT_TRUE(text.contains(QStringLiteral("index.htm")) || page == QStringLiteral("index.htm"))
+        EXPECT_TRUE(text.contains(QStringLiteral("index.htm")) ||
+                    page == QStringLiteral("index.htm"))
             << page.toStdString();
         for (auto m = link.globalMatch(text); m.hasNext();) {
             const QString target = m.next().captured(1);
-            EXPECT_TRUE(QFile::exists(help + target)) << page.toStdString() << " -> " << target.toStdString();
+            EXPECT_TRUE(QFile::exists(help + target))
+                << page.toStdString() << " -> " << target.toStdString();
         }
     }
 }
 
-TEST(SlotGuard, AnExceptionLeavingAHandlerIsShownNotPassedOn) {
+TEST(SlotGuard, AnExceptionLeavingAHandlerIsShownNotPassedOn)
+{
     FakeMessageBox box;
     int calls = 0;
     auto handler = Guarded([&](int v) {
@@ -101,11 +121,12 @@ TEST(SlotGuard, AnExceptionLeavingAHandlerIsShownNotPassedOn) {
     EXPECT_EQ(calls, 3);
 }
 
-TEST(CalculateSts, FoldsToItsTitleBarAndBackToItsHeight) {
+TEST(CalculateSts, FoldsToItsTitleBarAndBackToItsHeight)
+{
     MemorySettingsStore settings;
     settings.Write(kBrenlowKey, kParamsSection, "FontSize PW", "17");
     TCalculateSts w(settings);
-    EXPECT_EQ(w.Memo()->font().pointSize(), 8);  // 17 half points, truncated
+    EXPECT_EQ(w.Memo()->font().pointSize(), 8); // 17 half points, truncated
     EXPECT_EQ(w.Memo()->toPlainText(), QStringLiteral("Podgląd toku obliczeń...."));
     w.show();
     w.resize(500, 333);

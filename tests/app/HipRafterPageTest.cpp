@@ -1,8 +1,6 @@
 // The hip or valley rafter's input pages and the supports window driven by
 // object name: the side-B panels, the supports' bit set, OK and Cancel, and a
 // hip and a valley rafter recalculated with the engine's status and report.
-#include "AppFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -12,20 +10,29 @@
 #include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
-#include "app/PodKrkoszDlg.h"
+
 #include "controls/RealEdit.h"
+
+#include "app/PodKrkoszDlg.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class HipPage : public AppFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppFixture::SetUp();
         Find<QComboBox>("tryb1")->setCurrentIndex(3);
         ASSERT_EQ(Element().Params.Kind, 3);
     }
-    bool Shown(const char* Name, const char* Page) { return Find<QWidget>(Name)->isVisibleTo(Find<QWidget>(Page)); }
-    void Type(const char* Name, const char* Text) {
+    bool Shown(const char* Name, const char* Page)
+    {
+        return Find<QWidget>(Name)->isVisibleTo(Find<QWidget>(Page));
+    }
+    void Type(const char* Name, const char* Text)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         e->setFocus();
@@ -36,19 +43,19 @@ protected:
     }
 };
 
-TEST_F(HipPage, DifferentSlopesShowSideBWithItsStoredValues) {
+TEST_F(HipPage, DifferentSlopesShowSideBWithItsStoredValues)
+{
     EXPECT_FALSE(Shown("Panel5", "krokiew koszowa"));
     EXPECT_TRUE(Shown("Panel6", "krokiew koszowa"));
     EXPECT_FALSE(Shown("Panel14", "Krokiew koszowa"));
     EXPECT_FALSE(Shown("polac_wym1", "krokiew koszowa"));
     QTest::mouseClick(Find<QCheckBox>("krkosz_rozne_polacie1"), Qt::LeftButton);
     EXPECT_EQ(Element().Params.DifferentSlopes, 1);
-    for (const char* n : {"Panel5", "polac_wym1"})
-        EXPECT_TRUE(Shown(n, "krokiew koszowa")) << n;
+    for (const char* n : {"Panel5", "polac_wym1"}) EXPECT_TRUE(Shown(n, "krokiew koszowa")) << n;
     EXPECT_FALSE(Shown("Panel6", "krokiew koszowa"));
-    for (const char* n : {"Panel14", "Panel15"})
-        EXPECT_TRUE(Shown(n, "Krokiew koszowa")) << n;
-    EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("alfa_kB1")->Value(), double(Element().Extra2.SlopeB));
+    for (const char* n : {"Panel14", "Panel15"}) EXPECT_TRUE(Shown(n, "Krokiew koszowa")) << n;
+    EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("alfa_kB1")->Value(),
+                     double(Element().Extra2.SlopeB));
     EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("skB1")->Value(), double(Element().Extra2.SnowLoadB));
     // A typed side-B load is marked as typed.
     Type("skB1", "0.9");
@@ -58,7 +65,8 @@ TEST_F(HipPage, DifferentSlopesShowSideBWithItsStoredValues) {
     EXPECT_EQ(int(Element().Extra2.DimensionsSide), 1);
 }
 
-TEST_F(HipPage, DoubleSectionBoxIsHiddenAndStores) {
+TEST_F(HipPage, DoubleSectionBoxIsHiddenAndStores)
+{
     auto* dbl = Find<QCheckBox>("pr_dbl1");
     ASSERT_NE(dbl, nullptr);
     EXPECT_FALSE(dbl->isVisibleTo(win_.get()));
@@ -66,12 +74,14 @@ TEST_F(HipPage, DoubleSectionBoxIsHiddenAndStores) {
     EXPECT_EQ(Element().Params.DoubleSection, 1);
 }
 
-TEST_F(HipPage, LoadEditsHaveTheirLoadWindows) {
+TEST_F(HipPage, LoadEditsHaveTheirLoadWindows)
+{
     for (const char* n : {"gk3", "skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1", "gwk2"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
 }
 
-TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode) {
+TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode)
+{
     Type("alfak3", "40");
     EXPECT_DOUBLE_EQ(double(Element().Params.RoofSlope), 40.0);
     EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("alfak5")->Value(), 40.0);
@@ -90,14 +100,17 @@ TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode) {
 
 // The supports window on its own: visibility by kind and upper segment, and the
 // bits.
-TEST(PodKrkoszDlg, BoxesByKindAndTheBitSet) {
+TEST(PodKrkoszDlg, BoxesByKindAndTheBitSet)
+{
     struct Case {
         int Valley;
         double lg;
         bool M, P, K;
     };
-    const Case cases[] = {
-        {0, 0, false, false, false}, {0, 2, false, true, false}, {1, 0, true, true, false}, {1, 2, true, true, true}};
+    const Case cases[] = {{0, 0, false, false, false},
+                          {0, 2, false, true, false},
+                          {1, 0, true, true, false},
+                          {1, 2, true, true, true}};
     for (const Case& c : cases) {
         TPodKrkoszDlg d;
         d.Params.ValleyRafter = std::uint8_t(c.Valley);
@@ -107,7 +120,9 @@ TEST(PodKrkoszDlg, BoxesByKindAndTheBitSet) {
         d.Params.UpperLength = c.lg;
         d.Params.Width = 10;
         d.Prepare();
-        auto shown = [&](const char* n) { return d.findChild<QCheckBox*>(QLatin1String(n))->isVisibleTo(&d); };
+        auto shown = [&](const char* n) {
+            return d.findChild<QCheckBox*>(QLatin1String(n))->isVisibleTo(&d);
+        };
         EXPECT_EQ(shown("PodAM1"), c.M);
         EXPECT_EQ(shown("PodBM1"), c.M);
         EXPECT_EQ(shown("PodAP1"), c.P);
@@ -134,14 +149,14 @@ TEST(PodKrkoszDlg, BoxesByKindAndTheBitSet) {
     EXPECT_TRUE(d.findChild<QCheckBox*>(QStringLiteral("PodAP1"))->isChecked());
     EXPECT_FALSE(d.findChild<QCheckBox*>(QStringLiteral("PodAK1"))->isChecked());
     // All six unchecked: every support removed, 63.
-    for (QCheckBox* b : d.findChildren<QCheckBox*>())
-        b->setChecked(false);
+    for (QCheckBox* b : d.findChildren<QCheckBox*>()) b->setChecked(false);
     EXPECT_EQ(int(d.Params.HipRafterOption), 63);
     d.findChild<QCheckBox*>(QStringLiteral("PodBK1"))->setChecked(true);
     EXPECT_EQ(int(d.Params.HipRafterOption), 63 - 32);
 }
 
-TEST(PodKrkoszDlg, EnterMovesOnWithoutClosing) {
+TEST(PodKrkoszDlg, EnterMovesOnWithoutClosing)
+{
     TPodKrkoszDlg d;
     d.Params.ValleyRafter = 1;
     d.Params.MiddleLength = 3;
@@ -158,7 +173,8 @@ TEST(PodKrkoszDlg, EnterMovesOnWithoutClosing) {
 
 // The window from the page's button: OK copies the bits back, Cancel changes
 // nothing.
-TEST_F(HipPage, SupportsWindowOkStoresAndCancelKeeps) {
+TEST_F(HipPage, SupportsWindowOkStoresAndCancelKeeps)
+{
     QTest::mouseClick(Find<QRadioButton>("krkosz1"), Qt::LeftButton);
     ASSERT_EQ(Element().Params.ValleyRafter, 1);
     Type("lkg2", "2");
@@ -168,8 +184,7 @@ TEST_F(HipPage, SupportsWindowOkStoresAndCancelKeeps) {
         QTimer::singleShot(0, [Answer] {
             auto* d = qobject_cast<TPodKrkoszDlg*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
-            for (QCheckBox* b : d->findChildren<QCheckBox*>())
-                b->setChecked(false);
+            for (QCheckBox* b : d->findChildren<QCheckBox*>()) b->setChecked(false);
             Answer == QDialog::Accepted ? d->accept() : d->reject();
         });
         QTest::mouseClick(Find<QWidget>("DefPodKrkoszBtn1"), Qt::LeftButton);
@@ -182,7 +197,8 @@ TEST_F(HipPage, SupportsWindowOkStoresAndCancelKeeps) {
     EXPECT_TRUE(win_->Modified());
 }
 
-TEST_F(HipPage, HipAndValleyEnteredByNameRecalculate) {
+TEST_F(HipPage, HipAndValleyEnteredByNameRecalculate)
+{
     for (const char* kind : {"krnar1", "krkosz1"}) {
         QTest::mouseClick(Find<QRadioButton>(kind), Qt::LeftButton);
         Type("alfak3", "35");

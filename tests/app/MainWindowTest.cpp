@@ -1,22 +1,24 @@
 // The main window driven by object name, as a user drives it.
-#include "AppFixture.h"
-
 #include <QAction>
-#include <QScrollBar>
-#include <QDialog>
-#include <QTimer>
-#include <QFile>
 #include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+
+#include "project/Settings.h"
+
+#include "controls/RealEdit.h"
 
 #include "app/Panes.h"
-#include "controls/RealEdit.h"
-#include "project/Settings.h"
+
+#include "AppFixture.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ struct KindCase {
     int ListIndex;
     const char* Caption;
     int Nb11, Nb4, Nb12;
-    std::array<bool, 7> Tabs;  // Przekrój, Drewno, Geometria, Obciążenia, Łącznik, Char., Warunki
+    std::array<bool, 7> Tabs; // Przekrój, Drewno, Geometria, Obciążenia, Łącznik, Char., Warunki
 };
 
 // The kind list in its order 0, 1, 2, 3, 4, 5, 9, 8 with what each kind shows; the section
@@ -45,11 +47,17 @@ class KindPages : public AppFixture, public ::testing::WithParamInterface<KindCa
 
 } // namespace
 
-TEST_F(AppFixture, KindListHoldsTheOfferedKindsInOrder) {
+TEST_F(AppFixture, KindListHoldsTheOfferedKindsInOrder)
+{
     auto* tryb = Find<QComboBox>("tryb1");
     ASSERT_NE(tryb, nullptr);
-    const QStringList expected = {" Wymiarowanie przekroju", " Łata", " Krokiew",
-                                  " Krokiew narożna/koszowa", " Płatew", " Belka", " Słup",
+    const QStringList expected = {" Wymiarowanie przekroju",
+                                  " Łata",
+                                  " Krokiew",
+                                  " Krokiew narożna/koszowa",
+                                  " Płatew",
+                                  " Belka",
+                                  " Słup",
                                   " Nośność łączników trzpieniowych"};
     QStringList items;
     for (int i = 0; i < tryb->count(); ++i) items << tryb->itemText(i);
@@ -57,7 +65,8 @@ TEST_F(AppFixture, KindListHoldsTheOfferedKindsInOrder) {
     EXPECT_EQ(tryb->currentIndex(), 0);
 }
 
-TEST_P(KindPages, ShowsItsPagesTabsAndCaption) {
+TEST_P(KindPages, ShowsItsPagesTabsAndCaption)
+{
     const KindCase& c = GetParam();
     auto* tryb = Find<QComboBox>("tryb1");
     auto* pages = Find<QTabWidget>("PageControl1");
@@ -84,7 +93,8 @@ TEST_P(KindPages, ShowsItsPagesTabsAndCaption) {
 INSTANTIATE_TEST_SUITE_P(EveryKind, KindPages, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(AppFixture, HipOrValleyAndCheckKindNameTheCaption) {
+TEST_F(AppFixture, HipOrValleyAndCheckKindNameTheCaption)
+{
     Find<QComboBox>("tryb1")->setCurrentIndex(3);
     QTest::mouseClick(Find<QWidget>("krkosz1"), Qt::LeftButton);
     EXPECT_EQ(Element().Params.ValleyRafter, 1);
@@ -96,7 +106,8 @@ TEST_F(AppFixture, HipOrValleyAndCheckKindNameTheCaption) {
     EXPECT_EQ(Find<QLabel>("Panel9")->text(), QStringLiteral(" Ścinanie - wyniki: "));
 }
 
-TEST_F(AppFixture, KindChangeKeepsTheFieldsAndAnElementOfKind7ShowsItsPages) {
+TEST_F(AppFixture, KindChangeKeepsTheFieldsAndAnElementOfKind7ShowsItsPages)
+{
     Element().Params.Width = 7.5;
     Find<QComboBox>("tryb1")->setCurrentIndex(5);
     Find<QComboBox>("tryb1")->setCurrentIndex(0);
@@ -110,7 +121,8 @@ TEST_F(AppFixture, KindChangeKeepsTheFieldsAndAnElementOfKind7ShowsItsPages) {
     EXPECT_EQ(Find<QStackedWidget>("Notebook12")->currentIndex(), 7);
 }
 
-TEST_F(AppFixture, OutOfRangeHeightShowsItsMessageAndKeepsTheFocus) {
+TEST_F(AppFixture, OutOfRangeHeightShowsItsMessageAndKeepsTheFocus)
+{
     auto* hk1 = Find<TTimberEdit>("hk1");
     auto* bk1 = Find<TTimberEdit>("bk1");
     hk1->setFocus();
@@ -128,7 +140,7 @@ TEST_F(AppFixture, OutOfRangeHeightShowsItsMessageAndKeepsTheFocus) {
 
     // A value in range is stored on leaving and shown in the other height edits.
     hk1->selectAll();
-    QTest::keyClicks(hk1, "22.5");  // "." is typed as the decimal comma
+    QTest::keyClicks(hk1, "22.5"); // "." is typed as the decimal comma
     EXPECT_EQ(hk1->text(), QStringLiteral("22,5"));
     bk1->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
@@ -138,7 +150,8 @@ TEST_F(AppFixture, OutOfRangeHeightShowsItsMessageAndKeepsTheFocus) {
     EXPECT_TRUE(win_->Modified());
 }
 
-TEST_F(AppFixture, EnterMovesTheFocusOn) {
+TEST_F(AppFixture, EnterMovesTheFocusOn)
+{
     auto* bk1 = Find<TTimberEdit>("bk1");
     bk1->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bk1->hasFocus(); }));
@@ -146,7 +159,8 @@ TEST_F(AppFixture, EnterMovesTheFocusOn) {
     EXPECT_FALSE(bk1->hasFocus());
 }
 
-TEST_F(AppFixture, TimberTypeChangePicksTheEquivalentClassAndRecalculates) {
+TEST_F(AppFixture, TimberTypeChangePicksTheEquivalentClassAndRecalculates)
+{
     Element().Params.TimberClass.Set("C24");
     win_->ElementToControls();
     win_->Recalculate();
@@ -178,7 +192,8 @@ TEST_F(AppFixture, TimberTypeChangePicksTheEquivalentClassAndRecalculates) {
     EXPECT_TRUE(Find<TTimberEdit>("bk1")->DrewnoLite());
 }
 
-TEST_F(AppFixture, SelectingTheStoredTypeDoesNothing) {
+TEST_F(AppFixture, SelectingTheStoredTypeDoesNothing)
+{
     win_->SetModified(false);
     auto* t = Find<QComboBox>("typ_drewna1a");
     t->setCurrentIndex(t->currentIndex());
@@ -186,7 +201,8 @@ TEST_F(AppFixture, SelectingTheStoredTypeDoesNothing) {
     EXPECT_FALSE(win_->Modified());
 }
 
-TEST_F(AppFixture, ClassServiceAndDurationMirrorEverywhere) {
+TEST_F(AppFixture, ClassServiceAndDurationMirrorEverywhere)
+{
     Find<QComboBox>("klasa_drewna1a")->setCurrentText(QStringLiteral("C40"));
     EXPECT_EQ(Element().Params.TimberClass.Get(), "C40");
     for (const char* n : {"Klasa_drewna1", "Klasa_drewna1b", "Klasa_drewna1c"})
@@ -195,9 +211,9 @@ TEST_F(AppFixture, ClassServiceAndDurationMirrorEverywhere) {
     Find<QComboBox>("Klasa_obciazenia5")->setCurrentIndex(3);
     EXPECT_EQ(Element().Params.LoadDurationClass, 3);
     for (int n = 1; n <= 16; ++n)
-        EXPECT_EQ(Find<QComboBox>(QStringLiteral("Klasa_obciazenia%1").arg(n).toUtf8())
-                      ->currentIndex(),
-                  3)
+        EXPECT_EQ(
+            Find<QComboBox>(QStringLiteral("Klasa_obciazenia%1").arg(n).toUtf8())->currentIndex(),
+            3)
             << n;
     for (const char* l : {"Label157", "Label163"})
         EXPECT_TRUE(Find<QLabel>(l)->text().contains(QStringLiteral("mniej niż 1 tydzień")));
@@ -209,7 +225,8 @@ TEST_F(AppFixture, ClassServiceAndDurationMirrorEverywhere) {
         EXPECT_TRUE(Find<QLabel>(l)->text().startsWith(QStringLiteral("Odpowiada warunkom")));
 }
 
-TEST_F(AppFixture, ContinuousRecalculationOffShowsTheNotCalculatedPane) {
+TEST_F(AppFixture, ContinuousRecalculationOffShowsTheNotCalculatedPane)
+{
     auto* pane = Find<QTextEdit>("REdit1");
     EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("Nie wykonano")));
     EXPECT_EQ(Find<TStatusPane>("PB1b")->Icon(), IDI_ASTERISK);
@@ -229,7 +246,8 @@ TEST_F(AppFixture, ContinuousRecalculationOffShowsTheNotCalculatedPane) {
     EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("Nie wykonano")));
 }
 
-TEST_F(AppFixture, UnknownClassShowsTheErrorIconAndKeepsThePane) {
+TEST_F(AppFixture, UnknownClassShowsTheErrorIconAndKeepsThePane)
+{
     const QString before = Find<QTextEdit>("REdit1")->toPlainText();
     Element().Params.TimberClass.Set("X99");
     win_->ElementToControls();
@@ -238,7 +256,8 @@ TEST_F(AppFixture, UnknownClassShowsTheErrorIconAndKeepsThePane) {
     EXPECT_EQ(Find<QTextEdit>("REdit1")->toPlainText(), before);
 }
 
-TEST_F(AppFixture, AGirderShowsNoResultsOfAnEarlierElement) {
+TEST_F(AppFixture, AGirderShowsNoResultsOfAnEarlierElement)
+{
     Element().Params.Kind = 6;
     win_->ElementToControls();
     win_->Recalculate();
@@ -247,7 +266,8 @@ TEST_F(AppFixture, AGirderShowsNoResultsOfAnEarlierElement) {
               QStringLiteral("Obliczenia nie są wykonywane dla tego typu przekroju."));
 }
 
-TEST_F(AppFixture, NetAreaFollowsTheUnweakenedSection) {
+TEST_F(AppFixture, NetAreaFollowsTheUnweakenedSection)
+{
     // 8 × 10 cm: A = 80 cm².
     Element().Params.Width = 8.0;
     win_->Recalculate();
@@ -258,9 +278,10 @@ TEST_F(AppFixture, NetAreaFollowsTheUnweakenedSection) {
     EXPECT_DOUBLE_EQ(double(Element().Params.NetArea), 33.0);
 }
 
-TEST_F(AppFixture, WindowStateAndResultsFontSurviveARestart) {
+TEST_F(AppFixture, WindowStateAndResultsFontSurviveARestart)
+{
     win_->setGeometry(60, 70, 700, 500);
-    win_->ChooseResultsFont();  // the library's dialog: Liberation Serif, 13 pt
+    win_->ChooseResultsFont(); // the library's dialog: Liberation Serif, 13 pt
     EXPECT_EQ(rerora_->FontCalls, 1);
     EXPECT_EQ(win_->ResultsFontSize(), 26);
     EXPECT_TRUE(Find<QTextEdit>("REdit1")->document()->toHtml().contains(QStringLiteral("13pt")));
@@ -275,12 +296,13 @@ TEST_F(AppFixture, WindowStateAndResultsFontSurviveARestart) {
     EXPECT_EQ(win_->ResultsFontName(), "Liberation Serif");
     EXPECT_EQ(win_->ResultsFontSize(), 26);
     EXPECT_FALSE(win_->ShowWelcome());
-    win_->Timer2Timer();  // with "WelcomeForm" False the window is not shown, its box is checked
+    win_->Timer2Timer(); // with "WelcomeForm" False the window is not shown, its box is checked
     EXPECT_TRUE(welcome_->DontShowAgain());
     EXPECT_FALSE(welcome_->isVisible());
 }
 
-TEST_F(AppFixture, ClosingAChangedProjectAsksAndCancelKeepsIt) {
+TEST_F(AppFixture, ClosingAChangedProjectAsksAndCancelKeepsIt)
+{
     Find<QComboBox>("Klasa_uzytkowania1")->setCurrentIndex(0);
     ASSERT_TRUE(win_->Modified());
     box_.Answer(mrCancel);
@@ -307,19 +329,21 @@ TEST_F(AppFixture, ClosingAChangedProjectAsksAndCancelKeepsIt) {
     EXPECT_EQ(settings_->Read(kProductKey, "FormState", "Width", v), SettingsRead::Found);
 }
 
-TEST_F(AppFixture, ClosingAnUnchangedProjectAsksNothing) {
+TEST_F(AppFixture, ClosingAnUnchangedProjectAsksNothing)
+{
     EXPECT_TRUE(win_->close());
     EXPECT_EQ(box_.Count(), 0u);
 }
 
-TEST_F(AppFixture, DrawingMenuShowsTheItemsOfTheKind) {
+TEST_F(AppFixture, DrawingMenuShowsTheItemsOfTheKind)
+{
     auto visible = [this](const char* n) { return Find<QAction>(n)->isVisible(); };
     win_->UpdateDrawingMenu();
     EXPECT_TRUE(visible("CharPrzekroju1"));
     EXPECT_FALSE(visible("SBMo1"));
     EXPECT_FALSE(visible("Reakcjepodporowe1"));
 
-    Find<QComboBox>("tryb1")->setCurrentIndex(5);  // beam
+    Find<QComboBox>("tryb1")->setCurrentIndex(5); // beam
     win_->UpdateDrawingMenu();
     EXPECT_FALSE(visible("CharPrzekroju1"));
     EXPECT_TRUE(visible("SBMo1"));
@@ -327,9 +351,9 @@ TEST_F(AppFixture, DrawingMenuShowsTheItemsOfTheKind) {
     EXPECT_TRUE(visible("SBRP1"));
     win_->SetModified(false);
     Find<QAction>("SBRP1")->trigger();
-    EXPECT_FALSE(win_->Modified());  // the beam's reactions belong to the window
+    EXPECT_FALSE(win_->Modified()); // the beam's reactions belong to the window
 
-    Find<QComboBox>("tryb1")->setCurrentIndex(2);  // rafter
+    Find<QComboBox>("tryb1")->setCurrentIndex(2); // rafter
     win_->UpdateDrawingMenu();
     EXPECT_TRUE(visible("Reakcjepodporowe1"));
     win_->SetModified(false);
@@ -345,7 +369,8 @@ TEST_F(AppFixture, DrawingMenuShowsTheItemsOfTheKind) {
     EXPECT_TRUE(visible("Kolorystyka1"));
 }
 
-TEST_F(AppFixture, ADamagedUserClassFileIsReportedAndTheWindowStillWorks) {
+TEST_F(AppFixture, ADamagedUserClassFileIsReportedAndTheWindowStillWorks)
+{
     DropWindow();
     QFile f(user_.filePath("klasy_drewna.def"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -360,7 +385,8 @@ TEST_F(AppFixture, ADamagedUserClassFileIsReportedAndTheWindowStillWorks) {
     EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
 }
 
-TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates) {
+TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates)
+{
     win_->SetModified(false);
     QTimer::singleShot(0, [] {
         if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dlg->accept();
@@ -371,7 +397,8 @@ TEST_F(AppFixture, TimberClassesWindowOkRefillsTheListsAndRecalculates) {
     EXPECT_EQ(win_->StatusIcon(), IDI_ASTERISK);
 }
 
-TEST_F(AppFixture, AnInputChangeKeepsTheResultsScrolledWhereTheyWere) {
+TEST_F(AppFixture, AnInputChangeKeepsTheResultsScrolledWhereTheyWere)
+{
     // A large font, so that the results are longer than the pane.
     rerora_->Size = 240;
     win_->ChooseResultsFont();
@@ -381,7 +408,9 @@ TEST_F(AppFixture, AnInputChangeKeepsTheResultsScrolledWhereTheyWere) {
     ASSERT_GT(bar->maximum(), 0) << "the results fit the pane; nothing to scroll";
     bar->setValue(bar->maximum() / 2);
     // The line at the top of the pane (one pixel in, clear of the line above's edge).
-    const auto firstVisible = [pane] { return pane->cursorForPosition(QPoint(0, 1)).blockNumber(); };
+    const auto firstVisible = [pane] {
+        return pane->cursorForPosition(QPoint(0, 1)).blockNumber();
+    };
     const int first = firstVisible();
     ASSERT_GT(first, 0);
     // Twice: the place never drifts.

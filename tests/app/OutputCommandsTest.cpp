@@ -1,24 +1,28 @@
-// The output commands: the not-calculated message, the print set-up window, the calculation of other elements into buffers of their own, and the
-// drawing on the clipboard.
-#include "CommandsFixture.h"
-
-#include <QAction>
-#include <QLineEdit>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
-#include <QMimeData>
-
-#include "analysis/common/CalcStatus.h"
-#include "app/DrawingClipboard.h"
-#include "report/ui/BeginPrint.h"
-#include "drawing/Picture.h"
-#include "drawing/SystemColors.h"
-
+// The output commands: the not-calculated message, the print set-up window, the calculation of
+// other elements into buffers of their own, and the drawing on the clipboard.
 #include <cstring>
 #include <memory>
 
-TEST_F(CommandsFixture, OutputWithoutContinuousRecalculationIsRefused) {
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "analysis/common/CalcStatus.h"
+
+#include "report/ui/BeginPrint.h"
+
+#include "drawing/Picture.h"
+#include "drawing/SystemColors.h"
+
+#include "app/DrawingClipboard.h"
+
+#include "CommandsFixture.h"
+
+TEST_F(CommandsFixture, OutputWithoutContinuousRecalculationIsRefused)
+{
     win_->SetContinuous(false);
     for (auto command : {+[](TTarnworkDlg& w) { w.DoWorda1Click(0); },
                          +[](TTarnworkDlg& w) { w.DoWorda1Click(1); },
@@ -36,7 +40,8 @@ TEST_F(CommandsFixture, OutputWithoutContinuousRecalculationIsRefused) {
     box_.Clear();
     std::vector<QString> opened;
     win_->DialogRunner = [&](QDialog& D) {
-        opened.push_back(D.objectName() + ":" + QString::number(static_cast<TBeginPrint2&>(D).FMode));
+        opened.push_back(D.objectName() + ":" +
+                         QString::number(static_cast<TBeginPrint2&>(D).FMode));
         return int(QDialog::Rejected);
     };
     const TParametryWydruku before = win_->Elements()[0].PrintParams;
@@ -48,8 +53,9 @@ TEST_F(CommandsFixture, OutputWithoutContinuousRecalculationIsRefused) {
     EXPECT_FALSE(win_->Modified());
 }
 
-TEST_F(CommandsFixture, AnotherElementCalculatesIntoBuffersOfItsOwn) {
-    Find<QComboBox>("tryb1")->setCurrentIndex(5);  // beam, 4 m by default
+TEST_F(CommandsFixture, AnotherElementCalculatesIntoBuffersOfItsOwn)
+{
+    Find<QComboBox>("tryb1")->setCurrentIndex(5); // beam, 4 m by default
     AddElement("Belka długa", 5);
     win_->ActiveElement().Params.EffectiveSpan = 6.0;
     win_->ActiveElement().Params.Span = 6.0;
@@ -74,7 +80,8 @@ TEST_F(CommandsFixture, AnotherElementCalculatesIntoBuffersOfItsOwn) {
     EXPECT_FALSE(win_->CalcElementCopy(2, e, r, env));
 }
 
-TEST(DrawingClipboard, TheFormsHoldTheDrawing) {
+TEST(DrawingClipboard, TheFormsHoldTheDrawing)
+{
     Picture pic = MakeMetafileFormPicture(10.0, 4.0);
     {
         PictureCanvas c(pic);
@@ -99,7 +106,8 @@ TEST(DrawingClipboard, TheFormsHoldTheDrawing) {
 namespace {
 
 // The texts a picture draws (what its SVG must hold).
-QStringList PictureTexts(const Picture& Pic) {
+QStringList PictureTexts(const Picture& Pic)
+{
     QStringList out;
     for (const TPictureOp& op : Pic.Ops())
         if (op.Kind == TOpKind::Text && !op.Text.empty()) out << QString::fromStdString(op.Text);
@@ -108,7 +116,8 @@ QStringList PictureTexts(const Picture& Pic) {
 
 } // namespace
 
-TEST_F(CommandsFixture, CopyGivesTheActiveElementsClipboardDrawing) {
+TEST_F(CommandsFixture, CopyGivesTheActiveElementsClipboardDrawing)
+{
     // The default section design draws its section with its dimensions.
     const Picture pic = win_->ClipboardPicture();
     EXPECT_EQ(pic.MMWidth() > 0, true);
@@ -123,7 +132,8 @@ TEST_F(CommandsFixture, CopyGivesTheActiveElementsClipboardDrawing) {
 }
 
 // On a real display (xvfb-run), the clipboard of the desktop takes the forms.
-TEST_F(CommandsFixture, ClipboardUnderXvfbTakesSvgAndPng) {
+TEST_F(CommandsFixture, ClipboardUnderXvfbTakesSvgAndPng)
+{
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) GTEST_SKIP() << "needs a display";
     QClipboard* clip = QGuiApplication::clipboard();
     clip->clear();
@@ -152,7 +162,8 @@ TEST_F(CommandsFixture, ClipboardUnderXvfbTakesSvgAndPng) {
     EXPECT_TRUE(clip->mimeData()->data("image/svg+xml").contains("Krokiew 8x16"));
 }
 
-TEST_F(CommandsFixture, ZamknijKeepsTheEditedAuthorAndCommentAnulujNothing) {
+TEST_F(CommandsFixture, ZamknijKeepsTheEditedAuthorAndCommentAnulujNothing)
+{
     win_->SetContinuous(true);
     const auto run = [&](int Result) {
         win_->DialogRunner = [Result](QDialog& D) {

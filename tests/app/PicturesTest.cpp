@@ -1,7 +1,5 @@
 // Every picture name the windows ask for resolves to a drawing; the gallery of them all is
 // written to build/gallery/pictures/<name>.png for people to look at.
-#include "AppFixture.h"
-
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -14,13 +12,16 @@
 #include <QPainter>
 #include <QToolBar>
 
-#include "app/ZaciosDlg.h"
-#include "app/pages/BeamPage.h"
 #include "drawing/CommonColors.h"
-#include "drawing/SystemColors.h"
 #include "drawing/QPainterCanvas.h"
+#include "drawing/SystemColors.h"
 #include "drawing/kinds/PlatewObcPaint.h"
 #include "drawing/kinds/ProgramPictures.h"
+
+#include "app/ZaciosDlg.h"
+#include "app/pages/BeamPage.h"
+
+#include "AppFixture.h"
 
 namespace {
 
@@ -30,23 +31,27 @@ struct TNamedPicture {
 };
 
 // The names, each with the routine the window that shows it calls.
-std::vector<TNamedPicture> ProgramPictureNames() {
+std::vector<TNamedPicture> ProgramPictureNames()
+{
     const TCommonColors colors = DefaultDrawColors();
     const TColor fill = colors[csDWypelnienie];
     std::vector<TNamedPicture> all;
-    auto byName = [&](const std::string& n) { all.push_back({n, [n, fill] { return ProgramPicture(n, fill); }}); };
+    auto byName = [&](const std::string& n) {
+        all.push_back({n, [n, fill] { return ProgramPicture(n, fill); }});
+    };
     for (int i = 1; i <= 10; ++i) {
         byName("PRZEKROJ_TYPE" + std::to_string(i));
         byName("D" + std::to_string(i));
     }
-    for (const char* n : {"BELKA_PODP1", "BELKA_PODP2", "SC_90", "SC_ALFA", "POLOZENIE_OBC_0",
-                          "POLOZENIE_OBC_1", "POLOZENIE_OBC_2", "POLOZENIE_OBC_C0",
-                          "POLOZENIE_OBC_C1", "POLOZENIE_OBC_C2"})
+    for (const char* n :
+         {"BELKA_PODP1", "BELKA_PODP2", "SC_90", "SC_ALFA", "POLOZENIE_OBC_0", "POLOZENIE_OBC_1",
+          "POLOZENIE_OBC_2", "POLOZENIE_OBC_C0", "POLOZENIE_OBC_C1", "POLOZENIE_OBC_C2"})
         byName(n);
     for (const std::string& n : ListPictureNames()) byName(n);
     for (const std::string& n : ToolBarIconNames()) byName(n);
     for (int i = 0; i <= 4; ++i)
-        all.push_back({"BLK_TYP" + std::to_string(i), [i] { return TBeamPage::SchemePicture(i).toImage(); }});
+        all.push_back(
+            {"BLK_TYP" + std::to_string(i), [i] { return TBeamPage::SchemePicture(i).toImage(); }});
     for (int i = 0; i <= 1; ++i)
         all.push_back({"ZACIOS_MURLATA_" + std::to_string(i),
                        [i, colors] { return TZaciosDlg::SchemePicture(i == 1, colors); }});
@@ -63,18 +68,21 @@ std::vector<TNamedPicture> ProgramPictureNames() {
     for (int i = 0; i <= 3; ++i)
         all.push_back({"OBC2_RANGE" + std::to_string(i), [range, i] { return range(i, false); }});
     for (int i = 0; i <= 1; ++i)
-        all.push_back({"OBC3_RANGE" + std::to_string(i), [range, i] { return range(i == 1 ? 3 : 2, true); }});
+        all.push_back(
+            {"OBC3_RANGE" + std::to_string(i), [range, i] { return range(i == 1 ? 3 : 2, true); }});
     return all;
 }
 
-bool HasColour(const QImage& Img, QRgb Colour) {
+bool HasColour(const QImage& Img, QRgb Colour)
+{
     for (int y = 0; y < Img.height(); ++y)
         for (int x = 0; x < Img.width(); ++x)
             if ((Img.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF)) return true;
     return false;
 }
 
-bool Flat(const QImage& Img) {
+bool Flat(const QImage& Img)
+{
     const QRgb first = Img.pixel(0, 0);
     for (int y = 0; y < Img.height(); ++y)
         for (int x = 0; x < Img.width(); ++x)
@@ -82,9 +90,10 @@ bool Flat(const QImage& Img) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
-TEST(ProgramPictures, EveryNameResolvesAndGoesToTheGallery) {
+TEST(ProgramPictures, EveryNameResolvesAndGoesToTheGallery)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/pictures/");
     QDir().mkpath(dir);
     // One sheet of them all as well, enlarged, to look at side by side.
@@ -96,7 +105,8 @@ TEST(ProgramPictures, EveryNameResolvesAndGoesToTheGallery) {
         const QImage img = p.Draw();
         ASSERT_FALSE(img.isNull()) << p.Name;
         EXPECT_FALSE(Flat(img)) << p.Name;
-        EXPECT_TRUE(img.save(dir + QString::fromStdString(p.Name) + QStringLiteral(".png"))) << p.Name;
+        EXPECT_TRUE(img.save(dir + QString::fromStdString(p.Name) + QStringLiteral(".png")))
+            << p.Name;
         const QSize s = img.size() * (img.width() <= 60 ? 3 : 2);
         if (x + s.width() > sheet.width()) x = 0, y += rowHeight + 18, rowHeight = 0;
         painter.drawImage(QRect(QPoint(x, y), s), img);
@@ -113,12 +123,13 @@ TEST(ProgramPictures, EveryNameResolvesAndGoesToTheGallery) {
 
 // Timber takes the fill colour, so a recoloured picture shows the new colour and a greyed
 // one none of it.
-TEST(ProgramPictures, TimberTakesTheFillColourAndGreyedShowsNone) {
-    const TColor green = 0x00C000;  // BGR
+TEST(ProgramPictures, TimberTakesTheFillColourAndGreyedShowsNone)
+{
+    const TColor green = 0x00C000; // BGR
     const QRgb rgb = ToQColor(green).rgb();
-    for (const std::string& n : {std::string("DZW_TYP1"), std::string("PL_TYP3"),
-                                 std::string("OBC_PL_SCHEM"), std::string("ToolButton7"),
-                                 std::string("PRZEKROJ_TYPE1")}) {
+    for (const std::string& n :
+         {std::string("DZW_TYP1"), std::string("PL_TYP3"), std::string("OBC_PL_SCHEM"),
+          std::string("ToolButton7"), std::string("PRZEKROJ_TYPE1")}) {
         EXPECT_TRUE(HasColour(ProgramPicture(n, green), rgb)) << n;
         EXPECT_FALSE(HasColour(ProgramPicture(n, green, true), rgb)) << n;
     }
@@ -126,7 +137,8 @@ TEST(ProgramPictures, TimberTakesTheFillColourAndGreyedShowsNone) {
 
 class ToolBarIcons : public AppFixture {};
 
-TEST_F(ToolBarIcons, EveryToolButtonOfTheMainWindowHasItsIcon) {
+TEST_F(ToolBarIcons, EveryToolButtonOfTheMainWindowHasItsIcon)
+{
     auto* bar = Find<QToolBar>("ToolBar1");
     ASSERT_NE(bar, nullptr);
     int buttons = 0;
@@ -142,7 +154,8 @@ TEST_F(ToolBarIcons, EveryToolButtonOfTheMainWindowHasItsIcon) {
     ASSERT_EQ(girder->count(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(girder->itemIcon(i).isNull()) << i;
     // The main window's own controls explain themselves in the "Co to jest?" mode.
-    for (const char* n : {"tryb1", "TabControl1", "PageControl1", "Panel9", "PB2", "PB1b", "REdit1"}) {
+    for (const char* n :
+         {"tryb1", "TabControl1", "PageControl1", "Panel9", "PB2", "PB1b", "REdit1"}) {
         auto* w = Find<QWidget>(n);
         ASSERT_NE(w, nullptr) << n;
         EXPECT_FALSE(w->whatsThis().isEmpty()) << n;

@@ -1,10 +1,7 @@
 // The project commands: new, open, save, save as, the recent files, the examples, the
 // caption and the description, with the failures that must lose nothing.
-#include "CommandsFixture.h"
-
 #include <cstring>
 #include <fstream>
-
 #include <unistd.h>
 
 #include <QAction>
@@ -12,20 +9,27 @@
 #include <QLineEdit>
 #include <QTabBar>
 
-#include "analysis/common/CalcStatus.h"
-#include "app/Panes.h"
 #include "materials/ui/SmallCalculators.h"
+
+#include "analysis/common/CalcStatus.h"
+
 #include "project/ProjectFile.h"
+
+#include "app/Panes.h"
+
+#include "CommandsFixture.h"
 
 namespace {
 
-std::string ReadAll(const std::string& File) {
+std::string ReadAll(const std::string& File)
+{
     std::ifstream in(File, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // Records equal byte for byte, but for the head of record 0 that the writer sets.
-void ExpectSameRecords(const TTarnList& A, const TTarnList& B, int Count) {
+void ExpectSameRecords(const TTarnList& A, const TTarnList& B, int Count)
+{
     ASSERT_GE(static_cast<int>(A.size()), Count);
     ASSERT_GE(static_cast<int>(B.size()), Count);
     for (int i = 0; i < Count; ++i) {
@@ -41,8 +45,9 @@ void ExpectSameRecords(const TTarnList& A, const TTarnList& B, int Count) {
 class ProjectCommands : public CommandsFixture {
 protected:
     // Three elements of different kinds, the second active, described and titled.
-    void MakeThreeElements() {
-        Find<QComboBox>("tryb1")->setCurrentIndex(5);  // a beam
+    void MakeThreeElements()
+    {
+        Find<QComboBox>("tryb1")->setCurrentIndex(5); // a beam
         Element().PrintParams.Title.Set("Hala A");
         Element().PrintParams.Author.Set("Kowalski");
         AddElement("Krokiew", 2);
@@ -50,14 +55,16 @@ protected:
         win_->ToolButton12Click();
     }
     std::string File(const char* Name) const { return user_.filePath(Name).toStdString(); }
-    void SaveAs(const std::string& Name) {
+    void SaveAs(const std::string& Name)
+    {
         win_->SaveFileNameChooser = [Name] { return Name; };
         ASSERT_TRUE(win_->SaveProjectAs());
         win_->SaveFileNameChooser = nullptr;
     }
 };
 
-TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord) {
+TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord)
+{
     MakeThreeElements();
     EXPECT_EQ(win_->windowTitle(), "Lumora - Nowy Projekt");
     const std::string name = File("Więźba.tmbd");
@@ -87,7 +94,7 @@ TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord) {
     EXPECT_EQ(win_->ActiveIndex(), 1);
     EXPECT_EQ(win_->FileName(), name);
     EXPECT_EQ(win_->windowTitle(), "Lumora - Więźba");
-    EXPECT_TRUE(win_->Continuous());  // switched on by the open
+    EXPECT_TRUE(win_->Continuous()); // switched on by the open
     EXPECT_FALSE(win_->Modified());
     QStringList tabs;
     for (int i = 0; i < 3; ++i) tabs << Find<QTabBar>("TabControl1")->tabText(i);
@@ -105,7 +112,8 @@ TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord) {
     EXPECT_EQ(Find<QAction>("plik1")->text(), "&1 Więźba");
 }
 
-TEST_F(ProjectCommands, ADamagedOrTruncatedFileKeepsTheOpenProjectAndItsFlag) {
+TEST_F(ProjectCommands, ADamagedOrTruncatedFileKeepsTheOpenProjectAndItsFlag)
+{
     MakeThreeElements();
     const std::string good = File("dobry.tmbd");
     SaveAs(good);
@@ -119,7 +127,7 @@ TEST_F(ProjectCommands, ADamagedOrTruncatedFileKeepsTheOpenProjectAndItsFlag) {
 
     for (const std::string& bad : {truncated, foreign}) {
         box_.Clear();
-        box_.Answer(mrNo);  // drop the changes: but the file that should replace them fails
+        box_.Answer(mrNo); // drop the changes: but the file that should replace them fails
         EXPECT_FALSE(win_->OpenProject(bad));
         ASSERT_EQ(box_.Count(), 2u) << bad;
         EXPECT_EQ(box_.Requests()[0].Buttons, mbYesNoCancel);
@@ -140,7 +148,8 @@ TEST_F(ProjectCommands, ADamagedOrTruncatedFileKeepsTheOpenProjectAndItsFlag) {
     EXPECT_EQ(win_->FileName(), good);
 }
 
-TEST_F(ProjectCommands, AFailedSaveReportsAndKeepsTheProjectModified) {
+TEST_F(ProjectCommands, AFailedSaveReportsAndKeepsTheProjectModified)
+{
     MakeThreeElements();
     // A read-only file: refused with its message, the file as it was.
     const std::string ro = File("tylko.tmbd");
@@ -171,8 +180,8 @@ TEST_F(ProjectCommands, AFailedSaveReportsAndKeepsTheProjectModified) {
     EXPECT_TRUE(win_->Modified());
     EXPECT_EQ(win_->FileName(), ro);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(target)));
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // Closing after Yes with a save that fails keeps the window open and the project.
     box_.Clear();
@@ -180,10 +189,12 @@ TEST_F(ProjectCommands, AFailedSaveReportsAndKeepsTheProjectModified) {
     EXPECT_FALSE(win_->close());
     EXPECT_TRUE(win_->isVisible());
     EXPECT_TRUE(win_->Modified());
-    QFile::setPermissions(QString::fromStdString(ro), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(QString::fromStdString(ro),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-TEST_F(ProjectCommands, NewAsksAboutAChangedProjectFirst) {
+TEST_F(ProjectCommands, NewAsksAboutAChangedProjectFirst)
+{
     MakeThreeElements();
     ASSERT_TRUE(win_->Modified());
     box_.Answer(mrCancel);
@@ -208,7 +219,8 @@ TEST_F(ProjectCommands, NewAsksAboutAChangedProjectFirst) {
     EXPECT_FALSE(Find<QAction>("Usuaktywnyelement1")->isEnabled());
 }
 
-TEST_F(ProjectCommands, SaveAsProposesTheTitleWritesTmbdAndAsksBeforeReplacingAnotherFile) {
+TEST_F(ProjectCommands, SaveAsProposesTheTitleWritesTmbdAndAsksBeforeReplacingAnotherFile)
+{
     MakeThreeElements();
     SaveAs(File("dach.txt"));
     EXPECT_EQ(win_->ProposedSaveName(), "Hala A");
@@ -241,17 +253,18 @@ TEST_F(ProjectCommands, SaveAsProposesTheTitleWritesTmbdAndAsksBeforeReplacingAn
     EXPECT_EQ(box_.Count(), 0u);
 }
 
-TEST_F(ProjectCommands, RecentFilesShowTheNewestFirstAndAMissingOneIsDropped) {
+TEST_F(ProjectCommands, RecentFilesShowTheNewestFirstAndAMissingOneIsDropped)
+{
     const std::string a = File("pierwszy.tmbd");
     const std::string b = File("Projekt o bardzo długiej nazwie pliku.TMBD");
     SaveAs(a);
-    SaveAs(b);  // a becomes a recent file; the project is written as *.tmbd
+    SaveAs(b); // a becomes a recent file; the project is written as *.tmbd
     std::string lower = b;
     lower.replace(lower.size() - 5, 5, ".tmbd");
     ASSERT_TRUE(QFile::rename(QString::fromStdString(lower), QString::fromStdString(b)));
     win_->NewProject();
     win_->OpenFileNameChooser = [b] { return b; };
-    win_->ToolButton5Click();  // capitals open too
+    win_->ToolButton5Click(); // capitals open too
     ASSERT_EQ(win_->FileName(), b);
     ASSERT_EQ(win_->FileList.size(), 2u);
     EXPECT_EQ(Find<QAction>("plik1")->text(), "&1 Projekt o bardzo długiej naz...");
@@ -266,7 +279,7 @@ TEST_F(ProjectCommands, RecentFilesShowTheNewestFirstAndAMissingOneIsDropped) {
     EXPECT_EQ(win_->FileName(), a);
     QFile::remove(QString::fromStdString(b));
     box_.Clear();
-    win_->plik1Click(2);  // b, now missing
+    win_->plik1Click(2); // b, now missing
     ASSERT_EQ(box_.Count(), 1u);
     EXPECT_EQ(box_.Last().Instruction, "Brak pliku.");
     EXPECT_EQ(box_.Last().Content, b);
@@ -275,16 +288,19 @@ TEST_F(ProjectCommands, RecentFilesShowTheNewestFirstAndAMissingOneIsDropped) {
     EXPECT_EQ(win_->FileName(), a);
 }
 
-TEST(ProjectNames, DisplayNameAndRecentCaption) {
+TEST(ProjectNames, DisplayNameAndRecentCaption)
+{
     EXPECT_EQ(ProjectDisplayName("/dom/Więźba.tmbd"), "Więźba");
     EXPECT_EQ(ProjectDisplayName("/dom/DACH.TMBD"), "DACH");
     EXPECT_EQ(ProjectDisplayName("stary.abc"), "stary");
     const std::string thirty(30, 'x'), thirtyFive(35, 'y');
     EXPECT_EQ(RecentFileCaption(3, "/a/" + thirty + ".tmbd"), "&3 " + thirty);
-    EXPECT_EQ(RecentFileCaption(1, "/a/" + thirtyFive + ".tmbd"), "&1 " + std::string(28, 'y') + "...");
+    EXPECT_EQ(RecentFileCaption(1, "/a/" + thirtyFive + ".tmbd"),
+              "&1 " + std::string(28, 'y') + "...");
 }
 
-TEST_F(ProjectCommands, ExamplesOpenWithoutAMessageAndEveryElementCalculates) {
+TEST_F(ProjectCommands, ExamplesOpenWithoutAMessageAndEveryElementCalculates)
+{
     for (int n : {1, 2}) {
         box_.Clear();
         win_->SetModified(false);
@@ -306,7 +322,8 @@ TEST_F(ProjectCommands, ExamplesOpenWithoutAMessageAndEveryElementCalculates) {
     }
 }
 
-TEST_F(ProjectCommands, DescriptionEditsRecordZeroAndTheCommentLines) {
+TEST_F(ProjectCommands, DescriptionEditsRecordZeroAndTheCommentLines)
+{
     Element().PrintParams.Author.Set("Nowak");
     AnswerOther([](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), "Opis projektu");
@@ -340,7 +357,8 @@ TEST_F(ProjectCommands, DescriptionEditsRecordZeroAndTheCommentLines) {
     EXPECT_FALSE(win_->Modified());
 }
 
-TEST_F(ProjectCommands, ElementsOfAnotherFileGoAfterTheLastWithDistinctNames) {
+TEST_F(ProjectCommands, ElementsOfAnotherFileGoAfterTheLastWithDistinctNames)
+{
     MakeThreeElements();
     const std::string other = File("inny.tmbd");
     SaveAs(other);

@@ -2,8 +2,6 @@
 // six types, a typed load clearing its description, the additional loads
 // switched on and off, and a purlin of each type recalculated with the engine's
 // status and report.
-#include "AppFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -13,13 +11,17 @@
 #include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
+
 #include "controls/RealEdit.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class PurlinPage : public AppFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         AppFixture::SetUp();
         Find<QComboBox>("tryb1")->setCurrentIndex(4);
         ASSERT_EQ(Element().Params.Kind, 4);
@@ -27,7 +29,8 @@ protected:
     QWidget* Page() { return Find<QWidget>("platew"); }
     bool Shown(const char* Name) { return Find<QWidget>(Name)->isVisibleTo(Page()); }
     // Types a value into an edit and leaves it, as a user does.
-    void Type(const char* Name, const char* Text) {
+    void Type(const char* Name, const char* Text)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         e->setFocus();
@@ -46,7 +49,8 @@ struct VisCase {
 
 class PurlinTypes : public PurlinPage, public ::testing::WithParamInterface<VisCase> {};
 
-TEST_P(PurlinTypes, ShowTheirInputs) {
+TEST_P(PurlinTypes, ShowTheirInputs)
+{
     const VisCase c = GetParam();
     if (c.Cantilever) {
         Find<QComboBox>("pltyp1")->setCurrentIndex(1);
@@ -61,8 +65,9 @@ TEST_P(PurlinTypes, ShowTheirInputs) {
     EXPECT_EQ(Shown("pl_lw1"), c.Lw);
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("pl_lw1")->isEnabled(), c.LwEnabled);
     if (c.Am)
-        EXPECT_EQ(Find<QLabel>("Label71")->text(), c.Type >= 3 ? QStringLiteral("Długość wysięgu siodełek")
-                                                               : QStringLiteral("Odległość podparcia płatwi mieczem"));
+        EXPECT_EQ(Find<QLabel>("Label71")->text(),
+                  c.Type >= 3 ? QStringLiteral("Długość wysięgu siodełek")
+                              : QStringLiteral("Odległość podparcia płatwi mieczem"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, PurlinTypes,
@@ -75,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, PurlinTypes,
                                            VisCase{5, true, true, false, true, true, true},
                                            VisCase{6, false, false, false, false, true, true}));
 
-TEST_F(PurlinPage, TypeChangeKeepsTheCantileverStored) {
+TEST_F(PurlinPage, TypeChangeKeepsTheCantileverStored)
+{
     Find<QComboBox>("pltyp1")->setCurrentIndex(1);
     Find<QCheckBox>("pl_wspornik1")->setChecked(true);
     Type("pl_lw1", "1.3");
@@ -86,7 +92,8 @@ TEST_F(PurlinPage, TypeChangeKeepsTheCantileverStored) {
     EXPECT_DOUBLE_EQ(double(Element().Buckling.PurlinCantileverLength), 1.3);
 }
 
-TEST_F(PurlinPage, BraceDistanceIsLimitedToAThirdOfTheSpacing) {
+TEST_F(PurlinPage, BraceDistanceIsLimitedToAThirdOfTheSpacing)
+{
     Type("pl_l1", "3");
     EXPECT_DOUBLE_EQ(double(Element().Params.PurlinSpan), 3.0);
     EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("pl_am1")->MaxValue(), 1.0);
@@ -95,7 +102,8 @@ TEST_F(PurlinPage, BraceDistanceIsLimitedToAThirdOfTheSpacing) {
     EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>("pl_am1")->MaxValue(), 1.5);
 }
 
-TEST_F(PurlinPage, TypedLoadClearsItsDescriptionOnly) {
+TEST_F(PurlinPage, TypedLoadClearsItsDescriptionOnly)
+{
     TDllString& dead = Element().Extra.LoadTexts[LoadText::PurlinDeadDesc];
     TDllString& snow = Element().Extra.LoadTexts[LoadText::PurlinSnowDesc];
     dead.Length = 3;
@@ -110,12 +118,13 @@ TEST_F(PurlinPage, TypedLoadClearsItsDescriptionOnly) {
     EXPECT_EQ(int(Element().Extra.LoadTexts[LoadText::PurlinWindZMinDesc].Length), 0);
 }
 
-TEST_F(PurlinPage, AdditionalLoadsGreyWhileOffAndKeepTheirValues) {
+TEST_F(PurlinPage, AdditionalLoadsGreyWhileOffAndKeepTheirValues)
+{
     Element().Params.PurlinExtraLoad = 0;
     Element().Params.PurlinExtraDead = 1.25;
     win_->ElementToControls();
-    for (const char* n :
-         {"gk_pl_dod1", "qk_pl_dod1", "g_gamma_f_gk_pl_dod1", "g_gamma_f_qk_pl_dod1", "pl_klasa_obciazenia1"})
+    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1", "g_gamma_f_gk_pl_dod1",
+                          "g_gamma_f_qk_pl_dod1", "pl_klasa_obciazenia1"})
         EXPECT_FALSE(Find<QWidget>(n)->isEnabled()) << n;
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("gk_pl_dod1")->Value(), 1.25);
     QTest::mouseClick(Find<QCheckBox>("obc_dod1"), Qt::LeftButton);
@@ -127,17 +136,15 @@ TEST_F(PurlinPage, AdditionalLoadsGreyWhileOffAndKeepTheirValues) {
     EXPECT_DOUBLE_EQ(double(Element().Params.PurlinExtraDead), 1.25);
 }
 
-TEST_F(PurlinPage, EveryTypeEnteredByNameRecalculates) {
+TEST_F(PurlinPage, EveryTypeEnteredByNameRecalculates)
+{
     for (int type = 1; type <= 6; ++type) {
         Find<QComboBox>("pltyp1")->setCurrentIndex(type - 1);
         if (type == 2 || type == 4 || type == 5)
             Find<QCheckBox>("pl_wspornik1")->setChecked(type == 4);
-        if (type <= 5)
-            Type("pl_l1", type == 3 ? "4.2" : "4");
-        if (type <= 4)
-            Type("pl_am1", "0.8");
-        if (type == 6 || type == 4)
-            Type("pl_lw1", "1.2");
+        if (type <= 5) Type("pl_l1", type == 3 ? "4.2" : "4");
+        if (type <= 4) Type("pl_am1", "0.8");
+        if (type == 6 || type == 4) Type("pl_lw1", "1.2");
         Type("qk_pl1", "2");
         Type("sk_pl1", "1.5");
         Type("pk_ply1", "0.3");
@@ -152,7 +159,8 @@ TEST_F(PurlinPage, EveryTypeEnteredByNameRecalculates) {
 namespace {
 
 // The "..." buttons open the purlin-load window; cancelling it changes nothing.
-TEST_F(PurlinPage, LoadButtonsOpenThePurlinLoadWindow) {
+TEST_F(PurlinPage, LoadButtonsOpenThePurlinLoadWindow)
+{
     for (const char* n : {"qk_pl1", "sk_pl1", "pk_ply1", "pk_plz1", "pk_ply_min1", "pk_plz_min1"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
     Element().Params.PurlinDeadLoad = 1.75;

@@ -1,7 +1,5 @@
 // Pictures of the purlin and hip or valley rafter pages and of the supports
 // window: build/gallery/purlins/*.png, for people to look at.
-#include "AppFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,20 +9,23 @@
 
 #include "app/PodKrkoszDlg.h"
 
+#include "AppFixture.h"
+
 namespace {
 
-bool Save(QWidget& W, const std::string& Name) {
+bool Save(QWidget& W, const std::string& Name)
+{
     QApplication::processEvents();
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/purlins");
     QDir().mkpath(dir);
     const QImage img = W.grab().toImage();
-    if (img.isNull() || !img.save(dir + QLatin1Char('/') + QString::fromStdString(Name) + QStringLiteral(".png")))
+    if (img.isNull() ||
+        !img.save(dir + QLatin1Char('/') + QString::fromStdString(Name) + QStringLiteral(".png")))
         return false;
     const QRgb first = img.pixel(0, 0);
     for (int y = 0; y < img.height(); y += 3)
         for (int x = 0; x < img.width(); x += 3)
-            if (img.pixel(x, y) != first)
-                return true;
+            if (img.pixel(x, y) != first) return true;
     return false;
 }
 
@@ -32,7 +33,8 @@ class PurlinsPagesGallery : public AppFixture {};
 
 } // namespace
 
-TEST_F(PurlinsPagesGallery, PurlinPages) {
+TEST_F(PurlinsPagesGallery, PurlinPages)
+{
     Find<QComboBox>("tryb1")->setCurrentIndex(4);
     auto* tabs = Find<QTabWidget>("PageControl1");
     for (int type = 1; type <= 6; ++type) {
@@ -45,7 +47,8 @@ TEST_F(PurlinsPagesGallery, PurlinPages) {
     EXPECT_TRUE(Save(*win_, "strona_platew_obciazenia"));
 }
 
-TEST_F(PurlinsPagesGallery, HipPagesAndSupportsWindow) {
+TEST_F(PurlinsPagesGallery, HipPagesAndSupportsWindow)
+{
     Find<QComboBox>("tryb1")->setCurrentIndex(3);
     auto* tabs = Find<QTabWidget>("PageControl1");
     for (const char* kind : {"krnar1", "krkosz1"}) {

@@ -1,53 +1,55 @@
 // Pictures of the rafter and batten pages and the rafter's dialogs for people to look at:
 // build/gallery/rafters/*.png.
-#include "AppFixture.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "controls/RealEdit.h"
+
 #include "app/KrokiewObcRangeDlg.h"
 #include "app/ZaciosDlg.h"
-#include "controls/RealEdit.h"
+
+#include "AppFixture.h"
 
 namespace {
 
-QString GalleryFile(const char* Name) {
+QString GalleryFile(const char* Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/rafters");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + QLatin1String(Name) + QStringLiteral(".png");
 }
 
-bool Save(QWidget& W, const char* Name) {
+bool Save(QWidget& W, const char* Name)
+{
     QApplication::processEvents();
     const QImage img = W.grab().toImage();
-    if (img.isNull() || !img.save(GalleryFile(Name)))
-        return false;
+    if (img.isNull() || !img.save(GalleryFile(Name))) return false;
     const QRgb first = img.pixel(0, 0);
     for (int y = 0; y < img.height(); y += 3)
         for (int x = 0; x < img.width(); x += 3)
-            if (img.pixel(x, y) != first)
-                return true;
+            if (img.pixel(x, y) != first) return true;
     return false;
 }
 
 class RoofGallery : public AppFixture {
 protected:
-    void Page(int KindEntry, const char* Tab, const char* Name) {
+    void Page(int KindEntry, const char* Tab, const char* Name)
+    {
         Find<QComboBox>("tryb1")->setCurrentIndex(KindEntry);
         auto* tabs = win_->findChild<QTabWidget*>();
         for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QString::fromUtf8(Tab))
-                tabs->setCurrentIndex(i);
+            if (tabs->tabText(i) == QString::fromUtf8(Tab)) tabs->setCurrentIndex(i);
         EXPECT_TRUE(Save(*win_, Name)) << Name;
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(RoofGallery, RafterAndBattenPages) {
+TEST_F(RoofGallery, RafterAndBattenPages)
+{
     Page(2, "Geometria", "okno-krokiew-geometria");
     Find<QComboBox>("ociep_range1")->setCurrentIndex(4);
     Page(2, "Obciążenia", "okno-krokiew-obciazenia");
@@ -56,7 +58,8 @@ TEST_F(RoofGallery, RafterAndBattenPages) {
     Page(1, "Obciążenia", "okno-laty-obciazenia");
 }
 
-TEST(RoofDialogsGallery, NotchAndRangeDialogs) {
+TEST(RoofDialogsGallery, NotchAndRangeDialogs)
+{
     TZaciosDlg notch;
     notch.h = 18;
     notch.t = 4;

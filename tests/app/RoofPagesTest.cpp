@@ -1,38 +1,42 @@
 // The rafter and batten inputs in the main window, driven by object name: recalculation
 // with the engine's status and report, the notch rule and its dialog, the segment labels,
 // the insulation range panel, and the range dialog's mouse handling.
-#include "AppFixture.h"
+#include <cmath>
 
 #include <QCheckBox>
-#include <QToolButton>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QComboBox>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
-#include "app/KrokiewObcRangeDlg.h"
-#include "app/RoofDialogSupport.h"
-#include "app/Panes.h"
-#include "app/ZaciosDlg.h"
-#include "app/pages/RafterPage.h"
+
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
 
-#include <cmath>
+#include "app/KrokiewObcRangeDlg.h"
+#include "app/Panes.h"
+#include "app/RoofDialogSupport.h"
+#include "app/ZaciosDlg.h"
+#include "app/pages/RafterPage.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class RoofPages : public AppFixture {
 protected:
     // The kind list offers 0, 1, 2, 3, 4, 5, 9, 8: battens are entry 1, the rafter 2.
-    void Kind(int Entry) {
+    void Kind(int Entry)
+    {
         Find<QComboBox>("tryb1")->setCurrentIndex(Entry);
         QApplication::processEvents();
     }
     // Types Text into the edit and leaves it for Other, as a user does.
-    void Type(const char* Edit, const char* Text, const char* Other) {
+    void Type(const char* Edit, const char* Text, const char* Other)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Edit);
         ASSERT_NE(e, nullptr) << Edit;
         e->setFocus();
@@ -45,9 +49,10 @@ protected:
     QString Pane() { return Find<QTextEdit>("REdit1")->toPlainText(); }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(RoofPages, RafterEnteredByNameRecalculates) {
+TEST_F(RoofPages, RafterEnteredByNameRecalculates)
+{
     Kind(2);
     ASSERT_EQ(Element().Params.Kind, 2);
     Element().Params.TimberClass.Set("C24");
@@ -75,7 +80,8 @@ TEST_F(RoofPages, RafterEnteredByNameRecalculates) {
     EXPECT_GT(win_->CalcResult().ReactionVMax[0], before);
 }
 
-TEST_F(RoofPages, BattenSchemeRecalculatesOncePerChange) {
+TEST_F(RoofPages, BattenSchemeRecalculatesOncePerChange)
+{
     Kind(1);
     ASSERT_EQ(Element().Params.Kind, 1);
     Type("a_lat1", "0.35", "a2");
@@ -95,7 +101,7 @@ TEST_F(RoofPages, BattenSchemeRecalculatesOncePerChange) {
     EXPECT_NE(win_->CalcResult().BattenMy, single);
 
     win_->SetModified(false);
-    Find<QRadioButton>("laty_schemat1")->click();  // already checked: nothing
+    Find<QRadioButton>("laty_schemat1")->click(); // already checked: nothing
     EXPECT_FALSE(win_->Modified());
     Find<QRadioButton>("laty_schemat0")->click();
     EXPECT_EQ(Element().Params.BattenScheme, 0);
@@ -110,7 +116,8 @@ TEST_F(RoofPages, BattenSchemeRecalculatesOncePerChange) {
 
 // h = 6 cm: the notch goes up to 3.0; 2.5 is refused with the rule's message, 0 and 3 are
 // taken. h = 24 cm: up to 8.0, so 9 is out of the edit's range.
-TEST_F(RoofPages, NotchRule) {
+TEST_F(RoofPages, NotchRule)
+{
     Kind(2);
     Element().Params.Height = 6;
     Element().Params.NotchDepth = 0;
@@ -140,7 +147,8 @@ TEST_F(RoofPages, NotchRule) {
     EXPECT_EQ(double(Element().Params.NotchDepth), 0.0);
 }
 
-TEST_F(RoofPages, NotchDialogSetsTheDepthThroughTheRule) {
+TEST_F(RoofPages, NotchDialogSetsTheDepthThroughTheRule)
+{
     Kind(2);
     Element().Params.Height = 24;
     win_->ElementToControls();
@@ -158,7 +166,8 @@ TEST_F(RoofPages, NotchDialogSetsTheDepthThroughTheRule) {
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("tk1")->text(), QStringLiteral("5,5"));
 }
 
-TEST(ZaciosDlg, ShowsTheChoiceAndReturnsTheDepth) {
+TEST(ZaciosDlg, ShowsTheChoiceAndReturnsTheDepth)
+{
     TZaciosDlg dlg;
     dlg.h = 24;
     dlg.t = 0;
@@ -186,7 +195,8 @@ TEST(ZaciosDlg, ShowsTheChoiceAndReturnsTheDepth) {
     EXPECT_EQ(none.t, 0.0);
 }
 
-TEST_F(RoofPages, LengthLabelsFollowThePlanSwitchAndTheUpperEndBox) {
+TEST_F(RoofPages, LengthLabelsFollowThePlanSwitchAndTheUpperEndBox)
+{
     Kind(2);
     auto* along = Find<QCheckBox>("wym_rzut1");
     Element().Params.DimensionsInPlan = 0;
@@ -195,7 +205,8 @@ TEST_F(RoofPages, LengthLabelsFollowThePlanSwitchAndTheUpperEndBox) {
     EXPECT_EQ(Find<TMathLabel>("MathLabel119")->Caption(), QStringLiteral("l_w_ [m] ="));
     along->click();
     EXPECT_EQ(Element().Params.DimensionsInPlan, 1);
-    for (const auto& [label, caption] : {std::pair{"MathLabel119", "l_w,x_ [m] ="}, {"MathLabel120", "l_d,x_ [m] ="},
+    for (const auto& [label, caption] : {std::pair{"MathLabel119", "l_w,x_ [m] ="},
+                                         {"MathLabel120", "l_d,x_ [m] ="},
                                          {"MathLabel121", "l_g,x_ [m] ="}})
         EXPECT_EQ(Find<TMathLabel>(label)->Caption(), QString::fromUtf8(caption));
 
@@ -211,7 +222,8 @@ TEST_F(RoofPages, LengthLabelsFollowThePlanSwitchAndTheUpperEndBox) {
     EXPECT_EQ(Element().Extra.TopEndFree, 1);
 }
 
-TEST_F(RoofPages, InsulationRangePanelAndItsDialog) {
+TEST_F(RoofPages, InsulationRangePanelAndItsDialog)
+{
     Kind(2);
     auto* range = Find<QComboBox>("ociep_range1");
     auto* panel = Find<QWidget>("Panel17");
@@ -247,7 +259,8 @@ namespace {
 
 struct RangeDialog {
     TKrokiewObcRangeDlg dlg;
-    RangeDialog() {
+    RangeDialog()
+    {
         dlg.P.CantileverLength = 0.8;
         dlg.P.MiddleLength = 4;
         dlg.P.UpperLength = 2;
@@ -258,30 +271,32 @@ struct RangeDialog {
         dlg.resize(620, 340);
         dlg.show();
         (void)QTest::qWaitForWindowExposed(&dlg);
-        (void)dlg.PaintBox()->grab();  // paints: the rafter's ends are known
+        (void)dlg.PaintBox()->grab(); // paints: the rafter's ends are known
     }
     // The pointer at fraction F of the top edge.
-    QPoint At(double F) const {
+    QPoint At(double F) const
+    {
         const TPoint a = dlg.EavesEnd(), b = dlg.RidgeEnd();
         return {int(std::lround(a.X + F * (b.X - a.X))), int(std::lround(a.Y + F * (b.Y - a.Y)))};
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST(KrokiewObcRangeDlg, DragMovesTheRangeEnds) {
+TEST(KrokiewObcRangeDlg, DragMovesTheRangeEnds)
+{
     RangeDialog r;
     ASSERT_NE(r.dlg.EavesEnd(), r.dlg.RidgeEnd());
     QWidget* pb = r.dlg.PaintBox();
     QTest::mousePress(pb, Qt::LeftButton, {}, r.At(0.3));
     EXPECT_NEAR(r.dlg.oc_a1->Value(), 0.3, 0.01);
     // Dragging the start past the end leaves it where it was.
-    QMouseEvent move(QEvent::MouseMove, QPointF(r.At(0.9)), QPointF(pb->mapToGlobal(r.At(0.9))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(r.At(0.9)), QPointF(pb->mapToGlobal(r.At(0.9))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pb, &move);
     EXPECT_NEAR(r.dlg.oc_a1->Value(), 0.3, 0.01);
-    QMouseEvent back(QEvent::MouseMove, QPointF(r.At(0.45)), QPointF(pb->mapToGlobal(r.At(0.45))), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent back(QEvent::MouseMove, QPointF(r.At(0.45)), QPointF(pb->mapToGlobal(r.At(0.45))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pb, &back);
     EXPECT_NEAR(r.dlg.oc_a1->Value(), 0.45, 0.01);
     QTest::mouseRelease(pb, Qt::LeftButton, {}, r.At(0.45));
@@ -299,7 +314,8 @@ TEST(KrokiewObcRangeDlg, DragMovesTheRangeEnds) {
     EXPECT_NEAR(r.dlg.oc_a1->Value(), 0.45, 0.01);
 }
 
-TEST(KrokiewObcRangeDlg, EmptyRangeIsRefusedOnOk) {
+TEST(KrokiewObcRangeDlg, EmptyRangeIsRefusedOnOk)
+{
     FakeMessageBox box;
     RangeDialog r;
     r.dlg.oc_a1->SetValue(0.2);
@@ -316,7 +332,8 @@ TEST(KrokiewObcRangeDlg, EmptyRangeIsRefusedOnOk) {
 }
 
 // Leaving an edit keeps the start before the end.
-TEST(KrokiewObcRangeDlg, LeavingAnEditKeepsTheOrder) {
+TEST(KrokiewObcRangeDlg, LeavingAnEditKeepsTheOrder)
+{
     RangeDialog r;
     r.dlg.oc_a1->SetValue(0.8);
     emit r.dlg.oc_a1->Exited();
@@ -328,7 +345,8 @@ TEST(KrokiewObcRangeDlg, LeavingAnEditKeepsTheOrder) {
 
 // A slope change recomputes snow and wind that were not typed, and the load edits show
 // the new values; the load edits have their "..." buttons for the load windows.
-TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads) {
+TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads)
+{
     Kind(2);
     TParametryObliczen& p = Element().Params;
     p.AutoLoadUpdate = 1;
@@ -340,10 +358,13 @@ TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads) {
     Type("alfak1", "20", "a1");
     const double atTwenty = double(p.SnowLoad);
     EXPECT_GT(atTwenty, 0.0);
-    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl2")->text().toStdString(), FormatFloat("0.000", atTwenty));
-    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl1")->text().toStdString(), FormatFloat("0.000", atTwenty));
+    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl2")->text().toStdString(),
+              FormatFloat("0.000", atTwenty));
+    EXPECT_EQ(Find<TSpinSpeedRealEdit>("skl1")->text().toStdString(),
+              FormatFloat("0.000", atTwenty));
     Type("alfak1", "50", "a1");
-    EXPECT_LT(double(p.SnowLoad), atTwenty);  // snow slides off the steeper roof
-    for (const char* n : {"gk1", "gk2", "skl1", "skl2", "pkp1", "pkp2", "pkpmin1", "pkpmin2", "gwk1"})
+    EXPECT_LT(double(p.SnowLoad), atTwenty); // snow slides off the steeper roof
+    for (const char* n :
+         {"gk1", "gk2", "skl1", "skl2", "pkp1", "pkp2", "pkpmin1", "pkpmin2", "gwk1"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
 }

@@ -1,8 +1,6 @@
 // The section and section-design load inputs driven by object name: every shape and every
 // check kind entered and recalculated, the limits of the edge cases with their messages,
 // the typed-text combos, "Z listy" and the deflection-coefficient dialog.
-#include "AppFixture.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,20 +11,25 @@
 #include <QTabBar>
 #include <QTextEdit>
 
+#include "materials/ui/TarcicaDlg.h"
+#include "materials/ui/WindowTestSupport.h"
+
+#include "controls/MathLabel.h"
+#include "controls/RealEdit.h"
+
 #include "app/Panes.h"
 #include "app/pages/SectionLoadPage.h"
 #include "app/pages/SectionPage.h"
-#include "controls/MathLabel.h"
-#include "controls/RealEdit.h"
-#include "materials/ui/TarcicaDlg.h"
-#include "materials/ui/WindowTestSupport.h"
+
+#include "AppFixture.h"
 
 namespace {
 
 class SectionPages : public AppFixture {
 protected:
     // Types Text into the edit and leaves it for bk1 (or hk1 when the edit is bk1).
-    void Type(const char* Name, const char* Text) {
+    void Type(const char* Name, const char* Text)
+    {
         auto* e = Find<TSpinSpeedRealEdit>(Name);
         ASSERT_NE(e, nullptr) << Name;
         ShowPageOf(e);
@@ -36,18 +39,21 @@ protected:
         QTest::keyClicks(e, Text);
         Leave(e);
     }
-    void Leave(QWidget* W) {
+    void Leave(QWidget* W)
+    {
         QWidget* other = Find<QWidget>("tryb1");
         other->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
         (void)W;
     }
     // The page stacks that hold W show it, so that it can take the focus.
-    void ShowPageOf(QWidget* W) {
+    void ShowPageOf(QWidget* W)
+    {
         for (QWidget* p = W; p && p != win_.get(); p = p->parentWidget())
             if (auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget()))
                 stack->setCurrentWidget(p);
-            else if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
+            else if (auto* tabs = qobject_cast<QTabWidget*>(
+                         p->parentWidget() ? p->parentWidget()->parentWidget() : nullptr))
                 tabs->setCurrentWidget(p);
         QApplication::processEvents();
     }
@@ -57,7 +63,8 @@ protected:
     TParametryObliczen& P() { return Element().Params; }
 };
 
-TEST_F(SectionPages, EveryShapeIsEnteredWithItsPageAndRecalculates) {
+TEST_F(SectionPages, EveryShapeIsEnteredWithItsPageAndRecalculates)
+{
     const int pages[11] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2};
     auto* nb5 = Find<QStackedWidget>("Notebook5");
     auto* image = Find<QLabel>("Image5");
@@ -82,7 +89,8 @@ TEST_F(SectionPages, EveryShapeIsEnteredWithItsPageAndRecalculates) {
     EXPECT_NEAR(win_->CalcResult().Area, P().Width * P().Height * 1e-4, 1e-12);
 }
 
-TEST_F(SectionPages, DimensionsSurviveAShapeChangeAndTheBattenPageShows) {
+TEST_F(SectionPages, DimensionsSurviveAShapeChangeAndTheBattenPageShows)
+{
     Shape(4);
     Type("b11", "12");
     Type("hk4", "16");
@@ -97,7 +105,8 @@ TEST_F(SectionPages, DimensionsSurviveAShapeChangeAndTheBattenPageShows) {
     EXPECT_EQ(Find<QStackedWidget>("Notebook6")->currentIndex(), 0);
 }
 
-TEST_F(SectionPages, AnEditOutOfRangeRefusesTheShapeChange) {
+TEST_F(SectionPages, AnEditOutOfRangeRefusesTheShapeChange)
+{
     auto* b11 = Find<TTimberEdit>("b11");
     b11->setText(QStringLiteral("200"));
     const int before = P().SectionShape;
@@ -118,7 +127,8 @@ TEST_F(SectionPages, AnEditOutOfRangeRefusesTheShapeChange) {
     EXPECT_EQ(Find<QStackedWidget>("Notebook6")->currentIndex(), 1);
 }
 
-TEST_F(SectionPages, EffectiveHeightFollowsTheHeight) {
+TEST_F(SectionPages, EffectiveHeightFollowsTheHeight)
+{
     Type("hk1", "30");
     Check(7);
     Find<QCheckBox>("scin_blk_podc1")->setChecked(true);
@@ -134,7 +144,8 @@ TEST_F(SectionPages, EffectiveHeightFollowsTheHeight) {
     EXPECT_EQ(double(P().EffectiveHeight), 20.0); // raised to h / 3
 }
 
-TEST_F(SectionPages, RoundSectionLimits) {
+TEST_F(SectionPages, RoundSectionLimits)
+{
     Check(7);
     Shape(8);
     Type("do2", "30");
@@ -159,7 +170,8 @@ TEST_F(SectionPages, RoundSectionLimits) {
     EXPECT_EQ(c->MaxValue(), 8.75);
 }
 
-TEST_F(SectionPages, ShorterSpanBoundsTheFastenerSpacing) {
+TEST_F(SectionPages, ShorterSpanBoundsTheFastenerSpacing)
+{
     Shape(5);
     Type("l11", "2");
     Type("s11", "600");
@@ -171,7 +183,8 @@ TEST_F(SectionPages, ShorterSpanBoundsTheFastenerSpacing) {
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("s11")->MaxValue(), 500.0);
 }
 
-TEST_F(SectionPages, SawnSizesFillBothFields) {
+TEST_F(SectionPages, SawnSizesFillBothFields)
+{
     auto* list = Find<QPushButton>("BitBtn1");
     ShowPageOf(list);
     auto outcome = OnNextModal([](QDialog& d) {
@@ -196,9 +209,10 @@ TEST_F(SectionPages, SawnSizesFillBothFields) {
     EXPECT_FALSE(win_->Modified());
 }
 
-TEST_F(SectionPages, EveryCheckKindIsEnteredAndRecalculates) {
-    const char* edits[12] = {"Nt1", "sigma_roz901", "Nc1", "sigma_sc901", "My1", "Nt3",
-                             "Nc2", "Ty1", "Mtor1", "tau_d1", "tau_d1", "Mky2"};
+TEST_F(SectionPages, EveryCheckKindIsEnteredAndRecalculates)
+{
+    const char* edits[12] = {"Nt1", "sigma_roz901", "Nc1",   "sigma_sc901", "My1",    "Nt3",
+                             "Nc2", "Ty1",          "Mtor1", "tau_d1",      "tau_d1", "Mky2"};
     auto* nb3 = Find<QStackedWidget>("Notebook3");
     for (int k = 0; k < 12; ++k) {
         SCOPED_TRACE(k);
@@ -217,7 +231,8 @@ TEST_F(SectionPages, EveryCheckKindIsEnteredAndRecalculates) {
     EXPECT_EQ(double(Element().Extra.Myk), 5.0);
 }
 
-TEST_F(SectionPages, LimitingSlendernessTypedWarnsAndKeeps) {
+TEST_F(SectionPages, LimitingSlendernessTypedWarnsAndKeeps)
+{
     Check(2);
     auto* c = Find<QComboBox>("lambda_gr1");
     ShowPageOf(c);
@@ -243,7 +258,8 @@ TEST_F(SectionPages, LimitingSlendernessTypedWarnsAndKeeps) {
     EXPECT_FALSE(Pane().contains(QStringLiteral("inf"), Qt::CaseInsensitive));
 }
 
-TEST_F(SectionPages, DeflectionLimitPickedOrTypedInCm) {
+TEST_F(SectionPages, DeflectionLimitPickedOrTypedInCm)
+{
     Check(11);
     auto* c = Find<QComboBox>("ug4");
     c->setCurrentIndex(3);
@@ -276,15 +292,16 @@ public:
     double Answer = 0;
     int Calls = 0;
     bool Available() const override { return Present; }
-    double ShowBexor(QWidget*, int, double, double, std::string& Description) override {
+    double ShowBexor(QWidget*, int, double, double, std::string& Description) override
+    {
         ++Calls;
-        if (Answer > 0)
-            Description = "belka wspornikowa";
+        if (Answer > 0) Description = "belka wspornikowa";
         return Answer;
     }
 };
 
-TEST_F(SectionPages, DeflectionCoefficientFromTheDialog) {
+TEST_F(SectionPages, DeflectionCoefficientFromTheDialog)
+{
     FakeBexor lib;
     SectionLoadPage::SetDeflectionCoefficientLibrary(&lib);
     Check(11);
@@ -309,7 +326,8 @@ TEST_F(SectionPages, DeflectionCoefficientFromTheDialog) {
     SectionLoadPage::SetDeflectionCoefficientLibrary(nullptr);
 }
 
-TEST_F(SectionPages, SwitchingTheCheckKindKeepsEveryValue) {
+TEST_F(SectionPages, SwitchingTheCheckKindKeepsEveryValue)
+{
     Check(4);
     Find<QCheckBox>("statecznosc1")->setChecked(true);
     EXPECT_TRUE(Find<QCheckBox>("statecznosc2")->isChecked());
@@ -324,7 +342,8 @@ TEST_F(SectionPages, SwitchingTheCheckKindKeepsEveryValue) {
     EXPECT_EQ(Find<QComboBox>("ao2")->currentIndex(), 2);
 }
 
-TEST_F(SectionPages, ObliqueCompressionCaptionAndNotchSwitches) {
+TEST_F(SectionPages, ObliqueCompressionCaptionAndNotchSwitches)
+{
     Check(3);
     auto* caption = Find<TMathLabel>("MathLabel23");
     ASSERT_NE(caption, nullptr);
@@ -348,21 +367,25 @@ TEST_F(SectionPages, ObliqueCompressionCaptionAndNotchSwitches) {
     EXPECT_EQ(P().NotchOnTensionEdge, 0);
 }
 
-TEST_F(SectionPages, Gallery) {
+TEST_F(SectionPages, Gallery)
+{
     // Both notebooks have a page "Przekroj": the section page is Notebook11's.
     QWidget* page = Find<QStackedWidget>("Notebook11")->widget(0);
     ASSERT_EQ(page->objectName(), QStringLiteral("Przekroj"));
     for (int s = 1; s <= 10; ++s) {
         Shape(s);
-        if (s >= 4 && s <= 6)
-            Find<QStackedWidget>("Notebook6")->setCurrentIndex(0);
-        SaveToGallery(*page, "section", QStringLiteral("page_shape%1").arg(s, 2, 10, QLatin1Char('0')).toUtf8().constData());
+        if (s >= 4 && s <= 6) Find<QStackedWidget>("Notebook6")->setCurrentIndex(0);
+        SaveToGallery(
+            *page, "section",
+            QStringLiteral("page_shape%1").arg(s, 2, 10, QLatin1Char('0')).toUtf8().constData());
     }
     Shape(1);
     QWidget* loads = Find<QStackedWidget>("Notebook12")->widget(0);
     for (int k = 0; k < 12; ++k) {
         Check(k);
-        SaveToGallery(*loads, "section", QStringLiteral("loads_check%1").arg(k, 2, 10, QLatin1Char('0')).toUtf8().constData());
+        SaveToGallery(
+            *loads, "section",
+            QStringLiteral("loads_check%1").arg(k, 2, 10, QLatin1Char('0')).toUtf8().constData());
     }
     Check(7);
     Find<QCheckBox>("scin_blk_podc1")->setChecked(true);

@@ -1,21 +1,22 @@
 // The welcome window's rows, its check box and the splash's rule.
-#include "AppFixture.h"
-
-#include "model/text/Platform.h"
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 
+#include "model/text/Platform.h"
+
 #include "app/AboutWindow.h"
 
-TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
+#include "AppFixture.h"
+
+TEST(Welcome, RowsCarryTheirCaptionsAndActions)
+{
     TWelcomeDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Witamy"));
-    const std::pair<const char*, const char*> labels[] = {
-        {"Label4", "Nowe obliczenia"},
-        {"Label8", "Przykład nr 1"},         {"Label7", "Przykład nr 2"},
-        {"Label6", "Przeglądnij plik pomocy"}};
+    const std::pair<const char*, const char*> labels[] = {{"Label4", "Nowe obliczenia"},
+                                                          {"Label8", "Przykład nr 1"},
+                                                          {"Label7", "Przykład nr 2"},
+                                                          {"Label6", "Przeglądnij plik pomocy"}};
     for (const auto& [name, text] : labels) {
         auto* l = dlg.findChild<QLabel*>(name);
         ASSERT_NE(l, nullptr) << name;
@@ -42,7 +43,7 @@ TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
     const std::vector<std::string> expected = {"new, closed", "example 1, open", "example 2, open",
                                                "help"};
     EXPECT_EQ(log, expected);
-    EXPECT_TRUE(dlg.isVisible());  // the help keeps it open
+    EXPECT_TRUE(dlg.isVisible()); // the help keeps it open
     EXPECT_EQ(dlg.result(), 2);
 
     dlg.Highlight(12);
@@ -50,7 +51,8 @@ TEST(Welcome, RowsCarryTheirCaptionsAndActions) {
     EXPECT_FALSE(dlg.findChild<QLabel*>("Label8")->styleSheet().contains("blue"));
 }
 
-TEST_F(AppFixture, AMissingExampleSaysSoAndTheWelcomeWindowStillCloses) {
+TEST_F(AppFixture, AMissingExampleSaysSoAndTheWelcomeWindowStillCloses)
+{
     // A program folder without the examples.
     QTemporaryDir empty;
     *paths_ = FixedProgramPaths(empty.path().toStdString() + "/", paths_->UserDataDir(),
@@ -64,7 +66,8 @@ TEST_F(AppFixture, AMissingExampleSaysSoAndTheWelcomeWindowStillCloses) {
     EXPECT_FALSE(welcome_->isVisible());
 }
 
-TEST(About, TheSplashCannotBeClosedUntilItEnds) {
+TEST(About, TheSplashCannotBeClosedUntilItEnds)
+{
     TAbout2 about;
     about.show();
     about.ImageClick();

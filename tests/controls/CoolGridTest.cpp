@@ -1,7 +1,6 @@
 // The formatted grid: the key filter and the stored text of each format kind, the cell
 // editors with an ellipsis button and a pick list.
 #include "controls/CoolGrid.h"
-#include "model/text/NumberFormat.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "model/text/NumberFormat.h"
+
 namespace {
 
 struct CommaSeparator : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override
+    {
         sep_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -23,7 +25,8 @@ struct CommaSeparator : ::testing::Test {
 
 using FormatKinds = CommaSeparator;
 
-TEST_F(FormatKinds, KeyFilter) {
+TEST_F(FormatKinds, KeyFilter)
+{
     struct Case {
         TFormatKind Kind;
         const char* Text;
@@ -45,12 +48,14 @@ TEST_F(FormatKinds, KeyFilter) {
         {TFormatKind::fkNone, "", 0, '-', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatKindAcceptsKey(c.Kind, QString::fromLatin1(c.Text), c.Caret, QChar::fromLatin1(c.Ch)),
+        EXPECT_EQ(FormatKindAcceptsKey(c.Kind, QString::fromLatin1(c.Text), c.Caret,
+                                       QChar::fromLatin1(c.Ch)),
                   c.Passes)
             << int(c.Kind) << " '" << c.Text << "' + '" << c.Ch << "'";
 }
 
-TEST_F(FormatKinds, StoredText) {
+TEST_F(FormatKinds, StoredText)
+{
     EXPECT_EQ(FormatKindStoredText(TFormatKind::fkNone, "abc"), "abc");
     EXPECT_EQ(FormatKindStoredText(TFormatKind::fkInteger, "42"), "42");
     EXPECT_EQ(FormatKindStoredText(TFormatKind::fkInteger, ""), "0");
@@ -61,7 +66,8 @@ TEST_F(FormatKinds, StoredText) {
     EXPECT_EQ(FormatKindStoredText(TFormatKind::fkTwoDecimals, ""), "0,00");
 }
 
-TEST_F(FormatKinds, TypingIntoAnIntegerCellDropsOtherKeysAndTheMinus) {
+TEST_F(FormatKinds, TypingIntoAnIntegerCellDropsOtherKeysAndTheMinus)
+{
     TMCoolGrid grid;
     grid.setRowCount(2);
     grid.setColumnCount(2);
@@ -78,7 +84,8 @@ TEST_F(FormatKinds, TypingIntoAnIntegerCellDropsOtherKeysAndTheMinus) {
     EXPECT_EQ(grid.Cell(1, 1), "125");
 }
 
-TEST(CoolGrid, PickListWritesThePickAndEllipsisRaisesItsEvent) {
+TEST(CoolGrid, PickListWritesThePickAndEllipsisRaisesItsEvent)
+{
     TMCoolGrid grid;
     grid.setRowCount(1);
     grid.setColumnCount(2);

@@ -9,14 +9,16 @@
 
 namespace {
 
-QImage Square(const QString&) {
+QImage Square(const QString&)
+{
     QImage img(30, 30, QImage::Format_RGB32);
     img.fill(Qt::darkYellow);
     return img;
 }
 
 struct Box : ::testing::Test {
-    Box() {
+    Box()
+    {
         box.PictureSource = Square;
         box.SetItems({"A", "B", "C", "D", "E"});
         box.OnChange = [this] { ++changes; };
@@ -28,7 +30,8 @@ struct Box : ::testing::Test {
     int changes = 0;
 };
 
-TEST_F(Box, KeysStepWithinTheItems) {
+TEST_F(Box, KeysStepWithinTheItems)
+{
     EXPECT_EQ(box.height(), 38);
     QTest::keyClick(&box, Qt::Key_Up);
     EXPECT_EQ(box.ItemIndex(), 0);
@@ -37,15 +40,15 @@ TEST_F(Box, KeysStepWithinTheItems) {
     QTest::keyClick(&box, Qt::Key_Right);
     EXPECT_EQ(box.ItemIndex(), 2);
     EXPECT_EQ(changes, 2);
-    for (int i = 0; i < 5; ++i)
-        QTest::keyClick(&box, Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&box, Qt::Key_Down);
     EXPECT_EQ(box.ItemIndex(), 4);
     EXPECT_EQ(changes, 4);
     box.SetItemIndex(99);
     EXPECT_EQ(box.ItemIndex(), 4);
 }
 
-TEST_F(Box, PanelLayoutAndPick) {
+TEST_F(Box, PanelLayoutAndPick)
+{
     box.ItemColCount = 3;
     box.ItemWidth = 50;
     box.SetItemHeight(80);
@@ -64,7 +67,8 @@ TEST_F(Box, PanelLayoutAndPick) {
     EXPECT_EQ(changes, 1);
 }
 
-TEST_F(Box, EscapeClosesWithoutChange) {
+TEST_F(Box, EscapeClosesWithoutChange)
+{
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_TRUE(box.PanelShown());
     box.Panel().SelectedItem = 2; // as if the user had moved but not clicked

@@ -18,16 +18,20 @@ const ParseCase kCases[] = {
     {"l_ey_ =", {{K::Plain, "l"}, {K::Subscript, "ey"}, {K::Plain, " ="}}},
     {"cm!2!", {{K::Plain, "cm"}, {K::Superscript, "2"}}},
     {"@a@_A_ [!0!] =",
-     {{K::Symbol, "α"}, {K::Subscript, "A"}, {K::Plain, " ["}, {K::Superscript, "0"},
+     {{K::Symbol, "α"},
+      {K::Subscript, "A"},
+      {K::Plain, " ["},
+      {K::Superscript, "0"},
       {K::Plain, "] ="}}},
     {"100!!", {{K::Plain, "100"}, {K::Plain, "!"}}},
     {"bez znaczników", {{K::Plain, "bez znaczników"}}},
-    {"h_1", {{K::Plain, "h"}, {K::Subscript, "1"}}},  // a marker never closed takes the rest
+    {"h_1", {{K::Plain, "h"}, {K::Subscript, "1"}}}, // a marker never closed takes the rest
 };
 
 } // namespace
 
-TEST(MathLabel, CaptionsCutIntoTheirPieces) {
+TEST(MathLabel, CaptionsCutIntoTheirPieces)
+{
     for (const ParseCase& c : kCases) {
         const auto pieces = TMathLabel::Parse(QString::fromUtf8(c.Caption));
         ASSERT_EQ(pieces.size(), c.Pieces.size()) << c.Caption;
@@ -38,7 +42,8 @@ TEST(MathLabel, CaptionsCutIntoTheirPieces) {
     }
 }
 
-TEST(MathLabel, PaintsTextAndASubscriptBelowIt) {
+TEST(MathLabel, PaintsTextAndASubscriptBelowIt)
+{
     TMathLabel l(QStringLiteral("l_ey_ ="));
     l.resize(l.sizeHint());
     QImage img(l.size(), QImage::Format_ARGB32);

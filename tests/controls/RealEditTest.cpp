@@ -12,7 +12,8 @@ namespace {
 
 class RealEditTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -29,18 +30,19 @@ struct SizeStep {
 
 // Sawn sizes ... 4.5, 5.0, 6.3 ... 27.5; glulam ... 165, 170, 180 ... 290, 1000.
 const SizeStep kSteps[] = {
-    {5.0, true, 6.3, 4.5},   {5.5, true, 6.3, 5.0},     {27.5, true, 27.5, 25.0},
-    {0.0, true, 1.9, 27.5},  {30.0, true, 30.0, 27.5},  {170, false, 180, 165},
-    {195, false, 200, 190},  {1000, false, 1000, 290},  {-1, true, -1, 27.5},
+    {5.0, true, 6.3, 4.5},  {5.5, true, 6.3, 5.0},    {27.5, true, 27.5, 25.0},
+    {0.0, true, 1.9, 27.5}, {30.0, true, 30.0, 27.5}, {170, false, 180, 165},
+    {195, false, 200, 190}, {1000, false, 1000, 290}, {-1, true, -1, 27.5},
 };
 
 } // namespace
 
-TEST_F(RealEditTest, ValueReadsTheTextAndWritesClampedWithItsDecimals) {
+TEST_F(RealEditTest, ValueReadsTheTextAndWritesClampedWithItsDecimals)
+{
     TSpinRealEdit e;
     e.SetRange(0, 10);
     e.setText("abc");
-    EXPECT_EQ(e.Value(), 0);  // MinValue
+    EXPECT_EQ(e.Value(), 0); // MinValue
     e.SetRange(1, 10);
     EXPECT_EQ(e.Value(), 1);
     e.setText("");
@@ -62,7 +64,8 @@ TEST_F(RealEditTest, ValueReadsTheTextAndWritesClampedWithItsDecimals) {
     EXPECT_EQ(r.Value(), 0);
 }
 
-TEST_F(RealEditTest, SpinStepsByItsIncrementWithinTheRange) {
+TEST_F(RealEditTest, SpinStepsByItsIncrementWithinTheRange)
+{
     TSpinRealEdit e;
     e.SetRange(0, 10);
     e.SetValue(9.5);
@@ -77,12 +80,13 @@ TEST_F(RealEditTest, SpinStepsByItsIncrementWithinTheRange) {
     EXPECT_EQ(e.text(), QStringLiteral("9,20"));
 }
 
-TEST_F(RealEditTest, KeysRefuseWhatIsNoNumber) {
+TEST_F(RealEditTest, KeysRefuseWhatIsNoNumber)
+{
     TSpinRealEdit e;
     e.SetRange(0, 10);
     e.clear();
     QTest::keyClicks(&e, "-1x.5.");
-    EXPECT_EQ(e.text(), QStringLiteral("1,5"));  // no minus with MinValue 0, "." as ",", one only
+    EXPECT_EQ(e.text(), QStringLiteral("1,5")); // no minus with MinValue 0, "." as ",", one only
     TSpinRealEdit n;
     n.SetRange(-10, 10);
     n.clear();
@@ -103,20 +107,22 @@ TEST_F(RealEditTest, KeysRefuseWhatIsNoNumber) {
     EXPECT_EQ(e.text(), QStringLiteral("1,5"));
 }
 
-TEST_F(RealEditTest, TimberSizesStepThroughTheirTable) {
+TEST_F(RealEditTest, TimberSizesStepThroughTheirTable)
+{
     for (const SizeStep& s : kSteps) {
         EXPECT_EQ(TTimberEdit::SizeUp(s.From, s.Lite), s.Up) << s.From;
         EXPECT_EQ(TTimberEdit::SizeDown(s.From, s.Lite), s.Down) << s.From;
     }
     TTimberEdit e;
     e.SetRange(1.9, 20);
-    e.SetValue(0);  // clamped to 1.9
+    e.SetValue(0); // clamped to 1.9
     e.setText("0");
-    e.StepDown();   // 27.5, clamped to the range
+    e.StepDown(); // 27.5, clamped to the range
     EXPECT_EQ(e.text(), QStringLiteral("20,0"));
 }
 
-TEST_F(RealEditTest, LeavingOutsideTheRangeShowsTheMessageOfItsKind) {
+TEST_F(RealEditTest, LeavingOutsideTheRangeShowsTheMessageOfItsKind)
+{
     TRealEdit r;
     r.SetRange(0, 10, "Za mało.", "Za dużo.");
     r.setText("12,5");

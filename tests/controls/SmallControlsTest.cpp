@@ -1,4 +1,6 @@
 // The speed button's groups, the multi-line buttons, the file dialogs and the URL label.
+#include "controls/SmallControls.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -8,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "controls/MTabControl.h"
-#include "controls/SmallControls.h"
 
-TEST(KwSpeedButton, AGroupReleasesTheOthersAndAZeroGroupSendsNothing) {
+TEST(KwSpeedButton, AGroupReleasesTheOthersAndAZeroGroupSendsNothing)
+{
     QWidget parent;
     TKwSpeedButton a(&parent), b(&parent), lone(&parent);
     a.SetGroupIndex(3);
@@ -35,8 +37,10 @@ TEST(KwSpeedButton, AGroupReleasesTheOthersAndAZeroGroupSendsNothing) {
     EXPECT_FALSE(b.Down());
 }
 
-TEST(MultiLineButtons, WrapLayOutAndRebuildOnlyOnAChange) {
-    TMLCheckBox check(QStringLiteral("bardzo długi opis pola wyboru, który nie mieści się w jednym wierszu"));
+TEST(MultiLineButtons, WrapLayOutAndRebuildOnlyOnAChange)
+{
+    TMLCheckBox check(
+        QStringLiteral("bardzo długi opis pola wyboru, który nie mieści się w jednym wierszu"));
     TMLRadioButton radio(QStringLiteral("opcja"));
     EXPECT_TRUE(check.MultiLine());
     EXPECT_EQ(check.ButtonLayout(), TButtonLayout::rlTop);
@@ -47,7 +51,7 @@ TEST(MultiLineButtons, WrapLayOutAndRebuildOnlyOnAChange) {
     check.SetButtonLayout(TButtonLayout::rlBottom);
     EXPECT_GT(check.IndicatorTop(), 1);
     EXPECT_EQ(check.Rebuilds(), 1);
-    check.SetButtonLayout(TButtonLayout::rlBottom);  // the same value does nothing
+    check.SetButtonLayout(TButtonLayout::rlBottom); // the same value does nothing
     EXPECT_EQ(check.Rebuilds(), 1);
     // Single line: centred whatever the layout, no wrapping.
     check.SetMultiLine(false);
@@ -58,7 +62,8 @@ TEST(MultiLineButtons, WrapLayOutAndRebuildOnlyOnAChange) {
     EXPECT_TRUE(check.isChecked());
 }
 
-TEST(MOpenDialog, PlacesBarAndViewAtEveryExecute) {
+TEST(MOpenDialog, PlacesBarAndViewAtEveryExecute)
+{
     TMOpenDialog dlg;
     int runs = 0;
     dlg.Runner = [&](QDialog& d) {
@@ -68,12 +73,15 @@ TEST(MOpenDialog, PlacesBarAndViewAtEveryExecute) {
         return int(QDialog::Rejected);
     };
     dlg.ShowPlacesBar = false;
-    dlg.setViewMode(QFileDialog::Detail);  // the user's change does not survive the next Execute
+    dlg.setViewMode(QFileDialog::Detail); // the user's change does not survive the next Execute
     EXPECT_FALSE(dlg.Execute());
     EXPECT_TRUE(dlg.sidebarUrls().isEmpty());
     dlg.ShowPlacesBar = true;
     dlg.DefaultView = TMOpenDialogView::ovReport;
-    dlg.Runner = [&](QDialog&) { ++runs; return int(QDialog::Accepted); };
+    dlg.Runner = [&](QDialog&) {
+        ++runs;
+        return int(QDialog::Accepted);
+    };
     EXPECT_TRUE(dlg.Execute());
     EXPECT_EQ(dlg.viewMode(), QFileDialog::Detail);
     EXPECT_EQ(runs, 2);
@@ -81,7 +89,8 @@ TEST(MOpenDialog, PlacesBarAndViewAtEveryExecute) {
     EXPECT_EQ(save.acceptMode(), QFileDialog::AcceptSave);
 }
 
-TEST(UrlLabel, LinksAreEncodedAndACustomOneIsNeverACommand) {
+TEST(UrlLabel, LinksAreEncodedAndACustomOneIsNeverACommand)
+{
     TUrlLabel l;
     l.UrlType = TUrlType::utHttp;
     l.Url = QStringLiteral("www.brenlow.pl/strona");
@@ -114,7 +123,8 @@ TEST(UrlLabel, LinksAreEncodedAndACustomOneIsNeverACommand) {
     EXPECT_EQ(opened, 1);
 }
 
-TEST(MTabControl, ADoubleClickIsReported) {
+TEST(MTabControl, ADoubleClickIsReported)
+{
     TMTabControl tabs;
     tabs.addTab("A");
     tabs.addTab("B");

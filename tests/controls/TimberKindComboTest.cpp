@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh) {
+TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh)
+{
     QString material, standard;
     TTimberKindDelegate::Split(QStringLiteral("Drewno lite iglaste wg PN-EN 338:2004"), material,
                                standard);
@@ -15,7 +16,8 @@ TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh) {
     EXPECT_TRUE(standard.isEmpty());
 
     const QFontMetrics fm(QFont(QStringLiteral("Arial"), 9));
-    const QString glulam = QStringLiteral("Drewno klejone warstwowo kombinowane wg PN-EN 1194:2000");
+    const QString glulam =
+        QStringLiteral("Drewno klejone warstwowo kombinowane wg PN-EN 1194:2000");
     EXPECT_FALSE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) / 2));
     EXPECT_TRUE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) + 40));
 
@@ -25,7 +27,8 @@ TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh) {
     opt.font = combo.font();
     auto* d = combo.itemDelegate();
     const int h0 = d->sizeHint(opt, combo.model()->index(0, 0)).height();
-    for (int row : {1, 2, 5}) EXPECT_EQ(d->sizeHint(opt, combo.model()->index(row, 0)).height(), 2 * h0);
+    for (int row : {1, 2, 5})
+        EXPECT_EQ(d->sizeHint(opt, combo.model()->index(row, 0)).height(), 2 * h0);
     EXPECT_EQ(d->sizeHint(opt, combo.model()->index(3, 0)).height(), h0);
     EXPECT_EQ(d->sizeHint(opt, combo.model()->index(6, 0)).height(), 0);
 }

@@ -1,16 +1,17 @@
 // The canvas core: its state as drawing code reads it back, the recording of each
 // primitive into a picture, playback, and the conversions every drawing goes through.
 #include "drawing/Canvas.h"
-#include "drawing/Picture.h"
-#include "drawing/QPainterCanvas.h"
-#include "drawing/TextMetrics.h"
+
+#include <cmath>
+#include <limits>
 
 #include <QFontInfo>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "drawing/Picture.h"
+#include "drawing/QPainterCanvas.h"
+#include "drawing/TextMetrics.h"
 
 namespace {
 
@@ -19,14 +20,15 @@ struct RoundCase {
     int Expected;
 };
 
-TEST(DrawMath, RoundsHalvesToEven) {
-    const RoundCase cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {3.5, 4},
-                               {132.5, 132}, {2.4999, 2}, {-2.6, -3}};
-    for (const RoundCase& c : cases)
-        EXPECT_EQ(RoundI(c.X), c.Expected) << c.X;
+TEST(DrawMath, RoundsHalvesToEven)
+{
+    const RoundCase cases[] = {{0.5, 0}, {1.5, 2},     {2.5, 2},    {-0.5, 0}, {-1.5, -2},
+                               {3.5, 4}, {132.5, 132}, {2.4999, 2}, {-2.6, -3}};
+    for (const RoundCase& c : cases) EXPECT_EQ(RoundI(c.X), c.Expected) << c.X;
 }
 
-TEST(DrawMath, DivisionTruncatesAndSurvivesZero) {
+TEST(DrawMath, DivisionTruncatesAndSurvivesZero)
+{
     EXPECT_EQ(Div(7, 2), 3);
     EXPECT_EQ(Div(-7, 2), -3);
     EXPECT_EQ(Div(7, -2), -3);
@@ -34,7 +36,8 @@ TEST(DrawMath, DivisionTruncatesAndSurvivesZero) {
     EXPECT_EQ(Div(std::numeric_limits<int>::min(), -1), std::numeric_limits<int>::max());
 }
 
-TEST(DrawMath, DeviceCoordSkipsNonFiniteAndClampsHuge) {
+TEST(DrawMath, DeviceCoordSkipsNonFiniteAndClampsHuge)
+{
     EXPECT_EQ(DeviceCoord(std::nan("")), kNoCoord);
     EXPECT_EQ(DeviceCoord(INFINITY), kNoCoord);
     EXPECT_EQ(DeviceCoord(1e300), 32767);
@@ -47,7 +50,8 @@ TEST(DrawMath, DeviceCoordSkipsNonFiniteAndClampsHuge) {
     EXPECT_EQ(ClampToSmallInt(12.5), 12);
 }
 
-TEST(CanvasFonts, ProgramFacesResolveToLiberation) {
+TEST(CanvasFonts, ProgramFacesResolveToLiberation)
+{
     EXPECT_EQ(QFontInfo(MakeQFont(TLogFont{})).family(), QStringLiteral("Liberation Sans"));
     TLogFont arial;
     arial.lfFaceName = "Arial";
@@ -57,7 +61,8 @@ TEST(CanvasFonts, ProgramFacesResolveToLiberation) {
     EXPECT_EQ(QFontInfo(MakeQFont(times)).family(), QStringLiteral("Liberation Serif"));
 }
 
-TEST(CanvasFonts, SymbolFaceShowsGreekLetters) {
+TEST(CanvasFonts, SymbolFaceShowsGreekLetters)
+{
     TLogFont sym;
     sym.lfFaceName = "Symbol";
     EXPECT_EQ(DisplayText(sym, "abgr"), QString::fromUtf8("αβγρ"));
@@ -65,7 +70,8 @@ TEST(CanvasFonts, SymbolFaceShowsGreekLetters) {
     EXPECT_EQ(DisplayText(plain, "ąr"), QString::fromUtf8("ąr"));
 }
 
-TEST(CanvasState, SizeInPointsFollowsTheResolution) {
+TEST(CanvasState, SizeInPointsFollowsTheResolution)
+{
     MetricsCanvas screen(96);
     EXPECT_EQ(screen.Font().Size(), 8);
     EXPECT_EQ(screen.Font().Height, -11);
@@ -77,7 +83,8 @@ TEST(CanvasState, SizeInPointsFollowsTheResolution) {
     EXPECT_EQ(printer.Font().Size(), 10);
 }
 
-TEST(CanvasState, ColourOnAClearBrushMakesItSolid) {
+TEST(CanvasState, ColourOnAClearBrushMakesItSolid)
+{
     MetricsCanvas c;
     c.Brush().SetStyle(TBrushStyle::bsClear);
     c.Brush().SetColor(clRed);
@@ -87,7 +94,8 @@ TEST(CanvasState, ColourOnAClearBrushMakesItSolid) {
     EXPECT_EQ(c.Brush().Style(), TBrushStyle::bsCross);
 }
 
-TEST(CanvasText, DefaultScreenFontIsThirteenPixelsHigh) {
+TEST(CanvasText, DefaultScreenFontIsThirteenPixelsHigh)
+{
     // MS Sans Serif 8 pt at 96 dpi is 11 pixels of em; Liberation Sans has ascent 0.905 and
     // descent 0.212 em: ceil(9.96) + ceil(2.33) = 13, the height the font unit is built on.
     MetricsCanvas c;
@@ -98,7 +106,8 @@ TEST(CanvasText, DefaultScreenFontIsThirteenPixelsHigh) {
     EXPECT_NEAR(c.TextWidth("AAAA"), 4 * c.TextWidth("A"), 2);
 }
 
-TEST(CanvasRecording, PrimitivesRecordTheirPointsAndState) {
+TEST(CanvasRecording, PrimitivesRecordTheirPointsAndState)
+{
     Picture pic;
     pic.SetSize(2540, 2540);
     PictureCanvas c(pic);
@@ -127,7 +136,8 @@ TEST(CanvasRecording, PrimitivesRecordTheirPointsAndState) {
     EXPECT_EQ(c.PenPos(), (TPoint{7 + c.TextWidth("Ab"), 8}));
 }
 
-TEST(CanvasRecording, InvalidCoordinateSkipsOnlyThatPrimitive) {
+TEST(CanvasRecording, InvalidCoordinateSkipsOnlyThatPrimitive)
+{
     Picture pic;
     pic.SetSize(1000, 1000);
     PictureCanvas c(pic);
@@ -139,7 +149,8 @@ TEST(CanvasRecording, InvalidCoordinateSkipsOnlyThatPrimitive) {
     EXPECT_EQ(pic.Ops()[0].Kind, TOpKind::Ellipse);
 }
 
-TEST(PictureSize, FrameFollowsTheReferenceDevice) {
+TEST(PictureSize, FrameFollowsTheReferenceDevice)
+{
     Picture pic;
     pic.SetSize(80000, 50000);
     EXPECT_EQ(pic.Width(), 3024); // 800 mm at 96 dpi: 80000 · 96 / 2540 = 3023.6
@@ -154,7 +165,8 @@ TEST(PictureSize, FrameFollowsTheReferenceDevice) {
     EXPECT_EQ(MakeMetafileFormPicture(-1, 5).Width(), 0);
 }
 
-TEST(PicturePlayback, ScalesIntoTheRectangleOfAnotherPicture) {
+TEST(PicturePlayback, ScalesIntoTheRectangleOfAnotherPicture)
+{
     Picture small;
     small.SetSize(2540, 2540); // frame 96 x 96
     {
@@ -181,7 +193,8 @@ TEST(PicturePlayback, ScalesIntoTheRectangleOfAnotherPicture) {
     EXPECT_EQ(page.Ops().size(), 2u);
 }
 
-TEST(PicturePlayback, SamePixelsTwice) {
+TEST(PicturePlayback, SamePixelsTwice)
+{
     Picture pic;
     pic.SetSize(5000, 3000);
     {
@@ -201,8 +214,7 @@ TEST(PicturePlayback, SamePixelsTwice) {
     // Something was drawn: not every pixel is white.
     int dark = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            dark += qGray(a.pixel(x, y)) < 128;
+        for (int x = 0; x < a.width(); ++x) dark += qGray(a.pixel(x, y)) < 128;
     EXPECT_GT(dark, 100);
 }
 

@@ -1,13 +1,14 @@
 // The drawing colours from the settings, their defaults and the black-and-white set.
 #include "drawing/CommonColors.h"
 
-#include "project/MemorySettingsStore.h"
-
 #include <gtest/gtest.h>
+
+#include "project/MemorySettingsStore.h"
 
 namespace {
 
-TEST(DrawColors, EmptySectionGivesTheDefaults) {
+TEST(DrawColors, EmptySectionGivesTheDefaults)
+{
     MemorySettingsStore store;
     TCommonColors c;
     ReadDrawColors(store, c);
@@ -20,7 +21,8 @@ TEST(DrawColors, EmptySectionGivesTheDefaults) {
     EXPECT_EQ(ToQColor(c[csDWypelnienie]), QColor(222, 175, 78));
 }
 
-TEST(DrawColors, ValuesReadByNameWymiaryTwice) {
+TEST(DrawColors, ValuesReadByNameWymiaryTwice)
+{
     MemorySettingsStore store;
     store.Write(kBrenlowKey, kColorsSection, "Wymiary", "255");
     store.Write(kBrenlowKey, kColorsSection, "Obciążenie ciągłe", "16711680");
@@ -39,21 +41,23 @@ TEST(DrawColors, ValuesReadByNameWymiaryTwice) {
     EXPECT_EQ(c, DefaultDrawColors());
 }
 
-TEST(DrawColors, BlackAndWhiteSet) {
+TEST(DrawColors, BlackAndWhiteSet)
+{
     TCommonColors c = DefaultDrawColors();
     MonochromeDrawColors(c);
     EXPECT_EQ(c[csDWypelnienie], clWhite);
     EXPECT_EQ(c[csDKontur], clBlack);
     EXPECT_EQ(c[csBackground], clBlack);
-    for (int s : {csSchematWypelnienie, csPrzekroj, csWidok, csWypelnienie, csDWypelnienie, csMWypelnienie})
+    for (int s :
+         {csSchematWypelnienie, csPrzekroj, csWidok, csWypelnienie, csDWypelnienie, csMWypelnienie})
         EXPECT_EQ(c[s], clWhite) << s;
     int white = 0;
-    for (int s = 1; s <= kCommonColorCount; ++s)
-        white += c[s] == clWhite;
+    for (int s = 1; s <= kCommonColorCount; ++s) white += c[s] == clWhite;
     EXPECT_EQ(white, 6);
 }
 
-TEST(SystemColors, TableAndPlainValues) {
+TEST(SystemColors, TableAndPlainValues)
+{
     EXPECT_EQ(ColorToRGB(clBtnFace), 0xF0F0F0);
     EXPECT_EQ(ColorToRGB(clBtnText), 0x000000);
     EXPECT_EQ(ColorToRGB(clWindow), 0xFFFFFF);

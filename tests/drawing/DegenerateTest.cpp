@@ -1,30 +1,32 @@
 // Degenerate input never hangs, crashes or puts a coordinate that is not finite into a
 // picture: every routine with zero, negative, huge and non-finite sizes.
-#include "Recorder.h"
-
-#include "drawing/DrawingLayout.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
-#include "drawing/QPainterCanvas.h"
+#include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QSvgGenerator>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
+
+#include "Recorder.h"
 
 namespace {
 
 const double kNaN = std::nan("");
 const double kInf = std::numeric_limits<double>::infinity();
 
-TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates) {
+TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
+{
     const int bad = DeviceCoord(kNaN);
     const TPoint points[] = {{0, 0}, {bad, 5}, {32767, -32768}, {5, bad}};
     const double numbers[] = {0, -1, 1e300, -1e300, kNaN, kInf, -kInf};
-    const int radii[] = {0, -5, 1, 100000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    const int radii[] = {
+        0, -5, 1, 100000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     Recorder r;
     Canvas& C = r.C;
     TRect R;
@@ -58,7 +60,8 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates) {
             PaintReakcjaUkosna(C, 10, 10, v1, v2, v1, 2, clBlue);
             double scale;
             int x0, y0;
-            FitDrawing(C, {300, 200}, true, v1, v2, true, true, true, true, true, true, scale, x0, y0);
+            FitDrawing(C, {300, 200}, true, v1, v2, true, true, true, true, true, true, scale, x0,
+                       y0);
             const TDrawingFit fit{scale, x0, y0};
             if (fit.Valid())
                 C.Rectangle(fit.P(0, 0).X, fit.P(0, 0).Y, fit.P(v2, v1).X, fit.P(v2, v1).Y);
@@ -89,7 +92,8 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates) {
     EXPECT_FALSE(img.isNull());
 }
 
-TEST(PictureValue, CopiesCompareEqualUntilOneChanges) {
+TEST(PictureValue, CopiesCompareEqualUntilOneChanges)
+{
     Recorder r;
     r.C.Ellipse(0, 0, 10, 10);
     r.C.TextOut(1, 2, "x");
@@ -103,7 +107,8 @@ TEST(PictureValue, CopiesCompareEqualUntilOneChanges) {
     EXPECT_NE(copy, resized);
 }
 
-TEST(Targets, SvgGeneratorTakesThePicture) {
+TEST(Targets, SvgGeneratorTakesThePicture)
+{
     // The clipboard's SVG form: the same picture played through QSvgGenerator.
     Recorder r;
     r.C.Font().Name = "Arial";

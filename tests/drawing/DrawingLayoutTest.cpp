@@ -1,45 +1,52 @@
 // Fit to the box, dimension format and the shared symbols, on the screen font (U(x) = x).
-#include "Recorder.h"
-
 #include "drawing/DrawingLayout.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
+
+#include "Recorder.h"
 
 namespace {
 
 using Pts = std::vector<TPoint>;
 
-TEST(Fit, CentresTheModelInTheBox) {
+TEST(Fit, CentresTheModelInTheBox)
+{
     // 300 x 200, no flags: area 15..280 across, 15..180 down; a 100 x 50 model: Scale =
     // min(265/100, 165/50) = 2.65, X0 = (265 - 265) div 2 + 15 = 15,
     // Y0 = (165 - Round(132.5) = 132) div 2 + 15 = 31.
     MetricsCanvas c;
     double scale;
     int x0, y0;
-    FitDrawing(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, scale, x0, y0);
+    FitDrawing(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, scale, x0,
+               y0);
     EXPECT_DOUBLE_EQ(scale, 2.65);
     EXPECT_EQ(x0, 15);
     EXPECT_EQ(y0, 31);
     // Title: top margin 45: Scale = min(2.65, (200 - 65)/50 = 2.7) = 2.65,
     // Y0 = (135 - 132) div 2 + 45 = 46.
-    FitDrawing(c, {300, 200}, false, 100, 50, false, false, true, false, false, false, scale, x0, y0);
+    FitDrawing(c, {300, 200}, false, 100, 50, false, false, true, false, false, false, scale, x0,
+               y0);
     EXPECT_EQ(y0, 46);
-    // Three right rows: MR = 65: Scale = min((300 - 80)/100 = 2.2, 3.3); X0 = (220 - 220) div 2 + 15.
+    // Three right rows: MR = 65: Scale = min((300 - 80)/100 = 2.2, 3.3); X0 = (220 - 220) div 2
+    // + 15.
     FitDrawing(c, {300, 200}, false, 100, 50, false, false, false, true, true, true, scale, x0, y0);
     EXPECT_DOUBLE_EQ(scale, 2.2);
     // Y0 = (165 - 110) div 2 + 15 = 42.
     EXPECT_EQ(y0, 42);
     // Wide left margin 30: Scale = (300 - 50)/100 = 2.5, X0 = (250 - 250) div 2 + 30.
-    FitDrawing2(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, true, scale, x0, y0);
+    FitDrawing2(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, true,
+                scale, x0, y0);
     EXPECT_DOUBLE_EQ(scale, 2.5);
     EXPECT_EQ(x0, 30);
     // Degenerate models: no valid scale.
     for (auto [w, h] : {std::pair{0.0, 0.0}, {-1.0, 5.0}, {std::nan(""), 5.0}}) {
-        FitDrawing(c, {300, 200}, false, w, h, false, false, false, false, false, false, scale, x0, y0);
+        FitDrawing(c, {300, 200}, false, w, h, false, false, false, false, false, false, scale, x0,
+                   y0);
         EXPECT_FALSE((TDrawingFit{scale, x0, y0}.Valid())) << w;
     }
     const TDrawingFit fit{2.65, 15, 31};
@@ -47,7 +54,8 @@ TEST(Fit, CentresTheModelInTheBox) {
     EXPECT_EQ(fit.P(50, 100), (TPoint{280, 163}));
 }
 
-TEST(Fit, DimensionFormat) {
+TEST(Fit, DimensionFormat)
+{
     EXPECT_EQ(FormatWymiar(20), "20");
     EXPECT_EQ(FormatWymiar(20.26), "20,3");
     EXPECT_EQ(FormatWymiar(12.5), "12,5");
@@ -55,15 +63,22 @@ TEST(Fit, DimensionFormat) {
     EXPECT_EQ(FormatWymiar(0), "0");
 }
 
-TEST(Reactions, UprightWithTwoLabels) {
+TEST(Reactions, UprightWithTwoLabels)
+{
     // RefMax 0: s = 1, L = Round(40 · 1) + 4 = 44. Tip (100, 100), body below.
     Recorder r;
     r.C.Pen().Color = clGreen;
     PaintReakcja(r.C, 100, 100, 12.34, 9.87, 0, 2, clBlue);
     const auto polys = r.Of(TOpKind::Polyline);
     ASSERT_EQ(polys.size(), 1u);
-    EXPECT_EQ(polys[0]->Points, (Pts{{100, 100}, {94, 112}, {98, 112}, {98, 156}, {102, 156}, {102, 112},
-                                     {106, 112}, {100, 100}}));
+    EXPECT_EQ(polys[0]->Points, (Pts{{100, 100},
+                                     {94, 112},
+                                     {98, 112},
+                                     {98, 156},
+                                     {102, 156},
+                                     {102, 112},
+                                     {106, 112},
+                                     {100, 100}}));
     EXPECT_EQ(polys[0]->Pen.Color, clBlue);
     const auto t = r.Texts();
     ASSERT_EQ(t.size(), 2u);
@@ -87,7 +102,8 @@ TEST(Reactions, UprightWithTwoLabels) {
     EXPECT_TRUE(none.Ops().empty());
 }
 
-TEST(Reactions, ShaftScalesWithTheReference) {
+TEST(Reactions, ShaftScalesWithTheReference)
+{
     // s = max(5, |-10|) / 20 = 0.5: L = Round(20) + 4 = 24.
     Recorder r;
     PaintReakcja(r.C, 0, 0, 5, -10, 20, 1, clBlue);
@@ -98,7 +114,8 @@ TEST(Reactions, ShaftScalesWithTheReference) {
     EXPECT_EQ(t[1].P.Y - t[0].P.Y, r.C.TextWidth("-"));
 }
 
-TEST(Reactions, HorizontalDirections) {
+TEST(Reactions, HorizontalDirections)
+{
     // V1 = 0, V2 = 3: the V1 <= 0 branch points right; texts of -V1 and -V2.
     Recorder r;
     PaintReakcjaPozioma(r.C, 100, 100, 0, 3, 0, 0, clBlue);
@@ -124,7 +141,8 @@ TEST(Reactions, HorizontalDirections) {
     EXPECT_EQ(l.Texts().at(0).P, (TPoint{115, 100 - 2 - 13}));
 }
 
-TEST(Reactions, InclinedArrowLeansDownLeft) {
+TEST(Reactions, InclinedArrowLeansDownLeft)
+{
     Recorder r;
     PaintReakcjaUkosna(r.C, 100, 100, 4, 4, 1, 0, clRed);
     const auto lines = r.Lines();
@@ -140,7 +158,8 @@ TEST(Reactions, InclinedArrowLeansDownLeft) {
     EXPECT_EQ(r.C.Pen().Color, clRed); // not restored
 }
 
-TEST(Legend, LastDiagramShownChoosesCaptionAndColour) {
+TEST(Legend, LastDiagramShownChoosesCaptionAndColour)
+{
     TCommonColors colors = DefaultDrawColors();
     colors[csWykresSilTnacych] = clGreen;
     Recorder r;
@@ -157,7 +176,8 @@ TEST(Legend, LastDiagramShownChoosesCaptionAndColour) {
     EXPECT_EQ(r.C.Pen().Style, TPenStyle::psSolid);
 }
 
-TEST(SectionBlock, HeadingIndentAndValueRows) {
+TEST(SectionBlock, HeadingIndentAndValueRows)
+{
     std::vector<TReportLine> lines(3);
     lines[0].SetText("Charakterystyka przekroju:");
     lines[0].Spacing = 1;
@@ -174,8 +194,7 @@ TEST(SectionBlock, HeadingIndentAndValueRows) {
     EXPECT_EQ(t.front().P, (TPoint{3, 3}));
     auto at = [&](const std::string& s) {
         for (const auto& x : t)
-            if (x.S.rfind(s, 0) == 0)
-                return x;
+            if (x.S.rfind(s, 0) == 0) return x;
         ADD_FAILURE() << s;
         return t.front();
     };
@@ -185,13 +204,13 @@ TEST(SectionBlock, HeadingIndentAndValueRows) {
     EXPECT_EQ(at("  J").P, (TPoint{3, 53}));
     // The width: the widest part of lines 2 and 3, without the indent, plus 3.
     MetricsCanvas m;
-    const int widest = std::max({FormattedTextWidth(m, "A = 200,0 cm%G2%N"), FormattedTextWidth(m, "Moment bezwładności"),
+    const int widest = std::max({FormattedTextWidth(m, "A = 200,0 cm%G2%N"),
+                                 FormattedTextWidth(m, "Moment bezwładności"),
                                  FormattedTextWidth(m, "J%Dy%N = 6666,7 cm%G4%N")});
     EXPECT_EQ(width, widest + 3);
     // From a block: its first CharCount lines.
     TReportBlock block;
-    for (int i = 0; i < 3; ++i)
-        block.Lines[i] = lines[i];
+    for (int i = 0; i < 3; ++i) block.Lines[i] = lines[i];
     block.Lines[3].SetText("poza blokiem");
     block.CharCount = 3;
     Recorder b;
@@ -201,7 +220,8 @@ TEST(SectionBlock, HeadingIndentAndValueRows) {
     EXPECT_EQ(b.Texts().size(), t.size());
 }
 
-TEST(SectionBlock, FromTheResultThroughTheReportBuilder) {
+TEST(SectionBlock, FromTheResultThroughTheReportBuilder)
+{
     // A 20 x 10 cm section: A = 0.02 m² = 200 cm², which the report's adaptive format writes
     // "200" (three digits before the separator: no decimals); what is drawn is the builder's
     // lines, the heading first at (3, 3).
@@ -221,13 +241,13 @@ TEST(SectionBlock, FromTheResultThroughTheReportBuilder) {
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front().P, (TPoint{3, 3}));
     bool area = false;
-    for (const auto& x : t)
-        area = area || x.S.find("A = 200 cm") != std::string::npos;
+    for (const auto& x : t) area = area || x.S.find("A = 200 cm") != std::string::npos;
     EXPECT_TRUE(area);
     EXPECT_GT(width, 3);
 }
 
-TEST(Glyphs, AxesGlyphAndAngleLabels) {
+TEST(Glyphs, AxesGlyphAndAngleLabels)
+{
     Recorder r;
     PaintOsie(r.C, {0, 0}, "x", "z");
     const auto lines = r.Lines();

@@ -15,14 +15,17 @@ struct ToolRun {
     QByteArray Err;
 };
 
-inline bool HaveTool(const QString& Program) { return !QStandardPaths::findExecutable(Program).isEmpty(); }
+inline bool HaveTool(const QString& Program)
+{
+    return !QStandardPaths::findExecutable(Program).isEmpty();
+}
 
-inline ToolRun RunTool(const QString& Program, const QStringList& Args, int TimeoutMs = 120000) {
+inline ToolRun RunTool(const QString& Program, const QStringList& Args, int TimeoutMs = 120000)
+{
     ToolRun r;
     QProcess p;
     p.start(Program, Args);
-    if (!p.waitForStarted(10000))
-        return r;
+    if (!p.waitForStarted(10000)) return r;
     r.Started = true;
     if (!p.waitForFinished(TimeoutMs)) {
         p.kill();

@@ -1,14 +1,16 @@
 // %-markup on a canvas: runs, shifts, fonts, the measure, turned and wrapped text, on the
-// screen font (TextHeight('A') = 13: subscript 13 div 6 = 2 lower, superscript 13 div 4 = 3 higher).
-#include "Recorder.h"
-
+// screen font (TextHeight('A') = 13: subscript 13 div 6 = 2 lower, superscript 13 div 4 = 3
+// higher).
 #include "drawing/FormattedText.h"
 
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
+
 namespace {
 
-TEST(FormattedText, SubscriptRunBetweenCodes) {
+TEST(FormattedText, SubscriptRunBetweenCodes)
+{
     Recorder r;
     TRect R;
     const int wR = r.C.TextWidth("R"), wm = r.C.TextWidth("m"), wMPa = r.C.TextWidth(" [MPa]");
@@ -26,7 +28,8 @@ TEST(FormattedText, SubscriptRunBetweenCodes) {
     EXPECT_EQ(FormattedTextWidth(r.C, "R%Dm%N [MPa]"), wR + wm + wMPa);
 }
 
-TEST(FormattedText, ShiftShowsOnlyInRunsEndingAtACode) {
+TEST(FormattedText, ShiftShowsOnlyInRunsEndingAtACode)
+{
     Recorder r;
     TRect R;
     DrawFormattedText(r.C, 0, 50, "J%Dy", R);
@@ -39,7 +42,8 @@ TEST(FormattedText, ShiftShowsOnlyInRunsEndingAtACode) {
     EXPECT_EQ(s.Texts().at(1).P.Y, 47);
 }
 
-TEST(FormattedText, SymbolRunAndLiteralPercent) {
+TEST(FormattedText, SymbolRunAndLiteralPercent)
+{
     Recorder r;
     TRect R;
     r.C.Font().Name = "Arial";
@@ -63,7 +67,8 @@ TEST(FormattedText, SymbolRunAndLiteralPercent) {
     EXPECT_EQ(u[2].S, "n");
 }
 
-TEST(FormattedText, StyleClearedAtStartAndLeftAsTheTextLeftIt) {
+TEST(FormattedText, StyleClearedAtStartAndLeftAsTheTextLeftIt)
+{
     Recorder r;
     TRect R;
     r.C.Font().Style = fsBold;
@@ -80,7 +85,8 @@ TEST(FormattedText, StyleClearedAtStartAndLeftAsTheTextLeftIt) {
     EXPECT_GT(bold, FormattedTextWidth(r.C, "Wiązar"));
 }
 
-TEST(FormattedText, CentredOnItsCentre) {
+TEST(FormattedText, CentredOnItsCentre)
+{
     Recorder r;
     TRect R;
     const int w = FormattedTextWidth(r.C, "M%Dy,Ed%N");
@@ -89,7 +95,8 @@ TEST(FormattedText, CentredOnItsCentre) {
     EXPECT_EQ(R.Right - R.Left, w);
 }
 
-TEST(FormattedTextRotated, ReadsUpwardsWithShiftsAcross) {
+TEST(FormattedTextRotated, ReadsUpwardsWithShiftsAcross)
+{
     Recorder r;
     TRect R;
     TLogFont lf;
@@ -107,7 +114,8 @@ TEST(FormattedTextRotated, ReadsUpwardsWithShiftsAcross) {
     EXPECT_EQ(R, (TRect{10, 200 - lR - lm, 23, 200}));
 }
 
-TEST(Wrapping, BreaksAfterTheLastBlankThatFits) {
+TEST(Wrapping, BreaksAfterTheLastBlankThatFits)
+{
     Recorder r;
     const int first = FormattedTextWidth(r.C, "Powierzchnia ");
     int y = 100;
@@ -121,7 +129,8 @@ TEST(Wrapping, BreaksAfterTheLastBlankThatFits) {
     EXPECT_EQ(y, 113); // not advanced after the last line
 }
 
-TEST(Wrapping, UnderscoreJoinsWordsAndDrawsABlank) {
+TEST(Wrapping, UnderscoreJoinsWordsAndDrawsABlank)
+{
     Recorder r;
     const int w = FormattedTextWidth(r.C, "ab cd_ef") - 1;
     int y = 0;
@@ -132,7 +141,8 @@ TEST(Wrapping, UnderscoreJoinsWordsAndDrawsABlank) {
     EXPECT_EQ(t[1].S, "cd ef");
 }
 
-TEST(Wrapping, BoldContinuesOntoTheNextLine) {
+TEST(Wrapping, BoldContinuesOntoTheNextLine)
+{
     Recorder r;
     const int w = FormattedTextWidth(r.C, "aaaa ") + 1;
     r.C.Font().Style = 0;
@@ -144,14 +154,16 @@ TEST(Wrapping, BoldContinuesOntoTheNextLine) {
     EXPECT_EQ(t[1].Op->Font.lfWeight, 700);
 }
 
-TEST(Wrapping, AlwaysEnds) {
+TEST(Wrapping, AlwaysEnds)
+{
     // Widths of 0, 1 pixel and a word wider than the line: at least one character per line.
     struct Case {
         int Width;
         const char* Text;
         std::size_t Lines;
     };
-    const Case cases[] = {{1, "abc", 3}, {1, "ąę", 2}, {8, "WWWW", 4}, {40, "Nieprzerwanesłowo", 0}};
+    const Case cases[] = {
+        {1, "abc", 3}, {1, "ąę", 2}, {8, "WWWW", 4}, {40, "Nieprzerwanesłowo", 0}};
     for (const Case& k : cases) {
         Recorder r;
         int y = 0;
@@ -161,8 +173,7 @@ TEST(Wrapping, AlwaysEnds) {
         else
             EXPECT_GT(r.Texts().size(), 1u) << k.Text;
         std::string joined;
-        for (const auto& t : r.Texts())
-            joined += t.S;
+        for (const auto& t : r.Texts()) joined += t.S;
         EXPECT_EQ(joined, k.Text);
     }
     Recorder none;
@@ -174,7 +185,8 @@ TEST(Wrapping, AlwaysEnds) {
     EXPECT_GE(WrappedTextHeight(none.C, 10, -5, "abc"), 13);
 }
 
-TEST(Wrapping, Heights) {
+TEST(Wrapping, Heights)
+{
     Recorder r;
     const int first = FormattedTextWidth(r.C, "Powierzchnia ");
     // Two lines of 13: the first measure counts "ŹŹ" (13) plus the line broken off.

@@ -1,25 +1,27 @@
 // The drawing gallery: sheets of every primitive and shared symbol, recorded into pictures
 // and played onto images in build/gallery/drawing/, for people to look at. The checks
 // only make sure each image was written and is not blank.
-#include "drawing/CommonColors.h"
-#include "drawing/DrawingLayout.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
-#include "drawing/QPainterCanvas.h"
-#include "render/GallerySupport.h"
+#include <functional>
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "drawing/CommonColors.h"
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
+
+#include "render/GallerySupport.h"
 
 namespace {
 
 const char* const kArea = "drawing";
 
 // Records Draw on a screen-sized picture and plays it onto an image of the same size.
-void Sheet(const char* Name, int W, int H, const std::function<void(Canvas&)>& Draw) {
+void Sheet(const char* Name, int W, int H, const std::function<void(Canvas&)>& Draw)
+{
     Picture pic;
     pic.SetSize(MulDiv(W, 2540, 96), MulDiv(H, 2540, 96));
     {
@@ -32,14 +34,16 @@ void Sheet(const char* Name, int W, int H, const std::function<void(Canvas&)>& D
     SaveGalleryImage(kArea, Name, PictureToImage(pic, pic.Width(), pic.Height()), 1000);
 }
 
-void Caption(Canvas& C, int X, int Y, const std::string& Text) {
+void Caption(Canvas& C, int X, int Y, const std::string& Text)
+{
     const TColor c0 = C.Font().Color;
     C.Font().Color = clGray;
     C.TextOut(X, Y, Text);
     C.Font().Color = c0;
 }
 
-void Primitives(Canvas& C) {
+void Primitives(Canvas& C)
+{
     TRect R;
     Caption(C, 10, 5, "RysujWymiarPoziomy: centred, L, R, l, r");
     RysujWymiarPoziomy(C, {30, 60}, {230, 60}, "4,50", 'x', R);
@@ -65,7 +69,8 @@ void Primitives(Canvas& C) {
     C.Brush().SetStyle(TBrushStyle::bsClear);
     RysujOsie(C, {730, 175}, {670, 110, 790, 240}, "y", "z", R);
     RysujOsPionowa(C, 850, 110, 240, "oś", R);
-    Caption(C, 10, 260, "DrawDashedLine, DrawDashDotLine (pen 1 and 3), DrawDashedCircle, DrawArcRadius");
+    Caption(C, 10, 260,
+            "DrawDashedLine, DrawDashDotLine (pen 1 and 3), DrawDashedCircle, DrawArcRadius");
     DrawDashedLine(C, {20, 290}, {300, 290});
     DrawDashDotLine(C, {20, 310}, {300, 310});
     C.Pen().Width = 3;
@@ -80,7 +85,8 @@ void Primitives(Canvas& C) {
     DrawArcRadius(C, {720, 350}, {620, 350}, 60);
     DrawArcRadius(C, {750, 300}, {850, 380}, -80);
     DrawArcRadius(C, {870, 300}, {900, 300}, 10); // chord longer than the diameter: nothing
-    Caption(C, 10, 400, "DrawRotatedText at 0, 30, 90, 135 degrees; alignments A, C, O, R at the red points");
+    Caption(C, 10, 400,
+            "DrawRotatedText at 0, 30, 90, 135 degrees; alignments A, C, O, R at the red points");
     const double angles[] = {0, 30, 90, 135};
     const char aligns[] = {'A', 'C', 'O', 'R'};
     for (int i = 0; i < 4; ++i) {
@@ -103,18 +109,19 @@ void Primitives(Canvas& C) {
     C.LineTo(900, 582);
     RysujOpisKata(C, {800, 640}, 200, 30);
     Caption(C, 10, 560, "DrawPixel x 5, text in the Symbol face:");
-    for (int i = 0; i < 5; ++i)
-        DrawPixel(C, 20 + 4 * i, 590);
+    for (int i = 0; i < 5; ++i) DrawPixel(C, 20 + 4 * i, 590);
     C.Font().Name = "Symbol";
     C.TextOut(60, 580, "abgdrsDSl");
     C.Font().Name = "MS Sans Serif";
 }
 
-void Markup(Canvas& C) {
+void Markup(Canvas& C)
+{
     TRect R;
     Caption(C, 10, 5, "DrawFormattedText on 8 pt and 14 pt; the red box is R");
-    const char* texts[] = {"R%Dm%N [MPa]", "J%Dy%N = 6666,7 cm%G4%N", "%Sr%N = 420 kg/m%G3%N", "%Bpogrubiony%N i %Upodkreślony%N",
-                           "bez zamknięcia J%Dy", "procent 25%, kod %n i 5%%B"};
+    const char* texts[] = {"R%Dm%N [MPa]",          "J%Dy%N = 6666,7 cm%G4%N",
+                           "%Sr%N = 420 kg/m%G3%N", "%Bpogrubiony%N i %Upodkreślony%N",
+                           "bez zamknięcia J%Dy",   "procent 25%, kod %n i 5%%B"};
     int y = 30;
     for (int size : {8, 14}) {
         C.Font().SetSize(size);
@@ -142,9 +149,10 @@ void Markup(Canvas& C) {
         C.Pen().Color = clBlack;
         DrawFormattedTextRotated(C, p.X, p.Y, texts[i], R);
     }
-    Caption(C, 10, 360, "DrawFormattedTextWrapped between the grey lines: 300, 120, 40 and 1 pixel wide");
-    const std::string para =
-        "Powierzchnia przekroju z drewna litego mniejsza niż 4 000 mm%G2%N, %Bnośność_na_ścinanie przekroczona%N o 12%.";
+    Caption(C, 10, 360,
+            "DrawFormattedTextWrapped between the grey lines: 300, 120, 40 and 1 pixel wide");
+    const std::string para = "Powierzchnia przekroju z drewna litego mniejsza niż 4 000 mm%G2%N, "
+                             "%Bnośność_na_ścinanie przekroczona%N o 12%.";
     int x = 20;
     for (int w : {300, 120, 40, 1}) {
         C.Pen().Color = clSilver;
@@ -159,7 +167,8 @@ void Markup(Canvas& C) {
     }
 }
 
-void Symbols(Canvas& C) {
+void Symbols(Canvas& C)
+{
     const TCommonColors colors = DefaultDrawColors();
     Caption(C, 10, 5, "PaintReakcja: up 12,34/9,87, equal, down -5/-3, scaled, V2 < 0");
     C.Pen().Color = clBlack;
@@ -198,7 +207,8 @@ void Symbols(Canvas& C) {
     PaintKatNachyleniaGora(C, pts[2], "%Sb%N", 22.5);
 }
 
-void Layout(Canvas& C) {
+void Layout(Canvas& C)
+{
     // A section-properties block at the top left, the fit of a 20 x 10 model into the rest,
     // the axes glyph of the purlin drawing in the corner of a second box.
     std::vector<TReportLine> lines(5);
@@ -229,7 +239,8 @@ void Layout(Canvas& C) {
     C.Brush().SetStyle(TBrushStyle::bsClear);
     TRect R;
     RysujWymiarPoziomy(C, {a.X, b.Y + U(C, 20)}, {b.X, b.Y + U(C, 20)}, FormatWymiar(20), 'x', R);
-    RysujWymiarPionowy(C, {b.X + U(C, 20), a.Y}, {b.X + U(C, 20), b.Y}, FormatWymiar(10.04), 'x', R);
+    RysujWymiarPionowy(C, {b.X + U(C, 20), a.Y}, {b.X + U(C, 20), b.Y}, FormatWymiar(10.04), 'x',
+                       R);
     // The axes glyph draws in the corner of its own box: a picture of that box played into
     // the sheet at half size.
     Picture glyph;
@@ -248,14 +259,16 @@ void Layout(Canvas& C) {
     glyph.PlayOnto(C, {640, 0, 990, 300});
 }
 
-TEST(DrawingGallery, Sheets) {
+TEST(DrawingGallery, Sheets)
+{
     Sheet("primitives", 1000, 700, Primitives);
     Sheet("markup", 1000, 700, Markup);
     Sheet("symbols", 1000, 700, Symbols);
     Sheet("layout", 1000, 420, Layout);
 }
 
-TEST(DrawingGallery, MetafileFormScaledDown) {
+TEST(DrawingGallery, MetafileFormScaledDown)
+{
     // A 10 x 6 cm metafile form (a 100 x 60 cm picture with the 65 pt font) shown at 378 x
     // 227 pixels, and the same drawing on the screen canvas, for comparing the two.
     Picture pic = MakeMetafileFormPicture(10, 6);
@@ -263,7 +276,8 @@ TEST(DrawingGallery, MetafileFormScaledDown) {
         TRect R;
         double scale;
         int x0, y0;
-        FitDrawing(C, {W, H}, true, 400, 30, false, false, false, true, false, false, scale, x0, y0);
+        FitDrawing(C, {W, H}, true, 400, 30, false, false, false, true, false, false, scale, x0,
+                   y0);
         const TDrawingFit fit{scale, x0, y0};
         const TPoint a = fit.P(0, 0), b = fit.P(30, 400);
         C.Brush().SetColor(0x4EAFDE);
@@ -294,9 +308,11 @@ TEST(DrawingGallery, MetafileFormScaledDown) {
     SaveGalleryImage(kArea, "screen-form", screen, 500);
 }
 
-TEST(DrawingGallery, PensAndBrushes) {
+TEST(DrawingGallery, PensAndBrushes)
+{
     Sheet("canvas", 800, 330, [](Canvas& C) {
-        const TPenStyle styles[] = {TPenStyle::psSolid, TPenStyle::psDash, TPenStyle::psDot, TPenStyle::psDashDot,
+        const TPenStyle styles[] = {TPenStyle::psSolid,      TPenStyle::psDash,
+                                    TPenStyle::psDot,        TPenStyle::psDashDot,
                                     TPenStyle::psDashDotDot, TPenStyle::psClear};
         for (int i = 0; i < 6; ++i) {
             C.Pen().Style = styles[i];
@@ -308,8 +324,9 @@ TEST(DrawingGallery, PensAndBrushes) {
             C.Pen().Width = 1;
         }
         C.Pen().Style = TPenStyle::psSolid;
-        const TBrushStyle brushes[] = {TBrushStyle::bsSolid,      TBrushStyle::bsClear,     TBrushStyle::bsHorizontal,
-                                       TBrushStyle::bsVertical,   TBrushStyle::bsFDiagonal, TBrushStyle::bsBDiagonal,
+        const TBrushStyle brushes[] = {TBrushStyle::bsSolid,      TBrushStyle::bsClear,
+                                       TBrushStyle::bsHorizontal, TBrushStyle::bsVertical,
+                                       TBrushStyle::bsFDiagonal,  TBrushStyle::bsBDiagonal,
                                        TBrushStyle::bsCross,      TBrushStyle::bsDiagCross};
         for (int i = 0; i < 8; ++i) {
             C.Brush().SetColor(i % 2 ? clNavy : 0x4EAFDE);

@@ -1,11 +1,7 @@
 // A picture recorded for a 600 dpi reference device played onto a PDF: the texts are where
 // the recording put them, scaled to the page, and a PDF reader finds them with their
 // Polish letters.
-#include "ExternalTools.h"
-
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
-#include "drawing/QPainterCanvas.h"
+#include <map>
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
+
+#include "ExternalTools.h"
 
 namespace {
 
-TEST(PdfPlayback, SameLayoutOnThePage) {
+TEST(PdfPlayback, SameLayoutOnThePage)
+{
     if (!HaveTool(QStringLiteral("pdftotext")))
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     // 100 x 60 mm at 600 dpi: frame 2362 x 1417.
@@ -50,11 +51,13 @@ TEST(PdfPlayback, SameLayoutOnThePage) {
         // One inch from the top left, at its own size: 100 mm = 4724 pixels of 1200 dpi.
         pic.PlayOnto(canvas, {1200, 1200, 1200 + 4724, 1200 + 2835});
     }
-    const ToolRun run = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const ToolRun run =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     ASSERT_EQ(run.ExitCode, 0);
     const QString html = QString::fromUtf8(run.Out);
     std::map<QString, std::pair<double, double>> words;
-    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
+    const QRegularExpression re(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]+)</word>"));
     for (auto it = re.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         words[m.captured(3)] = {m.captured(1).toDouble(), m.captured(2).toDouble()};
@@ -68,7 +71,8 @@ TEST(PdfPlayback, SameLayoutOnThePage) {
     // Tops: the text cell starts at 72 + 60 / 600 · 72 = 79.2 and 72 + 72 = 144; the glyph
     // box a reader reports lies at most a few points lower.
     EXPECT_NEAR(words[QStringLiteral("Krokiew")].second, 79.2, 3.0);
-    EXPECT_NEAR(words[QString::fromUtf8("Płatew")].second - words[QStringLiteral("Krokiew")].second, 64.8, 0.5);
+    EXPECT_NEAR(words[QString::fromUtf8("Płatew")].second - words[QStringLiteral("Krokiew")].second,
+                64.8, 0.5);
     // The label of the dimension line is centred over the span 240..2000 (centre 1120 ->
     // 72 + 134.4 = 206.4 pt), so its left edge lies left of that by half its width.
     const double left = words[QString::fromUtf8("Rozpiętość")].first;
@@ -76,7 +80,8 @@ TEST(PdfPlayback, SameLayoutOnThePage) {
     EXPECT_GT(left, 206.4 - 40);
 }
 
-TEST(DrawingGallery, PdfPageOfAPrinterPicture) {
+TEST(DrawingGallery, PdfPageOfAPrinterPicture)
+{
     // A picture recorded for 600 dpi with a 10 pt font, played onto a PDF page and shown by
     // pdftoppm: the gallery's view of what a printed drawing looks like.
     if (!HaveTool(QStringLiteral("pdftoppm")))
@@ -115,15 +120,14 @@ TEST(DrawingGallery, PdfPageOfAPrinterPicture) {
     const QString out = QStringLiteral(LUMORA_GALLERY_DIR "/drawing/pdf-page");
     QDir().mkpath(QStringLiteral(LUMORA_GALLERY_DIR "/drawing"));
     const ToolRun run = RunTool(QStringLiteral("pdftoppm"),
-                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
-                                 QStringLiteral("-singlefile"), pdf, out});
+                                {QStringLiteral("-png"), QStringLiteral("-r"),
+                                 QStringLiteral("100"), QStringLiteral("-singlefile"), pdf, out});
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     const QImage img(out + QStringLiteral(".png"));
     ASSERT_FALSE(img.isNull());
     int ink = 0;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            ink += img.pixel(x, y) != qRgb(255, 255, 255);
+        for (int x = 0; x < img.width(); ++x) ink += img.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(ink, 1000);
 }
 

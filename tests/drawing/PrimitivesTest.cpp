@@ -1,21 +1,23 @@
 // The drawing primitives against values worked out by hand from their definitions, on the
 // screen font (TextHeight('A') = 13, so U(x) = x) unless a case says otherwise.
-#include "Recorder.h"
-
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
-#include "model/text/NumberFormat.h"
+#include <cmath>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
+
+#include "Recorder.h"
 
 namespace {
 
 using Pts = std::vector<TPoint>;
 
-TEST(FontUnit, FollowsTheFontHeight) {
+TEST(FontUnit, FollowsTheFontHeight)
+{
     struct Case {
         int Height;
         int TextHeightA;
@@ -24,11 +26,11 @@ TEST(FontUnit, FollowsTheFontHeight) {
     };
     // U(x) = Round(TH · x / 13), halves to even.
     const Case cases[] = {
-        {-11, 13, 5, 5},      {-11, 13, 2.5, 2},   // 13 · 2.5 / 13 = 2.5 -> 2
-        {-87, 98, 5, 38},     // 490 / 13 = 37.69
-        {-87, 98, 4, 30},     // 392 / 13 = 30.15
-        {-87, 98, 12, 90},    // 1176 / 13 = 90.46
-        {-115, 130, 5, 50},   {-115, 130, 0.25, 2}, // 2.5 -> 2
+        {-11, 13, 5, 5},    {-11, 13, 2.5, 2},    // 13 · 2.5 / 13 = 2.5 -> 2
+        {-87, 98, 5, 38},                         // 490 / 13 = 37.69
+        {-87, 98, 4, 30},                         // 392 / 13 = 30.15
+        {-87, 98, 12, 90},                        // 1176 / 13 = 90.46
+        {-115, 130, 5, 50}, {-115, 130, 0.25, 2}, // 2.5 -> 2
     };
     MetricsCanvas c;
     for (const Case& k : cases) {
@@ -41,7 +43,8 @@ TEST(FontUnit, FollowsTheFontHeight) {
     EXPECT_EQ(U(c, 2.5) + U(c, 2.5), 4);
 }
 
-TEST(Geometry, PolarRotateMirrorAndDirection) {
+TEST(Geometry, PolarRotateMirrorAndDirection)
+{
     TPoint out;
     PolarPoint({100, 100}, 10, out, 90);
     EXPECT_EQ(out, (TPoint{100, 90}));
@@ -62,7 +65,8 @@ TEST(Geometry, PolarRotateMirrorAndDirection) {
     EXPECT_FALSE(ValidCoord(out.X));
 }
 
-TEST(DimensionHorizontal, SpanWithItsLabelCentred) {
+TEST(DimensionHorizontal, SpanWithItsLabelCentred)
+{
     Recorder r;
     TRect R;
     const std::string label = "3,00";
@@ -72,7 +76,7 @@ TEST(DimensionHorizontal, SpanWithItsLabelCentred) {
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], (Pts{{95, 200}, {305, 200}})); // U(5) past both ends
     EXPECT_EQ(lines[1], (Pts{{100, 205}, {100, 195}}));
-    EXPECT_EQ(lines[2], (Pts{{97, 203}, {104, 196}}));  // slash from (-3, +3) to (+4, -4)
+    EXPECT_EQ(lines[2], (Pts{{97, 203}, {104, 196}})); // slash from (-3, +3) to (+4, -4)
     EXPECT_EQ(lines[3], (Pts{{300, 205}, {300, 195}}));
     EXPECT_EQ(lines[4], (Pts{{297, 203}, {304, 196}}));
     const auto texts = r.Texts();
@@ -82,7 +86,8 @@ TEST(DimensionHorizontal, SpanWithItsLabelCentred) {
     EXPECT_EQ(R, (TRect{95, 187, 305, 205}));
 }
 
-TEST(DimensionHorizontal, NarrowSpanPlacesTheLabelByItsCode) {
+TEST(DimensionHorizontal, NarrowSpanPlacesTheLabelByItsCode)
+{
     // A span from 100 to 110 under a label wider than 10 pixels.
     const std::string label = "12,345 m";
     struct Case {
@@ -106,7 +111,8 @@ TEST(DimensionHorizontal, NarrowSpanPlacesTheLabelByItsCode) {
     }
 }
 
-TEST(DimensionVertical, LabelTurnedLeftOfTheLine) {
+TEST(DimensionVertical, LabelTurnedLeftOfTheLine)
+{
     Recorder r;
     TRect R;
     const std::string label = "24";
@@ -132,7 +138,8 @@ TEST(DimensionVertical, LabelTurnedLeftOfTheLine) {
     EXPECT_EQ(u.Texts().at(0).P.Y, 100 - 3);
 }
 
-TEST(DimensionAligned, OffsetSidesAndEnds) {
+TEST(DimensionAligned, OffsetSidesAndEnds)
+{
     // A horizontal pair: the angle is 0, the line is U(Offset) above for a positive Offset.
     Recorder r;
     TRect R;
@@ -155,7 +162,8 @@ TEST(DimensionAligned, OffsetSidesAndEnds) {
     EXPECT_EQ(R, (TRect{90, 200, 90, 100}));
 }
 
-TEST(Axes, CaptionsAndDashDotAxes) {
+TEST(Axes, CaptionsAndDashDotAxes)
+{
     Recorder r;
     TRect R;
     RysujOsie(r.C, {100, 100}, {50, 40, 150, 160}, "y", "z", R);
@@ -181,7 +189,8 @@ TEST(Axes, CaptionsAndDashDotAxes) {
     EXPECT_EQ(R.Top, 37);
 }
 
-TEST(Axes, OneVerticalAxis) {
+TEST(Axes, OneVerticalAxis)
+{
     // RysujOsie with the centre (X, (Y1 + Y2) div 2), a box of no width and a blank
     // horizontal caption: the caption at both ends of the axis, the axis itself dash-dot.
     Recorder r;
@@ -201,25 +210,29 @@ TEST(Axes, OneVerticalAxis) {
     EXPECT_EQ(r.Lines().front()[0], (TPoint{100, 40}));
 }
 
-TEST(DashPatterns, DashedLinePeriodsAndEnd) {
+TEST(DashPatterns, DashedLinePeriodsAndEnd)
+{
     // dash U(8) = 8, gap U(4) + 1 - 1 = 4, period 12; L = 30: n = 30 div 12 + 1 = 3 dashes
     // 0-8, 12-20, 24-30 (the last one stops at P2).
     Recorder r;
     DrawDashedLine(r.C, {0, 0}, {30, 0});
-    EXPECT_EQ(r.Lines(), (std::vector<Pts>{{{0, 0}, {8, 0}}, {{12, 0}, {20, 0}}, {{24, 0}, {30, 0}}}));
+    EXPECT_EQ(r.Lines(),
+              (std::vector<Pts>{{{0, 0}, {8, 0}}, {{12, 0}, {20, 0}}, {{24, 0}, {30, 0}}}));
     // A thicker pen widens the gap by width - 1.
     Recorder w;
     w.C.Pen().Width = 3;
     DrawDashedLine(w.C, {0, 0}, {0, 30});
     // period 14: n = 30 div 14 + 1 = 3, the last dash 28-30.
-    EXPECT_EQ(w.Lines(), (std::vector<Pts>{{{0, 0}, {0, 8}}, {{0, 14}, {0, 22}}, {{0, 28}, {0, 30}}}));
+    EXPECT_EQ(w.Lines(),
+              (std::vector<Pts>{{{0, 0}, {0, 8}}, {{0, 14}, {0, 22}}, {{0, 28}, {0, 30}}}));
     Recorder none;
     DrawDashedLine(none.C, {5, 5}, {5, 5});
     DrawDashDotLine(none.C, {5, 5}, {5, 5});
     EXPECT_TRUE(none.Ops().empty());
 }
 
-TEST(DashPatterns, DashDotShorterThanAPeriodStopsAtTheEnd) {
+TEST(DashPatterns, DashDotShorterThanAPeriodStopsAtTheEnd)
+{
     // period = 8 + 4 + 2 + 4 = 18; L = 10: one dash 0-8, the dot would start at 12 > 10 and
     // shrinks to P2, drawing nothing.
     Recorder r;
@@ -231,11 +244,15 @@ TEST(DashPatterns, DashDotShorterThanAPeriodStopsAtTheEnd) {
     // L = 40: pieces at 0 and 18, 36: dash 0-8, dot 12-14, dash 18-26, dot 30-32, dash 36-40.
     Recorder l;
     DrawDashDotLine(l.C, {0, 0}, {40, 0});
-    EXPECT_EQ(l.Lines(), (std::vector<Pts>{{{0, 0}, {8, 0}}, {{12, 0}, {14, 0}}, {{18, 0}, {26, 0}},
-                                           {{30, 0}, {32, 0}}, {{36, 0}, {40, 0}}}));
+    EXPECT_EQ(l.Lines(), (std::vector<Pts>{{{0, 0}, {8, 0}},
+                                           {{12, 0}, {14, 0}},
+                                           {{18, 0}, {26, 0}},
+                                           {{30, 0}, {32, 0}},
+                                           {{36, 0}, {40, 0}}}));
 }
 
-TEST(DashPatterns, ZeroFontHeightNeverHangs) {
+TEST(DashPatterns, ZeroFontHeightNeverHangs)
+{
     // A font unit of 0 would give a period of 0.
     Recorder r;
     r.C.Font().Height = -1;
@@ -247,13 +264,15 @@ TEST(DashPatterns, ZeroFontHeightNeverHangs) {
     EXPECT_LT(r.Ops().size(), 20000u);
 }
 
-TEST(DashPatterns, DashedCircleHasAtLeastSixDashesWherePossible) {
+TEST(DashPatterns, DashedCircleHasAtLeastSixDashesWherePossible)
+{
     // Radius 10: 2π·10 / 12 = 5.2 -> 5 < 6; / 8 = 7.85 -> 8 dashes.
     Recorder r;
     DrawDashedCircle(r.C, {100, 100}, 10);
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 8u);
-    // Dash 1 from (1 - 0.65) · 45 = 15.75 degrees to 45: (Round(100 + 10 sin t), Round(100 + 10 cos t)).
+    // Dash 1 from (1 - 0.65) · 45 = 15.75 degrees to 45: (Round(100 + 10 sin t), Round(100 + 10 cos
+    // t)).
     EXPECT_EQ(lines[0], (Pts{{103, 110}, {107, 107}}));
     // Radius 100: 2π·100 / 12 = 52.4 -> 52 dashes.
     Recorder big;
@@ -261,7 +280,8 @@ TEST(DashPatterns, DashedCircleHasAtLeastSixDashesWherePossible) {
     EXPECT_EQ(big.Lines().size(), 52u);
 }
 
-TEST(Arcs, ArcOfARadius) {
+TEST(Arcs, ArcOfARadius)
+{
     // Chord 30 longer than the diameter 20: nothing.
     Recorder r;
     DrawArcRadius(r.C, {0, 0}, {30, 0}, 10);
@@ -279,7 +299,8 @@ TEST(Arcs, ArcOfARadius) {
     EXPECT_EQ(n.Of(TOpKind::Arc).at(0)->Points[0], (TPoint{5 + 10, 9 + 10}));
 }
 
-TEST(RotatedText, AnchorsByAlignment) {
+TEST(RotatedText, AnchorsByAlignment)
+{
     Recorder probe;
     TLogFont lf;
     FontToLogFont(probe.C, lf, 90);
@@ -310,7 +331,8 @@ TEST(RotatedText, AnchorsByAlignment) {
     }
 }
 
-TEST(RotatedText, LogFontFromTheCanvasFont) {
+TEST(RotatedText, LogFontFromTheCanvasFont)
+{
     MetricsCanvas c;
     c.Font().Style = fsBold | fsUnderline | fsStrikeOut;
     c.Font().Charset = EASTEUROPE_CHARSET;
@@ -331,7 +353,8 @@ TEST(RotatedText, LogFontFromTheCanvasFont) {
     EXPECT_EQ(lf.lfFaceName, "Times New Roman");
 }
 
-TEST(Labels, AngleLabelOnItsLeader) {
+TEST(Labels, AngleLabelOnItsLeader)
+{
     // Angle 45: d = Round(h · cos 45 / sin 45) = h = 13.
     Recorder r;
     const std::string t = FormatFloat("0.0", 45) + "°";
@@ -350,7 +373,8 @@ TEST(Labels, AngleLabelOnItsLeader) {
     EXPECT_EQ(z.Texts().at(0).P.X, 100 + 5 + z.C.TextWidth(FormatFloat("0.0", 0) + "°"));
 }
 
-TEST(Labels, LineLabelAndCircle) {
+TEST(Labels, LineLabelAndCircle)
+{
     Recorder r;
     const TPenStyle before = r.C.Pen().Style;
     RysujOpisLinii(r.C, {0, 100}, {100, 100}, "x");
@@ -368,7 +392,8 @@ TEST(Labels, LineLabelAndCircle) {
     EXPECT_EQ(r.Of(TOpKind::Ellipse).at(0)->Points, (Pts{{43, 53}, {57, 67}}));
 }
 
-TEST(Labels, TurnedAxesKeepThePenStyle) {
+TEST(Labels, TurnedAxesKeepThePenStyle)
+{
     Recorder r;
     RysujOsieObrocone(r.C, {100, 100}, {50, 50, 150, 150}, 90, "y", "z");
     EXPECT_EQ(r.C.Pen().Style, TPenStyle::psSolid);
@@ -381,7 +406,8 @@ TEST(Labels, TurnedAxesKeepThePenStyle) {
     EXPECT_EQ(r.Texts().at(0).Escapement, 900);
 }
 
-TEST(Pixels, DrawPixelIsAUnitLine) {
+TEST(Pixels, DrawPixelIsAUnitLine)
+{
     Recorder r;
     DrawPixel(r.C, 4, 9);
     EXPECT_EQ(r.Lines().at(0), (Pts{{4, 9}, {4, 10}}));

@@ -6,7 +6,8 @@
 
 namespace {
 
-QImage Blank(int W, int H) {
+QImage Blank(int W, int H)
+{
     QImage img(W, H, QImage::Format_RGB32);
     img.fill(Qt::white);
     return img;
@@ -15,7 +16,8 @@ QImage Blank(int W, int H) {
 const QRgb kWhite = qRgb(255, 255, 255);
 const QRgb kBlack = qRgb(0, 0, 0);
 
-TEST(QPainterTarget, RectangleOutlineInsideItsRightAndBottomEdge) {
+TEST(QPainterTarget, RectangleOutlineInsideItsRightAndBottomEdge)
+{
     QImage img = Blank(20, 20);
     {
         QPainter p(&img);
@@ -32,7 +34,8 @@ TEST(QPainterTarget, RectangleOutlineInsideItsRightAndBottomEdge) {
     EXPECT_EQ(img.pixel(5, 6), qRgb(255, 0, 0));
 }
 
-TEST(QPainterTarget, FillRectCoversExactlyItsBox) {
+TEST(QPainterTarget, FillRectCoversExactlyItsBox)
+{
     QImage img = Blank(20, 20);
     {
         QPainter p(&img);
@@ -45,7 +48,8 @@ TEST(QPainterTarget, FillRectCoversExactlyItsBox) {
     EXPECT_EQ(img.pixel(4, 5), kWhite);
 }
 
-TEST(QPainterTarget, OnePixelPenStaysOnePixelWhenScaled) {
+TEST(QPainterTarget, OnePixelPenStaysOnePixelWhenScaled)
+{
     Picture pic;
     pic.SetSize(254, 254); // 10 x 10 units
     {
@@ -59,15 +63,14 @@ TEST(QPainterTarget, OnePixelPenStaysOnePixelWhenScaled) {
     // Ten times larger: the width-1 line is one pixel, the width-2 line about twenty.
     const QImage img = PictureToImage(pic, 100, 100);
     int thin = 0, wide = 0;
-    for (int y = 0; y < 100; ++y)
-        thin += img.pixel(20, y) != kWhite;
-    for (int x = 0; x < 100; ++x)
-        wide += img.pixel(x, 80) != kWhite;
+    for (int y = 0; y < 100; ++y) thin += img.pixel(20, y) != kWhite;
+    for (int x = 0; x < 100; ++x) wide += img.pixel(x, 80) != kWhite;
     EXPECT_EQ(thin, 1);
     EXPECT_NEAR(wide, 20, 2);
 }
 
-TEST(QPainterTarget, TextBackgroundOpaqueUnderASolidBrush) {
+TEST(QPainterTarget, TextBackgroundOpaqueUnderASolidBrush)
+{
     QImage img = Blank(100, 30);
     {
         QPainter p(&img);

@@ -1,14 +1,15 @@
 #pragma once
 // Test helpers: a canvas recording into a picture, and views of what it recorded.
 
-#include "drawing/Picture.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "drawing/Picture.h"
+
 inline void PrintTo(const TPoint& P, std::ostream* Os) { *Os << "(" << P.X << ", " << P.Y << ")"; }
-inline void PrintTo(const TRect& R, std::ostream* Os) {
+inline void PrintTo(const TRect& R, std::ostream* Os)
+{
     *Os << "(" << R.Left << ", " << R.Top << ", " << R.Right << ", " << R.Bottom << ")";
 }
 
@@ -18,24 +19,25 @@ struct Recorder {
 
     // The screen's default font: "MS Sans Serif" 8 pt = 11 px, TextHeight('A') = 13, so U(x) = x.
     Recorder() : Pic(Make()), C(Pic) {}
-    static Picture Make() {
+    static Picture Make()
+    {
         Picture p;
         p.SetSize(100000, 100000);
         return p;
     }
     const std::vector<TPictureOp>& Ops() const { return Pic.Ops(); }
 
-    std::vector<const TPictureOp*> Of(TOpKind Kind) const {
+    std::vector<const TPictureOp*> Of(TOpKind Kind) const
+    {
         std::vector<const TPictureOp*> out;
         for (const TPictureOp& op : Pic.Ops())
-            if (op.Kind == Kind)
-                out.push_back(&op);
+            if (op.Kind == Kind) out.push_back(&op);
         return out;
     }
-    std::vector<std::vector<TPoint>> Lines() const {
+    std::vector<std::vector<TPoint>> Lines() const
+    {
         std::vector<std::vector<TPoint>> out;
-        for (const TPictureOp* op : Of(TOpKind::Line))
-            out.push_back(op->Points);
+        for (const TPictureOp* op : Of(TOpKind::Line)) out.push_back(op->Points);
         return out;
     }
     struct Text {
@@ -44,7 +46,8 @@ struct Recorder {
         int Escapement;
         const TPictureOp* Op;
     };
-    std::vector<Text> Texts() const {
+    std::vector<Text> Texts() const
+    {
         std::vector<Text> out;
         for (const TPictureOp* op : Of(TOpKind::Text))
             out.push_back({op->Text, op->Points[0], op->Font.lfEscapement, op});

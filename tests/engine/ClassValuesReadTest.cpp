@@ -2,21 +2,23 @@
 // calculation refuses (status 3) a zero only in the values it reads; a fastener joint reads
 // ρ_k of the members its type uses only.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "materials/timber/Timber03150.h"
+#include "materials/timber/UserClassesFile.h"
+
 #include "analysis/beam/Fixtures.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
-#include "materials/timber/Timber03150.h"
-#include "materials/timber/UserClassesFile.h"
+
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 
@@ -25,17 +27,17 @@ namespace {
 namespace fs = std::filesystem;
 
 struct TValue {
-    const char* Name;  // the user class holding 0 in this value, else C24's values
+    const char* Name; // the user class holding 0 in this value, else C24's values
     double TKlasaDrewna::*Field;
 };
 
 const TValue kValues[] = {
-    {"Z_fmk", &TKlasaDrewna::fmk},       {"Z_ft0k", &TKlasaDrewna::ft0k},
-    {"Z_ft90k", &TKlasaDrewna::ft90k},   {"Z_fc0k", &TKlasaDrewna::fc0k},
-    {"Z_fc90k", &TKlasaDrewna::fc90k},   {"Z_fvk", &TKlasaDrewna::fvk},
-    {"Z_E0mean", &TKlasaDrewna::E0mean}, {"Z_E005", &TKlasaDrewna::E005},
+    {"Z_fmk", &TKlasaDrewna::fmk},         {"Z_ft0k", &TKlasaDrewna::ft0k},
+    {"Z_ft90k", &TKlasaDrewna::ft90k},     {"Z_fc0k", &TKlasaDrewna::fc0k},
+    {"Z_fc90k", &TKlasaDrewna::fc90k},     {"Z_fvk", &TKlasaDrewna::fvk},
+    {"Z_E0mean", &TKlasaDrewna::E0mean},   {"Z_E005", &TKlasaDrewna::E005},
     {"Z_E90mean", &TKlasaDrewna::E90mean}, {"Z_Gmean", &TKlasaDrewna::Gmean},
-    {"Z_qk", &TKlasaDrewna::qk},         {"Z_qmean", &TKlasaDrewna::qmean},
+    {"Z_qk", &TKlasaDrewna::qk},           {"Z_qmean", &TKlasaDrewna::qmean},
 };
 
 // The user's classes: C24 with one value 0 each, in a service of the test's own.
@@ -75,8 +77,8 @@ protected:
         auto envelope = std::make_unique<TEnvelope>();
         auto statics = std::make_unique<TStaticsEngine>();
         const TSteel03200Service steel;
-        EXPECT_TRUE(CalcElement(trace, E, *result, *envelope,
-                                TCalcServices{*statics, timber_, steel}));
+        EXPECT_TRUE(
+            CalcElement(trace, E, *result, *envelope, TCalcServices{*statics, timber_, steel}));
         return result->Status;
     }
 
@@ -188,7 +190,7 @@ TElementRec Joint(const char* Class1, const char* Class2, int JointType, bool Bo
     return e;
 }
 
-}  // namespace
+} // namespace
 
 // The values each calculation reads, by the bits of TimberClassProblem: the strengths its
 // checks take, E_0,mean of its deflections, E_0,05 and G_mean of its stability or shear
@@ -235,8 +237,8 @@ TEST_F(ClassValuesRead, JointsCheckTheMembersTheyRead)
         int Type;
         bool Bolt, Reads1, Reads2;
     } Rows[] = {
-        {0, false, true, true}, {0, true, true, true},  {1, false, true, false},
-        {1, true, true, false}, {2, false, true, false}, {3, false, true, false},
+        {0, false, true, true},  {0, true, true, true},   {1, false, true, false},
+        {1, true, true, false},  {2, false, true, false}, {3, false, true, false},
         {2, true, false, false}, {3, true, false, false},
     };
     for (const auto& w : Rows) {

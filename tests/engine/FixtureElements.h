@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "model/record/ElementRec.h"
+
 #include "analysis/beam/Fixtures.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
-#include "model/record/ElementRec.h"
+
 #include "project/ElementDefaults.h"
 
 namespace fixture {
@@ -147,10 +149,11 @@ inline void Hips(TTarnList& L)
     different.psB = -0.1;
     different.Side = 1;
     different.SelfWeight = true;
-    const std::pair<const char*, THipCase> cases[] = {
-        {"Krokiew narożna", THipCase{}}, {"Krokiew koszowa", valley},
-        {"Krokiew narożna podwójna", dbl}, {"Krokiew narożna łamana", folded},
-        {"Krokiew narożna różne spadki", different}};
+    const std::pair<const char*, THipCase> cases[] = {{"Krokiew narożna", THipCase{}},
+                                                      {"Krokiew koszowa", valley},
+                                                      {"Krokiew narożna podwójna", dbl},
+                                                      {"Krokiew narożna łamana", folded},
+                                                      {"Krokiew narożna różne spadki", different}};
     for (const auto& [name, c] : cases) {
         TElementRec e;
         FillHip(e, c);
@@ -222,7 +225,7 @@ inline TElementRec ReinforcedElement()
     P.EffectiveSpan = 4;
     P.DeflectionLimit = -1;
     TDaneDodatkowe& X = r.Extra;
-    DefaultLoadBlock(X);  // channel C 80 of St3, one channel
+    DefaultLoadBlock(X); // channel C 80 of St3, one channel
     X.ReinforcedCheck = 1;
     X.Myk = 7;
     X.Mzk = 0.5;
@@ -326,4 +329,4 @@ inline TTarnList Elements()
     return list;
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -61,7 +61,8 @@ private:
     }
     void Space()
     {
-        while (!End() && (t_[pos_] == ' ' || t_[pos_] == '\t' || t_[pos_] == '\n' || t_[pos_] == '\r'))
+        while (!End() &&
+               (t_[pos_] == ' ' || t_[pos_] == '\t' || t_[pos_] == '\n' || t_[pos_] == '\r'))
             ++pos_;
     }
     void Word(std::string_view W)
@@ -75,13 +76,32 @@ private:
         if (Depth > 64) Fail("nested too deep");
         JsonValue v;
         switch (Peek()) {
-        case '{': Members(v, Depth); break;
-        case '[': Elements(v, Depth); break;
-        case '"': v.Kind = JsonValue::Type::String; v.String = Str(); break;
-        case 't': Word("true"); v.Kind = JsonValue::Type::Bool; v.Bool = true; break;
-        case 'f': Word("false"); v.Kind = JsonValue::Type::Bool; break;
-        case 'n': Word("null"); break;
-        default: v.Kind = JsonValue::Type::Number; v.Number = Num(); break;
+        case '{':
+            Members(v, Depth);
+            break;
+        case '[':
+            Elements(v, Depth);
+            break;
+        case '"':
+            v.Kind = JsonValue::Type::String;
+            v.String = Str();
+            break;
+        case 't':
+            Word("true");
+            v.Kind = JsonValue::Type::Bool;
+            v.Bool = true;
+            break;
+        case 'f':
+            Word("false");
+            v.Kind = JsonValue::Type::Bool;
+            break;
+        case 'n':
+            Word("null");
+            break;
+        default:
+            v.Kind = JsonValue::Type::Number;
+            v.Number = Num();
+            break;
         }
         return v;
     }
@@ -91,7 +111,10 @@ private:
         V.Kind = JsonValue::Type::Object;
         Expect('{');
         Space();
-        if (Peek() == '}') { ++pos_; return; }
+        if (Peek() == '}') {
+            ++pos_;
+            return;
+        }
         for (;;) {
             Space();
             const std::string key = Str();
@@ -100,7 +123,10 @@ private:
             Space();
             if (!V.Object.emplace(key, Value(Depth + 1)).second) Fail("duplicate key " + key);
             Space();
-            if (Peek() == ',') { ++pos_; continue; }
+            if (Peek() == ',') {
+                ++pos_;
+                continue;
+            }
             Expect('}');
             return;
         }
@@ -111,12 +137,18 @@ private:
         V.Kind = JsonValue::Type::Array;
         Expect('[');
         Space();
-        if (Peek() == ']') { ++pos_; return; }
+        if (Peek() == ']') {
+            ++pos_;
+            return;
+        }
         for (;;) {
             Space();
             V.Array.push_back(Value(Depth + 1));
             Space();
-            if (Peek() == ',') { ++pos_; continue; }
+            if (Peek() == ',') {
+                ++pos_;
+                continue;
+            }
             Expect(']');
             return;
         }
@@ -128,19 +160,26 @@ private:
         for (int i = 0; i < 4; ++i, ++pos_) {
             const char c = Peek();
             v <<= 4;
-            if (c >= '0' && c <= '9') v |= unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= unsigned(c - 'A' + 10);
-            else Fail("bad \\u escape");
+            if (c >= '0' && c <= '9')
+                v |= unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v |= unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v |= unsigned(c - 'A' + 10);
+            else
+                Fail("bad \\u escape");
         }
         return v;
     }
 
     static void Append(std::string& S, std::uint32_t Cp)
     {
-        if (Cp < 0x80) S += char(Cp);
-        else if (Cp < 0x800) { S += char(0xC0 | (Cp >> 6)); S += char(0x80 | (Cp & 0x3F)); }
-        else if (Cp < 0x10000) {
+        if (Cp < 0x80)
+            S += char(Cp);
+        else if (Cp < 0x800) {
+            S += char(0xC0 | (Cp >> 6));
+            S += char(0x80 | (Cp & 0x3F));
+        } else if (Cp < 0x10000) {
             S += char(0xE0 | (Cp >> 12));
             S += char(0x80 | ((Cp >> 6) & 0x3F));
             S += char(0x80 | (Cp & 0x3F));
@@ -161,17 +200,36 @@ private:
             const unsigned char c = static_cast<unsigned char>(t_[pos_++]);
             if (c == '"') return s;
             if (c < 0x20) Fail("control character in a string");
-            if (c != '\\') { s += char(c); continue; }
+            if (c != '\\') {
+                s += char(c);
+                continue;
+            }
             const char e = t_[pos_++];
             switch (e) {
-            case '"': s += '"'; break;
-            case '\\': s += '\\'; break;
-            case '/': s += '/'; break;
-            case 'b': s += '\b'; break;
-            case 'f': s += '\f'; break;
-            case 'n': s += '\n'; break;
-            case 'r': s += '\r'; break;
-            case 't': s += '\t'; break;
+            case '"':
+                s += '"';
+                break;
+            case '\\':
+                s += '\\';
+                break;
+            case '/':
+                s += '/';
+                break;
+            case 'b':
+                s += '\b';
+                break;
+            case 'f':
+                s += '\f';
+                break;
+            case 'n':
+                s += '\n';
+                break;
+            case 'r':
+                s += '\r';
+                break;
+            case 't':
+                s += '\t';
+                break;
             case 'u': {
                 std::uint32_t cp = Hex4();
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
@@ -185,7 +243,8 @@ private:
                 Append(s, cp);
                 break;
             }
-            default: Fail("bad escape");
+            default:
+                Fail("bad escape");
             }
         }
     }
@@ -199,9 +258,14 @@ private:
             return pos_ > from;
         };
         if (Peek() == '-') ++pos_;
-        if (Peek() == '0') ++pos_;
-        else if (!digits()) Fail("bad number");
-        if (Peek() == '.') { ++pos_; if (!digits()) Fail("bad fraction"); }
+        if (Peek() == '0')
+            ++pos_;
+        else if (!digits())
+            Fail("bad number");
+        if (Peek() == '.') {
+            ++pos_;
+            if (!digits()) Fail("bad fraction");
+        }
         if (Peek() == 'e' || Peek() == 'E') {
             ++pos_;
             if (Peek() == '+' || Peek() == '-') ++pos_;

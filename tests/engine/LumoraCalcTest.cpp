@@ -3,8 +3,6 @@
 // the value the calculation gives in process, and the figures the kinds' own tests derive
 // by hand.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -15,19 +13,24 @@
 #include <sstream>
 #include <sys/wait.h>
 
-#include "project/CalcElement.h"
-#include "JsonValue.h"
-#include "project/ResultFields.h"
+#include <gtest/gtest.h>
+
+#include "model/record/ElementTexts.h"
+
 #include "analysis/beam/Fixtures.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
-#include "engine/FixtureElements.h"
+
+#include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
-#include "model/record/ElementTexts.h"
+#include "project/ResultFields.h"
+
+#include "JsonValue.h"
+#include "engine/FixtureElements.h"
 
 namespace {
 
@@ -38,7 +41,8 @@ public:
     Scratch()
     {
         std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("lumora-calc-" + std::to_string(rd()) + std::to_string(rd()));
+        dir_ = fs::temp_directory_path() /
+               ("lumora-calc-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(dir_);
     }
     ~Scratch()
@@ -77,8 +81,8 @@ std::string Quoted(const std::string& Path)
 ToolRun RunTool(const Scratch& S, const std::string& Args)
 {
     const std::string out = S.File("out.json"), err = S.File("err.txt");
-    const std::string cmd = Quoted(LUMORA_CALC_EXE) + " " + Args + " > " + Quoted(out) + " 2> " +
-                            Quoted(err);
+    const std::string cmd =
+        Quoted(LUMORA_CALC_EXE) + " " + Args + " > " + Quoted(out) + " 2> " + Quoted(err);
     const int status = std::system(cmd.c_str());
     ToolRun r;
     r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -143,8 +147,8 @@ const JsonValue& At(const JsonValue& Results, const std::string& Path)
     const std::size_t dot = Path.find('.'), bracket = Path.find('[');
     if (bracket != std::string::npos && (dot == std::string::npos || bracket < dot)) {
         const std::size_t close = Path.find(']');
-        const JsonValue& item =
-            Results[Path.substr(0, bracket)][std::stoul(Path.substr(bracket + 1, close - bracket - 1))];
+        const JsonValue& item = Results[Path.substr(0, bracket)]
+                                       [std::stoul(Path.substr(bracket + 1, close - bracket - 1))];
         return close + 1 < Path.size() ? item[Path.substr(close + 2)] : item;
     }
     if (dot != std::string::npos) return Results[Path.substr(0, dot)][Path.substr(dot + 1)];
@@ -196,7 +200,8 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
         const TTimber03150Service timber;
         TSteel03200Service steel;
         steel.Initialize();
-        ASSERT_TRUE(CalcElement(trace, list[i], *mine, *env, TCalcServices{*statics, timber, steel}));
+        ASSERT_TRUE(
+            CalcElement(trace, list[i], *mine, *env, TCalcServices{*statics, timber, steel}));
         ASSERT_EQ(e["trace"].Array.size(), trace.Count());
         for (std::size_t k = 0; k < trace.Count(); ++k) EXPECT_EQ(e["trace"][k].String, trace[k]);
         const JsonValue& r = e["results"];
@@ -286,11 +291,12 @@ TEST_F(LumoraCalc, ReportLinesAndRtfOfEveryKind)
     // Section 5 x 10 cm, M_y = 1 kNm: σ = 12 MPa against f_m,d = 24·0.8/1.3 = 14.77 MPa,
     // ratio 12/14.769 = 0.8125.
     const JsonValue& section = els[0]["report"];
-    EXPECT_EQ(lines(section["results"]),
-              (std::vector<std::string>{
-                  "1 neutral %UZginanie:%N", "2 neutral M%Dy%N = 1,00 kNm",
-                  "2 neutral %Ss%N%Dm,y,d%N = 12,00 MPa,     f%Dm,y,d%N = 14,77 MPa",
-                  "1 neutral Warunek nośności:", "2 navy %Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,813  <  1"}));
+    EXPECT_EQ(
+        lines(section["results"]),
+        (std::vector<std::string>{
+            "1 neutral %UZginanie:%N", "2 neutral M%Dy%N = 1,00 kNm",
+            "2 neutral %Ss%N%Dm,y,d%N = 12,00 MPa,     f%Dm,y,d%N = 14,77 MPa",
+            "1 neutral Warunek nośności:", "2 navy %Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,813  <  1"}));
     EXPECT_FALSE(section["exceeded"].Bool);
     ASSERT_GE(section["data"].Array.size(), 3u);
     EXPECT_EQ(line(section["data"][0]), "1 neutral %UWymiary przekroju:%N@@przekrój prostokątny");
@@ -322,7 +328,7 @@ TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
     MemorySettingsStore store;
     TElementRec e;
     SetElementDefaults(store, e);
-    e.Params.TimberClass.Set("C99");  // no such class: status 3
+    e.Params.TimberClass.Set("C99"); // no such class: status 3
     e.Name.Set("\"Belka\" \\ 1\tŻ");
     const std::string file = scratch.File("błąd.tmbd");
     ASSERT_TRUE(SaveProjectFile({"linia \"1\"", "\x01"}, file, {e}, 1, 0));
@@ -361,4 +367,4 @@ TEST_F(LumoraCalc, TextsEscapedErrorsAndBadArguments)
     EXPECT_EQ(RunTool(scratch, "--nieznana " + Quoted(file)).Exit, 2);
 }
 
-}  // namespace
+} // namespace

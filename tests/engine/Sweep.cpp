@@ -11,9 +11,11 @@
 #include <memory>
 #include <sstream>
 
-#include "project/CalcElement.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/RecordFields.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ResultFields.h"
@@ -51,17 +53,23 @@ const std::vector<const TRecordField*>& InputFields()
 std::int64_t TypeMin(TFieldType T)
 {
     switch (T) {
-    case TFieldType::U8: return 0;
-    case TFieldType::I16: return std::numeric_limits<std::int16_t>::min();
-    default: return std::numeric_limits<std::int32_t>::min();
+    case TFieldType::U8:
+        return 0;
+    case TFieldType::I16:
+        return std::numeric_limits<std::int16_t>::min();
+    default:
+        return std::numeric_limits<std::int32_t>::min();
     }
 }
 std::int64_t TypeMax(TFieldType T)
 {
     switch (T) {
-    case TFieldType::U8: return 255;
-    case TFieldType::I16: return std::numeric_limits<std::int16_t>::max();
-    default: return std::numeric_limits<std::int32_t>::max();
+    case TFieldType::U8:
+        return 255;
+    case TFieldType::I16:
+        return std::numeric_limits<std::int16_t>::max();
+    default:
+        return std::numeric_limits<std::int32_t>::max();
     }
 }
 
@@ -78,18 +86,37 @@ double Plausible(Rng& R, const TRecordField& F)
 double Wild(Rng& R, const TRecordField& F)
 {
     if (IsInteger(F.Type)) {
-        const std::array<std::int64_t, 7> picks = {
-            std::int64_t(F.Lo) - 1, std::int64_t(F.Hi) + 1, -1, TypeMin(F.Type), TypeMax(F.Type),
-            std::int64_t(F.Hi) + 2, UniformInt(R, TypeMin(F.Type), TypeMax(F.Type))};
+        const std::array<std::int64_t, 7> picks = {std::int64_t(F.Lo) - 1,
+                                                   std::int64_t(F.Hi) + 1,
+                                                   -1,
+                                                   TypeMin(F.Type),
+                                                   TypeMax(F.Type),
+                                                   std::int64_t(F.Hi) + 2,
+                                                   UniformInt(R, TypeMin(F.Type), TypeMax(F.Type))};
         const std::int64_t v = picks[std::size_t(UniformInt(R, 0, picks.size() - 1))];
         return double(std::min(std::max(v, TypeMin(F.Type)), TypeMax(F.Type)));
     }
     const double inf = std::numeric_limits<double>::infinity();
-    const std::array<double, 20> picks = {
-        0.0, -0.0, -1.0, -F.Hi, -1e6, 1e-300, 4.9e-324, -1e-300, 1e300, -1e300, 1e15,
-        std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e-9, F.Hi * 1e3,
-        F.Lo - (F.Hi - F.Lo), Uniform(R, -1e9, 1e9), std::numeric_limits<double>::max(),
-        std::numeric_limits<double>::min()};
+    const std::array<double, 20> picks = {0.0,
+                                          -0.0,
+                                          -1.0,
+                                          -F.Hi,
+                                          -1e6,
+                                          1e-300,
+                                          4.9e-324,
+                                          -1e-300,
+                                          1e300,
+                                          -1e300,
+                                          1e15,
+                                          std::numeric_limits<double>::quiet_NaN(),
+                                          inf,
+                                          -inf,
+                                          1e-9,
+                                          F.Hi * 1e3,
+                                          F.Lo - (F.Hi - F.Lo),
+                                          Uniform(R, -1e9, 1e9),
+                                          std::numeric_limits<double>::max(),
+                                          std::numeric_limits<double>::min()};
     return picks[std::size_t(UniformInt(R, 0, picks.size() - 1))];
 }
 
@@ -116,9 +143,9 @@ Change TextChange(std::string_view Name, const std::string& Utf8)
 std::string ClassName(Rng& R)
 {
     static const std::array<std::string, 6> user = {"U-sosna", "U-klejone", "U-mikro",
-                                                    "U-makro", "U-zero", "U-liściaste"};
-    static const std::array<std::string, 6> odd = {"", "C99", "c24", "GL24h ",
-                                                   std::string(255, 'x'), "Ż"};
+                                                    "U-makro", "U-zero",    "U-liściaste"};
+    static const std::array<std::string, 6> odd = {
+        "", "C99", "c24", "GL24h ", std::string(255, 'x'), "Ż"};
     const double u = Uniform(R, 0, 1);
     const auto& all = AllBuiltInClassNames();
     if (u < 0.7) return std::string(all[std::size_t(UniformInt(R, 0, all.size() - 1))]);
@@ -129,7 +156,7 @@ std::string ClassName(Rng& R)
 std::string SteelName(Rng& R)
 {
     static const std::array<std::string, 9> names = {"St3", "St0", "St4", "18G2", "18G2AV",
-                                                     "R35", "R45", "", "St3x"};
+                                                     "R35", "R45", "",    "St3x"};
     return names[std::size_t(UniformInt(R, 0, names.size() - 1))];
 }
 
@@ -146,8 +173,10 @@ const TElementRec& Defaults()
 
 void Apply(TElementRec& E, const Change& C)
 {
-    if (C.Field->Type == TFieldType::Text) SetRecordText(E, *C.Field, C.Utf8);
-    else SetRecordNumber(E, *C.Field, C.Number);
+    if (C.Field->Type == TFieldType::Text)
+        SetRecordText(E, *C.Field, C.Utf8);
+    else
+        SetRecordNumber(E, *C.Field, C.Number);
 }
 
 // The changes of one draw, in the order drawn.
@@ -170,8 +199,9 @@ std::vector<Change> DrawChanges(Rng& R)
             const TRecordField& f = *fp;
             out.push_back(NumberChange(f, Chance(R, pWild) ? Wild(R, f) : Plausible(R, f)));
         }
-        const int wild = mode <= 4 ? 0 : mode <= 7 ? int(UniformInt(R, 1, 3))
-                                                   : int(UniformInt(R, 5, 20));
+        const int wild = mode <= 4   ? 0
+                         : mode <= 7 ? int(UniformInt(R, 1, 3))
+                                     : int(UniformInt(R, 5, 20));
         for (int n = 0; n < wild; ++n) {
             const TRecordField& f = pickField();
             out.push_back(NumberChange(f, Wild(R, f)));
@@ -205,7 +235,7 @@ bool PrintsNonFinite(const std::string& S)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int CountFromEnvironment(int Default)
 {
@@ -241,7 +271,7 @@ const TSteel03200Service& SweepSteel()
     return Service;
 }
 
-}  // namespace
+} // namespace
 
 void InstallSweepUserClasses()
 {
@@ -249,10 +279,10 @@ void InstallSweepUserClasses()
         TKlasaDrewna k;
         k.Klasa = Name;
         // C24 characteristic values, scaled.
-        const double v[12] = {24e6, 14e6, 0.5e6, 21e6, 2.5e6, 2.5e6,
-                              11e9, 7.4e9, 0.37e9, 0.69e9, 350, 420};
-        double* f[12] = {&k.fmk, &k.ft0k, &k.ft90k, &k.fc0k, &k.fc90k, &k.fvk,
-                         &k.E0mean, &k.E005, &k.E90mean, &k.Gmean, &k.qk, &k.qmean};
+        const double v[12] = {24e6, 14e6,  0.5e6,  21e6,   2.5e6, 2.5e6,
+                              11e9, 7.4e9, 0.37e9, 0.69e9, 350,   420};
+        double* f[12] = {&k.fmk,    &k.ft0k, &k.ft90k,   &k.fc0k,  &k.fc90k, &k.fvk,
+                         &k.E0mean, &k.E005, &k.E90mean, &k.Gmean, &k.qk,    &k.qmean};
         for (int i = 0; i < 12; ++i) *f[i] = v[i] * Scale;
         k.typ = Kind;
         return k;
@@ -286,7 +316,7 @@ std::unique_ptr<TElementRec> Build(int Kind, const std::vector<Change>& Changes)
     return e;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
                                         const std::set<int>& Allowed, bool TracedToo)
@@ -294,7 +324,8 @@ std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
     const auto fails = [&](const std::vector<Change>& Changes) {
         int status = 0;
         std::string traced;
-        const std::string problem = CheckCalculation(*Build(Kind, Changes), Allowed, status, &traced);
+        const std::string problem =
+            CheckCalculation(*Build(Kind, Changes), Allowed, status, &traced);
         return !problem.empty() || (TracedToo && status == 0 && !traced.empty());
     };
     std::vector<Change> kept = ChangesOf(Kind, Seed, Index);
@@ -319,8 +350,8 @@ Draw MakeDraw(int Kind, std::uint64_t Seed, int Index)
     return d;
 }
 
-std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Allowed,
-                             int& Status, std::string* TracedNonFinite)
+std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Allowed, int& Status,
+                             std::string* TracedNonFinite)
 {
     CalcTrace trace;
     const auto result = std::make_unique<TWynikiObliczen>();
@@ -362,7 +393,7 @@ namespace {
 
 // What a calculation gave: everything a changed input could change.
 struct Outcome {
-    std::string Error;  // an exception or a kind without a calculation
+    std::string Error; // an exception or a kind without a calculation
     int Status = -1;
     std::vector<double> Doubles;
     std::vector<std::string> Trace;
@@ -393,12 +424,13 @@ Outcome Calculate(const TElementRec& E)
         o.Error = "exception";
     }
     o.Status = result->Status;
-    resultfields::ForEachDouble(*result, [&](const std::string&, double V) { o.Doubles.push_back(V); });
+    resultfields::ForEachDouble(*result,
+                                [&](const std::string&, double V) { o.Doubles.push_back(V); });
     o.Trace = trace.Lines();
     return o;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
                                            const std::set<std::string>& Skip, int& Read)
@@ -439,4 +471,4 @@ std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
     return findings;
 }
 
-}  // namespace sweep
+} // namespace sweep

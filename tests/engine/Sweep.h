@@ -18,7 +18,7 @@ namespace sweep {
 // The record of one sweep draw, and what was drawn (for the failure message).
 struct Draw {
     TElementRec Element;
-    std::vector<std::string> Changes;  // "Params.Width = -1e+300", ...
+    std::vector<std::string> Changes; // "Params.Width = -1e+300", ...
 };
 
 // Records per kind: LUMORA_SWEEP_COUNT when set, else Default.
@@ -38,8 +38,8 @@ Draw MakeDraw(int Kind, std::uint64_t Seed, int Index);
 // outside Allowed, a NaN or infinity in any double of the result, or a status 3 without
 // the error line. The first trace line that prints NaN or infinity goes to
 // TracedNonFinite: the results are what the checks read, but such a line is noted.
-std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Allowed,
-                             int& Status, std::string* TracedNonFinite = nullptr);
+std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Allowed, int& Status,
+                             std::string* TracedNonFinite = nullptr);
 
 // The fewest of draw Index's changes that still fail CheckCalculation, as texts: each
 // change is dropped in turn while the failure stays. With TracedToo a calculation that
@@ -56,4 +56,4 @@ std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
 std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
                                            const std::set<std::string>& Skip, int& Read);
 
-}  // namespace sweep
+} // namespace sweep

@@ -3,16 +3,18 @@
 // print NaN or infinity are counted and the first of each kind shown.
 // LUMORA_SWEEP_COUNT sets the records per kind (longer runs), LUMORA_SWEEP_SEED the seed.
 
-#include <gtest/gtest.h>
+#include "Sweep.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
-#include "Sweep.h"
-#include "engine/FixtureElements.h"
+#include <gtest/gtest.h>
+
 #include "model/record/ElementTexts.h"
+
+#include "engine/FixtureElements.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr int kDefaultCount = 200;
 
 struct KindCase {
     int Kind;
-    std::set<int> Statuses;  // what the kind's calculation may return
+    std::set<int> Statuses; // what the kind's calculation may return
 };
 
 void PrintTo(const KindCase& C, std::ostream* Os) { *Os << "kind " << C.Kind; }
@@ -42,26 +44,27 @@ TEST_P(Sweep, EveryDrawEndsInAStatusWithFiniteResults)
 
     std::map<int, int> byStatus;
     int failures = 0;
-    int tracedNonFinite[2] = {0, 0};  // by status 0 or not
+    int tracedNonFinite[2] = {0, 0}; // by status 0 or not
     for (int i = 0; i < count; ++i) {
         const sweep::Draw d = sweep::MakeDraw(c.Kind, seed, i);
         int status = -1;
         std::string traced;
-        const std::string problem =
-            sweep::CheckCalculation(d.Element, c.Statuses, status, &traced);
+        const std::string problem = sweep::CheckCalculation(d.Element, c.Statuses, status, &traced);
         ++byStatus[status];
         if (!traced.empty() && tracedNonFinite[status == 0]++ == 0) {
             std::cout << "[ sweep    ] draw " << i << ", status " << status << ", traced \""
                       << traced << "\"";
             if (status == 0)
-                for (const std::string& t : sweep::MinimalChanges(c.Kind, seed, i, c.Statuses, true))
+                for (const std::string& t :
+                     sweep::MinimalChanges(c.Kind, seed, i, c.Statuses, true))
                     std::cout << "\n[ sweep    ]     " << t;
             std::cout << "\n";
         }
         if (problem.empty()) continue;
         if (++failures <= 5) {
             std::ostringstream msg;
-            msg << "draw " << i << " (seed " << seed << ", status " << status << "): " << problem << "\n  made by:";
+            msg << "draw " << i << " (seed " << seed << ", status " << status << "): " << problem
+                << "\n  made by:";
             for (const std::string& t : sweep::MinimalChanges(c.Kind, seed, i, c.Statuses))
                 msg << "\n    " << t;
             ADD_FAILURE() << msg.str();
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Sweep,
                                          KindCase{9, {0, 1, 3}}),
                          [](const auto& Info) { return "Kind" + std::to_string(Info.param.Kind); });
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -107,7 +110,7 @@ constexpr int kFixtureStride = 4;
 constexpr int kDrawStarts = 0;
 #endif
 
-}  // namespace
+} // namespace
 
 // Each element of the fixture that calculates, and some draws of the sweep that do: every
 // number field the calculation reads, set alone to NaN or to an infinity, is refused with
@@ -126,8 +129,8 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
             int status = -1;
             if (!sweep::CheckCalculation(d.Element, {0}, status).empty()) continue;
             ++found;
-            starts.emplace_back("draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")",
-                                d.Element);
+            starts.emplace_back(
+                "draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")", d.Element);
         }
     }
 
@@ -159,10 +162,10 @@ TEST(SweepFindings, CombinationThatIsNotANumberFailsTheCalculation)
     const sweep::Draw d = sweep::MakeDraw(3, 7, 1038);
     int status = -1;
     std::string traced;
-    const std::string problem = sweep::CheckCalculation(d.Element, {0, 1, 2, 3, 21}, status,
-                                                        &traced);
+    const std::string problem =
+        sweep::CheckCalculation(d.Element, {0, 1, 2, 3, 21}, status, &traced);
     EXPECT_EQ(problem, "");
     EXPECT_EQ(status, 3) << "traced: " << traced;
 }
 
-}  // namespace
+} // namespace

@@ -1,17 +1,21 @@
 // The dispatch by kind: what it calculates, what it leaves alone, and the services it runs
 // the calculations on.
 
-#include <gtest/gtest.h>
+#include "project/CalcElement.h"
 
 #include <memory>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "model/record/ElementTexts.h"
+
+#include "materials/timber/BuiltInTimber.h"
+
 #include "analysis/beam/Fixtures.h"
 #include "analysis/common/CalcStatus.h"
 #include "analysis/section/SectionFixture.h"
-#include "materials/timber/BuiltInTimber.h"
-#include "model/record/ElementTexts.h"
-#include "project/CalcElement.h"
+
 #include "project/ElementDefaults.h"
 
 namespace {
@@ -128,14 +132,14 @@ TEST(CalcElement, SteelGradesOfThePassedService)
     P.My = 10;
     P.EffectiveSpan = 4;
     P.DeflectionLimit = -1;
-    DefaultLoadBlock(E.Extra);  // channel C 80
+    DefaultLoadBlock(E.Extra); // channel C 80
     E.Extra.ReinforcedCheck = 1;
     E.Extra.Myk = 7;
     E.Extra.SteelGrade.Set("Stal próbna");
 
     TDispatch d;
     EXPECT_TRUE(d.Run(E));
-    EXPECT_EQ(d.Result->Status, StatusCalcError);  // not a grade of the service
+    EXPECT_EQ(d.Result->Status, StatusCalcError); // not a grade of the service
     d.Steel.Rows.push_back({"Stal próbna", "16", "235", "360", "215"});
     EXPECT_TRUE(d.Run(E));
     EXPECT_EQ(d.Result->Status, StatusOk);
@@ -154,4 +158,4 @@ TEST(CalcElement, BeamOnThePassedEngine)
     EXPECT_GT(d.Statics->Lines().Count(), 0u);
 }
 
-}  // namespace
+} // namespace

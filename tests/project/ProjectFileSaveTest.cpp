@@ -1,24 +1,26 @@
 // Saving never destroys the old file: a failed write leaves it as it was and says so.
 
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <string>
 #include <vector>
 
-#include "FileFixture.h"
+#include <gtest/gtest.h>
+
+#include "model/text/FakeMessageBox.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
-#include "model/text/FakeMessageBox.h"
+
+#include "FileFixture.h"
 
 namespace {
 
-TTarnList Elements(int n) {
+TTarnList Elements(int n)
+{
     MemorySettingsStore s;
     TTarnList list(n);
     for (TElementRec& e : list) SetElementDefaults(s, e);
@@ -28,14 +30,16 @@ TTarnList Elements(int n) {
 // Files larger than Limit bytes cannot be written while it is alive, as on a full disk.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t Limit) {
+    explicit FileSizeLimit(rlim_t Limit)
+    {
         old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &old_);
         rlimit l = old_;
         l.rlim_cur = Limit;
         setrlimit(RLIMIT_FSIZE, &l);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         setrlimit(RLIMIT_FSIZE, &old_);
         std::signal(SIGXFSZ, old_signal_);
     }
@@ -45,20 +49,21 @@ private:
     void (*old_signal_)(int);
 };
 
-}  // namespace
+} // namespace
 
-TEST(ProjectFileSave, FullDiskKeepsTheOldFile) {
+TEST(ProjectFileSave, FullDiskKeepsTheOldFile)
+{
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
     FakeMessageBox box;
     bool saved;
     {
-        FileSizeLimit limit(30000);  // three records are 73,140 bytes
+        FileSizeLimit limit(30000); // three records are 73,140 bytes
         saved = SaveProjectFile({"opis"}, file, Elements(3), 3, 0);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(dir.Read("dach.tmbd"), "STARY PLIK");
-    EXPECT_EQ(dir.EntryCount(), 1u);  // no temporary file left behind
+    EXPECT_EQ(dir.EntryCount(), 1u); // no temporary file left behind
     ASSERT_EQ(box.Count(), 1u);
     EXPECT_EQ(box.Last().Instruction, "Błąd zapisu pliku.");
     EXPECT_EQ(box.Last().Content, "Nie zapisano pliku dach.tmbd. Brak miejsca na dysku.");
@@ -70,7 +75,8 @@ TEST(ProjectFileSave, FullDiskKeepsTheOldFile) {
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
-TEST(ProjectFileSave, ReadOnlyFolderKeepsTheOldFile) {
+TEST(ProjectFileSave, ReadOnlyFolderKeepsTheOldFile)
+{
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
     chmod(dir.Dir().c_str(), 0555);
@@ -83,7 +89,8 @@ TEST(ProjectFileSave, ReadOnlyFolderKeepsTheOldFile) {
               "Nie zapisano pliku dach.tmbd. Brak uprawnień do zapisu w tym folderze.");
 }
 
-TEST(ProjectFileSave, MissingFolderOrBadCountIsReported) {
+TEST(ProjectFileSave, MissingFolderOrBadCountIsReported)
+{
     ScratchDir dir;
     FakeMessageBox box;
     EXPECT_FALSE(SaveProjectFile({}, dir.File("brak/x.tmbd"), Elements(1), 1, 0));
@@ -98,7 +105,8 @@ TEST(ProjectFileSave, MissingFolderOrBadCountIsReported) {
     EXPECT_EQ(dir.EntryCount(), 0u);
 }
 
-TEST(ProjectFileSave, ReplacingAFileKeepsItsPermissions) {
+TEST(ProjectFileSave, ReplacingAFileKeepsItsPermissions)
+{
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("x"));
     chmod(file.c_str(), 0640);
@@ -110,7 +118,8 @@ TEST(ProjectFileSave, ReplacingAFileKeepsItsPermissions) {
     EXPECT_EQ(st.st_size, 24380);
 }
 
-TEST(ProjectFileSave, ReadOnlyFileIsRefusedWithItsReason) {
+TEST(ProjectFileSave, ReadOnlyFileIsRefusedWithItsReason)
+{
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
     chmod(file.c_str(), 0444);
@@ -123,7 +132,8 @@ TEST(ProjectFileSave, ReadOnlyFileIsRefusedWithItsReason) {
     EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
-TEST(ProjectFileSave, SavingThroughALinkKeepsTheLinkAndUpdatesItsFile) {
+TEST(ProjectFileSave, SavingThroughALinkKeepsTheLinkAndUpdatesItsFile)
+{
     ScratchDir dir;
     std::filesystem::create_directory(dir.File("projekty"));
     dir.Write("projekty/dach.tmbd", std::string("STARY PLIK"));

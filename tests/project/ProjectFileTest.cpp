@@ -1,16 +1,19 @@
-#include <gtest/gtest.h>
+#include "project/ProjectFile.h"
 
 #include <cstring>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-#include "FileFixture.h"
-#include "project/ElementDefaults.h"
-#include "project/MemorySettingsStore.h"
-#include "project/ProjectFile.h"
+#include <gtest/gtest.h>
+
 #include "model/text/FakeMessageBox.h"
 #include "model/text/SpecialFiles.h"
+
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+
+#include "FileFixture.h"
 
 namespace {
 
@@ -18,7 +21,8 @@ using Lines = std::vector<std::string>;
 
 // Three elements that differ everywhere the writer leaves alone, reserved bytes and
 // bytes past the ends of the strings included.
-TTarnList ThreeElements() {
+TTarnList ThreeElements()
+{
     MemorySettingsStore s;
     TTarnList list(3);
     for (int k = 0; k < 3; ++k) {
@@ -39,13 +43,15 @@ TTarnList ThreeElements() {
 }
 
 // What the writer sets: the first record's tag, count and active index (12 bytes).
-bool SameApartFromHeader(const TElementRec& a, const TElementRec& b, bool first) {
+bool SameApartFromHeader(const TElementRec& a, const TElementRec& b, bool first)
+{
     const std::size_t from = first ? 12 : 0;
     return std::memcmp(reinterpret_cast<const char*>(&a) + from,
                        reinterpret_cast<const char*>(&b) + from, sizeof a - from) == 0;
 }
 
-TTarnList PreviousProject() {
+TTarnList PreviousProject()
+{
     MemorySettingsStore s;
     TTarnList p(1);
     SetElementDefaults(s, p[0]);
@@ -53,9 +59,10 @@ TTarnList PreviousProject() {
     return p;
 }
 
-}  // namespace
+} // namespace
 
-TEST(ProjectFile, Version22RoundTripsByteForByte) {
+TEST(ProjectFile, Version22RoundTripsByteForByte)
+{
     ScratchDir dir;
     FakeMessageBox box;
     const TTarnList saved = ThreeElements();
@@ -81,10 +88,11 @@ TEST(ProjectFile, Version22RoundTripsByteForByte) {
     EXPECT_EQ(loaded[0].ActiveIndex, 2);
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(SameApartFromHeader(saved[k], loaded[k], k == 0)) << k;
     EXPECT_EQ(read, comments);
-    EXPECT_EQ(std::string(saved[1].VersionTag, 4), "xxxx");  // the caller's list is not changed
+    EXPECT_EQ(std::string(saved[1].VersionTag, 4), "xxxx"); // the caller's list is not changed
 }
 
-TEST(ProjectFile, EmptyDescriptionWritesNothingAndReadsAsOneEmptyLine) {
+TEST(ProjectFile, EmptyDescriptionWritesNothingAndReadsAsOneEmptyLine)
+{
     ScratchDir dir;
     FakeMessageBox box;
     TTarnList one = ThreeElements();
@@ -98,7 +106,8 @@ TEST(ProjectFile, EmptyDescriptionWritesNothingAndReadsAsOneEmptyLine) {
     EXPECT_EQ(read, Lines{""});
 }
 
-TEST(ProjectFile, DescriptionLinesEndAtCrLfOrALoneCr) {
+TEST(ProjectFile, DescriptionLinesEndAtCrLfOrALoneCr)
+{
     struct Case {
         std::string bytes;
         Lines lines;
@@ -108,11 +117,11 @@ TEST(ProjectFile, DescriptionLinesEndAtCrLfOrALoneCr) {
         {"abc", {"abc"}},
         {"a\r\nb", {"a", "b"}},
         {"a\r\n", {"a", ""}},
-        {"a\rb", {"a", "b"}},        // the byte after a lone CR is kept
-        {"a\r", {"a", ""}},          // a final CR is accepted
+        {"a\rb", {"a", "b"}}, // the byte after a lone CR is kept
+        {"a\r", {"a", ""}},   // a final CR is accepted
         {"\r\r\n", {"", "", ""}},
-        {"a\nb", {"a\nb"}},          // a lone LF belongs to the line
-        {"\xB3\xF3\xBF", {"łóż"}},   // Windows-1250
+        {"a\nb", {"a\nb"}},        // a lone LF belongs to the line
+        {"\xB3\xF3\xBF", {"łóż"}}, // Windows-1250
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitTextLines(c.bytes.data(), c.bytes.size()), c.lines) << c.bytes;
@@ -122,14 +131,15 @@ TEST(ProjectFile, DescriptionLinesEndAtCrLfOrALoneCr) {
     Lines lines;
     ASSERT_TRUE(LoadTextLines(lines, f, 3));
     EXPECT_EQ(lines, (Lines{"A", "B"}));
-    ASSERT_TRUE(LoadTextLines(lines, f, 7));  // at the end
+    ASSERT_TRUE(LoadTextLines(lines, f, 7)); // at the end
     EXPECT_EQ(lines, Lines{""});
     ASSERT_TRUE(LoadTextLines(lines, f, 1000));
     EXPECT_EQ(lines, Lines{""});
     EXPECT_FALSE(LoadTextLines(lines, dir.File("none.txt"), 0));
 }
 
-TEST(ProjectFile, ActiveIndexOutsideTheElementsReadsAsZero) {
+TEST(ProjectFile, ActiveIndexOutsideTheElementsReadsAsZero)
+{
     ScratchDir dir;
     FakeMessageBox box;
     for (std::int32_t active : {3, -1, 1000000}) {
@@ -150,7 +160,8 @@ TEST(ProjectFile, ActiveIndexOutsideTheElementsReadsAsZero) {
 }
 
 // Every failure of reading: its message, and the caller's project kept as it was.
-TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject) {
+TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject)
+{
     ScratchDir dir;
     const TTarnList good = ThreeElements();
     auto v22 = [&](std::int32_t count, int records) {
@@ -163,7 +174,7 @@ TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject) {
     const std::string notOurs = "Nie mogę odczytać pliku!";
     struct Case {
         const char* what;
-        std::string file;  // "" = no such file
+        std::string file; // "" = no such file
         std::string instruction;
         std::string content;
     };
@@ -178,8 +189,7 @@ TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject) {
          "Plik c.tmbd nie jest plikiem utworzonym przez ten program!"},
         {"version 12", dir.Write("d.tmbd", std::string("01.2") + std::string(30000, '\0')), notOurs,
          "Plik d.tmbd nie jest plikiem utworzonym przez ten program!"},
-        {"5 elements, 4 records", dir.Write("e.tmbd", v22(5, 4)), "Błąd odczytu pliku.",
-         "e.tmbd"},
+        {"5 elements, 4 records", dir.Write("e.tmbd", v22(5, 4)), "Błąd odczytu pliku.", "e.tmbd"},
         {"count 0", dir.Write("f.tmbd", v22(0, 2)), "Błąd odczytu pliku.", "f.tmbd"},
         {"count negative", dir.Write("g.tmbd", v22(-3, 2)), "Błąd odczytu pliku.", "g.tmbd"},
         {"count far beyond the file", dir.Write("h.tmbd", v22(0x7FFFFFFF, 1)),
@@ -218,7 +228,8 @@ TEST(ProjectFile, ReadFailuresShowTheirMessageAndKeepTheProject) {
     EXPECT_EQ(GetFileVersionTag(dir.File("d.tmbd")), 12);
 }
 
-TEST(ProjectFile, FifoDeviceOrHugeFileIsAReadError) {
+TEST(ProjectFile, FifoDeviceOrHugeFileIsAReadError)
+{
     ScratchDir dir;
     ASSERT_TRUE(MakeFifo(dir.File("fifo.tmbd")));
     std::filesystem::create_symlink("/dev/zero", dir.File("zero.tmbd"));
@@ -254,7 +265,8 @@ TEST(ProjectFile, FifoDeviceOrHugeFileIsAReadError) {
     }
 }
 
-TEST(ProjectFile, ProjectTooLargeToReadIsNotWritten) {
+TEST(ProjectFile, ProjectTooLargeToReadIsNotWritten)
+{
     ScratchDir dir;
     const std::string file = dir.Write("dach.tmbd", std::string("STARY PLIK"));
     FakeMessageBox box;

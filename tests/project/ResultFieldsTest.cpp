@@ -1,7 +1,7 @@
 // The field table of the result record against the record's layout, and the record's
 // finiteness check against the table.
 
-#include <gtest/gtest.h>
+#include "project/ResultFields.h"
 
 #include <cmath>
 #include <cstddef>
@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "analysis/common/CalcStatus.h"
-#include "project/ResultFields.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void ExpectCovers(const std::vector<Span>& L)
         << "a member is missing after " << L.back().Name;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ResultFields, TablesCoverEveryMemberInOrder)
 {
@@ -82,8 +83,8 @@ TEST(ResultFields, AllFieldsFiniteSeesEveryDouble)
     ASSERT_GT(paths.size(), 500u);
     ASSERT_TRUE(AllFieldsFinite(TWynikiObliczen{}));
 
-    for (const double bad : {std::numeric_limits<double>::quiet_NaN(),
-                             -std::numeric_limits<double>::infinity()}) {
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
         for (std::size_t k = 0; k < paths.size(); ++k) {
             TWynikiObliczen R;
             std::size_t i = 0;

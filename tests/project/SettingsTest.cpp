@@ -1,21 +1,25 @@
-#include <gtest/gtest.h>
+#include "project/Settings.h"
 
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "project/MemorySettingsStore.h"
-#include "project/Settings.h"
+#include <gtest/gtest.h>
+
 #include "model/text/NumberFormat.h"
+
+#include "project/MemorySettingsStore.h"
 
 namespace {
 
-void SetParam(MemorySettingsStore& s, const std::string& name, const std::string& value) {
+void SetParam(MemorySettingsStore& s, const std::string& name, const std::string& value)
+{
     s.Write(kBrenlowKey, kParamsSection, name, value);
 }
 
-void SetRys(MemorySettingsStore& s, const std::string& name, const std::string& value) {
+void SetRys(MemorySettingsStore& s, const std::string& name, const std::string& value)
+{
     s.Write(kProductKey, kAdvancedSection, name, value);
 }
 
@@ -25,9 +29,10 @@ struct SeparatorGuard {
     ~SeparatorGuard() { SetDecimalSeparator(saved); }
 };
 
-}  // namespace
+} // namespace
 
-TEST(Settings, EmptyStoreGivesEveryDefault) {
+TEST(Settings, EmptyStoreGivesEveryDefault)
+{
     MemorySettingsStore s;
     TCommonParams p;
     p.FontName = "x";
@@ -45,10 +50,11 @@ TEST(Settings, EmptyStoreGivesEveryDefault) {
     // The file dialogs start in the last used folder, by default the program's folder.
     EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "/opt/lumora/");
     EXPECT_EQ(GetCellBackgroundColor(s, 0xFFFFFF), 0xA8EEECu);
-    EXPECT_EQ(s.Size(), 0u);  // reading writes nothing
+    EXPECT_EQ(s.Size(), 0u); // reading writes nothing
 }
 
-TEST(Settings, StoredValuesOutsideTheirRangeReadAsDefaults) {
+TEST(Settings, StoredValuesOutsideTheirRangeReadAsDefaults)
+{
     struct Case {
         const char* name;
         const char* text;
@@ -87,7 +93,8 @@ TEST(Settings, StoredValuesOutsideTheirRangeReadAsDefaults) {
     EXPECT_EQ(GetCellBackgroundColor(s, 0x123456), 0x123456u);
 }
 
-TEST(Settings, FontChoiceIsReadBack) {
+TEST(Settings, FontChoiceIsReadBack)
+{
     MemorySettingsStore s;
     ASSERT_TRUE(WriteReportFont(s, "Liberation Serif", 24));
     ASSERT_TRUE(WriteTraceFont(s, "DejaVu Sans Mono", 18));
@@ -101,14 +108,15 @@ TEST(Settings, FontChoiceIsReadBack) {
     EXPECT_EQ(size, 18);
 }
 
-TEST(Settings, LastDirectoryFollowsOpenDirTyp) {
+TEST(Settings, LastDirectoryFollowsOpenDirTyp)
+{
     MemorySettingsStore s;
     StoreLastDirectory(s, "/home/ana/projekty/dach.tmbd");
     EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
               "/home/ana/projekty/dach.tmbd");
     EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "/home/ana/projekty/");
 
-    StoreLastDirectory(s, "");  // an empty name is not stored
+    StoreLastDirectory(s, ""); // an empty name is not stored
     EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
               "/home/ana/projekty/dach.tmbd");
 
@@ -119,7 +127,8 @@ TEST(Settings, LastDirectoryFollowsOpenDirTyp) {
     EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "");
 }
 
-TEST(Settings, PlacementStoresHeightUnderWidthAndReadsBack) {
+TEST(Settings, PlacementStoresHeightUnderWidthAndReadsBack)
+{
     MemorySettingsStore s;
     TFormPlacement p{10, 20, 300, 400};
     ASSERT_TRUE(WriteFormPlacement(s, "Timber03150", p));
@@ -142,7 +151,8 @@ TEST(Settings, PlacementStoresHeightUnderWidthAndReadsBack) {
     EXPECT_FALSE(WriteFormPlacement(s, "Steel03200", p));
 }
 
-TEST(Settings, PlacementOnAScreen) {
+TEST(Settings, PlacementOnAScreen)
+{
     struct Case {
         const char* what;
         TFormPlacement p;
@@ -173,7 +183,8 @@ TEST(Settings, PlacementOnAScreen) {
     }
 }
 
-TEST(Settings, DrawingLayoutDefaultsAndStoredTexts) {
+TEST(Settings, DrawingLayoutDefaultsAndStoredTexts)
+{
     const double w[9] = {6, 8, 10, 14, 10, 10, 6, 10, 6};
     const double h[9] = {5, 5, 7, 7, 6, 4, 5, 6, 6};
     MemorySettingsStore s;
@@ -197,11 +208,12 @@ TEST(Settings, DrawingLayoutDefaultsAndStoredTexts) {
         EXPECT_EQ(l.Pairs[3].Height, 7.25) << sep;
         EXPECT_EQ(l.Pairs[4].Width, 0) << sep;
         EXPECT_EQ(l.Pairs[8].Width, 11) << sep;
-        EXPECT_EQ(l.Pairs[8].Height, 6) << sep;  // Y missing: the default
+        EXPECT_EQ(l.Pairs[8].Height, 6) << sep; // Y missing: the default
     }
 }
 
-TEST(Settings, DrawingLayoutReadErrorKeepsWhatWasRead) {
+TEST(Settings, DrawingLayoutReadErrorKeepsWhatWasRead)
+{
     MemorySettingsStore s;
     SetRys(s, "Rys1 X", "9");
     SetRys(s, "Rys2 X", "9");
@@ -212,16 +224,17 @@ TEST(Settings, DrawingLayoutReadErrorKeepsWhatWasRead) {
     EXPECT_EQ(l.Pairs[0].Width, 9);
     EXPECT_EQ(l.Pairs[1].Width, 9);
     EXPECT_EQ(l.Pairs[1].Height, 5);
-    EXPECT_EQ(l.Pairs[2].Width, 10);  // not read any more
+    EXPECT_EQ(l.Pairs[2].Width, 10); // not read any more
 }
 
-TEST(Settings, DrawingLayoutWrittenWithOneDecimal) {
+TEST(Settings, DrawingLayoutWrittenWithOneDecimal)
+{
     SeparatorGuard guard;
     SetDecimalSeparator(',');
     MemorySettingsStore s;
     TDrawingLayout l;
     DefaultDrawingLayout(l);
-    l.Pairs[0].Width = 12.25;  // exact in binary; halves go away from zero
+    l.Pairs[0].Width = 12.25; // exact in binary; halves go away from zero
     l.Pairs[8].Height = 19.96;
     ASSERT_TRUE(WriteDrawingLayout(s, std::string(kProductKey), l));
     EXPECT_EQ(s.Get(kProductKey, kAdvancedSection, "Rys1 X"), "12,3");
@@ -234,21 +247,30 @@ TEST(Settings, DrawingLayoutWrittenWithOneDecimal) {
     EXPECT_EQ(r.Pairs[8].Height, 20.0);
 }
 
-TEST(Settings, DrawingSizesClampToThePrintRange) {
+TEST(Settings, DrawingSizesClampToThePrintRange)
+{
     const std::vector<std::pair<double, double>> cases = {
-        {0, 3}, {-4, 3}, {2.9, 3}, {3, 3}, {12.5, 12.5}, {20, 20}, {20.1, 20}, {1e300, 20},
-        {std::numeric_limits<double>::quiet_NaN(), 3}};
+        {0, 3},     {-4, 3},      {2.9, 3},
+        {3, 3},     {12.5, 12.5}, {20, 20},
+        {20.1, 20}, {1e300, 20},  {std::numeric_limits<double>::quiet_NaN(), 3}};
     for (auto [in, out] : cases) EXPECT_EQ(ClampDrawingSize(in), out) << in;
 }
 
 // The names, sections and stored forms files already written hold: each value read from
 // its literal name, and written back in the same form.
-TEST(Settings, EveryValueUnderItsStoredNameAndForm) {
+TEST(Settings, EveryValueUnderItsStoredNameAndForm)
+{
     MemorySettingsStore s;
     const std::vector<std::pair<const char*, const char*>> stored = {
-        {"DefaultName", "inż. Jan Kowalski"}, {"Directory", "/dane/"}, {"OpenDirTyp", "2"},
-        {"LastUsedDirectory", "/dane/dach.tmbd"}, {"FontName", "Times"}, {"FontSize", "22"},
-        {"FontName PW", "Courier"}, {"FontSize PW", "18"}, {"UserBackgroundCellColor", "0"},
+        {"DefaultName", "inż. Jan Kowalski"},
+        {"Directory", "/dane/"},
+        {"OpenDirTyp", "2"},
+        {"LastUsedDirectory", "/dane/dach.tmbd"},
+        {"FontName", "Times"},
+        {"FontSize", "22"},
+        {"FontName PW", "Courier"},
+        {"FontSize PW", "18"},
+        {"UserBackgroundCellColor", "0"},
         {"BackgroundCellColor", "65280"},
     };
     for (const auto& [name, value] : stored) SetParam(s, name, value);

@@ -1,6 +1,6 @@
 // The render tests: one program, headless, with the fonts fixed so text metrics are the
 // same on every machine.
-#include "drawing/TextMetrics.h"
+#include <cstdlib>
 
 #include <QDir>
 #include <QFontDatabase>
@@ -8,9 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "drawing/TextMetrics.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     // The metric-compatible faces the drawings rely on, loaded from their files so that

@@ -1,12 +1,13 @@
 // Data lines of beams and the data section of fastener joints, written from the note's
 // format; the material and property texts are the timber module's own.
 
+#include <gtest/gtest.h>
+
+#include "materials/timber/DesignFactors.h"
+
 #include "report/DaneLines.h"
 
 #include "ReportFixture.h"
-#include "materials/timber/DesignFactors.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,44 +20,47 @@ struct BeamData : ::testing::Test {
     TKlasaDrewna klasa1{}, klasa2{};
     std::unique_ptr<TReportBlock> block = std::make_unique<TReportBlock>();
 
-    Lines Build(int first = 1) {
+    Lines Build(int first = 1)
+    {
         BuildDaneLines(1, 2, 3, *e, klasa1, klasa2, *block);
-        for (int i = 1; i <= block->Count; ++i)
-            EXPECT_EQ(block->Line(i).Color, clBtnText);
+        for (int i = 1; i <= block->Count; ++i) EXPECT_EQ(block->Line(i).Color, clBtnText);
         return Shown(*block, first);
     }
-    static std::string Duration(int c) {
+    static std::string Duration(int c)
+    {
         std::string s;
         KlasaObciazeniaName(c, s);
         return s;
     }
 };
 
-TEST_F(BeamData, ContinuousBeamAfterItsSectionAndTimber) {
+TEST_F(BeamData, ContinuousBeamAfterItsSectionAndTimber)
+{
     auto& p = e->Params;
     p.BeamScheme = 2, p.EffectiveSpan = 4.5, p.SupportWidth = 12, p.Renovation = 1;
     p.BeamDeadLoad = 1.25, p.BeamDeadGammaF = 1.1, p.BeamSelfWeight = 1;
     p.BeamVariableLoad = 3, p.BeamVariableGammaF = 1.4, p.BeamVariableDuration = 2;
     p.LoadLevel = 0.5;
-    EXPECT_EQ(Build(8),
-              (Lines{
-                  {"%UGeometria:%N", N, true},
-                  {"Belka trójprzęsłowa", N, false},
-                  {"Rozpiętość przęsła @@l%Deff%N = 4,50 m", N, false},
-                  {"Szerokość podpór @@b = 12,0 cm", N, false},
-                  {"element w remontowanym obiekcie starym", N, false},
-                  {"%UObciążenia belki:%N", N, true},
-                  {"Obciążenie stałe g%Dk%N = 1,25 kN/m;  %Sg%N%Df%N = 1,10", N, false},
-                  {" - uwzględniono ciężar własny belki", N, false},
-                  {"Obciążenie zmienne  q%Dk%N = 3,00 kN/m;  %Sg%N%Df%N = 1,40", N, false},
-                  {" - klasa trwania obciążenia zmiennego: @@" + Duration(2), N, false},
-                  {" - poziom przyłożenia obciążenia: @@na górnej (ściskanej) powierzchni", N,
-                   false},
-              }));
+    EXPECT_EQ(
+        Build(8),
+        (Lines{
+            {"%UGeometria:%N", N, true},
+            {"Belka trójprzęsłowa", N, false},
+            {"Rozpiętość przęsła @@l%Deff%N = 4,50 m", N, false},
+            {"Szerokość podpór @@b = 12,0 cm", N, false},
+            {"element w remontowanym obiekcie starym", N, false},
+            {"%UObciążenia belki:%N", N, true},
+            {"Obciążenie stałe g%Dk%N = 1,25 kN/m;  %Sg%N%Df%N = 1,10", N, false},
+            {" - uwzględniono ciężar własny belki", N, false},
+            {"Obciążenie zmienne  q%Dk%N = 3,00 kN/m;  %Sg%N%Df%N = 1,40", N, false},
+            {" - klasa trwania obciążenia zmiennego: @@" + Duration(2), N, false},
+            {" - poziom przyłożenia obciążenia: @@na górnej (ściskanej) powierzchni", N, false},
+        }));
     EXPECT_EQ(block->Line(4).Text, "%UDrewno:%N");
 }
 
-TEST_F(BeamData, SingleSpanWithoutSelfWeight) {
+TEST_F(BeamData, SingleSpanWithoutSelfWeight)
+{
     const auto t = Texts((Build(), *block), 8);
     ASSERT_EQ(t.size(), 9u);
     EXPECT_EQ(t[1], "Belka jednoprzęsłowa");
@@ -67,7 +71,8 @@ TEST_F(BeamData, SingleSpanWithoutSelfWeight) {
 // ---- fastener joints ----
 
 struct FastenerData : BeamData {
-    void SetUp() override {
+    void SetUp() override
+    {
         e = ZeroElement(KindFastener);
         e->Params.TimberType = 0;
         e->Params.ServiceClass = 1;
@@ -79,19 +84,22 @@ struct FastenerData : BeamData {
         c.Angle1 = 30, c.Angle2 = 90;
         c.FastenerKind = 1;
     }
-    std::string Material(int type, const std::string& cls) {
+    std::string Material(int type, const std::string& cls)
+    {
         std::string m;
         OpisMaterialu(type, cls, false, m);
         return m;
     }
-    std::string Props(const TKlasaDrewna& k) {
+    std::string Props(const TKlasaDrewna& k)
+    {
         std::string s;
         OpisWlasciwosci(k, s);
         return s;
     }
 };
 
-TEST_F(FastenerData, BoltInASteelTimberJointUnderLateralLoad) {
+TEST_F(FastenerData, BoltInASteelTimberJointUnderLateralLoad)
+{
     e->Connection.JointType = 1;
     e->Connection.SteelTimberType = 2;
     klasa1.fmk = 24e6;
@@ -117,7 +125,8 @@ TEST_F(FastenerData, BoltInASteelTimberJointUnderLateralLoad) {
     EXPECT_EQ(block->Line(7).Text.substr(0, 6), "Drewno");
 }
 
-TEST_F(FastenerData, BoltInATimberTimberJointShowsBothMembers) {
+TEST_F(FastenerData, BoltInATimberTimberJointShowsBothMembers)
+{
     e->Connection.JointType = 0;
     e->Connection.TimberTimberType = 1;
     const auto t = Texts((Build(), *block), 1);
@@ -133,7 +142,8 @@ TEST_F(FastenerData, BoltInATimberTimberJointShowsBothMembers) {
     EXPECT_EQ(Texts((Build(), *block), 1)[4], "Złącze jednocięte");
 }
 
-TEST_F(FastenerData, AxialNailWithAnUnlimitedMemberAndNoAngles) {
+TEST_F(FastenerData, AxialNailWithAnUnlimitedMemberAndNoAngles)
+{
     e->Connection.FastenerKind = 4;
     e->Connection.JointType = 2;
     e->Params.UnlimitedThickness = 1;
@@ -154,7 +164,8 @@ TEST_F(FastenerData, AxialNailWithAnUnlimitedMemberAndNoAngles) {
               }));
 }
 
-TEST_F(FastenerData, AxialScrewIntoSteelShowsTheMemberThicknessAndThePlate) {
+TEST_F(FastenerData, AxialScrewIntoSteelShowsTheMemberThicknessAndThePlate)
+{
     e->Connection.FastenerKind = 2;
     e->Connection.JointType = 3;
     const auto t = Texts((Build(), *block), 1);
@@ -165,7 +176,8 @@ TEST_F(FastenerData, AxialScrewIntoSteelShowsTheMemberThicknessAndThePlate) {
     EXPECT_EQ(t[8], "%UPłytka stalowa:%N");
 }
 
-TEST_F(FastenerData, FastenerTextsAndAnEmptyKindKeepsItsLine) {
+TEST_F(FastenerData, FastenerTextsAndAnEmptyKindKeepsItsLine)
+{
     const std::pair<int, const char*> kinds[] = {
         {3, "gwóźdź gładki (z nawierconym otworem)  16,0x160 mm"},
         {5, "gwóźdź pierściowy lub śrubowy (z nawierconym otworem)  16,0x160 mm"},

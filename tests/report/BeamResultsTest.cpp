@@ -2,12 +2,12 @@
 // numbers set by hand; the expected lines are written from those numbers in the note's
 // format (percentages and colours worked out by hand in the comments).
 
+#include <gtest/gtest.h>
+
+#include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
 
 #include "ReportFixture.h"
-#include "report/ReportRtf.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +20,8 @@ struct BeamResults : ::testing::Test {
     TWynikiObliczen r;
     std::unique_ptr<TReportBlock> block = std::make_unique<TReportBlock>();
 
-    void SetUp() override {
+    void SetUp() override
+    {
         e->Params.BeamScheme = 2;
         e->Params.DeflectionLimit = -1;
         r.SpanMoment = 7.5, r.SupportMoment = -10, r.SpanRatio = 0.55, r.SupportRatio = 0.733;
@@ -30,53 +31,56 @@ struct BeamResults : ::testing::Test {
         r.Fc90d = 2.7692e6;
         r.DeflGov = 8.1, r.DeflGovLimit = 16.667;
     }
-    Lines Build() {
+    Lines Build()
+    {
         BuildWynikiLines(1, 2, 3, *e, r, *block);
         EXPECT_TRUE(block->Line(1).Text.empty());
         return Shown(*block, 2);
     }
 };
 
-TEST_F(BeamResults, ThreeSpanBeamWholeSection) {
+TEST_F(BeamResults, ThreeSpanBeamWholeSection)
+{
     // 8/14 = 57,14 %; 0,9375 → 0,94 MPa of 1,3846 (67,71 %); 2,0833 of 1·2,7692 (75,23 %);
     // 8,1 of l/200 = 16,667 mm (48,60 %). The greatest reaction is at the third support.
-    EXPECT_EQ(Build(),
-              (Lines{
-                  {"%UZginanie:%N", N, true},
-                  {"Warunek nośności:", N, true},
-                  {"przęsło:       M%Dmax%N = 7,50 kNm", N, false},
-                  {"%Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,550  <  1", B, false},
-                  {"podpora:       M%Dmax%N = -10,00 kNm", N, false},
-                  {"%Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,733  <  1", B, false},
-                  {"Warunek stateczności:", N, true},
-                  {"k%Dcrit%N = 1,000", N, false},
-                  {"%Ss%N%Dm,y,d%N = 8,00 MPa   <  k%Dcrit%N·f%Dm,y,d%N = 14,00 MPa     (57,14%)",
-                   B, false},
-                  {"%UŚcinanie:%N", N, true},
-                  {"V%Dmax%N = 12,50 kN", N, false},
-                  {"%St%N%Dd%N = 0,94 MPa   <   f%Dv,d%N = 1,38 MPa     (67,71%)", B, false},
-                  {"%UDocisk na podporze:%N", N, true},
-                  {"R%Dmax%N = R%DC%N = 25,00 kN,       k%Dc,90%N = 1,00", N, false},
-                  {"%Ss%N%Dc,90,d%N = 2,08 MPa   <   k%Dc,90%N·f%Dc,90,d%N = 2,77 MPa     (75,23%)",
-                   B, false},
-                  {"%UUgięcie:%N", N, true},
-                  {"u%Dfin%N = 8,10 mm  <   u%Dnet,fin%N = l / 200 = 16,67 mm     (48,60%)", B,
-                   false},
-              }));
+    EXPECT_EQ(
+        Build(),
+        (Lines{
+            {"%UZginanie:%N", N, true},
+            {"Warunek nośności:", N, true},
+            {"przęsło:       M%Dmax%N = 7,50 kNm", N, false},
+            {"%Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,550  <  1", B, false},
+            {"podpora:       M%Dmax%N = -10,00 kNm", N, false},
+            {"%Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,733  <  1", B, false},
+            {"Warunek stateczności:", N, true},
+            {"k%Dcrit%N = 1,000", N, false},
+            {"%Ss%N%Dm,y,d%N = 8,00 MPa   <  k%Dcrit%N·f%Dm,y,d%N = 14,00 MPa     (57,14%)", B,
+             false},
+            {"%UŚcinanie:%N", N, true},
+            {"V%Dmax%N = 12,50 kN", N, false},
+            {"%St%N%Dd%N = 0,94 MPa   <   f%Dv,d%N = 1,38 MPa     (67,71%)", B, false},
+            {"%UDocisk na podporze:%N", N, true},
+            {"R%Dmax%N = R%DC%N = 25,00 kN,       k%Dc,90%N = 1,00", N, false},
+            {"%Ss%N%Dc,90,d%N = 2,08 MPa   <   k%Dc,90%N·f%Dc,90,d%N = 2,77 MPa     (75,23%)", B,
+             false},
+            {"%UUgięcie:%N", N, true},
+            {"u%Dfin%N = 8,10 mm  <   u%Dnet,fin%N = l / 200 = 16,67 mm     (48,60%)", B, false},
+        }));
     EXPECT_FALSE(ReportHasExceeded(*e, r));
 }
 
-TEST_F(BeamResults, SingleSpanHasOneMomentAndOneRatioLine) {
+TEST_F(BeamResults, SingleSpanHasOneMomentAndOneRatioLine)
+{
     e->Params.BeamScheme = 0;
     const auto t = Texts((Build(), *block), 2);
     EXPECT_EQ(std::vector<std::string>(t.begin(), t.begin() + 5),
-              (std::vector<std::string>{"%UZginanie:%N", "Warunek nośności:",
-                                        "M%Dmax%N = 7,50 kNm",
+              (std::vector<std::string>{"%UZginanie:%N", "Warunek nośności:", "M%Dmax%N = 7,50 kNm",
                                         "%Ss%N%Dm,y,d%N/f%Dm,y,d%N = 0,550  <  1",
                                         "Warunek stateczności:"}));
 }
 
-TEST_F(BeamResults, BearingAboveAndAtItsLimit) {
+TEST_F(BeamResults, BearingAboveAndAtItsLimit)
+{
     r.BeamRmaxSupport = 1;
     r.BeamSigmaC90 = 3.0; // above 1,0·2,7692: red with ">"
     auto t = Build();
@@ -95,7 +99,8 @@ TEST_F(BeamResults, BearingAboveAndAtItsLimit) {
 // ---- reinforced beams ----
 
 struct Reinforced : BeamResults {
-    void SetUp() override {
+    void SetUp() override
+    {
         e = ZeroElement(KindReinforcedBeam, 0);
         e->Params.My = 10, e->Params.Mz = 2;
         r.TimberShareV = 0.6, r.TimberShareH = 0.7, r.SteelShareV = 0.4, r.SteelShareH = 0.3;
@@ -106,7 +111,8 @@ struct Reinforced : BeamResults {
     }
 };
 
-TEST_F(Reinforced, BothMomentsWholeStrengthSection) {
+TEST_F(Reinforced, BothMomentsWholeStrengthSection)
+{
     // Shares: 10·0,6 = 6, 2·0,7 = 1,4 kNm in the timber; 4 and 0,6 kNm in the channels;
     // the steel sum 0,5 + 0,4 = 0,9 is formed by the report.
     EXPECT_EQ(Build(),
@@ -131,12 +137,12 @@ TEST_F(Reinforced, BothMomentsWholeStrengthSection) {
                   {"k·M%Dz%N = 0,60 kNm", N, false},
                   {"M%DR,z%N = 1,50 kNm", N, false},
                   {"Warunek nośności:", N, true},
-                  {"k·M%Dy%N/M%DR,y%N + k·M%Dz%N/M%DR,z%N = 0,500 + 0,400 = 0,900  <  1", B,
-                   false},
+                  {"k·M%Dy%N/M%DR,y%N + k·M%Dz%N/M%DR,z%N = 0,500 + 0,400 = 0,900  <  1", B, false},
               }));
 }
 
-TEST_F(Reinforced, OnlyMzShowsOnlyTheZLinesInBothParts) {
+TEST_F(Reinforced, OnlyMzShowsOnlyTheZLinesInBothParts)
+{
     e->Params.My = 0;
     r.RatioBending1 = 0.2, r.ChannelRatioY = 1.1;
     const auto t = Build();
@@ -155,7 +161,8 @@ TEST_F(Reinforced, OnlyMzShowsOnlyTheZLinesInBothParts) {
                  }));
 }
 
-TEST_F(Reinforced, WithoutMomentsAboutYThenTheDeflectionAndAnyOtherCheck) {
+TEST_F(Reinforced, WithoutMomentsAboutYThenTheDeflectionAndAnyOtherCheck)
+{
     e->Params.My = 0, e->Params.Mz = 0;
     auto t = Texts((Build(), *block), 2);
     EXPECT_EQ(t.size(), 7u);
@@ -190,7 +197,8 @@ void PrintTo(const FastenerCase& C, std::ostream* Os) { *Os << C.name; }
 
 class FastenerResults : public BeamResults, public ::testing::WithParamInterface<FastenerCase> {};
 
-TEST_P(FastenerResults, CapacityByLoadAndFastener) {
+TEST_P(FastenerResults, CapacityByLoadAndFastener)
+{
     const auto& c = GetParam();
     e = ZeroElement(KindFastener);
     e->Connection.JointType = c.joint;
@@ -203,29 +211,40 @@ TEST_P(FastenerResults, CapacityByLoadAndFastener) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FastenerResults,
     ::testing::Values(
-        FastenerCase{"LateralNail", 0, 3,
+        FastenerCase{"LateralNail",
+                     0,
+                     3,
                      {{"%UNośność obliczeniowa łącznika na jedno cięcie%N", N, true},
                       {"%BR%Dd%N%B = 3,21 kN %N", N, false}}},
-        FastenerCase{"LateralSteelBolt", 1, 1,
+        FastenerCase{"LateralSteelBolt",
+                     1,
+                     1,
                      {{"%UNośność obliczeniowa łącznika na jedno cięcie%N", N, true},
                       {"%BR%Dd%N%B = 3,21 kN %N", N, false}}},
-        FastenerCase{"AxialBolt", 3, 1,
+        FastenerCase{"AxialBolt",
+                     3,
+                     1,
                      {{"%UNośność obliczeniowa śruby na rozciąganie%N", N, true},
                       {"%BS%DRt%N%B = 3,21 kN %N", N, false},
                       {"%NUwaga:%N", N, true},
                       {"%NNależy dodatkowo sprawdzić docisk pod podkładką oraz grubość podkładki "
                        "(wg p.7.6.2 normy).%N",
                        N, true}}},
-        FastenerCase{"AxialScrew", 2, 2,
+        FastenerCase{"AxialScrew",
+                     2,
+                     2,
                      {{"%UNośność obliczeniowa łącznika na wyciąganie%N", N, true},
                       {"%BR%Dd%N%B = 3,21 kN %N", N, false}}},
-        FastenerCase{"AxialRingNail", 2, 6,
+        FastenerCase{"AxialRingNail",
+                     2,
+                     6,
                      {{"%UNośność obliczeniowa łącznika na wyciąganie%N", N, true},
                       {"%BR%Dd%N%B = 3,21 kN %N", N, false}}},
         FastenerCase{"AxialWithoutFastener", 2, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BeamResults, FastenerStatus21HasItsTwoLinesAndNoCapacity) {
+TEST_F(BeamResults, FastenerStatus21HasItsTwoLinesAndNoCapacity)
+{
     e = ZeroElement(KindFastener);
     e->Connection.FastenerKind = 5;
     r.Status = 21;

@@ -1,8 +1,8 @@
 #include "report/DaneLines.h"
 
-#include "ReportFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "ReportFixture.h"
 
 namespace {
 
@@ -12,18 +12,21 @@ struct Dane : ::testing::Test {
     TKlasaDrewna klasa{};
     std::unique_ptr<TReportBlock> block = std::make_unique<TReportBlock>();
 
-    std::vector<std::string> Build() {
+    std::vector<std::string> Build()
+    {
         BuildDaneLines(1, 2, 3, *e, klasa, klasa, *block);
         return Texts(*block, 1);
     }
     // The lines of the kind after the section and the four timber lines.
-    std::vector<std::string> After(std::size_t sectionLines) {
+    std::vector<std::string> After(std::size_t sectionLines)
+    {
         auto t = Build();
         EXPECT_GE(t.size(), sectionLines + 4);
         EXPECT_EQ(t[sectionLines], "%UDrewno:%N");
         return {t.begin() + static_cast<long>(sectionLines + 4), t.end()};
     }
-    void Section(int shape) {
+    void Section(int shape)
+    {
         auto& p = e->Params;
         p.SectionShape = static_cast<std::uint8_t>(shape);
         p.Width = 6, p.Height = 16, p.UpperWidth = 12, p.UpperHeight = 4.5;
@@ -33,7 +36,8 @@ struct Dane : ::testing::Test {
     }
 };
 
-TEST_F(Dane, TimberLinesCloseTheSectionAndDesignWithCheck11EndsThere) {
+TEST_F(Dane, TimberLinesCloseTheSectionAndDesignWithCheck11EndsThere)
+{
     e->Params.ServiceClass = 1;
     e->Params.TimberType = 0;
     Section(1);
@@ -49,11 +53,11 @@ TEST_F(Dane, TimberLinesCloseTheSectionAndDesignWithCheck11EndsThere) {
     EXPECT_EQ(t[6], "Klasa użytkowania konstrukcji: @@klasa 2");
     EXPECT_EQ(block->Line(7).X1, 2);
     EXPECT_EQ(block->Line(7).X2, 3);
-    for (int i = 1; i <= block->Count; ++i)
-        EXPECT_EQ(block->Line(i).Color, clBtnText);
+    for (int i = 1; i <= block->Count; ++i) EXPECT_EQ(block->Line(i).Color, clBtnText);
 }
 
-TEST_F(Dane, GirderHasOnlyTheFourTimberLines) {
+TEST_F(Dane, GirderHasOnlyTheFourTimberLines)
+{
     e = ZeroElement(KindGirder);
     EXPECT_EQ(Build().size(), 4u);
     EXPECT_EQ(block->Line(1).Text, "%UDrewno:%N");
@@ -71,7 +75,8 @@ void PrintTo(const ShapeCase& C, std::ostream* Os) { *Os << C.name; }
 
 class DaneShapes : public Dane, public ::testing::WithParamInterface<ShapeCase> {};
 
-TEST_P(DaneShapes, SectionLines) {
+TEST_P(DaneShapes, SectionLines)
+{
     const auto& c = GetParam();
     e = ZeroElement(c.kind, 11);
     Section(c.shape);
@@ -87,31 +92,43 @@ const std::string kHead = "%UWymiary przekroju:%N@@";
 INSTANTIATE_TEST_SUITE_P(
     Shapes, DaneShapes,
     ::testing::Values(
-        ShapeCase{"Double", KindSection, 2,
+        ShapeCase{"Double",
+                  KindSection,
+                  2,
                   {kHead + "przekrój podwójny prostokątny", "Szerokość @@b = 6,0 cm",
                    "Wysokość @@h = 16,0 cm"}},
-        ShapeCase{"Packings", KindSection, 3,
+        ShapeCase{"Packings",
+                  KindSection,
+                  3,
                   {kHead + "przekrój podwójny prostokątny z przewiązkami", "Szerokość @@b = 6,0 cm",
                    "Wysokość @@h = 16,0 cm", "Grubość przewiązek @@b = 2,5 cm",
                    "Rozstaw przewiązek @@l%D1%N = 40,0 cm", "%UŁączniki:%N @@śruby",
                    "Średnica łączników @@d = 12,0 mm", "Rozpiętość przęsła @@l = 4,50 m"}},
-        ShapeCase{"PackingsInColumnHaveNoSpan", KindColumn, 3,
+        ShapeCase{"PackingsInColumnHaveNoSpan",
+                  KindColumn,
+                  3,
                   {kHead + "przekrój podwójny prostokątny z przewiązkami", "Szerokość @@b = 6,0 cm",
                    "Wysokość @@h = 16,0 cm", "Grubość przewiązek @@b = 2,5 cm",
                    "Rozstaw przewiązek @@l%D1%N = 40,0 cm", "%UŁączniki:%N @@śruby",
                    "Średnica łączników @@d = 12,0 mm"}},
-        ShapeCase{"Tee", KindSection, 4,
+        ShapeCase{"Tee",
+                  KindSection,
+                  4,
                   {kHead + "przekrój teowy", "Element górny  @@b%D1%N/ h%D1%N = 12,0 / 4,5 cm",
                    "Element środkowy  @@b%D2%N/ h%D2%N = 6,0 / 16,0 cm", "%UŁączniki:%N śruby",
                    "Średnica łączników @@d = 12,0 mm",
                    "Odległość między łącznikami @@s%D1%N = 150 mm",
                    "Rozpiętość przęsła @@l = 4,50 m"}},
-        ShapeCase{"TeeInColumnHasNoSpan", KindColumn, 4,
+        ShapeCase{"TeeInColumnHasNoSpan",
+                  KindColumn,
+                  4,
                   {kHead + "przekrój teowy", "Element górny  @@b%D1%N/ h%D1%N = 12,0 / 4,5 cm",
                    "Element środkowy  @@b%D2%N/ h%D2%N = 6,0 / 16,0 cm", "%UŁączniki:%N śruby",
                    "Średnica łączników @@d = 12,0 mm",
                    "Odległość między łącznikami @@s%D1%N = 150 mm"}},
-        ShapeCase{"IBeamReinforced", KindReinforcedBeam, 6,
+        ShapeCase{"IBeamReinforced",
+                  KindReinforcedBeam,
+                  6,
                   {kHead + "przekrój dwuteowy z nakładkami bocznymi",
                    "Element górny  @@b%D1%N/ h%D1%N = 12,0 / 4,5 cm",
                    "Element środkowy  @@b%D2%N/ h%D2%N = 6,0 / 16,0 cm",
@@ -120,24 +137,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "Odległość między łącznikami @@s%D1%N = 150 mm",
                    "Rozpiętość przęsła @@l = 4,50 m"}},
         ShapeCase{"Round", KindSection, 7, {kHead + "przekrój okrągły", "Średnica @@d = 16,0 cm"}},
-        ShapeCase{"HalfRound", KindColumn, 8,
-                  {kHead + "przekrój półokrągły", "Średnica @@d = 16,0 cm"}},
-        ShapeCase{"Flattened", KindSection, 9,
+        ShapeCase{
+            "HalfRound", KindColumn, 8, {kHead + "przekrój półokrągły", "Średnica @@d = 16,0 cm"}},
+        ShapeCase{"Flattened",
+                  KindSection,
+                  9,
                   {kHead + "przekrój sfazowany jednostronnie", "Średnica @@d = 16,0 cm",
                    "Wysokość ścięcia @@c = 2,0 cm"}},
-        ShapeCase{"FlattenedTwice", KindSection, 10,
+        ShapeCase{"FlattenedTwice",
+                  KindSection,
+                  10,
                   {kHead + "przekrój sfazowany dwustronnie", "Średnica @@d = 16,0 cm",
                    "Wysokość ścięcia @@c = 2,0 cm"}},
         ShapeCase{"UnknownShapeHeadingOnly", KindSection, 11, {"%UWymiary przekroju:%N@@"}},
-        ShapeCase{"RafterNotch", KindRafter, 5,
+        ShapeCase{"RafterNotch",
+                  KindRafter,
+                  5,
                   {kHead + "przekrój prostokątny", "Szerokość @@b = 6,0 cm",
                    "Wysokość @@h = 16,0 cm", "Zacios na podporach @@t%Dk%N = 0,0 cm"}},
-        ShapeCase{"BeamAlwaysRectangular", KindBeam, 7,
-                  {kHead + "przekrój prostokątny", "Szerokość @@b = 6,0 cm",
-                   "Wysokość @@h = 16,0 cm"}}),
+        ShapeCase{
+            "BeamAlwaysRectangular",
+            KindBeam,
+            7,
+            {kHead + "przekrój prostokątny", "Szerokość @@b = 6,0 cm", "Wysokość @@h = 16,0 cm"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Dane, HipRafterMarksADoubledSection) {
+TEST_F(Dane, HipRafterMarksADoubledSection)
+{
     e = ZeroElement(KindHipRafter);
     e->Params.DoubleSection = 1;
     e->Params.NotchDepth = 2.5;
@@ -146,7 +172,8 @@ TEST_F(Dane, HipRafterMarksADoubledSection) {
     EXPECT_EQ(t[3], "Zacios na podporach @@t%Dk%N = 2,5 cm");
 }
 
-TEST_F(Dane, CompressionWithWeakeningOfCase2HasNoDescription) {
+TEST_F(Dane, CompressionWithWeakeningOfCase2HasNoDescription)
+{
     e->Params.CheckKind = 2;
     e->Params.Nc = 12.345;
     e->Params.BucklingLengthY = 3;
@@ -164,11 +191,13 @@ TEST_F(Dane, CompressionWithWeakeningOfCase2HasNoDescription) {
     EXPECT_EQ(After(3).back(), "- niesymetryczne osłabienia nie naruszają krawędzi pręta");
 }
 
-TEST_F(Dane, CompressionPerpendicularAndOblique) {
+TEST_F(Dane, CompressionPerpendicularAndOblique)
+{
     e->Params.CheckKind = 3;
     e->Params.BearingPerpendicular = 1;
     e->Params.SigmaC90d = 2.5;
-    e->Params.BearingEdgeDistance = 40, e->Params.BearingLength = 120, e->Params.BearingSpacing = 300;
+    e->Params.BearingEdgeDistance = 40, e->Params.BearingLength = 120,
+    e->Params.BearingSpacing = 300;
     EXPECT_EQ(After(3).size(), 6u);
     e->Params.BearingPerpendicular = 0;
     e->Params.BearingAngle = 30;
@@ -178,7 +207,8 @@ TEST_F(Dane, CompressionPerpendicularAndOblique) {
                             "Klasa trwania obciążenia: @@średniotrwałe"}));
 }
 
-TEST_F(Dane, BendingWithCompressionWithStability) {
+TEST_F(Dane, BendingWithCompressionWithStability)
+{
     e->Params.CheckKind = 6;
     e->Params.CheckStability = 1;
     e->Params.LateralLength = 2.4;
@@ -190,7 +220,8 @@ TEST_F(Dane, BendingWithCompressionWithStability) {
     EXPECT_EQ(t[8], "Długość wyboczeniowa @@l%Dez%N = 0,00 m");
 }
 
-TEST_F(Dane, ShearAtANotchedSupport) {
+TEST_F(Dane, ShearAtANotchedSupport)
+{
     e->Params.CheckKind = 7;
     e->Params.NotchedSupport = 1;
     e->Params.EffectiveHeight = 12;
@@ -207,7 +238,8 @@ TEST_F(Dane, ShearAtANotchedSupport) {
     EXPECT_EQ(t[5], "podcięcie krawędzi ściskanej");
 }
 
-TEST_F(Dane, ReinforcedDeflectionWithoutMkzShowsNeitherZLine) {
+TEST_F(Dane, ReinforcedDeflectionWithoutMkzShowsNeitherZLine)
+{
     e = ZeroElement(KindReinforcedBeam);
     e->Extra.ReinforcedCheck = 1;
     e->Extra.OneSided = 1;
@@ -216,49 +248,53 @@ TEST_F(Dane, ReinforcedDeflectionWithoutMkzShowsNeitherZLine) {
     e->Extra.Myk = 3.5;
     e->Extra.AlphaK = 0.9;
     e->Params.EffectiveSpan = 4.2;
-    EXPECT_EQ(After(3), (std::vector<std::string>{
-                            "%UWzmocnienie stalowe:%N", "Ceownik C 120 ze stali St3SX",
-                            "%UObciążenia:%N",
-                            "Moment zginający charakterystyczny @@M%Dk,y%N = 3,50 kNm",
-                            "%UWarunki ugięcia:%N", "Rozpiętość obliczeniowa @@l%Deff%N = 4,20 m",
-                            "Współczynnik ugięcia @@%Sa%N%Dk%N = (5/48) x 0,90"}));
+    EXPECT_EQ(After(3),
+              (std::vector<std::string>{
+                  "%UWzmocnienie stalowe:%N", "Ceownik C 120 ze stali St3SX", "%UObciążenia:%N",
+                  "Moment zginający charakterystyczny @@M%Dk,y%N = 3,50 kNm",
+                  "%UWarunki ugięcia:%N", "Rozpiętość obliczeniowa @@l%Deff%N = 4,20 m",
+                  "Współczynnik ugięcia @@%Sa%N%Dk%N = (5/48) x 0,90"}));
     e->Extra.Mzk = 1;
     e->Params.Renovation = 1;
     EXPECT_EQ(After(3).size(), 10u);
 }
 
-TEST_F(Dane, ReinforcedChannelLineIsCutBeforeTheGrade) {
+TEST_F(Dane, ReinforcedChannelLineIsCutBeforeTheGrade)
+{
     e = ZeroElement(KindReinforcedBeam);
     e->Extra.ReinforcedCheck = 7; // no further lines
     e->Extra.OneSided = 0;
     std::string name;
-    for (int i = 0; i < 64; ++i)
-        name += "ż";
+    for (int i = 0; i < 64; ++i) name += "ż";
     e->Extra.Channel.Name.Set(name);
     e->Extra.SteelGrade.Set("18G2A");
     const auto t = After(3);
     ASSERT_EQ(t.size(), 2u);
     // "Dwa ceowniki " (13) + name cut to 73 characters, then " ze stali " within 83.
-    EXPECT_EQ(t[1], "Dwa ceowniki " + [] { std::string s; for (int i = 0; i < 60; ++i) s += "ż"; return s; }() +
-                        " ze stali 18G2A");
+    EXPECT_EQ(
+        t[1], "Dwa ceowniki " + [] {
+            std::string s;
+            for (int i = 0; i < 60; ++i) s += "ż";
+            return s;
+        }() + " ze stali 18G2A");
 }
 
-TEST_F(Dane, ColumnLines) {
+TEST_F(Dane, ColumnLines)
+{
     e = ZeroElement(KindColumn, 3);
     e->Params.Span = 3.2;
     e->Buckling.MuY = 1;
     e->Buckling.MuZ = 0.7;
     e->Params.Nc = 150;
     e->Params.My = 1.25;
-    EXPECT_EQ(After(3), (std::vector<std::string>{
-                            "%UGeometria:%N", "Wysokość słupa @@l%Dcol%N = 3,20 m",
-                            "Współczynniki długości wyboczeniowej:",
-                            " - względem osi y@@%Sm%N%Dy%N = 1,00",
-                            " - względem osi z@@%Sm%N%Dz%N = 0,70", "%UObciążenia:%N",
-                            "Siła ściskająca @@N%Dc%N = 150,00 kN",
-                            "Moment zginający @@M%Dy%N = 1,25 kNm",
-                            "Moment zginający @@M%Dz%N = 0,00 kNm",
-                            "Klasa trwania obciążenia: @@średniotrwałe"}));
+    EXPECT_EQ(
+        After(3),
+        (std::vector<std::string>{
+            "%UGeometria:%N", "Wysokość słupa @@l%Dcol%N = 3,20 m",
+            "Współczynniki długości wyboczeniowej:", " - względem osi y@@%Sm%N%Dy%N = 1,00",
+            " - względem osi z@@%Sm%N%Dz%N = 0,70", "%UObciążenia:%N",
+            "Siła ściskająca @@N%Dc%N = 150,00 kN", "Moment zginający @@M%Dy%N = 1,25 kNm",
+            "Moment zginający @@M%Dz%N = 0,00 kNm", "Klasa trwania obciążenia: @@średniotrwałe"}));
     EXPECT_EQ(block->Line(8).X1, 1);
     EXPECT_EQ(block->Line(10).X1, 2); // the coefficients' label is no heading
 }

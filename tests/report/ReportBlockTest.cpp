@@ -1,12 +1,13 @@
 #include "report/ReportBlock.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(ClearReportBlock, ResetsEveryLineAndBothCounts) {
+TEST(ClearReportBlock, ResetsEveryLineAndBothCounts)
+{
     TReportBlock block;
     block.CharCount = 7;
     block.Count = 12;
@@ -28,7 +29,8 @@ TEST(ClearReportBlock, ResetsEveryLineAndBothCounts) {
     }
 }
 
-TEST(ReportBlock, LinesNumberedOneTo150) {
+TEST(ReportBlock, LinesNumberedOneTo150)
+{
     TReportBlock block;
     block.Line(1).Text = "first";
     block.Line(150).Text = "last";
@@ -38,13 +40,13 @@ TEST(ReportBlock, LinesNumberedOneTo150) {
     EXPECT_THROW(block.Line(151), std::out_of_range);
 }
 
-TEST(ReportLine, TextCutTo255Characters) {
+TEST(ReportLine, TextCutTo255Characters)
+{
     TReportLine line;
     line.SetText(std::string(300, 'a'));
     EXPECT_EQ(line.Text, std::string(255, 'a'));
     std::string polish;
-    for (int i = 0; i < 300; ++i)
-        polish += "ł"; // two bytes each: the cut counts characters
+    for (int i = 0; i < 300; ++i) polish += "ł"; // two bytes each: the cut counts characters
     line.SetText(polish);
     EXPECT_EQ(line.Text.size(), 510u);
     line.SetText("krótki");

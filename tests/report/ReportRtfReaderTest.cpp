@@ -2,26 +2,28 @@
 // whose lines must be the report lines without their markup (Greek letters for Symbol
 // runs, Polish letters, tabs for the levels and the "@@" split). Skipped without soffice.
 
-#include "report/ReportRtf.h"
-
-#include "ReportFixture.h"
-#include "model/record/Cp1250.h"
-#include "model/text/SymbolFont.h"
-#include "report/WynikiLines.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
+#include "model/record/Cp1250.h"
+#include "model/text/SymbolFont.h"
+
+#include "report/ReportRtf.h"
+#include "report/WynikiLines.h"
+
+#include "ReportFixture.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Plain(const std::string& markup) {
+std::string Plain(const std::string& markup)
+{
     std::string out;
     bool symbol = false;
     std::size_t pos = 0;
@@ -36,24 +38,25 @@ std::string Plain(const std::string& markup) {
             pos += 2;
             continue;
         }
-        if (!NextUtf8(markup, pos, cp))
-            break;
+        if (!NextUtf8(markup, pos, cp)) break;
         const int code = UnicodeToCp1250(cp);
-        AppendUtf8(out, symbol && code >= 0 ? SymbolToUnicode(static_cast<unsigned char>(code)) : cp);
+        AppendUtf8(out,
+                   symbol && code >= 0 ? SymbolToUnicode(static_cast<unsigned char>(code)) : cp);
     }
     return out;
 }
 
-std::string ExpectedLine(const TReportLine& l) {
+std::string ExpectedLine(const TReportLine& l)
+{
     std::string s = l.X1 == 3 ? "\t\t" : l.X1 == 2 ? "\t" : "";
     const std::size_t at = l.Text.find("@@");
     s += Plain(l.Text.substr(0, at));
-    if (at != std::string::npos && at + 2 < l.Text.size())
-        s += "\t" + Plain(l.Text.substr(at + 2));
+    if (at != std::string::npos && at + 2 < l.Text.size()) s += "\t" + Plain(l.Text.substr(at + 2));
     return s;
 }
 
-TEST(ReportRtfExternal, LibreOfficeReadsTheLinesBack) {
+TEST(ReportRtfExternal, LibreOfficeReadsTheLinesBack)
+{
     if (std::system("command -v soffice > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "soffice is not installed";
     SeparatorGuard sep(',');
@@ -79,9 +82,10 @@ TEST(ReportRtfExternal, LibreOfficeReadsTheLinesBack) {
         std::ofstream out(rtf, std::ios::binary);
         out << WynikiRtf(true, *e, r, "Liberation Sans", 20);
     }
-    const std::string cmd = "cd \"" + dir.string() + "\" && soffice --headless --norestore " +
-                            "-env:UserInstallation=file://" + (dir / "profile").string() +
-                            " --convert-to \"txt:Text (encoded):UTF8\" wyniki.rtf > soffice.log 2>&1";
+    const std::string cmd =
+        "cd \"" + dir.string() + "\" && soffice --headless --norestore " +
+        "-env:UserInstallation=file://" + (dir / "profile").string() +
+        " --convert-to \"txt:Text (encoded):UTF8\" wyniki.rtf > soffice.log 2>&1";
     const int rc = std::system(cmd.c_str());
     std::ifstream in(dir / "wyniki.txt", std::ios::binary);
     std::stringstream text;
@@ -92,8 +96,7 @@ TEST(ReportRtfExternal, LibreOfficeReadsTheLinesBack) {
     std::string line;
     std::istringstream lines(text.str());
     while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (got.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0)
             line.erase(0, 3); // the byte-order mark
         // The text export keeps a run of blanks by a six-per-em space before each blank.
@@ -103,14 +106,11 @@ TEST(ReportRtfExternal, LibreOfficeReadsTheLinesBack) {
         got.push_back(line);
     }
     fs::remove_all(dir, ec);
-    while (!got.empty() && got.back().empty())
-        got.pop_back();
+    while (!got.empty() && got.back().empty()) got.pop_back();
     std::vector<std::string> want;
-    for (int i = 2; i <= b->Count; ++i)
-        want.push_back(ExpectedLine(b->Line(i)));
+    for (int i = 2; i <= b->Count; ++i) want.push_back(ExpectedLine(b->Line(i)));
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i)
-        EXPECT_EQ(got[i], want[i]) << i;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], want[i]) << i;
     EXPECT_NE(text.str().find("λ"), std::string::npos);
     EXPECT_NE(text.str().find("σ"), std::string::npos);
     EXPECT_NE(text.str().find("smukłość"), std::string::npos);

@@ -1,40 +1,46 @@
 #include "report/ReportRtf.h"
 
-#include "ReportFixture.h"
+#include <gtest/gtest.h>
+
 #include "report/SectionCharLines.h"
 #include "report/WynikiLines.h"
 
-#include <gtest/gtest.h>
+#include "ReportFixture.h"
 
 namespace {
 
-std::string Crlf(std::initializer_list<const char*> lines) {
+std::string Crlf(std::initializer_list<const char*> lines)
+{
     std::string s;
-    for (const char* l : lines)
-        s += std::string(l) + "\r\n";
+    for (const char* l : lines) s += std::string(l) + "\r\n";
     return s;
 }
 
-const char* const kHead1 = R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fnil MS Sans Serif;}{\f1\froman\fcharset2 Symbol;}{\f2\froman\fcharset238 Arial;}})";
-const char* const kHead2 = R"({\colortbl\red0\green0\blue0;\red0\green0\blue255;\red255\green0\blue0;})";
+const char* const kHead1 =
+    R"({\rtf1\ansi\deff0\deftab720{\fonttbl{\f0\fnil MS Sans Serif;}{\f1\froman\fcharset2 Symbol;}{\f2\froman\fcharset238 Arial;}})";
+const char* const kHead2 =
+    R"({\colortbl\red0\green0\blue0;\red0\green0\blue255;\red255\green0\blue0;})";
 const char* const kHead3 = R"(\deflang1045\pard\plain\f2\fs20\cf0 )";
 
-TEST(WynikiRtf, SectionDesignTensionWholeDocument) {
+TEST(WynikiRtf, SectionDesignTensionWholeDocument)
+{
     SeparatorGuard sep(',');
     auto e = ZeroElement(KindSection, 0);
     e->Params.Nt = 120;
     TWynikiObliczen r;
     r.SigmaT0d = 6e6;
     r.Ft0d = 8e6;
-    EXPECT_EQ(WynikiRtf(true, *e, r, "Arial", 20),
-              Crlf({kHead1, kHead2, kHead3,
-                    R"(\cf0 {\f2\ul Rozci\'b9ganie r\'f3wnoleg\'b3e:}{\f2 })",
-                    R"(\par \tab \cf0 {\f2 N}{\sub t}{\f2  = 120,00 kN})",
-                    R"(\par \tab \cf1 {\f2\f1 \u963s}{\f2\sub t,0,d}{\f2  = 6,00 MPa   <   f}{\sub t,0,d}{\f2  = 8,00 MPa     (75,00%)})",
-                    R"(\par })"}));
+    EXPECT_EQ(
+        WynikiRtf(true, *e, r, "Arial", 20),
+        Crlf(
+            {kHead1, kHead2, kHead3, R"(\cf0 {\f2\ul Rozci\'b9ganie r\'f3wnoleg\'b3e:}{\f2 })",
+             R"(\par \tab \cf0 {\f2 N}{\sub t}{\f2  = 120,00 kN})",
+             R"(\par \tab \cf1 {\f2\f1 \u963s}{\f2\sub t,0,d}{\f2  = 6,00 MPa   <   f}{\sub t,0,d}{\f2  = 8,00 MPa     (75,00%)})",
+             R"(\par })"}));
 }
 
-TEST(WynikiRtf, ColumnWholeDocumentWithMarks) {
+TEST(WynikiRtf, ColumnWholeDocumentWithMarks)
+{
     SeparatorGuard sep(',');
     auto e = ZeroElement(KindColumn, 6); // no moments: compression parallel
     e->Params.Nc = 100;
@@ -47,28 +53,32 @@ TEST(WynikiRtf, ColumnWholeDocumentWithMarks) {
     std::string rtf;
     WriteWynikiRtf(true, e->Params, e->Buckling, e->Extra, e->Connection, r, "Arial", 20, true,
                    true, rtf);
-    EXPECT_EQ(rtf,
-              Crlf({kHead1, kHead2, kHead3,
-                    R"(\cf0 {\f2\ul \'8cciskanie r\'f3wnoleg\'b3e:}{\f2 })",
-                    R"(\par \tab \cf0 {\f2 N}{\sub c}{\f2  = 100,00 kN})",
-                    R"(\par \cf0 {\f2 Warunek smuk\'b3o\'9cci:})",
-                    R"(\par \tab \cf1 {\f2\f1 \u955l}{\f2\sub y}{\f2  = 60,00  <   }{\f1 \u955l}{\f2\sub c}{\f2  = 150     (40,00%)})",
-                    R"(\par \tab \cf1 {\f2\f1 \u955l}{\f2\sub z}{\f2  = 120,00  <   }{\f1 \u955l}{\f2\sub c}{\f2  = 150     (80,00%)})",
-                    R"(\par \cf0 {\f2 Warunek no\'9cno\'9cci:})",
-                    R"(\par \tab \cf0 {\f2 k}{\sub c,y}{\f2  = 0,850;   k}{\sub c,z}{\f2  = 0,350})",
-                    R"(\par \tab \cf1 {\f2\f1 \u963s}{\f2\sub c,y,d}{\f2  = 5,88 MPa   <   f}{\sub c,0,d}{\f2  = 12,92 MPa     (45,53%)})",
-                    R"(\par \tab \cf2 {\f2\f1 \u963s}{\f2\sub c,z,d}{\f2  = 14,29 MPa   >   f}{\sub c,0,d}{\f2  = 12,92 MPa     (110,57%)}\tab \tab {\f2\b (!!!)}{\f2 })",
-                    R"(\par })"}));
+    EXPECT_EQ(
+        rtf,
+        Crlf(
+            {kHead1, kHead2, kHead3, R"(\cf0 {\f2\ul \'8cciskanie r\'f3wnoleg\'b3e:}{\f2 })",
+             R"(\par \tab \cf0 {\f2 N}{\sub c}{\f2  = 100,00 kN})",
+             R"(\par \cf0 {\f2 Warunek smuk\'b3o\'9cci:})",
+             R"(\par \tab \cf1 {\f2\f1 \u955l}{\f2\sub y}{\f2  = 60,00  <   }{\f1 \u955l}{\f2\sub c}{\f2  = 150     (40,00%)})",
+             R"(\par \tab \cf1 {\f2\f1 \u955l}{\f2\sub z}{\f2  = 120,00  <   }{\f1 \u955l}{\f2\sub c}{\f2  = 150     (80,00%)})",
+             R"(\par \cf0 {\f2 Warunek no\'9cno\'9cci:})",
+             R"(\par \tab \cf0 {\f2 k}{\sub c,y}{\f2  = 0,850;   k}{\sub c,z}{\f2  = 0,350})",
+             R"(\par \tab \cf1 {\f2\f1 \u963s}{\f2\sub c,y,d}{\f2  = 5,88 MPa   <   f}{\sub c,0,d}{\f2  = 12,92 MPa     (45,53%)})",
+             R"(\par \tab \cf2 {\f2\f1 \u963s}{\f2\sub c,z,d}{\f2  = 14,29 MPa   >   f}{\sub c,0,d}{\f2  = 12,92 MPa     (110,57%)}\tab \tab {\f2\b (!!!)}{\f2 })",
+             R"(\par })"}));
     EXPECT_TRUE(ReportHasExceeded(*e, r));
 }
 
-TEST(WynikiRtf, NotCalculatedPaneHasTwoLinesAtTheMargin) {
+TEST(WynikiRtf, NotCalculatedPaneHasTwoLinesAtTheMargin)
+{
     auto e = ZeroElement(KindSection, 0);
     TWynikiObliczen r;
-    EXPECT_EQ(WynikiRtf(false, *e, r, "Arial", 20),
-              Crlf({kHead1, kHead2, kHead3, R"(\cf0 {\f2 Nie wykonano oblicze\'f1!})",
-                    R"(\par \cf0 {\f2 W celu uzyskania oblicze\'f1 w\'b3\'b9cz ikon\'ea "}{\b Przeliczanie}{\f2 "})",
-                    R"(\par })"}));
+    EXPECT_EQ(
+        WynikiRtf(false, *e, r, "Arial", 20),
+        Crlf(
+            {kHead1, kHead2, kHead3, R"(\cf0 {\f2 Nie wykonano oblicze\'f1!})",
+             R"(\par \cf0 {\f2 W celu uzyskania oblicze\'f1 w\'b3\'b9cz ikon\'ea "}{\b Przeliczanie}{\f2 "})",
+             R"(\par })"}));
 }
 
 struct RtfLinesCase {
@@ -84,7 +94,8 @@ void PrintTo(const RtfLinesCase& C, std::ostream* Os) { *Os << C.name; }
 
 class ReportLinesRtf : public ::testing::TestWithParam<RtfLinesCase> {};
 
-TEST_P(ReportLinesRtf, Paragraphs) {
+TEST_P(ReportLinesRtf, Paragraphs)
+{
     const auto& c = GetParam();
     auto b = std::make_unique<TReportBlock>();
     ClearReportBlock(1, 2, 3, *b);
@@ -111,16 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "\\tab \\tab {\\f2 a@b@@c}\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SectionCharLines, SolidAndBuiltUp) {
+TEST(SectionCharLines, SolidAndBuiltUp)
+{
     SeparatorGuard sep(',');
     auto b = std::make_unique<TReportBlock>();
     b->Count = 9;
     TWynikiObliczen v;
-    v.Area = 0.1 * 0.2;             // 200 cm²
-    v.ModulusY = 0.1 * 0.04 / 6;    // 666,7 cm³ -> 667
-    v.ModulusZ = 0.2 * 0.01 / 6;    // 333,3 cm³ -> 333
-    v.InertiaY = 0.1 * 0.008 / 12;  // 6666,7 cm⁴ -> 6667
-    v.InertiaZ = 0.2 * 0.001 / 12;  // 1666,7 cm⁴ -> 1667
+    v.Area = 0.1 * 0.2;            // 200 cm²
+    v.ModulusY = 0.1 * 0.04 / 6;   // 666,7 cm³ -> 667
+    v.ModulusZ = 0.2 * 0.01 / 6;   // 333,3 cm³ -> 333
+    v.InertiaY = 0.1 * 0.008 / 12; // 6666,7 cm⁴ -> 6667
+    v.InertiaZ = 0.2 * 0.001 / 12; // 1666,7 cm⁴ -> 1667
     v.MassPerMetre = 7;            // separator at position 2: two decimals
     BuildSectionCharLines(v, 1, *b);
     EXPECT_EQ(b->CharCount, 5);

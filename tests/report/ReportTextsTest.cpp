@@ -1,12 +1,13 @@
 #include "report/ReportTexts.h"
 
-#include "ReportFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "ReportFixture.h"
 
 namespace {
 
-TEST(CompareSignText, EqualityIsSatisfiedAndAnyExcessIsRed) {
+TEST(CompareSignText, EqualityIsSatisfiedAndAnyExcessIsRed)
+{
     std::string s = "old";
     CompareSignText(s, 1.0, 1.0);
     EXPECT_EQ(s, "  =  ");
@@ -19,7 +20,8 @@ TEST(CompareSignText, EqualityIsSatisfiedAndAnyExcessIsRed) {
     EXPECT_EQ(ConditionColor(-3, 1), clNavy);
 }
 
-TEST(PercentText, ZeroLimitGivesNothingElseFiveBlanksAndTwoDecimals) {
+TEST(PercentText, ZeroLimitGivesNothingElseFiveBlanksAndTwoDecimals)
+{
     SeparatorGuard sep(',');
     std::string s = "old";
     PercentText(s, 4.5, 6);
@@ -30,7 +32,8 @@ TEST(PercentText, ZeroLimitGivesNothingElseFiveBlanksAndTwoDecimals) {
     EXPECT_EQ(s, "     (33,33%)");
 }
 
-TEST(NumberTexts, PatternsAndMinusMark) {
+TEST(NumberTexts, PatternsAndMinusMark)
+{
     SeparatorGuard sep('.');
     std::string s;
     Format2(s, 2.005); // FormatFloat rounds the 15-digit value half away: 2.01
@@ -59,7 +62,8 @@ void PrintTo(const DeflectionCase& C, std::ostream* Os) { *Os << C.name; }
 
 class DeflectionLimitCases : public ::testing::TestWithParam<DeflectionCase> {};
 
-TEST_P(DeflectionLimitCases, Text) {
+TEST_P(DeflectionLimitCases, Text)
+{
     SeparatorGuard sep(',');
     const auto& c = GetParam();
     std::string s = "old";
@@ -84,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeflectionCase{"FarOutsideTable", false, false, -1e300, 3.5, "l / 3,50 mm"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpacingLimitText, PlainAndRenovated) {
+TEST(SpacingLimitText, PlainAndRenovated)
+{
     SeparatorGuard sep(',');
     std::string s;
     SpacingLimitText(false, s, 4.5);
@@ -93,7 +98,8 @@ TEST(SpacingLimitText, PlainAndRenovated) {
     EXPECT_EQ(s, "1,5·a / 200 = 6,75 mm");
 }
 
-TEST(KrokiewTexts, ListedValuesAndOthersLeaveTheText) {
+TEST(KrokiewTexts, ListedValuesAndOthersLeaveTheText)
+{
     std::string s = "keep";
     KrokiewSegmentText(4, s);
     EXPECT_EQ(s, "keep");

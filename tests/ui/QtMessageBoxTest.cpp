@@ -1,5 +1,9 @@
 #include "platform/QtMessageBox.h"
 
+#include <functional>
+#include <memory>
+#include <tuple>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -10,21 +14,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <tuple>
-
 namespace {
 
 // Runs Action on the next message box that opens; a box still open two seconds later
 // fails the test and is closed, so a test never hangs.
-void OnNextBox(std::function<void(QMessageBox*)> action) {
+void OnNextBox(std::function<void(QMessageBox*)> action)
+{
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         timer->stop();
         timer->deleteLater();
         QPointer<QMessageBox> guard(box);
@@ -39,20 +39,20 @@ void OnNextBox(std::function<void(QMessageBox*)> action) {
     timer->start();
 }
 
-QAbstractButton* ButtonWithCaption(QMessageBox* box, const QString& caption) {
+QAbstractButton* ButtonWithCaption(QMessageBox* box, const QString& caption)
+{
     for (auto* b : box->buttons())
-        if (b->text() == caption)
-            return b;
+        if (b->text() == caption) return b;
     return nullptr;
 }
 
-QStringList CaptionsLeftToRight(QMessageBox* box) {
+QStringList CaptionsLeftToRight(QMessageBox* box)
+{
     auto buttons = box->buttons();
     std::sort(buttons.begin(), buttons.end(),
               [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
     QStringList captions;
-    for (auto* b : buttons)
-        captions << b->text();
+    for (auto* b : buttons) captions << b->text();
     return captions;
 }
 
@@ -63,7 +63,8 @@ struct Seen {
 };
 
 // Shows the request, records what the box showed and presses the button with Caption.
-int ShowAndPress(const MessageRequest& request, const QString& caption, Seen* seen = nullptr) {
+int ShowAndPress(const MessageRequest& request, const QString& caption, Seen* seen = nullptr)
+{
     OnNextBox([caption, seen](QMessageBox* box) {
         if (seen) {
             box->adjustSize();
@@ -83,7 +84,8 @@ int ShowAndPress(const MessageRequest& request, const QString& caption, Seen* se
 }
 
 MessageRequest Request(unsigned char kind, unsigned buttons, std::string instruction = "Instrukcja",
-                       std::string content = "Treść") {
+                       std::string content = "Treść")
+{
     MessageRequest r;
     r.Instruction = std::move(instruction);
     r.Content = std::move(content);
@@ -96,26 +98,30 @@ MessageRequest Request(unsigned char kind, unsigned buttons, std::string instruc
 // answering its own result.
 class KindAndButtons : public ::testing::TestWithParam<std::tuple<int, unsigned>> {};
 
-TEST_P(KindAndButtons, ShowsAndReturnsThePressedButton) {
+TEST_P(KindAndButtons, ShowsAndReturnsThePressedButton)
+{
     const auto kind = static_cast<unsigned char>(std::get<0>(GetParam()));
     const unsigned buttons = std::get<1>(GetParam());
-    const QString titles[] = {"Ostrzeżenie", "Uwaga błąd!", "Informacja", "Zatwierdzenie", "Lumora"};
+    const QString titles[] = {"Ostrzeżenie", "Uwaga błąd!", "Informacja", "Zatwierdzenie",
+                              "Lumora"};
     const QMessageBox::Icon icons[] = {QMessageBox::Warning, QMessageBox::Critical,
                                        QMessageBox::Information, QMessageBox::Question,
                                        QMessageBox::NoIcon};
-    struct { unsigned bit; const char* caption; int result; } all[] = {
-        {mbYes, "&Tak", 6}, {mbNo, "&Nie", 7}, {mbOK, "&OK", 1}, {mbCancel, "&Anuluj", 2}};
+    struct {
+        unsigned bit;
+        const char* caption;
+        int result;
+    } all[] = {{mbYes, "&Tak", 6}, {mbNo, "&Nie", 7}, {mbOK, "&OK", 1}, {mbCancel, "&Anuluj", 2}};
 
     QStringList expectedCaptions;
     for (const auto& b : all)
-        if (buttons & b.bit)
-            expectedCaptions << QString::fromUtf8(b.caption);
+        if (buttons & b.bit) expectedCaptions << QString::fromUtf8(b.caption);
 
     for (const auto& b : all) {
-        if (!(buttons & b.bit))
-            continue;
+        if (!(buttons & b.bit)) continue;
         Seen seen;
-        EXPECT_EQ(ShowAndPress(Request(kind, buttons), QString::fromUtf8(b.caption), &seen), b.result)
+        EXPECT_EQ(ShowAndPress(Request(kind, buttons), QString::fromUtf8(b.caption), &seen),
+                  b.result)
             << b.caption;
         EXPECT_EQ(seen.title, titles[kind]);
         EXPECT_EQ(seen.icon, icons[kind]);
@@ -129,9 +135,11 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, KindAndButtons,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3, 4),
                                             ::testing::Values(mbOK, mbYesNo, mbYesNoCancel)));
 
-TEST(QtMessageBox, EveryButtonInWindowOrder) {
+TEST(QtMessageBox, EveryButtonInWindowOrder)
+{
     Seen seen;
-    const unsigned all = mbYes | mbNo | mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbAll | mbHelp;
+    const unsigned all =
+        mbYes | mbNo | mbOK | mbCancel | mbAbort | mbRetry | mbIgnore | mbAll | mbHelp;
     EXPECT_EQ(ShowAndPress(Request(mkWarning, all), "&Przerwij", &seen), mrAbort);
     EXPECT_EQ(seen.captions, QStringList({"&Tak", "&Nie", "&OK", "&Anuluj", "&Przerwij", "Powtó&rz",
                                           "&Ignoruj", "&Wszytko"})); // Help is never shown
@@ -140,13 +148,15 @@ TEST(QtMessageBox, EveryButtonInWindowOrder) {
     EXPECT_EQ(ShowAndPress(Request(mkWarning, all), "&Wszytko"), mrAll);
 }
 
-TEST(QtMessageBox, EmptySetShowsOk) {
+TEST(QtMessageBox, EmptySetShowsOk)
+{
     Seen seen;
     EXPECT_EQ(ShowAndPress(Request(mkInformation, 0), "&OK", &seen), mrOk);
     EXPECT_EQ(seen.captions, QStringList({"&OK"}));
 }
 
-TEST(QtMessageBox, ClosingTheWindowIsCancel) {
+TEST(QtMessageBox, ClosingTheWindowIsCancel)
+{
     for (unsigned buttons : {mbOK, mbYesNo, mbYesNoCancel}) {
         OnNextBox([](QMessageBox* box) { box->close(); });
         QtMessageBox adapter;
@@ -154,8 +164,12 @@ TEST(QtMessageBox, ClosingTheWindowIsCancel) {
     }
 }
 
-TEST(QtMessageBox, EscapeAnswersCancelOrALoneOk) {
-    struct { unsigned buttons; int expected; } cases[] = {
+TEST(QtMessageBox, EscapeAnswersCancelOrALoneOk)
+{
+    struct {
+        unsigned buttons;
+        int expected;
+    } cases[] = {
         {mbOK, mrOk}, {mbOK | mbYes, mrOk}, {mbYesNoCancel, mrCancel}, {mbOK | mbCancel, mrCancel}};
     for (const auto& c : cases) {
         OnNextBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
@@ -164,7 +178,8 @@ TEST(QtMessageBox, EscapeAnswersCancelOrALoneOk) {
     }
 }
 
-TEST(QtMessageBox, EscapeDoesNothingForYesNo) {
+TEST(QtMessageBox, EscapeDoesNothingForYesNo)
+{
     OnNextBox([](QMessageBox* box) {
         QTest::keyClick(box, Qt::Key_Escape);
         EXPECT_TRUE(box->isVisible());
@@ -174,7 +189,8 @@ TEST(QtMessageBox, EscapeDoesNothingForYesNo) {
     EXPECT_EQ(adapter.Show(Request(mkConfirmation, mbYesNo)), mrNo);
 }
 
-TEST(QtMessageBox, TextsArePlainAndLineBreaksShown) {
+TEST(QtMessageBox, TextsArePlainAndLineBreaksShown)
+{
     Seen seen;
     auto r = Request(mkError, mbOK, "Błąd odczytu pliku.\n\r<b>plik</b>", "<i>a</i> & b");
     OnNextBox([&seen](QMessageBox* box) {
@@ -195,7 +211,8 @@ TEST(QtMessageBox, TextsArePlainAndLineBreaksShown) {
     EXPECT_EQ(seen.informative, "<i>a</i> & b");
 }
 
-TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55) {
+TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55)
+{
     QSize size;
     OnNextBox([&size](QMessageBox* box) {
         size = box->size();
@@ -207,7 +224,8 @@ TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55) {
     EXPECT_GE(size.height(), 55);
 }
 
-TEST(QtMessageBox, AskedPositionIsUsed) {
+TEST(QtMessageBox, AskedPositionIsUsed)
+{
     QPoint pos;
     auto r = Request(mkInformation, mbOK);
     r.X = 40;
@@ -221,10 +239,14 @@ TEST(QtMessageBox, AskedPositionIsUsed) {
     EXPECT_EQ(pos, QPoint(40, 30));
 }
 
-TEST(QtMessageBox, AskSaveChangesThroughTheWindow) {
+TEST(QtMessageBox, AskSaveChangesThroughTheWindow)
+{
     QtMessageBox adapter;
     MessageBox* previous = InstallMessageBox(&adapter);
-    struct { const char* caption; int expected; } cases[] = {{"&Tak", 6}, {"&Nie", 7}, {"&Anuluj", 2}};
+    struct {
+        const char* caption;
+        int expected;
+    } cases[] = {{"&Tak", 6}, {"&Nie", 7}, {"&Anuluj", 2}};
     for (const auto& c : cases) {
         Seen seen;
         OnNextBox([&seen, c](QMessageBox* box) {

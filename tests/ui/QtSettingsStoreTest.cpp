@@ -1,7 +1,4 @@
-#include "platform/QtFormPlacement.h"
 #include "platform/QtSettingsStore.h"
-
-#include "project/Settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack) {
+#include "project/Settings.h"
+
+#include "platform/QtFormPlacement.h"
+
+TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QtSettingsStore store(dir.path());
@@ -43,7 +45,8 @@ TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack) {
     EXPECT_EQ(r.Height, 400);
 }
 
-TEST(QtSettingsStore, HandEditedFileIsRead) {
+TEST(QtSettingsStore, HandEditedFileIsRead)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("Brenlow"));
     QFile f(dir.filePath("Brenlow/Tarnik.ini"));
@@ -63,18 +66,20 @@ TEST(QtSettingsStore, HandEditedFileIsRead) {
     EXPECT_EQ(c.Directory, "/opt/lumora/");
 }
 
-TEST(QtSettingsStore, WriteThatCannotBeStoredFails) {
+TEST(QtSettingsStore, WriteThatCannotBeStoredFails)
+{
     QTemporaryDir dir;
     QFile blocker(dir.filePath("plik"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    QtSettingsStore store(dir.filePath("plik"));  // the folder is a file
+    QtSettingsStore store(dir.filePath("plik")); // the folder is a file
     EXPECT_FALSE(store.Write(kBrenlowKey, kParamsSection, "OpenDirTyp", "1"));
     std::string v;
     EXPECT_NE(store.Read(kBrenlowKey, kParamsSection, "OpenDirTyp", v), SettingsRead::Found);
 }
 
-TEST(QtFormPlacement, SizeIsKeptWithinTheScreen) {
+TEST(QtFormPlacement, SizeIsKeptWithinTheScreen)
+{
     QWidget w;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ApplyFormPlacement(w, TFormPlacement{10, 20, 300, 200});
@@ -86,7 +91,7 @@ TEST(QtFormPlacement, SizeIsKeptWithinTheScreen) {
     EXPECT_LE(w.height(), area.height());
 
     const QSize before = w.size();
-    ApplyFormPlacement(w, TFormPlacement{});  // nothing stored
+    ApplyFormPlacement(w, TFormPlacement{}); // nothing stored
     EXPECT_EQ(w.size(), before);
 
     const TFormPlacement now = CurrentFormPlacement(w);

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(SetWindowAlpha, MapsByteToOpacity) {
+TEST(SetWindowAlpha, MapsByteToOpacity)
+{
     QWidget w;
     SetWindowAlpha(&w, 255);
     EXPECT_DOUBLE_EQ(w.windowOpacity(), 1.0);
@@ -12,5 +13,5 @@ TEST(SetWindowAlpha, MapsByteToOpacity) {
     EXPECT_DOUBLE_EQ(w.windowOpacity(), 0.0);
     SetWindowAlpha(&w, 204);
     EXPECT_NEAR(w.windowOpacity(), 0.8, 1.0 / 255); // Qt keeps opacity in 1/255 steps
-    SetWindowAlpha(nullptr, 10); // no window, no effect
+    SetWindowAlpha(nullptr, 10);                    // no window, no effect
 }

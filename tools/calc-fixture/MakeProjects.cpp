@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/FixtureElements.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
+
+#include "engine/FixtureElements.h"
 
 int main(int argc, char** argv)
 {

@@ -17,10 +17,14 @@ std::size_t Utf8Length(std::string_view S, std::size_t i)
     std::size_t n;
     std::uint32_t cp;
     if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) n = 2, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 3, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 4, cp = c & 0x07;
-    else return 0;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4, cp = c & 0x07;
+    else
+        return 0;
     if (i + n > S.size()) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         if ((b(i + k) & 0xC0) != 0x80) return 0;
@@ -45,16 +49,19 @@ std::string ClassJson(const TKlasaDrewna& K)
         std::visit(
             [&](auto P) {
                 using T = std::decay_t<decltype(K.*P)>;
-                if constexpr (std::is_same_v<T, std::string>) out += JsonString(K.*P);
-                else if constexpr (std::is_same_v<T, double>) out += JsonNumber(K.*P);
-                else out += std::to_string(static_cast<int>(K.*P));
+                if constexpr (std::is_same_v<T, std::string>)
+                    out += JsonString(K.*P);
+                else if constexpr (std::is_same_v<T, double>)
+                    out += JsonNumber(K.*P);
+                else
+                    out += std::to_string(static_cast<int>(K.*P));
             },
             F.Member);
     }
     return out + "}";
 }
 
-}  // namespace
+} // namespace
 
 std::string JsonString(std::string_view Text)
 {

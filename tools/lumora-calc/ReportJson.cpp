@@ -2,22 +2,27 @@
 
 #include <memory>
 
-#include "Json.h"
-#include "analysis/common/CalcStatus.h"
 #include "materials/timber/Timber03150.h"
+
+#include "analysis/common/CalcStatus.h"
+
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
 
+#include "Json.h"
+
 namespace {
 
-const char* ColourName(TColor C) {
+const char* ColourName(TColor C)
+{
     if (C == clRed) return "red";
     if (C == clNavy) return "navy";
     return "neutral";
 }
 
-std::string LinesJson(const TReportBlock& B, int First, int Indent) {
+std::string LinesJson(const TReportBlock& B, int First, int Indent)
+{
     if (B.Count < First) return "[]";
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
     std::string out = "[\n";
@@ -30,7 +35,7 @@ std::string LinesJson(const TReportBlock& B, int First, int Indent) {
     return out + std::string(static_cast<std::size_t>(Indent), ' ') + "]";
 }
 
-}  // namespace
+} // namespace
 
 std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result,
                        const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
@@ -57,8 +62,8 @@ std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result
         first = 1;
     }
     out += ",\n" + pad + "\"results\": " + LinesJson(*block, first, Indent + 2);
-    out += ",\n" + pad + "\"exceeded\": " +
-           (Calculated && ReportHasExceeded(Element, Result) ? "true" : "false");
+    out += ",\n" + pad +
+           "\"exceeded\": " + (Calculated && ReportHasExceeded(Element, Result) ? "true" : "false");
     out += ",\n" + pad + "\"resultsRtf\": " +
            JsonString(WynikiRtf(Calculated, Element, Result, "Arial", 20, reason));
     return out + "\n" + std::string(static_cast<std::size_t>(Indent), ' ') + "}";

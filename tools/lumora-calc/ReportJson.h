@@ -5,10 +5,12 @@
 
 #include <string>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // A JSON object; Calculated: whether the element's kind was calculated. Each line is
 // {"level": 1 heading or 2, "colour": "neutral", "red" or "navy", "text": its %-markup}.

@@ -5,8 +5,8 @@
 //   lumora-calc [--user-data DIR] [--report] PROJECT.tmbd
 //
 // --report adds each element's report: data and results lines and the results RTF.
-// --user-data DIR reads the user's timber classes and steel grades from DIR (none are read otherwise, so
-// a run depends on nothing but its arguments). Exit codes: 0 done; 1 the file did not
+// --user-data DIR reads the user's timber classes and steel grades from DIR (none are read
+// otherwise, so a run depends on nothing but its arguments). Exit codes: 0 done; 1 the file did not
 // read (the message is on stderr); 2 bad arguments; 3 a calculation threw (its element
 // has "exception" set), which is a fault of the calculation.
 
@@ -17,14 +17,18 @@
 #include <string>
 #include <vector>
 
-#include "project/CalcElement.h"
-#include "Json.h"
-#include "ReportJson.h"
-#include "analysis/common/CalcStatus.h"
+#include "model/record/ElementTexts.h"
+
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
+
+#include "analysis/common/CalcStatus.h"
+
+#include "project/CalcElement.h"
 #include "project/ProjectFile.h"
-#include "model/record/ElementTexts.h"
+
+#include "Json.h"
+#include "ReportJson.h"
 
 namespace {
 
@@ -64,7 +68,8 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
     bool calculated = false;
     std::string error;
     try {
-        calculated = CalcElement(trace, E, result, *envelope, TCalcServices{*statics, Timber, Steel});
+        calculated =
+            CalcElement(trace, E, result, *envelope, TCalcServices{*statics, Timber, Steel});
         status = result.Status;
     } catch (const std::exception& x) {
         calculated = true;
@@ -86,11 +91,12 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
         out += ",\n      \"trace\": " + Lines(trace.Lines(), 6);
         out += ",\n      \"results\": " + ResultJson(result, 6);
     }
-    if (Report && error.empty()) out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, Timber, 6);
+    if (Report && error.empty())
+        out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, Timber, 6);
     return out + "\n    }";
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -98,11 +104,16 @@ int main(int argc, char** argv)
     bool report = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--user-data" && i + 1 < argc) userData = argv[++i];
-        else if (a == "--report") report = true;
-        else if (!a.empty() && a[0] == '-') return Usage();
-        else if (file.empty()) file = a;
-        else return Usage();
+        if (a == "--user-data" && i + 1 < argc)
+            userData = argv[++i];
+        else if (a == "--report")
+            report = true;
+        else if (!a.empty() && a[0] == '-')
+            return Usage();
+        else if (file.empty())
+            file = a;
+        else
+            return Usage();
     }
     if (file.empty()) return Usage();
 
@@ -124,12 +135,13 @@ int main(int argc, char** argv)
     std::string out = "{\n";
     out += "  \"file\": " + JsonString(file) + ",\n";
     out += "  \"version\": " + std::to_string(GetFileVersionTag(file)) + ",\n";
-    out += "  \"activeIndex\": " + std::to_string(static_cast<int>(elements[0].ActiveIndex)) +
-           ",\n";
+    out +=
+        "  \"activeIndex\": " + std::to_string(static_cast<int>(elements[0].ActiveIndex)) + ",\n";
     out += "  \"comments\": " + Lines(comments, 2) + ",\n";
     out += "  \"elements\": [\n";
     for (std::size_t i = 0; i < elements.size(); ++i)
-        out += ElementJson(elements[i], i, report, timber, steel, threw) + (i + 1 < elements.size() ? ",\n" : "\n");
+        out += ElementJson(elements[i], i, report, timber, steel, threw) +
+               (i + 1 < elements.size() ? ",\n" : "\n");
     out += "  ]\n}\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     return threw ? 3 : 0;

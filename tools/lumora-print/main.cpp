@@ -20,28 +20,35 @@
 
 #include <QGuiApplication>
 
-#include "analysis/common/CalcStatus.h"
-#include "drawing/CommonColors.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
+
+#include "analysis/common/CalcStatus.h"
+
+#include "report/WynikiLines.h"
+#include "report/pages/NoteOutput.h"
+
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
-#include "report/WynikiLines.h"
+
+#include "drawing/CommonColors.h"
 #include "drawing/TextMetrics.h"
-#include "report/pages/NoteOutput.h"
 
 namespace {
 
-int Usage() {
-    std::cerr << "usage: lumora-print PROJECT.tmbd [--element N | --all] [--defaults] [--pdf FILE] [--rtf FILE]\n";
+int Usage()
+{
+    std::cerr << "usage: lumora-print PROJECT.tmbd [--element N | --all] [--defaults] [--pdf FILE] "
+                 "[--rtf FILE]\n";
     return 2;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string file, pdf, rtf;
     int element = -1;
     bool all = false, defaults = false;
@@ -53,13 +60,20 @@ int main(int argc, char** argv) {
             } catch (...) {
                 return Usage();
             }
-        } else if (a == "--all") all = true;
-        else if (a == "--defaults") defaults = true;
-        else if (a == "--pdf" && i + 1 < argc) pdf = argv[++i];
-        else if (a == "--rtf" && i + 1 < argc) rtf = argv[++i];
-        else if (!a.empty() && a[0] == '-') return Usage();
-        else if (file.empty()) file = a;
-        else return Usage();
+        } else if (a == "--all")
+            all = true;
+        else if (a == "--defaults")
+            defaults = true;
+        else if (a == "--pdf" && i + 1 < argc)
+            pdf = argv[++i];
+        else if (a == "--rtf" && i + 1 < argc)
+            rtf = argv[++i];
+        else if (!a.empty() && a[0] == '-')
+            return Usage();
+        else if (file.empty())
+            file = a;
+        else
+            return Usage();
     }
     if (file.empty() || (all && element >= 0)) return Usage();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -102,7 +116,8 @@ int main(int argc, char** argv) {
     in.DrawingFlags.ShowReactions = true;
     in.DrawingFlags.SBMo = true;
     in.DrawingFlags.SBRP = true;
-    const int active = element >= 0 ? element : std::clamp<int>(elements[0].ActiveIndex, 0, count - 1);
+    const int active =
+        element >= 0 ? element : std::clamp<int>(elements[0].ActiveIndex, 0, count - 1);
     auto activeOut = std::make_unique<TNoteElementOutput>();
     calcCopy(active, *activeOut);
     in.Active = activeOut.get();
@@ -111,7 +126,8 @@ int main(int argc, char** argv) {
         const TPrinterMetrics metrics = A4Metrics(300);
         const TPrintPages pages = WydrukWMF(in, metrics, store);
         QString error;
-        if (!WriteNotePdf(pages, metrics, QString::fromStdString(pdf), QStringLiteral("Lumora"), error)) {
+        if (!WriteNotePdf(pages, metrics, QString::fromStdString(pdf), QStringLiteral("Lumora"),
+                          error)) {
             std::cerr << "lumora-print: " << pdf << ": " << error.toStdString() << "\n";
             return 1;
         }
@@ -120,8 +136,10 @@ int main(int argc, char** argv) {
         TCommonWordParams word;
         ReadCommonWordParams(store, word);
         TCommonColors colors{};
-        if (word.ColorPrinting && !word.MonochromePicture) ReadDrawColors(store, colors);
-        else MonochromeDrawColors(colors);
+        if (word.ColorPrinting && !word.MonochromePicture)
+            ReadDrawColors(store, colors);
+        else
+            MonochromeDrawColors(colors);
         const std::string text = WriteNoteRtf(in, word, colors);
         std::ofstream f(rtf, std::ios::binary);
         f.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -4,13 +4,15 @@
 #include <numbers>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 {
     R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
     R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
-    Trace.Add("  sigma_y = " + F3(R.SigmaMyd / 1e6) + " MPa;   sigma_z = " +
-              F3(R.SigmaMzd / 1e6) + " MPa");
+    Trace.Add("  sigma_y = " + F3(R.SigmaMyd / 1e6) + " MPa;   sigma_z = " + F3(R.SigmaMzd / 1e6) +
+              " MPa");
     Trace.Add("  przyjęto klasę trwania obciążenia - " + DurationName(Duration));
 
     const std::string Name = P.TimberClass.Get();
@@ -84,8 +86,7 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
     if (P.CheckStability) {
         Trace.Add("  lambda y =" + F2(R.LambdaRelMY) + ";   kcrit,y =" + F2(R.KcritY));
         Trace.Add("  lambda z =" + F2(R.LambdaRelMZ) + ";   kcrit,z =" + F2(R.KcritZ));
-        Util = std::max({Util, R.SigmaMyd / (R.KcritY * R.FmYd),
-                         R.SigmaMzd / (R.KcritZ * R.FmZd)});
+        Util = std::max({Util, R.SigmaMyd / (R.KcritY * R.FmYd), R.SigmaMzd / (R.KcritZ * R.FmZd)});
     }
     Trace.Add("  wykorzystanie nośności przekroju " + F2(100.0 * Util) + "%");
     return Util;
@@ -150,14 +151,14 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
     // f_m,k; E_0,mean, G_mean and E_0,05 of the deflection and the stability; ρ_k of the
     // mass per metre.
-    std::string Why = TimberClassProblem(
-        K, TimberFmk | TimberE0mean | TimberGmean | TimberE005 | TimberRhok);
+    std::string Why =
+        TimberClassProblem(K, TimberFmk | TimberE0mean | TimberGmean | TimberE005 | TimberRhok);
     if (!Why.empty()) return Why;
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3, 4})
         for (double d : {P.Height / 100.0, P.Width / 100.0})
-            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
-                                               P.ServiceClass)))
+            if (!PositiveFinite(
+                    Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration, P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -357,8 +358,8 @@ void Serviceability(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
     // Deflection combinations A, B, D, E (codes 1..4).
     std::array<double, 4> d{};
     std::array<bool, 4> DDone{};
-    d[0] = DeflectionCombination(Trace, B, "Kombinacja A - obciążenie stałe + śnieg",
-                                 DeadZ + SnowZ, DeadY + SnowY);
+    d[0] = DeflectionCombination(Trace, B, "Kombinacja A - obciążenie stałe + śnieg", DeadZ + SnowZ,
+                                 DeadY + SnowY);
     DDone[0] = true;
     if (pk > 0) {
         d[1] = DeflectionCombination(Trace, B, "Kombinacja B - obciążenie stałe + parcie wiatru",
@@ -383,7 +384,6 @@ void Serviceability(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 
     R.BattenDeflectionLimit = B.l / 200.0 * (P.Renovation ? 1.5 : 1.0);
     Trace.Add("wartość graniczna ugięcia u_net,fin = " + Mm(R.BattenDeflectionLimit));
-
 }
 
 } // namespace

@@ -5,12 +5,14 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // The calculation of battens. Reads Params (section, spans, loads, factors), the wind
 // suction of Extra and the wind factor of Buckling; the element's blocks are not changed.
@@ -23,9 +25,9 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
 // One of the combinations A..D: design area loads (kN/m²) of the dead load (Gy, Gz), the
 // snow (Sy, Sz) and the wind (W, perpendicular to the roof). Writes the combination's
 // fields into R and returns its utilisation. Expects input that ObliczLata has checked.
-double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& Params,
-                             TWynikiObliczen& R, double Gy, double Gz, double Sy, double Sz,
-                             double W, const TTimber03150Service& Timber);
+double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& Params, TWynikiObliczen& R,
+                             double Gy, double Gz, double Sy, double Sz, double W,
+                             const TTimber03150Service& Timber);
 
 // Combination E: design dead area loads (Gy, Gz, kN/m²) and the design point force
 // components (Py, Pz, kN).

@@ -6,13 +6,15 @@
 #include <numbers>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/RectSection.h"
 #include "analysis/statics/BeamScheme.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -32,15 +34,13 @@ bool IsSolid(const TKlasaDrewna& K) { return K.typ < TimberKindGlulam; }
 std::string GeometryProblem(const TParametryObliczen& P)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
-    if (P.BeamScheme < 0 || P.BeamScheme > 4)
-        return "Liczba przęseł belki spoza zakresu 1 - 5.";
+    if (P.BeamScheme < 0 || P.BeamScheme > 4) return "Liczba przęseł belki spoza zakresu 1 - 5.";
     if (P.BeamVariableDuration < 0 || P.BeamVariableDuration > 4)
         return "Nieprawidłowa klasa trwania obciążenia zmiennego.";
     if (!PositiveFinite(P.EffectiveSpan)) return "Rozpiętość belki musi być większa od zera.";
-    if (!PositiveFinite(P.SupportWidth))
-        return "Szerokość podpory belki musi być większa od zera.";
-    if (!AllFinite({P.BeamDeadLoad, P.BeamDeadGammaF, P.BeamVariableLoad,
-                    P.BeamVariableGammaF, P.LoadLevel, P.DeflectionLimit}))
+    if (!PositiveFinite(P.SupportWidth)) return "Szerokość podpory belki musi być większa od zera.";
+    if (!AllFinite({P.BeamDeadLoad, P.BeamDeadGammaF, P.BeamVariableLoad, P.BeamVariableGammaF,
+                    P.LoadLevel, P.DeflectionLimit}))
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
     // A load acting upward would bend a single span the other way, a moment that neither
     // the span check nor the report looks at.
@@ -73,7 +73,7 @@ struct TBeamCalc {
     int Sc = 0, N = 1, Duration = 0;
     bool UseKh = false;
     double b = 0, h = 0, a = 0, L = 0, ld = 0;
-    std::string ClassLine;  // the duration class the checks take
+    std::string ClassLine; // the duration class the checks take
 
     bool Statics(TStaticsEngine& Engine, TEnvelope& Envelope);
     void Forces(const TEnvelope& E);
@@ -87,7 +87,7 @@ struct TBeamCalc {
 // false when the statics fail (the reason is the engine's FailureText).
 bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
 {
-    double gwk = 0;  // N/m
+    double gwk = 0; // N/m
     if (P.BeamSelfWeight) {
         gwk = K.qk * R.Area * 10.0;
         Trace.Add("  uwzględniono ciężar własny belki g_wk =  " + F3(gwk / 1000.0) + " kN/m");
@@ -97,7 +97,7 @@ bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
     const double GammaG = g != 0 ? (gk * P.BeamDeadGammaF + gwk / 1000.0 * 1.1) / g : 1.0;
     const double KdefG = GetKdef(0, Sc);
     const double KdefQ = GetKdef(P.BeamVariableDuration, Sc);
-    const double EJ = K.E0mean * R.InertiaY / 10.0;  // GPa·cm⁴
+    const double EJ = K.E0mean * R.InertiaY / 10.0; // GPa·cm⁴
 
     auto First = std::make_unique<TSchemeResult>();
     const bool Solved = Engine.ObliczStatyke(N, *First, L, g, GammaG, P.BeamVariableLoad,
@@ -210,8 +210,8 @@ void TBeamCalc::Deflection(const TEnvelope& E)
     Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
 }
 
-std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
-                       TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
+std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params, TWynikiObliczen& Wyniki,
+                       TEnvelope& Envelope, TStaticsEngine& Engine,
                        const TTimber03150Service& Timber)
 {
     TParametryObliczen P = Params;
@@ -227,9 +227,9 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
 
     std::string Why = GeometryProblem(P);
     if (Why.empty())
-        Why = TimberClassProblem(K, TimberFmk | TimberFvk | TimberFc90k | TimberE0mean |
-                                        TimberE005 | TimberGmean |
-                                        (P.BeamSelfWeight ? TimberRhok : 0u));
+        Why =
+            TimberClassProblem(K, TimberFmk | TimberFvk | TimberFc90k | TimberE0mean | TimberE005 |
+                                      TimberGmean | (P.BeamSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return CalcError(Trace, Why);
     const int Sc = P.ServiceClass;
     const bool UseKh = P.StrengthIncrease != 0;
@@ -257,9 +257,21 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params,
     WriteRectSection(R, b, h);
     R.BuiltUp = 0;
 
-    TBeamCalc C{.Trace = Trace, .P = P, .K = K, .Timber = Timber, .R = R, .Name = Name,
-                .Sc = Sc, .N = P.BeamScheme + 1, .UseKh = UseKh, .b = b, .h = h, .a = a,
-                .L = L, .ld = ld, .ClassLine = std::string()};
+    TBeamCalc C{.Trace = Trace,
+                .P = P,
+                .K = K,
+                .Timber = Timber,
+                .R = R,
+                .Name = Name,
+                .Sc = Sc,
+                .N = P.BeamScheme + 1,
+                .UseKh = UseKh,
+                .b = b,
+                .h = h,
+                .a = a,
+                .L = L,
+                .ld = ld,
+                .ClassLine = std::string()};
     if (!C.Statics(Engine, Envelope)) return CalcError(Trace, Engine.FailureText());
     C.Forces(Envelope);
     C.Bending(Envelope);

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "model/record/CalcParams.h"
+#include "model/record/CalcTrace.h"
+
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/ContinuousBeam.h"
 #include "analysis/statics/StaticsTypes.h"
-#include "materials/timber/Timber03150.h"
-#include "model/record/CalcParams.h"
-#include "model/record/CalcTrace.h"
 
 // Returns 0; 2 for a solid-timber section under 4 000 mm² (nothing computed); 3 when the
 // input makes the calculation impossible (zero or negative span, section or support

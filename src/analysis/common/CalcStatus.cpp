@@ -78,7 +78,4 @@ std::uint8_t CalcStatusLine(CalcTrace& Trace, std::uint8_t Code)
     return Code;
 }
 
-bool PositiveFinite(double X)
-{
-    return std::isfinite(X) && X > 0;
-}
+bool PositiveFinite(double X) { return std::isfinite(X) && X > 0; }

@@ -11,11 +11,11 @@
 
 struct TWynikiObliczen;
 
-inline constexpr std::uint8_t StatusOk = 0;             // done, results valid
-inline constexpr std::uint8_t StatusNotForSection = 1;  // check not available for the section
-inline constexpr std::uint8_t StatusSmallSection = 2;   // solid timber under 4 000 mm²
-inline constexpr std::uint8_t StatusCalcError = 3;      // input makes the calculation impossible
-inline constexpr std::uint8_t StatusAnchorage = 21;     // fastener anchorage too short
+inline constexpr std::uint8_t StatusOk = 0;            // done, results valid
+inline constexpr std::uint8_t StatusNotForSection = 1; // check not available for the section
+inline constexpr std::uint8_t StatusSmallSection = 2;  // solid timber under 4 000 mm²
+inline constexpr std::uint8_t StatusCalcError = 3;     // input makes the calculation impossible
+inline constexpr std::uint8_t StatusAnchorage = 21;    // fastener anchorage too short
 
 // The status text (%-markup) as the report shows it; 3 gives "Błąd w obliczeniach",
 // an unknown code "Błąd nieokreślony (nr n).".

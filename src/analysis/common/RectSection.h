@@ -5,9 +5,9 @@
 #include "analysis/common/WynikiObliczen.h"
 
 struct TRectSection {
-    double A = 0;        // b·h
-    double Iy = 0, Iz = 0;  // b·h³/12, h·b³/12
-    double Wy = 0, Wz = 0;  // b·h²/6, h·b²/6
+    double A = 0;          // b·h
+    double Iy = 0, Iz = 0; // b·h³/12, h·b³/12
+    double Wy = 0, Wz = 0; // b·h²/6, h·b²/6
 };
 
 TRectSection RectSection(double b, double h);

@@ -46,7 +46,7 @@ double TwoHinges(double fhd, double d, double Myd) { return std::sqrt(2 * Myd * 
 
 struct BoltClass {
     const char* text;
-    double Re, Rm;  // MPa
+    double Re, Rm; // MPa
 };
 
 constexpr std::array<BoltClass, 7> kBoltClasses = {{
@@ -65,12 +65,12 @@ const BoltClass& ClassOf(int Index)
 }
 
 struct StressArea {
-    int d;        // mm
-    double area;  // mm²
+    int d;       // mm
+    double area; // mm²
 };
 
-constexpr std::array<StressArea, 6> kStressAreas = {{
-    {10, 58}, {12, 84.3}, {16, 157}, {20, 245}, {24, 353}, {30, 561}}};
+constexpr std::array<StressArea, 6> kStressAreas = {
+    {{10, 58}, {12, 84.3}, {16, 157}, {20, 245}, {24, 353}, {30, 561}}};
 
 const StressArea* StressAreaOf(double d)
 {
@@ -81,7 +81,7 @@ const StressArea* StressAreaOf(double d)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 double Min4(double A, double B, double C, double D) { return Min2(Min2(A, B), Min2(C, D)); }
 
@@ -97,25 +97,23 @@ double NosnoscDrewnoDrewno1(CalcTrace& Trace, double fh1d, double t1, double fh2
     const double r = t2 / t1;
     const double a = Mode(Trace, fh1d * t1 * d, "7.3.1.a");
     const double bb = Mode(Trace, fh1d * t2 * d * b, "7.3.1.b");
-    const double c = Mode(Trace,
-                          fh1d * t1 * d / (1 + b) *
-                              (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) -
-                               b * (1 + r)),
-                          "7.3.1.c");
-    const double dd = Mode(Trace,
-                           1.1 * fh1d * t2 * d / (1 + 2 * b) *
-                               (std::sqrt(2 * b * b * (1 + b) +
-                                          4 * b * (1 + 2 * b) * Myd / (fh1d * d * t2 * t2)) -
-                                b),
-                           "7.3.1.d");
-    const double e = Mode(Trace,
-                          1.1 * fh1d * t1 * d / (2 + b) *
-                              (std::sqrt(2 * b * (1 + b) +
-                                         4 * b * (2 + b) * Myd / (fh1d * d * t1 * t1)) -
-                               b),
-                          "7.3.1.e");
-    const double f = Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd),
-                          "7.3.1.f");
+    const double c =
+        Mode(Trace,
+             fh1d * t1 * d / (1 + b) *
+                 (std::sqrt(b + 2 * b * b * (1 + r + r * r) + b * b * b * r * r) - b * (1 + r)),
+             "7.3.1.c");
+    const double dd = Mode(
+        Trace,
+        1.1 * fh1d * t2 * d / (1 + 2 * b) *
+            (std::sqrt(2 * b * b * (1 + b) + 4 * b * (1 + 2 * b) * Myd / (fh1d * d * t2 * t2)) - b),
+        "7.3.1.d");
+    const double e =
+        Mode(Trace,
+             1.1 * fh1d * t1 * d / (2 + b) *
+                 (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * Myd / (fh1d * d * t1 * t1)) - b),
+             "7.3.1.e");
+    const double f =
+        Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd), "7.3.1.f");
     return Governing({a, bb, c, dd, e, f});
 }
 
@@ -125,14 +123,13 @@ double NosnoscDrewnoDrewno2(CalcTrace& Trace, double fh1d, double t1, double fh2
     const double b = fh2d / fh1d;
     const double g = Mode(Trace, fh1d * t1 * d, "7.3.1.g");
     const double h = Mode(Trace, 0.5 * fh1d * t2 * d * b, "7.3.1.h");
-    const double j = Mode(Trace,
-                          1.1 * fh1d * t1 * d / (2 + b) *
-                              (std::sqrt(2 * b * (1 + b) +
-                                         4 * b * (2 + b) * Myd / (fh1d * d * t1 * t1)) -
-                               b),
-                          "7.3.1.j");
-    const double k = Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd),
-                          "7.3.1.k");
+    const double j =
+        Mode(Trace,
+             1.1 * fh1d * t1 * d / (2 + b) *
+                 (std::sqrt(2 * b * (1 + b) + 4 * b * (2 + b) * Myd / (fh1d * d * t1 * t1)) - b),
+             "7.3.1.j");
+    const double k =
+        Mode(Trace, 1.1 * std::sqrt(2 * b / (1 + b)) * TwoHinges(fh1d, d, Myd), "7.3.1.k");
     return Governing({g, h, j, k});
 }
 
@@ -158,8 +155,7 @@ double NosnoscStalDrewnoWewn(CalcTrace& Trace, double fhd, double t1, double d, 
     return Governing({e, f, g});
 }
 
-double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, double d,
-                                    double Myd)
+double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, double d, double Myd)
 {
     const double h = Mode(Trace, 0.5 * fhd * t * d, "7.3.2.h");
     const double j = Mode(Trace, 1.1 * TwoHinges(fhd, d, Myd), "7.3.2.j");
@@ -215,9 +211,7 @@ double NosnoscSrubyNaRozciaganie(CalcTrace& Trace, int ClassIndex, double d)
     const double As = PoleCzynneSruby(d);
     const double byRm = 0.65 * BoltRm(ClassIndex) * As;
     const double byRe = 0.85 * BoltRe(ClassIndex) * As;
-    Trace.Add("SRt = 0.65*Rm*As = " + FormatFloat("0.00", byRm / 1000) +
-              " kN (wg PN-90/B-03200)");
-    Trace.Add("SRt = 0.85*Re*As = " + FormatFloat("0.00", byRe / 1000) +
-              " kN (wg PN-90/B-03200)");
+    Trace.Add("SRt = 0.65*Rm*As = " + FormatFloat("0.00", byRm / 1000) + " kN (wg PN-90/B-03200)");
+    Trace.Add("SRt = 0.85*Re*As = " + FormatFloat("0.00", byRe / 1000) + " kN (wg PN-90/B-03200)");
     return Governing({byRm, byRe});
 }

@@ -33,8 +33,7 @@ double NosnoscStalDrewnoGruba(CalcTrace& Trace, double fhd, double t1, double d,
 // Steel-timber, an inner plate (7.3.2 e, f, g).
 double NosnoscStalDrewnoWewn(CalcTrace& Trace, double fhd, double t1, double d, double Myd);
 // Steel-timber, two outer plates: thin (7.3.2 h, j) and thick (k, l).
-double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, double d,
-                                    double Myd);
+double NosnoscStalDrewnoDwieCienkie(CalcTrace& Trace, double fhd, double t, double d, double Myd);
 double NosnoscStalDrewnoDwieGrube(CalcTrace& Trace, double fhd, double t, double d, double Myd);
 
 // Withdrawal of nails: 7.4.3 a alone; a and b (t: thickness of the head-side member);

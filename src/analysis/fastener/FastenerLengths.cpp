@@ -8,8 +8,8 @@
 namespace {
 
 struct LengthRow {
-    int tenths;  // diameter × 10
-    std::initializer_list<int> lengths;  // mm
+    int tenths;                         // diameter × 10
+    std::initializer_list<int> lengths; // mm
 };
 
 const LengthRow kNails[] = {
@@ -79,7 +79,7 @@ template <std::size_t N>
 void FillLengths(const LengthRow (&Rows)[N], std::vector<std::string>& Strings, double d)
 {
     Strings.clear();
-    const std::int64_t key = Round(10 * d);  // NaN gives 0, which is no row
+    const std::int64_t key = Round(10 * d); // NaN gives 0, which is no row
     for (const LengthRow& row : Rows) {
         if (row.tenths != key) continue;
         for (int l : row.lengths) Strings.push_back(std::to_string(l));
@@ -87,8 +87,14 @@ void FillLengths(const LengthRow (&Rows)[N], std::vector<std::string>& Strings, 
     }
 }
 
-}  // namespace
+} // namespace
 
-void DlugosciGwozdzi(std::vector<std::string>& Strings, double d) { FillLengths(kNails, Strings, d); }
+void DlugosciGwozdzi(std::vector<std::string>& Strings, double d)
+{
+    FillLengths(kNails, Strings, d);
+}
 
-void DlugosciWkretow(std::vector<std::string>& Strings, double d) { FillLengths(kScrews, Strings, d); }
+void DlugosciWkretow(std::vector<std::string>& Strings, double d)
+{
+    FillLengths(kScrews, Strings, d);
+}

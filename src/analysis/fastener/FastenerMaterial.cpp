@@ -25,10 +25,13 @@ double EmbeddingStrengthK(int Kind, double d, double Rho, double K90, double Alp
     }
     case FastenerScrew:
     case 3:
-    case 5: return drilled * 1e6;
+    case 5:
+        return drilled * 1e6;
     case 4:
-    case 6: return 0.082 * Rho * std::pow(d, -0.3) * 1e6;
-    default: return 0;
+    case 6:
+        return 0.082 * Rho * std::pow(d, -0.3) * 1e6;
+    default:
+        return 0;
     }
 }
 

@@ -11,9 +11,9 @@
 inline constexpr int FastenerBolt = 1;
 inline constexpr int FastenerScrew = 2;
 
-bool IsSmoothNail(int Kind);  // 3, 4
-bool IsRingNail(int Kind);    // 5, 6
-bool IsNail(int Kind);        // 3..6
+bool IsSmoothNail(int Kind); // 3, 4
+bool IsRingNail(int Kind);   // 5, 6
+bool IsNail(int Kind);       // 3..6
 
 // k_90 = 0.90 + 0.015 d in hardwood (class kind 1), else 1.35 + 0.015 d.
 double FastenerK90(std::uint8_t ClassKind, double d);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/fastener/FastenerFormulas.h"
 #include "analysis/fastener/FastenerMaterial.h"
 #include "analysis/fastener/LacznikCalc.h"
-#include "materials/timber/DesignFactors.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -17,13 +19,13 @@ namespace {
 std::string UserClassesProblem(const TTimber03150Service& S)
 {
     if (!S.UserClassesReadFailed) return std::string();
-    return "Plik klas drewna użytkownika " + S.FailedFile + " nie został odczytany: " +
-           S.FailedReason;
+    return "Plik klas drewna użytkownika " + S.FailedFile +
+           " nie został odczytany: " + S.FailedReason;
 }
 
 std::string N(int Code) { return "(nr " + std::to_string(Code) + ")."; }
 
-}  // namespace
+} // namespace
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
                            const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,
@@ -129,9 +131,15 @@ std::uint8_t TLacznikCalc::Run()
 
     std::uint8_t status = StatusOk;
     switch (Joint) {
-    case 0: status = LateralTimber(); break;
-    case 1: status = LateralSteel(); break;
-    default: status = Kind == FastenerBolt ? AxialBolt() : Axial(); break;
+    case 0:
+        status = LateralTimber();
+        break;
+    case 1:
+        status = LateralSteel();
+        break;
+    default:
+        status = Kind == FastenerBolt ? AxialBolt() : Axial();
+        break;
     }
     if (!AllFieldsFinite(R)) return CalcError(T, "Wynik obliczeń nie jest liczbą skończoną.");
     return status;
@@ -139,8 +147,8 @@ std::uint8_t TLacznikCalc::Run()
 
 std::string TLacznikCalc::Mm(double Metres) const { return FormatFloat("0.0", Metres * 1000); }
 
-void TLacznikCalc::MemberLines(const char* Indent, const TKlasaDrewna& K, double k90,
-                               double fhd, const char* FhName)
+void TLacznikCalc::MemberLines(const char* Indent, const TKlasaDrewna& K, double k90, double fhd,
+                               const char* FhName)
 {
     const std::string in = Indent;
     T.Add(in + "klasa drewna - " + K.Klasa);
@@ -157,17 +165,14 @@ std::string TLacznikCalc::FastenerLine(bool SteelJoint) const
     const std::string size = FormatFloat("0.0", dMm) + "x" + FormatFloat("0", lMm);
     if (Kind == FastenerScrew)
         return (SteelJoint ? "łącznik: wkręt stalowy " : "łącznik: wkręty stalowy ") + size;
-    const std::string hole = Kind == 3 || Kind == 5 ? " (z nawierconymi otworami)"
-                                                    : " (bez nawiercania otworów)";
+    const std::string hole =
+        Kind == 3 || Kind == 5 ? " (z nawierconymi otworami)" : " (bez nawiercania otworów)";
     return (IsSmoothNail(Kind) ? "łącznik: gwóźdź gładki "
                                : "łącznik: gwóźdź pierścieniowy lub śrubowy ") +
            size + hole;
 }
 
-void TLacznikCalc::MydLine()
-{
-    T.Add("  Myd = " + FormatFloat("0.0000", Myd / 1000) + " kNm");
-}
+void TLacznikCalc::MydLine() { T.Add("  Myd = " + FormatFloat("0.0000", Myd / 1000) + " kNm"); }
 
 std::uint8_t TLacznikCalc::Finish(double RN, const char* Label)
 {

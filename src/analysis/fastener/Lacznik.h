@@ -16,11 +16,13 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
                            const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,

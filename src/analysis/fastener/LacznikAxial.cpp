@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/fastener/FastenerFormulas.h"
 #include "analysis/fastener/FastenerMaterial.h"
 #include "analysis/fastener/LacznikCalc.h"
-#include "materials/timber/DesignFactors.h"
-#include "model/text/NumberFormat.h"
 
 std::uint8_t TLacznikCalc::AxialBolt()
 {
@@ -31,8 +33,8 @@ std::uint8_t TLacznikCalc::Axial()
     if (Kind == FastenerScrew)
         T.Add("wkręt " + size + " wkręcony w poprzek włókien");
     else
-        T.Add((IsSmoothNail(Kind) ? "gwóźdź gładki " : "gwóźdź pierścieniowy lub śrubowy ") +
-              size + " wbity prostopadle lub ukośnie do włókien");
+        T.Add((IsSmoothNail(Kind) ? "gwóźdź gładki " : "gwóźdź pierścieniowy lub śrubowy ") + size +
+              " wbity prostopadle lub ukośnie do włókien");
 
     // The point anchors in member 1, through member 2 or the plate.
     const double through = timber ? t2 : ts;
@@ -43,12 +45,12 @@ std::uint8_t TLacznikCalc::Axial()
 
     const double rho = K1.qk;
     if (Kind == FastenerScrew) {
-        const double f3d = Kmod * (1.5 + 0.6 * dMm) * std::sqrt(rho) / GammaM;  // N/mm
+        const double f3d = Kmod * (1.5 + 0.6 * dMm) * std::sqrt(rho) / GammaM; // N/mm
         T.Add("f3d = " + FormatFloat("0.00", f3d) + " N/mm");
         return Finish(NosnoscOsiowaWkretu(T, f3d * 1000, Lef, d), "min Rd = ");
     }
-    const double f1d = Kmod * 18e-6 * rho * rho / GammaM;   // MPa
-    const double f2d = Kmod * 300e-6 * rho * rho / GammaM;  // MPa
+    const double f1d = Kmod * 18e-6 * rho * rho / GammaM;  // MPa
+    const double f2d = Kmod * 300e-6 * rho * rho / GammaM; // MPa
     T.Add("f_1d = " + FormatFloat("0.00", f1d) + " MPa");
     T.Add("f_2d = " + FormatFloat("0.00", f2d) + " MPa");
     double RN = 0;

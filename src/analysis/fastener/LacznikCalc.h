@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 class TLacznikCalc {
 public:
@@ -38,7 +40,7 @@ private:
                      const char* FhName);
     std::string FastenerLine(bool SteelJoint) const;
     void MydLine();
-    std::string Mm(double Metres) const;  // "0.0" of Metres in mm
+    std::string Mm(double Metres) const; // "0.0" of Metres in mm
 
     // l_ef = min(Raw, Cap) (no cap when Cap < 0); writes the anchorage line and the
     // result fields; false after the failure line when it is too short.
@@ -52,11 +54,11 @@ private:
     const TParametryObliczen& P;
     const TDaneLacznika& C;
     const TTimber03150Service& Service;
-    std::string ServiceProblem;  // why the user's classes did not load
+    std::string ServiceProblem; // why the user's classes did not load
 
     int Joint = 0, Kind = 0, BoltClass = 0;
     double dMm = 0, d = 0, lMm = 0, l = 0, t1 = 0, t2 = 0, tsMm = 0, ts = 0;
-    double Alpha1 = 0, Alpha2 = 0;  // degrees
+    double Alpha1 = 0, Alpha2 = 0; // degrees
     bool Unlimited = false;
     double Kmod = 0;
     TKlasaDrewna K1, K2;

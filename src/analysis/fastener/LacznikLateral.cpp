@@ -1,17 +1,18 @@
 // Laterally loaded joints: timber-timber in single or double shear, steel-timber with one
 // outer, one inner or two outer plates.
 
+#include "model/text/NumberFormat.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/fastener/FastenerFormulas.h"
 #include "analysis/fastener/FastenerMaterial.h"
 #include "analysis/fastener/LacznikCalc.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
 using PlateFormula = double (*)(CalcTrace&, double, double, double, double);
 
-}  // namespace
+} // namespace
 
 std::uint8_t TLacznikCalc::LateralTimber()
 {

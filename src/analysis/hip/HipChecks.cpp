@@ -5,11 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "materials/timber/DesignFactors.h"
+
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/hip/HipState.h"
 #include "analysis/hip/KrokiewKoszowa.h"
 #include "analysis/rafter/RafterDeflection.h"
-#include "materials/timber/DesignFactors.h"
 
 namespace {
 
@@ -45,10 +46,12 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         const TRafterSeries& Insulation;
     };
     const TCombination Table[4] = {
-        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true, true, S6},
+        {St.AnyWindPressure, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4, true,
+         true, S6},
         {St.AnySnow, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false, S6},
         {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false, S6},
-        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true, NoInsulation},
+        {St.AnyWindSuction, " Kombinacja D (obc.stałe min.+wiatr):", S2, S5, false, true,
+         NoInsulation},
     };
     TWynikiObliczen Copy[4];
     double Ratio[4] = {0, 0, 0, 0};
@@ -56,9 +59,9 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
         if (!Table[c].Computed) continue;
         Lines.Add(Table[c].Heading);
         Copy[c] = R;
-        Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind, St.Par,
-                                                Copy[c], Table[c].Permanent, S3, Table[c].Wind,
-                                                Table[c].Insulation, Timber);
+        Ratio[c] = SprawdzNosnoscKrokwiKoszowej(&Lines, Table[c].WithSnow, Table[c].WithWind,
+                                                St.Par, Copy[c], Table[c].Permanent, S3,
+                                                Table[c].Wind, Table[c].Insulation, Timber);
     }
     const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
     const int Gov = HipGoverningCombination(Computed, Ratio);
@@ -76,8 +79,8 @@ double SegmentLoad(const THipEnds& Q, int First)
 }
 
 void Deflections(CalcTrace& Lines, const TDaneDodatkowe& Extra, const THipState& St,
-                 const TWynikiObliczen& R, TRafterSeries& S1, TRafterSeries& S2,
-                 TRafterSeries& S3, TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
+                 const TWynikiObliczen& R, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
+                 TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6)
 {
     Lines.Add("");
     Lines.Add(" SGU:");
@@ -120,8 +123,9 @@ void Envelopes(TWynikiObliczen& R, const TRafterSeries& S1, const TRafterSeries&
 void DeflectionCheck(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R)
 {
     const THipSegments& L = St.Geo.L;
-    const TSegmentDeflections D = CheckSegmentDeflections(
-        Lines, R, L.w, L.d, L.g, St.UpperFree, "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
+    const TSegmentDeflections D =
+        CheckSegmentDeflections(Lines, R, L.w, L.d, L.g, St.UpperFree,
+                                "Ugięcie ekstremalne wspornika górnego  u_net,lg = ");
     R.DeflGov = D.Gov.U;
     R.DeflGovLimit = D.Gov.Limit;
     R.DeflGovSegment = D.Gov.Segment;
@@ -142,10 +146,9 @@ int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
     return GoverningCombination(Ratio, Computed, kPriority, 2);
 }
 
-void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
-               TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
-               const TTimber03150Service& Timber)
+void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St, TWynikiObliczen& Res,
+               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
+               TRafterSeries& S5, TRafterSeries& S6, const TTimber03150Service& Timber)
 {
     Reactions(St, Res);
     Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6, Timber);

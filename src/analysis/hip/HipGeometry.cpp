@@ -54,8 +54,8 @@ THipGeometry GeometriaKrokwiKoszowej(const TParametryObliczen& Par, const TDaneD
     return G;
 }
 
-THipEnds SzerokosciObciazenia(bool Valley, std::uint8_t Option, int Side,
-                              const THipSegments& D, bool UpperExists)
+THipEnds SzerokosciObciazenia(bool Valley, std::uint8_t Option, int Side, const THipSegments& D,
+                              bool UpperExists)
 {
     const bool Wall = Supports(Option, Side, LineWallPlate);
     const bool Purlin = Supports(Option, Side, LinePurlin);

@@ -23,11 +23,11 @@ using THipEnds = std::array<double, 6>;
 enum THipEnd : int { EndW0 = 0, EndW1, EndD0, EndD1, EndG0, EndG1 };
 
 struct THipGeometry {
-    double AlphaA = 0, AlphaB = 0;  // slopes of the roof sides
-    double Phi = 0;                 // plan angle, tan φ = x/y; π/4 with equal slopes
-    double Beta = 0;                // slope of the rafter
-    THipSegments X, Y;              // plan depths from the eaves of side A and of side B
-    THipSegments L;                 // lengths along the rafter
+    double AlphaA = 0, AlphaB = 0; // slopes of the roof sides
+    double Phi = 0;                // plan angle, tan φ = x/y; π/4 with equal slopes
+    double Beta = 0;               // slope of the rafter
+    THipSegments X, Y;             // plan depths from the eaves of side A and of side B
+    THipSegments L;                // lengths along the rafter
 };
 
 // The geometry of the element: RoofSlope (side A), SlopeB with DifferentSlopes,
@@ -40,8 +40,8 @@ THipGeometry GeometriaKrokwiKoszowej(const TParametryObliczen& Par, const TDaneD
 // perpendicular to that side's eaves, at the six ends. A set bit: no line support of the
 // roof plane there (wall plate, purlin, ridge). UpperExists: the rafter has an upper
 // segment (its length along the rafter is above 0).
-THipEnds SzerokosciObciazenia(bool Valley, std::uint8_t Option, int Side,
-                              const THipSegments& Depth, bool UpperExists);
+THipEnds SzerokosciObciazenia(bool Valley, std::uint8_t Option, int Side, const THipSegments& Depth,
+                              bool UpperExists);
 
 // The depths that carry insulation for InsulationRange Range: the cantilever for 3, the
 // middle segment for 0, 1 and 3, the upper segment for 0, 2 and 3; others 0.

@@ -21,9 +21,9 @@ void CheckInput(double Lw, double Ld, double Lg, std::initializer_list<double> L
 
 } // namespace
 
-void ModelKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, TBeamPointList& List,
-                         double Lw, double Ld, double Lg, double Q0, double Qw0, double Qw1,
-                         double Qd0, double Qd1, double Qg0, double Qg1, TBeamSolution& Solution)
+void ModelKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, TBeamPointList& List, double Lw,
+                         double Ld, double Lg, double Q0, double Qw0, double Qw1, double Qd0,
+                         double Qd1, double Qg0, double Qg1, TBeamSolution& Solution)
 {
     CheckInput(Lw, Ld, Lg, {Q0, Qw0, Qw1, Qd0, Qd1, Qg0, Qg1});
     const TRafterLengths L = RafterModelLengths(Lw, Ld, Lg);
@@ -82,8 +82,8 @@ void SeriaKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, const THipSe
                          double Q0, const THipEnds& Q, double Divisor, double EJ,
                          TRafterSeries& Series)
 {
-    SeriaKrokwiKoszowej(Folded, TopFree, L.w, L.d, L.g, Q0, Q[EndW0], Q[EndW1], Q[EndD0],
-                        Q[EndD1], Q[EndG0], Q[EndG1], Divisor, EJ, Series);
+    SeriaKrokwiKoszowej(Folded, TopFree, L.w, L.d, L.g, Q0, Q[EndW0], Q[EndW1], Q[EndD0], Q[EndD1],
+                        Q[EndG0], Q[EndG1], Divisor, EJ, Series);
 }
 
 void ReakcjeKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, const THipSegments& L,

@@ -17,9 +17,9 @@
 
 // Builds the point list and solves it. Folded, TopFree non-zero: folded rafter, free upper
 // end (ignored on a folded rafter).
-void ModelKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, TBeamPointList& List,
-                         double Lw, double Ld, double Lg, double Q0, double Qw0, double Qw1,
-                         double Qd0, double Qd1, double Qg0, double Qg1, TBeamSolution& Solution);
+void ModelKrokwiKoszowej(std::uint8_t Folded, std::uint8_t TopFree, TBeamPointList& List, double Lw,
+                         double Ld, double Lg, double Q0, double Qw0, double Qw1, double Qd0,
+                         double Qd1, double Qg0, double Qg1, TBeamSolution& Solution);
 
 // The 91-sample series of one load: M the moment just right of each sample (N·m), U the
 // deflection in the direction of the loads, in mm, divided by Divisor (not 0).

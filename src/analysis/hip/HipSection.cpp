@@ -11,9 +11,9 @@ double BezwladnoscObrocona(double B, double H, double Theta)
 
 void PrzekrojKrokwiKoszowej(double& A, double& J, double& W, double B, double H, double C)
 {
-    const double Hr = H - C;               // depth of the rectangular part
-    const double At = B * C / 2.0;         // the triangle on top
-    const double zt = H - 2.0 * C / 3.0;   // its centroid above the bottom
+    const double Hr = H - C;             // depth of the rectangular part
+    const double At = B * C / 2.0;       // the triangle on top
+    const double zt = H - 2.0 * C / 3.0; // its centroid above the bottom
     A = (H - C / 2.0) * B;
     const double e = (Hr * Hr * B / 2.0 + At * zt) / A;
     const double dr = Hr / 2.0 - e, dt = zt - e;

@@ -4,21 +4,23 @@
 
 #include <array>
 
-#include "analysis/hip/HipGeometry.h"
-#include "analysis/rafter/RafterSeries.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 
-using THipReactions = std::array<double, 3>;  // kN at wall plate, purlin, ridge
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/hip/HipGeometry.h"
+#include "analysis/rafter/RafterSeries.h"
+
+using THipReactions = std::array<double, 3>; // kN at wall plate, purlin, ridge
 
 struct THipState {
-    TParametryObliczen Par{};     // the element's parameters with Width and Height in m
-    double b = 0, h = 0;          // one member's width and depth, m
+    TParametryObliczen Par{}; // the element's parameters with Width and Height in m
+    double b = 0, h = 0;      // one member's width and depth, m
     THipGeometry Geo;
-    bool UpperFree = false;       // TopEndFree in effect: not overruled by a folded rafter's ridge
-    double GPerp = 0;             // self-weight perpendicular to the rafter, N/m, characteristic
+    bool UpperFree = false; // TopEndFree in effect: not overruled by a folded rafter's ridge
+    double GPerp = 0;       // self-weight perpendicular to the rafter, N/m, characteristic
     double GammaG = 1, GammaS = 1, GammaW = 1, GammaI = 1;
     // Bending ordinates (design, N/m along the rafter) at the six ends; the dead load's
     // without the self-weight.
@@ -36,7 +38,6 @@ int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 // Second half of the body: writes the reactions, the bending check of the governing
 // combination, the deflection series, envelopes and checks into Res, and the trace.
 // Timber gives the design strengths of the bending checks.
-void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St,
-               TWynikiObliczen& Res, TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
-               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
-               const TTimber03150Service& Timber);
+void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St, TWynikiObliczen& Res,
+               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
+               TRafterSeries& S5, TRafterSeries& S6, const TTimber03150Service& Timber);

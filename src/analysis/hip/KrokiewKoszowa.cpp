@@ -5,6 +5,10 @@
 #include <numbers>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/RectSection.h"
@@ -13,8 +17,6 @@
 #include "analysis/hip/HipSection.h"
 #include "analysis/hip/HipState.h"
 #include "analysis/rafter/RafterBending.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -44,10 +46,9 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość wcięcia krokwi musi być nieujemna i mniejsza od wysokości przekroju.";
     // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
-    const std::string Why =
-        TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
-                           TimberFmk | TimberE0mean | TimberGmean |
-                               (P.HipRafterSelfWeight ? TimberRhok : 0u));
+    const std::string Why = TimberClassProblem(Timber.getTimber03150(P.TimberClass.Get()),
+                                               TimberFmk | TimberE0mean | TimberGmean |
+                                                   (P.HipRafterSelfWeight ? TimberRhok : 0u));
     if (!Why.empty()) return Why;
 
     const bool Different = P.DifferentSlopes != 0;
@@ -58,12 +59,13 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
     if (Different && X2.DimensionsSide != 0 && X2.DimensionsSide != 1)
         return "Nieprawidłowy wybór połaci, dla której podano wymiary krokwi (" +
                std::to_string(X2.DimensionsSide) + ").";
-    if (!AllFinite({P.CantileverLength, P.MiddleLength, P.UpperLength}) ||
-        P.CantileverLength < 0 || P.UpperLength < 0)
+    if (!AllFinite({P.CantileverLength, P.MiddleLength, P.UpperLength}) || P.CantileverLength < 0 ||
+        P.UpperLength < 0)
         return "Długości odcinków krokwi nie mogą być ujemne.";
     if (!(P.MiddleLength > 0)) return "Długość odcinka środkowego krokwi musi być większa od zera.";
     if (P.InsulationRange > 4)
-        return "Nieprawidłowy zakres ocieplenia krokwi (" + std::to_string(P.InsulationRange) + ").";
+        return "Nieprawidłowy zakres ocieplenia krokwi (" + std::to_string(P.InsulationRange) +
+               ").";
 
     if (!AllFinite({P.RoofDeadLoad, P.InsulationLoad, P.SnowLoad, P.WindPressure, X.WindSuction,
                     P.DeadLoadGammaF, P.InsulationGammaF, P.SnowGammaF, W.WindGammaF}) ||
@@ -74,8 +76,7 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
         !(W.WindGammaF > 0))
         return "Współczynniki obciążenia muszą być większe od zera.";
 
-    if (!P.DoubleSection && !P.ValleyRafter &&
-        BevelHeight(P) >= (P.Height - P.NotchDepth) / 100.0)
+    if (!P.DoubleSection && !P.ValleyRafter && BevelHeight(P) >= (P.Height - P.NotchDepth) / 100.0)
         return "Ścięcie górnej krawędzi krokwi narożnej nie mieści się w wysokości przekroju.";
 
     const std::string Name = P.TimberClass.Get();
@@ -105,7 +106,8 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
         R.InertiaY = 2.0 * BezwladnoscObrocona(b, h, Theta);
         R.ModulusY = R.InertiaY / (0.5 * (b * s + h * c));
         R.Area = 2.0 * b * h;
-        R.ModulusYNotched = 2.0 * BezwladnoscObrocona(b, h - t, Theta) / (0.5 * (b * s + (h - t) * c));
+        R.ModulusYNotched =
+            2.0 * BezwladnoscObrocona(b, h - t, Theta) / (0.5 * (b * s + (h - t) * c));
     } else if (P.ValleyRafter) {
         const TRectSection S = RectSection(b, h);
         R.InertiaY = S.Iy;
@@ -126,31 +128,43 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
 
 struct TLabels {
     const char* Heading;
-    const char* W1; const char* W2;
-    const char* D1; const char* D2;
-    const char* G1; const char* G2;
+    const char* W1;
+    const char* W2;
+    const char* D1;
+    const char* D2;
+    const char* G1;
+    const char* G2;
 };
 
 constexpr TLabels kDeadLabels{"Obciążenie stałe (bez ciężaru własnego):",
-    "  - odcinek wspornika qo,w,L = ", " kN/m; qo,w,P = ",
-    "  - odcinek środkowy qo,d,L = ", " kN/m; qo,d,P = ",
-    "  - odcinek górny qo,g,L = ", " kN/m; qo,g,P = "};
-constexpr TLabels kSnowLabels{"Obciążenie śniegiem:",
-    "  - odcinek wspornika so,wL = ", " kN/m; so,w,P = ",
-    "  - odcinek środkowy so,dL = ", " kN/m; so,dP = ",
-    "  - odcinek górny so,gL = ", " kN/m;  so,gP = "};
+                              "  - odcinek wspornika qo,w,L = ",
+                              " kN/m; qo,w,P = ",
+                              "  - odcinek środkowy qo,d,L = ",
+                              " kN/m; qo,d,P = ",
+                              "  - odcinek górny qo,g,L = ",
+                              " kN/m; qo,g,P = "};
+constexpr TLabels kSnowLabels{"Obciążenie śniegiem:", "  - odcinek wspornika so,wL = ",
+                              " kN/m; so,w,P = ",     "  - odcinek środkowy so,dL = ",
+                              " kN/m; so,dP = ",      "  - odcinek górny so,gL = ",
+                              " kN/m;  so,gP = "};
 constexpr TLabels kWindPLabels{"Obciążenie parciem wiatru:",
-    "  - odcinek wspornika po,wL = ", " kN/m;  po,wP = ",
-    "  - odcinek środkowy po,dL = ", " kN/m;  po,dP = ",
-    "  - odcinek górny po,gL = ", " kN/m;  po,gP = "};
+                               "  - odcinek wspornika po,wL = ",
+                               " kN/m;  po,wP = ",
+                               "  - odcinek środkowy po,dL = ",
+                               " kN/m;  po,dP = ",
+                               "  - odcinek górny po,gL = ",
+                               " kN/m;  po,gP = "};
 constexpr TLabels kWindSLabels{"Obciążenie ssaniem wiatru:",
-    "  - odcinek wspornika po,wL = ", " kN/m;  po,wP = ",
-    "  - odcinek środkowy po,dL = ", " kN/m;   po,dP = ",
-    "  - odcinek górny po,gL = ", " kN/m;  po,gP = "};
-constexpr TLabels kInsulLabels{"Obciążenie ociepleniem:",
-    "  - odcinek wspornika go,wL = ", " kN/m;  go,wP = ",
-    "  - odcinek środkowy go,dL = ", " kN/m;  go,dP = ",
-    "  - odcinek górny go,gL = ", " kN/m;  go,gP = "};
+                               "  - odcinek wspornika po,wL = ",
+                               " kN/m;  po,wP = ",
+                               "  - odcinek środkowy po,dL = ",
+                               " kN/m;   po,dP = ",
+                               "  - odcinek górny po,gL = ",
+                               " kN/m;  po,gP = "};
+constexpr TLabels kInsulLabels{"Obciążenie ociepleniem:", "  - odcinek wspornika go,wL = ",
+                               " kN/m;  go,wP = ",        "  - odcinek środkowy go,dL = ",
+                               " kN/m;  go,dP = ",        "  - odcinek górny go,gL = ",
+                               " kN/m;  go,gP = "};
 
 void TraceLoad(CalcTrace& Lines, const TLabels& T, const THipEnds& Q, const THipSegments& L)
 {
@@ -179,10 +193,10 @@ THipReactions Combined(const THipReactions& A, double ka, const THipReactions& B
 
 // Design area loads of both roof sides, N/m².
 struct THipAreaLoads {
-    double gd = 0, od = 0;    // dead load, insulation
-    double sA = 0, sB = 0;    // snow on sides A and B
-    double pA = 0, pB = 0;    // wind pressure
-    double ssA = 0, ssB = 0;  // wind suction
+    double gd = 0, od = 0;   // dead load, insulation
+    double sA = 0, sB = 0;   // snow on sides A and B
+    double pA = 0, pB = 0;   // wind pressure
+    double ssA = 0, ssB = 0; // wind suction
 };
 
 // The design area loads of both roof sides, N/m², and the load factors and switches of
@@ -371,8 +385,9 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         const double Weight = K.qk * Res.Area * 10.0;
         St.GPerp = CosB * Weight;
         GPlan = Weight / CosB;
-        Lines.Add("  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
-                  F000(St.GPerp / 1000.0) + " kN/m");
+        Lines.Add(
+            "  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
+            F000(St.GPerp / 1000.0) + " kN/m");
     }
 
     const THipAreaLoads A = HipAreaLoads(Par, Extra, Buckling, Extra2, St);
@@ -408,8 +423,7 @@ std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Pa
     } catch (const std::exception& Error) {
         return CalcError(Lines, Error.what());
     }
-    if (!AllFieldsFinite(R))
-        return CalcError(Lines, "Wynik obliczeń nie jest liczbą skończoną.");
+    if (!AllFieldsFinite(R)) return CalcError(Lines, "Wynik obliczeń nie jest liczbą skończoną.");
     Res = R;
     return StatusOk;
 }

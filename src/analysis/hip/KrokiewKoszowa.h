@@ -9,13 +9,15 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/rafter/RafterSeries.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/rafter/RafterSeries.h"
 
 // The calculation of kind 3. Reads Params (section, class, geometry of side A, loads,
 // factors), Extra (WindSuction, TopEndFree), Buckling (WindGammaF) and Extra2 (side B:

@@ -6,15 +6,17 @@
 #include <exception>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
 #include "analysis/rafter/PurlinBending.h"
 #include "analysis/rafter/PurlinDeflection.h"
 #include "analysis/rafter/RafterInput.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -52,20 +54,24 @@ const TLineTexts kCantZ = {"  - doraźne wspornika uz = uM + uV = ", "- doraźne
 
 const std::array<TCaseTexts, CaseCount> kTexts = {{
     {kSpanZ, kWindSpanY, kCantZ, kWindCantY},
-    {{"  - doraźne uz = uM + uV = ", "- doraźne uz = ", "- końcowe uz = "}, kWindSpanY,
+    {{"  - doraźne uz = uM + uV = ", "- doraźne uz = ", "- końcowe uz = "},
+     kWindSpanY,
      {"  - doraźne wspornika uz = uM + uV = ", "- doraźne wspornika uz = ",
       "- końcowe wspornika  uz = "},
      kWindCantY},
-    {kWindSpanZ, kWindSpanY,
+    {kWindSpanZ,
+     kWindSpanY,
      {"- doraźne wspornika uz = uM + uV = ", "- doraźne wspornika uz = ",
       "- końcowe wspronika uz = "},
      kWindCantY},
-    {kWindSpanZ, kWindSpanY,
+    {kWindSpanZ,
+     kWindSpanY,
      {"- doraźne wspornika uz = uM + uV = ", "- doraźne wspornika uz = ",
       "- końcowe wspornika uz = "},
      kWindCantY},
     {kSpanZ, kWindSpanY, kCantZ, kWindCantY},
-    {kSpanZ, kWindSpanY,
+    {kSpanZ,
+     kWindSpanY,
      {"  - doraźne wspronika uz = uM + uV = ", "- doraźne wspronika uz = ",
       "  - końcowe wspronika uz = "},
      kWindCantY},
@@ -83,14 +89,13 @@ struct TPurlinCalc {
 
     TPurlinCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, const TKlasaDrewna& K_,
-                const TTimber03150Service& Timber_)
-        : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), K(K_), Timber(Timber_)
+                TWynikiObliczen& Res_, const TKlasaDrewna& K_, const TTimber03150Service& Timber_)
+        : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_), Res(Res_),
+          K(K_), Timber(Timber_)
     {
     }
 
-    TParametryObliczen P{};  // b, h in m
+    TParametryObliczen P{}; // b, h in m
     TPurlinSpans Sp;
     int Type = 0;
     double b = 0, h = 0, G = 0;
@@ -175,18 +180,18 @@ void TPurlinCalc::UltimateLimitState()
     const double Wk1 = std::max(std::abs(Par.PurlinWindY), std::abs(Par.PurlinWindZ));
     const double Wk2 = std::max(std::abs(Extra.PurlinWindYMin), std::abs(Extra.PurlinWindZMin));
     const std::array<TComb, 7> C = {{
-        {Wk1 > 0, " Kombinacja A (obc.stałe max.+obc.zmienne+śnieg+wiatr-wariant I):", qG, qS,
-         qW1z, qW1y, qQ},
+        {Wk1 > 0, " Kombinacja A (obc.stałe max.+obc.zmienne+śnieg+wiatr-wariant I):", qG, qS, qW1z,
+         qW1y, qQ},
         {Wk2 > 0, " Kombinacja B (obc.stałe max.+obc.zmienne+śnieg+wiatr-wariant II):", qG, qS,
          qW2z, qW2y, qQ},
-        {std::abs(Par.PurlinSnowLoad) > 0, " Kombinacja C (obc.stałe max.+obc.zmienne+śnieg):",
-         qG, qS, 0, 0, qQ},
+        {std::abs(Par.PurlinSnowLoad) > 0, " Kombinacja C (obc.stałe max.+obc.zmienne+śnieg):", qG,
+         qS, 0, 0, qQ},
         {qQ > 0, " Kombinacja D (obc.stałe max.+obc.zmienne):", qG, 0, 0, 0, qQ},
         {true, " Kombinacja E (obc.stałe max.):", qG, 0, 0, 0, 0},
-        {std::max(std::abs(qW1z), qW1y) > 0, " Kombinacja F (obc.stałe min.+wiatr-wariant I):",
-         qGmin, 0, qW1z, qW1y, 0},
-        {std::max(std::abs(qW2z), qW2y) > 0, " Kombinacja G (obc.stałe min.+wiatr-wariant II):",
-         qGmin, 0, qW2z, qW2y, 0},
+        {std::max(std::abs(qW1z), qW1y) > 0,
+         " Kombinacja F (obc.stałe min.+wiatr-wariant I):", qGmin, 0, qW1z, qW1y, 0},
+        {std::max(std::abs(qW2z), qW2y) > 0,
+         " Kombinacja G (obc.stałe min.+wiatr-wariant II):", qGmin, 0, qW2z, qW2y, 0},
     }};
     std::array<TWynikiObliczen, 7> Copy;
     std::array<double, 7> Ratio{};
@@ -202,8 +207,7 @@ void TPurlinCalc::UltimateLimitState()
     }
     // G takes a tie with F.
     static constexpr std::array<int, 7> kPriority = {0, 1, 2, 3, 4, 6, 5};
-    const auto Gov =
-        static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 4));
+    const auto Gov = static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 4));
     Lines.Add(std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + "ABCDEFG"[Gov] + " ");
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
@@ -282,8 +286,8 @@ void TPurlinCalc::Deflections()
     D[Wind1] = Case(" Ugięcie od obciążenia wiatrem - wariant I:", Wind1, Par.PurlinWindY,
                     std::abs(Par.PurlinWindZ), true, 3, 3);
     if (std::max(std::abs(Extra.PurlinWindYMin), std::abs(Extra.PurlinWindZMin)) > 0)
-        D[Wind2] = Case(" Ugięcie od obciążenia wiatrem - wariant II:", Wind2,
-                        Extra.PurlinWindYMin, std::abs(Extra.PurlinWindZMin), true, 3, 3);
+        D[Wind2] = Case(" Ugięcie od obciążenia wiatrem - wariant II:", Wind2, Extra.PurlinWindYMin,
+                        std::abs(Extra.PurlinWindZMin), true, 3, 3);
     if (Par.PurlinExtraLoad) {
         D[ExtraPermanent] = Case(" Ugięcie od dodatkowego obciążenia stałego płatwi ",
                                  ExtraPermanent, Par.PurlinExtraDead, 0, false, 0, 0);
@@ -319,7 +323,7 @@ void TPurlinCalc::DeflectionCheck(bool Cantilever)
     struct TDeflComb {
         char Letter;
         const char* Label;
-        int Case;  // the variable case added, -1 for none
+        int Case; // the variable case added, -1 for none
     };
     static constexpr std::array<TDeflComb, 5> kCombs = {{
         {'A', "obc.stałe", -1},
@@ -346,8 +350,8 @@ void TPurlinCalc::DeflectionCheck(bool Cantilever)
         }
         o.Text = std::string(1, c.Letter) + " (" + c.Label + ")";
         Lines.Add(" Kombinacja: " + o.Text);
-        Ratio[i] = UgiecieWypadkowe(Lines, Par.Renovation != 0, o.UFin, o.Uz, o.Uy, LimZ, LimY,
-                                    o.UNet);
+        Ratio[i] =
+            UgiecieWypadkowe(Lines, Par.Renovation != 0, o.UFin, o.Uz, o.Uy, LimZ, LimY, o.UNet);
         Computed[i] = true;
     }
     // Of equal ratios the later combination governs.
@@ -393,11 +397,28 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
     TPurlinSpans S;
     S.Loz = l;
     switch (static_cast<int>(Par.PurlinType)) {
-    case 1: S.Loy = l - 2 * a; S.L1 = S.L2 = l / 2; break;
-    case 2: S.Loy = l - a; S.L2 = (l - a) / 2; S.L1 = l - S.L2; break;
-    case 3: S.Loy = l - a; S.L1 = S.L2 = l / 2; break;
-    case 4: S.Loy = l - 0.5 * a; S.L2 = (l - 0.5 * a) / 2; S.L1 = l - S.L2; break;
-    case 5: S.Loy = l; S.L1 = S.L2 = l / 2; break;
+    case 1:
+        S.Loy = l - 2 * a;
+        S.L1 = S.L2 = l / 2;
+        break;
+    case 2:
+        S.Loy = l - a;
+        S.L2 = (l - a) / 2;
+        S.L1 = l - S.L2;
+        break;
+    case 3:
+        S.Loy = l - a;
+        S.L1 = S.L2 = l / 2;
+        break;
+    case 4:
+        S.Loy = l - 0.5 * a;
+        S.L2 = (l - 0.5 * a) / 2;
+        S.L1 = l - S.L2;
+        break;
+    case 5:
+        S.Loy = l;
+        S.L1 = S.L2 = l / 2;
+        break;
     case 6:
         // A cantilever hands all it carries to its one support; the post spacing is no
         // input of this type.
@@ -405,7 +426,8 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
         S.L1 = S.Lw;
         S.L2 = 0;
         break;
-    default: break;
+    default:
+        break;
     }
     S.Cantilever = PurlinWithCantilever(Par, Buckling);
     if (S.Cantilever) {

@@ -10,19 +10,21 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // The spans of a purlin type (m): for vertical loads Loy, for horizontal loads Loz, the
 // cantilever reaches Lwy = Lwz (0 without a cantilever) and the load lengths L1, L2 of
 // the two reactions.
 struct TPurlinSpans {
     double Loy = 0, Loz = 0, Lw = 0, L1 = 0, L2 = 0;
-    bool Cantilever = false;  // types 2, 4, 5 with the cantilever set
+    bool Cantilever = false; // types 2, 4, 5 with the cantilever set
 };
 TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& Buckling);
 

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ bool PurlinWithCantilever(const TParametryObliczen& Par, const TDaneWyboczenia& 
 double MomentPrzeslaZeWspornikiem(double A, double B, double Q)
 {
     if (Q == 0) return 0;
-    const double R = Q * (A + B) - Q * (A + B) * (A + B) / (2 * A);  // far support
-    const double x0 = R / Q;  // where the shear in the span is zero
-    if (x0 <= 0) return 0;    // the whole span hogs
+    const double R = Q * (A + B) - Q * (A + B) * (A + B) / (2 * A); // far support
+    const double x0 = R / Q; // where the shear in the span is zero
+    if (x0 <= 0) return 0;   // the whole span hogs
     if (x0 >= A) return Q * B * B / 2;
     return R * x0 - Q * x0 * x0 / 2;
 }
@@ -37,16 +38,22 @@ TPurlinPsi PurlinPsi(double S, double Wz, double Q)
     const double W0 = std::max(0.0, Wz);
     if (Q > std::max({S, 0.0, Wz})) {
         p.Q = 1.0;
-        if (W0 >= S) p.W = 0.9, p.S = 0.8;
-        else p.S = 0.9, p.W = 0.8;
+        if (W0 >= S)
+            p.W = 0.9, p.S = 0.8;
+        else
+            p.S = 0.9, p.W = 0.8;
     } else if (S > std::max({Q, 0.0, Wz})) {
         p.S = 1.0;
-        if (W0 >= Q) p.W = 0.9, p.Q = 0.8;
-        else p.Q = 0.9, p.W = 0.8;
+        if (W0 >= Q)
+            p.W = 0.9, p.Q = 0.8;
+        else
+            p.Q = 0.9, p.W = 0.8;
     } else {
         p.W = 1.0;
-        if (S > Q) p.S = 0.9, p.Q = 0.8;
-        else p.Q = 0.9, p.S = 0.8;
+        if (S > Q)
+            p.S = 0.9, p.Q = 0.8;
+        else
+            p.Q = 0.9, p.S = 0.8;
     }
     return p;
 }

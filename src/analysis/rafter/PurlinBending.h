@@ -3,11 +3,13 @@
 // from the vertical load, M_z from the horizontal one. Loads in kN/m, lengths in m,
 // moments in N·m, stresses in Pa.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // The largest sagging moment in a span A (> 0) with a cantilever B (>= 0) beyond one
 // support under a uniform load Q over both; its sign follows Q. When the cantilever is so

@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/BeamScheme.h"
 #include "model/text/NumberFormat.h"
 
-void UgieciePlatwi(double& USpan, double& UCant, double Q, double L, double Lw, double E,
-                   double I)
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/BeamScheme.h"
+
+void UgieciePlatwi(double& USpan, double& UCant, double Q, double L, double Lw, double E, double I)
 {
     const double EI = E * I;
     // A cantilever of at most 1 mm is below the model's resolution.

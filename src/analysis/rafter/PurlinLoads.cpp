@@ -20,7 +20,10 @@ double C1(int Position) { return Position <= 1 ? 0.5 : 1.0; }
 double C2(int Position) { return Position == 1 || Position == 2 ? 0.5 : 1.0; }
 
 // "0,5·l" or "l".
-std::string Term(double c, double l) { return (c == 0.5 ? F0(0.5) + kDot : std::string()) + F00(l); }
+std::string Term(double c, double l)
+{
+    return (c == 0.5 ? F0(0.5) + kDot : std::string()) + F00(l);
+}
 
 // "p·0,5·l".
 std::string Half(double p, double l) { return F000(p) + kDot + F0(0.5) + kDot + F00(l); }
@@ -30,18 +33,24 @@ std::string Half(double p, double l) { return F000(p) + kDot + F0(0.5) + kDot + 
 double PurlinBandWidth(int Position, double l1, double l2)
 {
     switch (Position) {
-    case 4: return 0.5 * l1 + 0.5 * l2;
-    case 5: return 0.5 * l2;
-    default: return C1(Position) * l1 + C2(Position) * l2;
+    case 4:
+        return 0.5 * l1 + 0.5 * l2;
+    case 5:
+        return 0.5 * l2;
+    default:
+        return C1(Position) * l1 + C2(Position) * l2;
     }
 }
 
 std::string PurlinBandText(int Position, double l1, double l2)
 {
     switch (Position) {
-    case 4: return Term(0.5, l1) + "+" + Term(0.5, l2);
-    case 5: return Term(0.5, l2);
-    default: return Term(C1(Position), l1) + "+" + Term(C2(Position), l2);
+    case 4:
+        return Term(0.5, l1) + "+" + Term(0.5, l2);
+    case 5:
+        return Term(0.5, l2);
+    default:
+        return Term(C1(Position), l1) + "+" + Term(C2(Position), l2);
     }
 }
 
@@ -52,7 +61,7 @@ namespace {
 struct TBand {
     int Pos = 0;
     double ca = 1, sa = 0, l1 = 0, l2 = 0, b = 0;
-    std::string B, A, Cos;  // width "0,5·l1+l2", slope "30,0", "/cos 30,0°"
+    std::string B, A, Cos; // width "0,5·l1+l2", slope "30,0", "/cos 30,0°"
 };
 
 // Dead load and insulation on the band.
@@ -78,16 +87,19 @@ void DeadLoads(const TParametryObliczen& Par, const TBand& Band, TPurlinLoads& R
         if (gkk > 0 && (Range == 0 || Range == 1)) {
             const double c = Range == 0 ? C1(Pos) : C2(Pos), l = Range == 0 ? l1 : l2;
             AddSegment(c, l);
-            R.Text1 = std::string("(") + R.Text1 + ")+(" + F000(gkk) + kDot + Term(c, l) + Cos + ")";
+            R.Text1 =
+                std::string("(") + R.Text1 + ")+(" + F000(gkk) + kDot + Term(c, l) + Cos + ")";
         } else if (gkk > 0 && Range == 2) {
             AddSegment(C1(Pos), l1);
             AddSegment(C2(Pos), l2);
-            R.Text1 = std::string("(") + F000(gk) + "+" + F000(gkk) + ")" + kDot + "(" + B + ")" + Cos;
+            R.Text1 =
+                std::string("(") + F000(gk) + "+" + F000(gkk) + ")" + kDot + "(" + B + ")" + Cos;
         }
     } else if (Pos == 4) {
         if (Range == 1 || Range == 2) {
             AddSegment(1.0, b);
-            R.Text1 = std::string("(") + R.Text1 + ")+(" + F000(gkk) + kDot + "(" + B + ")" + Cos + ")";
+            R.Text1 =
+                std::string("(") + R.Text1 + ")+(" + F000(gkk) + kDot + "(" + B + ")" + Cos + ")";
         }
     } else if (gkk > 0 && Range == 2) {
         AddSegment(0.5, l2);
@@ -107,8 +119,8 @@ void SnowLoads(const TParametryObliczen& Par, const TBand& Band, TPurlinLoads& R
         const double D1 = Skl * 0.5 * l1 + Skp * 0.5 * l2;
         const double D2 = Skl * 0.5 * l2 + Skp * 0.5 * l1;
         R.Value1 = std::max(D1, D2);
-        R.Text1 = D1 > D2 ? Half(Skl, l1) + "+" + Half(Skp, l2)
-                          : Half(Skp, l1) + "+" + Half(Skl, l2);
+        R.Text1 =
+            D1 > D2 ? Half(Skl, l1) + "+" + Half(Skp, l2) : Half(Skp, l1) + "+" + Half(Skl, l2);
     } else {
         R.Value1 = Par.SnowLoad * b;
         R.Text1 = F000(Par.SnowLoad) + kDot + "(" + B + ")";
@@ -161,7 +173,8 @@ void WindLoads(const TParametryObliczen& Par, const TDaneDodatkowe& Extra, const
     const std::string& Cos = Band.Cos;
     const double pmax = Par.WindPressure, pmin = Extra.WindSuction;
     const auto Text = [&](double p, const char* Fn) {
-        return std::string("(") + F000(p) + kDot + "(" + B + ")" + Cos + ")" + kDot + Fn + " " + A + kDeg;
+        return std::string("(") + F000(p) + kDot + "(" + B + ")" + Cos + ")" + kDot + Fn + " " + A +
+               kDeg;
     };
     R.Value1 = (ca * b * pmax) / ca;
     R.Value2 = (sa * pmax * b) / ca;
@@ -181,8 +194,7 @@ bool ObliczObciazeniaPlatwi(const TParametryObliczen& Par, const TDaneDodatkowe&
     const int Pos = Par.PurlinPosition;
     const double Alpha = Par.RoofSlope * std::numbers::pi / 180;
     const double ca = std::cos(Alpha), sa = std::sin(Alpha);
-    if (Pos < 0 || Pos > 5 || Page < 0 || Page > 2 || !(std::abs(Par.RoofSlope) < 90))
-        return false;
+    if (Pos < 0 || Pos > 5 || Page < 0 || Page > 2 || !(std::abs(Par.RoofSlope) < 90)) return false;
 
     TPurlinLoads R = Out;
     R.Text1.clear();

@@ -21,7 +21,7 @@ inline constexpr int PurlinLoadPageWind = 2;
 // Value3, Value4 those of the case of smallest W_k,z. Text1..Text4: the formulas.
 struct TPurlinLoads {
     double Value1 = 0, Value2 = 0, Value3 = 0, Value4 = 0, GammaF = 0;
-    std::string Text1, Text2, Text3, Text4;  // UTF-8 %-markup
+    std::string Text1, Text2, Text3, Text4; // UTF-8 %-markup
 };
 
 // Width of the roof band a position carries (m) and its text ("0,5·3,00+2,50").

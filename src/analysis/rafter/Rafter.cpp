@@ -7,6 +7,11 @@
 #include <numbers>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
@@ -14,9 +19,6 @@
 #include "analysis/rafter/RafterDeflection.h"
 #include "analysis/rafter/RafterInput.h"
 #include "analysis/rafter/RafterSeries.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -30,8 +32,8 @@ using TWorkSeries = std::array<TRafterSeries, 6>;
 
 // Which cantilevers a user range of the insulation touches: the load on each for the
 // shear part of the cantilever deflection (the whole load where any of it stands).
-void RangeCantileverLoads(const TRafterLengths& L, double From, double To, double q,
-                          double& QLower, double& QUpper)
+void RangeCantileverLoads(const TRafterLengths& L, double From, double To, double q, double& QLower,
+                          double& QUpper)
 {
     const double Total = L.Lw + L.Ld + L.Lg;
     const double x1 = std::clamp(Total * From, 0.0, Total);
@@ -56,18 +58,18 @@ struct TRafterCalc {
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
                 TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_,
                 const TTimber03150Service& Timber_)
-        : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_),
-          Res(Res_), S(S_), K(K_), Timber(Timber_)
+        : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_), Res(Res_),
+          S(S_), K(K_), Timber(Timber_)
     {
     }
 
-    TParametryObliczen P{};  // b, h, t in m
+    TParametryObliczen P{}; // b, h, t in m
     double b = 0, h = 0, ca = 1, sa = 0;
-    TRafterLengths L;      // along the rafter, as the model uses them
+    TRafterLengths L; // along the rafter, as the model uses them
     bool TopFree = false;
-    double G = 0;          // self-weight, N/m of rafter, characteristic
-    double gk = 0, gi = 0, sk = 0, pk = 0, ps = 0;  // characteristic line loads, N/m
-    double qg = 0, qi = 0, qs = 0, qwp = 0, qws = 0;  // design line loads, N/m
+    double G = 0;                                    // self-weight, N/m of rafter, characteristic
+    double gk = 0, gi = 0, sk = 0, pk = 0, ps = 0;   // characteristic line loads, N/m
+    double qg = 0, qi = 0, qs = 0, qwp = 0, qws = 0; // design line loads, N/m
 
     void Run();
     void Section();
@@ -167,10 +169,10 @@ void TRafterCalc::Reactions()
         const double Vwp = ca * Along[k] * qwp, Hwp = sa * Along[k] * qwp;
         const double Vws = ca * Along[k] * qws, Hws = sa * Along[k] * qws;
         const double Ri = Ins[k] * qi / ca;
-        Res.ReactionVMax[k] = std::max(Rg, RgMin) + std::max(0.0, Rs) +
-                              std::max({0.0, Vwp, Vws}) + std::max(0.0, Ri);
-        Res.ReactionVMin[k] = std::min(Rg, RgMin) + std::min(0.0, Rs) +
-                              std::min({0.0, Vwp, Vws}) + std::min(0.0, Ri);
+        Res.ReactionVMax[k] =
+            std::max(Rg, RgMin) + std::max(0.0, Rs) + std::max({0.0, Vwp, Vws}) + std::max(0.0, Ri);
+        Res.ReactionVMin[k] =
+            std::min(Rg, RgMin) + std::min(0.0, Rs) + std::min({0.0, Vwp, Vws}) + std::min(0.0, Ri);
         Res.ReactionHMax[k] = std::max(Hwp, Hws);
         Res.ReactionHMin[k] = std::min(Hwp, Hws);
     }
@@ -189,11 +191,10 @@ void TRafterCalc::UltimateLimitState()
     const std::array<TComb, 4> C = {{
         {Par.WindPressure > 0, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):", S1, S4,
          true, true, true},
-        {Par.SnowLoad != 0, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true,
-         false, true},
+        {Par.SnowLoad != 0, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):", S1, S4, true, false,
+         true},
         {true, " Kombinacja C (obc.stałe max.+ocieplenie):", S1, S4, false, false, true},
-        {Extra.WindSuction < 0, " Kombinacja D (obc.stałe min+wiatr):", S2, S5, false, true,
-         false},
+        {Extra.WindSuction < 0, " Kombinacja D (obc.stałe min+wiatr):", S2, S5, false, true, false},
     }};
     std::array<TWynikiObliczen, 4> Copy;
     std::array<double, 4> Ratio{};
@@ -210,8 +211,7 @@ void TRafterCalc::UltimateLimitState()
     for (std::size_t i = 0; i < C.size(); ++i) Computed[i] = C[i].Computed;
     // D takes a tie with C.
     static constexpr std::array<int, 4> kPriority = {0, 1, 3, 2};
-    const auto Gov =
-        static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 2));
+    const auto Gov = static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 2));
     Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + "ABCD"[Gov] + " ");
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
@@ -239,10 +239,17 @@ void TRafterCalc::Deflections()
         const double q = ca * gi;
         double QLower = 0, QUpper = 0;
         switch (Par.InsulationRange) {
-        case RafterLoadNoCantilever: QUpper = q; break;
-        case RafterLoadMiddle: break;
-        case RafterLoadUpper: QUpper = q; break;
-        case RafterLoadWhole: QLower = QUpper = q; break;
+        case RafterLoadNoCantilever:
+            QUpper = q;
+            break;
+        case RafterLoadMiddle:
+            break;
+        case RafterLoadUpper:
+            QUpper = q;
+            break;
+        case RafterLoadWhole:
+            QLower = QUpper = q;
+            break;
         default:
             RangeCantileverLoads(L, Extra2.InsulationFrom, Extra2.InsulationTo, q, QLower, QUpper);
         }
@@ -268,8 +275,9 @@ void TRafterCalc::Envelopes()
 
 void TRafterCalc::DeflectionCheck()
 {
-    const TSegmentDeflections D = CheckSegmentDeflections(
-        Lines, Res, L.Lw, L.Ld, L.Lg, TopFree, "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
+    const TSegmentDeflections D =
+        CheckSegmentDeflections(Lines, Res, L.Lw, L.Ld, L.Lg, TopFree,
+                                "Ugięcie ekstremalne wspronika górnego  u_net,lg = ");
     const TSegmentDeflection& Gov = D.Gov;
     const TSegmentDeflection& Span = D.Span;
     const double k = Par.Renovation ? 1.5 : 1.0;

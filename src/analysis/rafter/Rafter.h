@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // The calculation of a rafter. The element's blocks are read only. Returns 0 when
 // calculated, 2 for a solid-timber section under 4 000 mm² and 3 when the input makes the

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "model/text/NumberFormat.h"
+
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
@@ -71,18 +72,19 @@ std::string DurationName(int Duration)
 }
 
 void TracePoint(CalcTrace& Lines, const char* Head, const char* ClassHead,
-                const TRafterBendingPoint& p, const TParametryObliczen& Par, TRafterTraceStyle Style)
+                const TRafterBendingPoint& p, const TParametryObliczen& Par,
+                TRafterTraceStyle Style)
 {
     Lines.Add(std::string(Head) + F0(100.0 * p.Ratio) + "%)");
     if (Style == TRafterTraceStyle::Rafter)
-        Lines.Add(std::string(ClassHead) + DurationName(p.Duration) + "-> k_mod =" +
-                  F00(GetKmod(p.Duration, Par.ServiceClass)) + " ->  f_m,y,d = " +
-                  F000(p.Fmd / 1e6) + " MPa");
+        Lines.Add(std::string(ClassHead) + DurationName(p.Duration) +
+                  "-> k_mod =" + F00(GetKmod(p.Duration, Par.ServiceClass)) +
+                  " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa");
     else
         Lines.Add("  przyjęto klasę trwania obciążenia - " + DurationName(p.Duration) +
                   " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa");
-    Lines.Add("   M  = " + F00(p.Moment / 1000.0) + " kNm;   sigma_m,y,d = " +
-              F000(p.Stress / 1e6) + " MPa");
+    Lines.Add("   M  = " + F00(p.Moment / 1000.0) +
+              " kNm;   sigma_m,y,d = " + F000(p.Stress / 1e6) + " MPa");
 }
 
 } // namespace
@@ -102,8 +104,8 @@ TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametry
                                   const TRafterSeries& Wind, const TRafterSeries& Insulation,
                                   const TTimber03150Service& Timber)
 {
-    const TChecker C{Par,      Permanent, Snow,     Wind, Insulation, Timber,
-                     WithSnow, WithWind,  Par.TimberClass.Get()};
+    const TChecker C{
+        Par, Permanent, Snow, Wind, Insulation, Timber, WithSnow, WithWind, Par.TimberClass.Get()};
     TRafterBending R;
     R.WallPlate = C.At(RafterSampleWallPlate, ModulusYNotched);
     R.Purlin = C.At(RafterSamplePurlin, ModulusYNotched);
@@ -125,9 +127,9 @@ double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
                             const TRafterSeries& Wind, const TRafterSeries& Insulation,
                             const TTimber03150Service& Timber, TRafterTraceStyle Style)
 {
-    const TRafterBending B = RafterBendingCheck(WithSnow, WithWind, Par, Res.ModulusY,
-                                                Res.ModulusYNotched, Permanent, Snow, Wind,
-                                                Insulation, Timber);
+    const TRafterBending B =
+        RafterBendingCheck(WithSnow, WithWind, Par, Res.ModulusY, Res.ModulusYNotched, Permanent,
+                           Snow, Wind, Insulation, Timber);
     Res.SpanMoment = B.Span.Moment;
     Res.SpanStress = B.Span.Stress;
     Res.SpanFmd = B.Span.Fmd;

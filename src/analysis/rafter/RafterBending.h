@@ -4,25 +4,27 @@
 // at the purlin and along the spans the point of highest utilisation is found, with the
 // load-duration class that governs at each point.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/rafter/RafterSeries.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
 
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/rafter/RafterSeries.h"
+
 // The values at one checked point.
 struct TRafterBendingPoint {
-    double Moment = 0;  // summed design moment, signed, N·m
-    double Stress = 0;  // |M| / W, Pa
-    double Fmd = 0;     // design bending strength used, Pa
-    double Ratio = 0;   // Stress / Fmd
-    int Duration = 0;   // governing load-duration class
+    double Moment = 0; // summed design moment, signed, N·m
+    double Stress = 0; // |M| / W, Pa
+    double Fmd = 0;    // design bending strength used, Pa
+    double Ratio = 0;  // Stress / Fmd
+    int Duration = 0;  // governing load-duration class
 };
 
 struct TRafterBending {
-    TRafterBendingPoint Span;       // samples 30..90 with the full section
-    TRafterBendingPoint WallPlate;  // sample 30 with the notched section
-    TRafterBendingPoint Purlin;     // sample 60 with the notched section
+    TRafterBendingPoint Span;      // samples 30..90 with the full section
+    TRafterBendingPoint WallPlate; // sample 30 with the notched section
+    TRafterBendingPoint Purlin;    // sample 60 with the notched section
 };
 
 // How the trace names the duration class: the rafter also prints k_mod.

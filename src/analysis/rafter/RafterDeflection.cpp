@@ -71,9 +71,9 @@ void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe
     Lines.Add("  ugięcie końcowe wspornika  uz = " + F00(At(0)) + " mm");
 
     // Middle segment, samples 31..60.
-    DescribeSpan(Lines, S, 31, 60, Ld, H, Kdef, "  ugięcie doraźne odcinka środkowego uz = uM + uV = ",
-                 "  ugięcie doraźne odcinka środkowego uz = ",
-                 "  ugięcie końcowe odcinka środkowego uz = ");
+    DescribeSpan(
+        Lines, S, 31, 60, Ld, H, Kdef, "  ugięcie doraźne odcinka środkowego uz = uM + uV = ",
+        "  ugięcie doraźne odcinka środkowego uz = ", "  ugięcie końcowe odcinka środkowego uz = ");
 
     // Upper segment, samples 61..90.
     if (Extra.TopEndFree) {
@@ -90,9 +90,9 @@ void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe
         Multiply(S, 61, 90, 1.0 + Kdef);
         Lines.Add("  ugięcie końcowe wspornika górnego  uz = " + F00(At(90)) + " mm");
     } else {
-        DescribeSpan(Lines, S, 61, 90, Lg, H, Kdef, "  ugięcie doraźne odcinka górnego uz = uM + uV = ",
-                     "  ugięcie doraźne odcinka górnego  uz = ",
-                     "  ugięcie końcowe odcinka górnego  uz = ");
+        DescribeSpan(
+            Lines, S, 61, 90, Lg, H, Kdef, "  ugięcie doraźne odcinka górnego uz = uM + uV = ",
+            "  ugięcie doraźne odcinka górnego  uz = ", "  ugięcie końcowe odcinka górnego  uz = ");
     }
 }
 
@@ -129,7 +129,9 @@ TSegmentDeflections CheckSegmentDeflections(CalcTrace& Lines, TWynikiObliczen& R
                     "Ugięcie ekstremalne odcinka górnego  u_net,lg = ");
     }
     // With nothing deflecting, the limits shown are the member's, never a placeholder.
-    if (D.Gov.Segment == 0) D.Gov.Limit = std::max({1000 * Lw / 100, 1000 * Ld / 200, 1000 * Lg / 200});
-    if (D.Span.Segment == 0) D.Span.Limit = std::max(1000 * Ld / 200, UpperFree ? 0.0 : 1000 * Lg / 200);
+    if (D.Gov.Segment == 0)
+        D.Gov.Limit = std::max({1000 * Lw / 100, 1000 * Ld / 200, 1000 * Lg / 200});
+    if (D.Span.Segment == 0)
+        D.Span.Limit = std::max(1000 * Ld / 200, UpperFree ? 0.0 : 1000 * Lg / 200);
     return D;
 }

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/rafter/RafterSeries.h"
-#include "materials/timber/KlasaDrewna.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcTrace.h"
+
+#include "materials/timber/KlasaDrewna.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/rafter/RafterSeries.h"
 
 // Series: U in mm (characteristic, bending only) on entry, final on return.
 // Extra: only TopEndFree is read (set: the upper segment is a cantilever ending at 90).
@@ -33,8 +35,8 @@ struct TSegmentDeflection {
 };
 
 struct TSegmentDeflections {
-    TSegmentDeflection Gov;   // the largest ratio of every segment
-    TSegmentDeflection Span;  // the largest ratio of the segments between supports
+    TSegmentDeflection Gov;  // the largest ratio of every segment
+    TSegmentDeflection Span; // the largest ratio of the segments between supports
 };
 
 // The check of the envelope of final deflections (Res.RafterEnvelopeMax and Min, u in mm)

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
-#include "materials/timber/Timber03150.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrew
     const std::string Name = P.TimberClass.Get();
     for (int Duration : {0, 2, 3})
         for (double d : Depths)
-            if (!PositiveFinite(Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration,
-                                               P.ServiceClass)))
+            if (!PositiveFinite(
+                    Timber.Get_fmd(P.StrengthIncrease != 0, Name, d, Duration, P.ServiceClass)))
                 return "Wytrzymałość obliczeniowa drewna na zginanie równa zeru.";
     return std::string();
 }
@@ -41,11 +42,10 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     if (!Why.empty()) return Why;
     if (!std::isfinite(P.NotchDepth) || P.NotchDepth < 0 || P.NotchDepth >= P.Height)
         return "Głębokość zacięcia krokwi musi być mniejsza od wysokości przekroju.";
-    if (!AllFinite({P.CantileverLength, P.MiddleLength, P.UpperLength}) ||
-        P.CantileverLength < 0 || P.UpperLength < 0)
+    if (!AllFinite({P.CantileverLength, P.MiddleLength, P.UpperLength}) || P.CantileverLength < 0 ||
+        P.UpperLength < 0)
         return "Długości odcinków krokwi nie mogą być ujemne.";
-    if (!(P.MiddleLength > 0))
-        return "Długość odcinka środkowego krokwi musi być większa od zera.";
+    if (!(P.MiddleLength > 0)) return "Długość odcinka środkowego krokwi musi być większa od zera.";
     if (!std::isfinite(P.RoofSlope) || std::abs(P.RoofSlope) >= 90)
         return "Kąt nachylenia dachu musi być mniejszy od 90°.";
     if (!AllFinite({P.Spacing, P.RoofDeadLoad, P.InsulationLoad, P.SnowLoad, P.WindPressure,
@@ -56,10 +56,9 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     if (P.InsulationRange == 4 && !AllFinite({X2.InsulationFrom, X2.InsulationTo}))
         return "Nieprawidłowy zakres obciążenia ociepleniem.";
     // f_m,k, E_0,mean, G_mean of the deflections' shear part, ρ_k of the self-weight.
-    return BendingStrengthProblem(P, K, {P.Height / 100.0},
-                                  TimberFmk | TimberE0mean | TimberGmean |
-                                      (P.RafterSelfWeight ? TimberRhok : 0u),
-                                  Timber);
+    return BendingStrengthProblem(
+        P, K, {P.Height / 100.0},
+        TimberFmk | TimberE0mean | TimberGmean | (P.RafterSelfWeight ? TimberRhok : 0u), Timber);
 }
 
 std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
@@ -77,8 +76,10 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
     } else {
         if (Type != 5 && a < 0)
             return "Odległość podparcia miecza lub siodełka nie może być ujemna.";
-        const double loy = Type == 1 ? l - 2 * a : Type == 2 || Type == 3 ? l - a
-                         : Type == 4 ? l - 0.5 * a : l;
+        const double loy = Type == 1                ? l - 2 * a
+                           : Type == 2 || Type == 3 ? l - a
+                           : Type == 4              ? l - 0.5 * a
+                                                    : l;
         if (!(loy > 0)) return "Rozpiętość obliczeniowa płatwi musi być większa od zera.";
         if (W.PurlinCantilever && Type != 1 && Type != 3 && lw < 0)
             return "Wysięg wspornika płatwi nie może być ujemny.";
@@ -94,8 +95,7 @@ std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
         if (X2.PurlinVariableDuration < 0 || X2.PurlinVariableDuration > 4)
             return "Nieprawidłowa klasa trwania dodatkowego obciążenia zmiennego.";
     }
-    return BendingStrengthProblem(P, K, {P.Height / 100.0, P.Width / 100.0},
-                                  TimberFmk | TimberE0mean | TimberGmean |
-                                      (P.PurlinSelfWeight ? TimberRhok : 0u),
-                                  Timber);
+    return BendingStrengthProblem(
+        P, K, {P.Height / 100.0, P.Width / 100.0},
+        TimberFmk | TimberE0mean | TimberGmean | (P.PurlinSelfWeight ? TimberRhok : 0u), Timber);
 }

@@ -4,11 +4,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "materials/timber/KlasaDrewna.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "materials/timber/KlasaDrewna.h"
+#include "materials/timber/Timber03150.h"
 
 // Why the rafter cannot be calculated, or "" (a trace line for status 3).
 std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,

@@ -17,11 +17,16 @@ struct TSegmentLoads {
 TSegmentLoads LoadsOf(std::uint8_t Placement, double Q)
 {
     switch (Placement) {
-    case RafterLoadNoCantilever: return {0, Q, Q};
-    case RafterLoadMiddle: return {0, Q, 0};
-    case RafterLoadUpper: return {0, 0, Q};
-    case RafterLoadWhole: return {Q, Q, Q};
-    case RafterLoadRange: return {0, 0, 0};
+    case RafterLoadNoCantilever:
+        return {0, Q, Q};
+    case RafterLoadMiddle:
+        return {0, Q, 0};
+    case RafterLoadUpper:
+        return {0, 0, Q};
+    case RafterLoadWhole:
+        return {Q, Q, Q};
+    case RafterLoadRange:
+        return {0, 0, 0};
     default:
         throw TStaticsError("Nieznany zakres obciążenia krokwi (" + std::to_string(Placement) +
                             ").");
@@ -36,12 +41,13 @@ void CheckLengths(double Lw, double Ld, double Lg)
         throw TStaticsError("Długość odcinka środkowego krokwi musi być większa od zera.");
 }
 
-void BuildModel(std::uint8_t Placement, std::uint8_t TopEndFree, TBeamPointList& List,
-                double Lw, double Ld, double Lg, double Q, double From, double To)
+void BuildModel(std::uint8_t Placement, std::uint8_t TopEndFree, TBeamPointList& List, double Lw,
+                double Ld, double Lg, double Q, double From, double To)
 {
     CheckLengths(Lw, Ld, Lg);
     if (!std::isfinite(Q))
-        throw TStaticsError("Niepoprawne obciążenie krokwi (wartość nieskończona lub nieokreślona).");
+        throw TStaticsError(
+            "Niepoprawne obciążenie krokwi (wartość nieskończona lub nieokreślona).");
     const TRafterLengths L = RafterModelLengths(Lw, Ld, Lg);
     const TSegmentLoads q = LoadsOf(Placement, Q);
 
@@ -52,8 +58,8 @@ void BuildModel(std::uint8_t Placement, std::uint8_t TopEndFree, TBeamPointList&
     const bool Upper = L.Lg > 0;
     MakeBeamPoint(kPointSupport, List.Points[++n], L.Lw + L.Ld, q.D, Upper ? q.G : 0, 0, 0);
     if (Upper)
-        MakeBeamPoint(TopEndFree ? kPointFree : kPointSupport, List.Points[++n],
-                      L.Lw + L.Ld + L.Lg, q.G, 0, 0, 0);
+        MakeBeamPoint(TopEndFree ? kPointFree : kPointSupport, List.Points[++n], L.Lw + L.Ld + L.Lg,
+                      q.G, 0, 0, 0);
     List.Count = n;
 
     if (Placement == RafterLoadRange) {
@@ -68,8 +74,7 @@ void BuildModel(std::uint8_t Placement, std::uint8_t TopEndFree, TBeamPointList&
 
 TRafterLengths RafterModelLengths(double Lw, double Ld, double Lg)
 {
-    return TRafterLengths{Lw <= RafterMinSegment ? 0.0 : Lw, Ld,
-                          Lg <= RafterMinSegment ? 0.0 : Lg};
+    return TRafterLengths{Lw <= RafterMinSegment ? 0.0 : Lw, Ld, Lg <= RafterMinSegment ? 0.0 : Lg};
 }
 
 double RafterSampleX(int i, double Lw, double Ld, double Lg)
@@ -90,14 +95,14 @@ void ModelKrokwiPlacement(std::uint8_t Placement, std::uint8_t TopEndFree, TBeam
     SolveBeamScheme(List, Solution);
 }
 
-void ModelKrokwi(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
-                 double Lw, double Ld, double Lg, double Q)
+void ModelKrokwi(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution, double Lw,
+                 double Ld, double Lg, double Q)
 {
     ModelKrokwiPlacement(RafterLoadWhole, TopEndFree, List, Solution, Lw, Ld, Lg, Q, 0, 1);
 }
 
-void ModelKrokwiBezWspornika(std::uint8_t TopEndFree, TBeamPointList& List,
-                             TBeamSolution& Solution, double Lw, double Ld, double Lg, double Q)
+void ModelKrokwiBezWspornika(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
+                             double Lw, double Ld, double Lg, double Q)
 {
     ModelKrokwiPlacement(RafterLoadNoCantilever, TopEndFree, List, Solution, Lw, Ld, Lg, Q, 0, 1);
 }

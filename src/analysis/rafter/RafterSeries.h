@@ -40,11 +40,11 @@ inline constexpr int RafterSamplePurlin = 60;
 inline constexpr int RafterSampleLast = 90;
 
 // Load placements (the element's InsulationRange uses the same codes).
-inline constexpr std::uint8_t RafterLoadNoCantilever = 0;  // middle and upper segments
-inline constexpr std::uint8_t RafterLoadMiddle = 1;        // middle segment only
-inline constexpr std::uint8_t RafterLoadUpper = 2;         // upper segment only
-inline constexpr std::uint8_t RafterLoadWhole = 3;         // the whole rafter
-inline constexpr std::uint8_t RafterLoadRange = 4;         // From·L to To·L along the axis
+inline constexpr std::uint8_t RafterLoadNoCantilever = 0; // middle and upper segments
+inline constexpr std::uint8_t RafterLoadMiddle = 1;       // middle segment only
+inline constexpr std::uint8_t RafterLoadUpper = 2;        // upper segment only
+inline constexpr std::uint8_t RafterLoadWhole = 3;        // the whole rafter
+inline constexpr std::uint8_t RafterLoadRange = 4;        // From·L to To·L along the axis
 
 // Lengths below this are left out of the model.
 inline constexpr double RafterMinSegment = 0.001;
@@ -61,18 +61,18 @@ double RafterSampleX(int i, double Lw, double Ld, double Lg);
 
 // Builders: the model with the load Q where the placement puts it, solved.
 // TopEndFree non-zero makes the upper segment a cantilever (no ridge support).
-void ModelKrokwi(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
-                 double Lw, double Ld, double Lg, double Q);                    // placement 3
-void ModelKrokwiBezWspornika(std::uint8_t TopEndFree, TBeamPointList& List,
-                             TBeamSolution& Solution, double Lw, double Ld, double Lg,
-                             double Q);                                         // placement 0
+void ModelKrokwi(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution, double Lw,
+                 double Ld, double Lg, double Q); // placement 3
+void ModelKrokwiBezWspornika(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
+                             double Lw, double Ld, double Lg,
+                             double Q); // placement 0
 void ModelKrokwiSrodkowy(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
-                         double Lw, double Ld, double Lg, double Q);            // placement 1
+                         double Lw, double Ld, double Lg, double Q); // placement 1
 void ModelKrokwiGorny(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
-                      double Lw, double Ld, double Lg, double Q);               // placement 2
+                      double Lw, double Ld, double Lg, double Q); // placement 2
 void ModelKrokwiZakres(std::uint8_t TopEndFree, TBeamPointList& List, TBeamSolution& Solution,
                        double Lw, double Ld, double Lg, double Q, double From,
-                       double To);                                              // placement 4
+                       double To); // placement 4
 // Any placement 0..4 (From and To used by 4 only); another code throws TStaticsError.
 void ModelKrokwiPlacement(std::uint8_t Placement, std::uint8_t TopEndFree, TBeamPointList& List,
                           TBeamSolution& Solution, double Lw, double Ld, double Lg, double Q,

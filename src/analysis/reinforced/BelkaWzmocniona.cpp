@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/common/CalcStatus.h"
-#include "analysis/common/CheckFunctions.h"
-#include "analysis/common/RectSection.h"
+#include "model/record/Cp1250.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
-#include "model/record/Cp1250.h"
-#include "model/text/NumberFormat.h"
+
+#include "analysis/common/CalcStatus.h"
+#include "analysis/common/CheckFunctions.h"
+#include "analysis/common/RectSection.h"
 
 namespace {
 
@@ -142,10 +144,10 @@ bool Deflections(CalcTrace& Trace, const TParametryObliczen& P, const TDaneDodat
     R.DeflGovLimit = Limit * 1000.0;
     Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
     const double c = l * l * 5.0 / 48.0;
-    const double uy = c * X.AlphaK * Myk * 1000.0 * R.TimberShareV / (K.E0mean * R.InertiaY) *
-                      (1.0 + kdef);
-    const double uz = c * X.AlphaKz * Mzk * 1000.0 * R.TimberShareH / (K.E0mean * R.InertiaZ) *
-                      (1.0 + kdef);
+    const double uy =
+        c * X.AlphaK * Myk * 1000.0 * R.TimberShareV / (K.E0mean * R.InertiaY) * (1.0 + kdef);
+    const double uz =
+        c * X.AlphaKz * Mzk * 1000.0 * R.TimberShareH / (K.E0mean * R.InertiaZ) * (1.0 + kdef);
     const double u = std::sqrt(uy * uy + uz * uz);
     R.DeflGov = u * 1000.0;
     // Ix and Iy already hold both channels, so the steel deflection needs no halving.

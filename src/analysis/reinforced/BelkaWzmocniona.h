@@ -9,12 +9,14 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/CalcTrace.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // Reads the section, timber, moments and deflection data of Params and the channel, its
 // steel grade and the deflection coefficients of Extra; the blocks are not changed.

@@ -10,7 +10,8 @@
 
 std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
                             const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
-                            const TTimber03150Service& Timber) {
+                            const TTimber03150Service& Timber)
+{
     if (Lines) Lines->Clear();
     TSectionCalc calc(Lines, Par, Extra, false, Result, Timber);
     calc.Line("Obliczenia wytrzymałościowe przekroju drewnianego");
@@ -21,7 +22,8 @@ std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
 
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                        TWynikiObliczen& Result, const TTimber03150Service& Timber) {
+                        TWynikiObliczen& Result, const TTimber03150Service& Timber)
+{
     if (Lines) Lines->Clear();
     // The column's own check and buckling lengths replace those of its copy.
     TParametryObliczen p = Par;
@@ -32,8 +34,10 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
     p.BucklingLengthZ = lez;
     TSectionCalc calc(Lines, p, Extra, true, Result, Timber);
     calc.Line("Obliczenia wytrzymałościowe słupa drewnianego");
-    for (const auto& [name, value] : {std::pair<const char*, double>{"l (wysokość słupa)", Par.Span},
-                                      {"mu_y", Buckling.MuY}, {"mu_z", Buckling.MuZ}}) {
+    for (const auto& [name, value] :
+         {std::pair<const char*, double>{"l (wysokość słupa)", Par.Span},
+          {"mu_y", Buckling.MuY},
+          {"mu_z", Buckling.MuZ}}) {
         if (std::isfinite(value)) continue;
         CalcTrace none;
         return CalcError(Lines ? *Lines : none,

@@ -12,10 +12,12 @@
 
 #include <cstdint>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 // Lines may be null: then no line is written and everything else is computed alike.
 // Timber is the timber classes service the class and its design values come from.
@@ -33,11 +35,13 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
 // The entry points as every other kind has them: the trace by reference.
 inline std::uint8_t ObliczPrzekroj(CalcTrace& Lines, const TParametryObliczen& Par,
                                    const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
-                                   const TTimber03150Service& Timber) {
+                                   const TTimber03150Service& Timber)
+{
     return ObliczPrzekroj(&Lines, Par, Extra, Result, Timber);
 }
 inline std::uint8_t ObliczSlup(CalcTrace& Lines, const TParametryObliczen& Par,
                                const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                               TWynikiObliczen& Result, const TTimber03150Service& Timber) {
+                               TWynikiObliczen& Result, const TTimber03150Service& Timber)
+{
     return ObliczSlup(&Lines, Par, Buckling, Extra, Result, Timber);
 }

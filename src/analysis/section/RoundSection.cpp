@@ -14,7 +14,8 @@ constexpr double kQuarterCentroid = 0.4244;
 constexpr int kStrips = 50;
 
 // Two flats count as equal when they agree to seven decimals.
-bool SameFlat(double a1, double a2) {
+bool SameFlat(double a1, double a2)
+{
     char t1[64], t2[64];
     std::snprintf(t1, sizeof t1, "%.7f", a1);
     std::snprintf(t2, sizeof t2, "%.7f", a2);
@@ -22,13 +23,14 @@ bool SameFlat(double a1, double a2) {
 }
 
 struct StripSums {
-    double m = 0;  // first moment about z of the strips
-    double a = 0;  // area of the strips
+    double m = 0; // first moment about z of the strips
+    double a = 0; // area of the strips
 };
 
 // Strips of depth (height/50) starting at the distance v0 from the circle's outline;
 // x = half width of the circle at the distance v; left-end rule.
-StripSums Strips(double D, double v0, double height) {
+StripSums Strips(double D, double v0, double height)
+{
     StripSums s;
     const double dv = std::fabs(height) / kStrips;
     for (int k = 0; k < kStrips; ++k) {
@@ -43,18 +45,21 @@ StripSums Strips(double D, double v0, double height) {
 // First moment about the centroidal axis, and the chord there, of the part of the
 // section between that axis and the round edge, when the centroid lies the distance
 // `depth` from that edge and nothing is cut from that side.
-void ShearAtAxis(double D, double depth, double& Sy, double& by) {
+void ShearAtAxis(double D, double depth, double& Sy, double& by)
+{
     const TCircularSegment s = CircularSegmentProps(D, depth);
     Sy = s.A * s.e;
     by = s.c;
 }
 
-void Finish(double V1, double V2, TRoundSection& o) {
+void Finish(double V1, double V2, TRoundSection& o)
+{
     o.tau1 = (o.by > 0 && o.Iy > 0) ? V1 * o.Sy / (o.by * o.Iy) : 0;
     o.tau2 = (o.hz > 0 && o.Iz > 0) ? V2 * o.Sz / (o.hz * o.Iz) : 0;
 }
 
-void Whole(double D, double V1, double V2, TRoundSection& o) {
+void Whole(double D, double V1, double V2, TRoundSection& o)
+{
     o.A = kPi * D * D / 4;
     o.U = kPi * D;
     o.Iy = o.Iz = kPi * D * D * D * D / 64;
@@ -66,14 +71,15 @@ void Whole(double D, double V1, double V2, TRoundSection& o) {
     o.tau2 = V2 * o.Sz / (o.Iz * D);
 }
 
-void OneFlat(double D, double a, double V1, double V2, TRoundSection& o) {
+void OneFlat(double D, double a, double V1, double V2, TRoundSection& o)
+{
     const double R = D / 2;
     const double A0 = kPi * D * D / 4;
     const double I0 = kPi * D * D * D * D / 64;
     const double hr = D - a;
     const double ratio = hr / D;
     if (ratio == 0.5) {
-        const double yc = 2 * D / (3 * kPi);  // centroid from the flat
+        const double yc = 2 * D / (3 * kPi); // centroid from the flat
         o.A = kPi * D * D / 8;
         o.U = D + kPi * R;
         o.Iy = 0.10975696064646578 * R * R * R * R;
@@ -93,7 +99,7 @@ void OneFlat(double D, double a, double V1, double V2, TRoundSection& o) {
         const double ys = R - a + s.e;
         o.A = A0 - s.A;
         o.U = s.c + kPi * D - R * s.Theta;
-        const double O = s.A * ys / o.A;  // shift of the centroid away from the flat
+        const double O = s.A * ys / o.A; // shift of the centroid away from the flat
         o.Iy = A0 * O * O + I0 - (s.A * (ys + O) * (ys + O) + s.I);
         o.Iz = I0 - s.Iz;
         o.Wy = o.Iy / std::max(R - O, R + O - a);
@@ -119,7 +125,8 @@ void OneFlat(double D, double a, double V1, double V2, TRoundSection& o) {
     Finish(V1, V2, o);
 }
 
-void TwoEqualFlats(double D, double a, double V1, double V2, TRoundSection& o) {
+void TwoEqualFlats(double D, double a, double V1, double V2, TRoundSection& o)
+{
     const double R = D / 2;
     const double A0 = kPi * D * D / 4;
     const double I0 = kPi * D * D * D * D / 64;
@@ -140,24 +147,28 @@ void TwoEqualFlats(double D, double a, double V1, double V2, TRoundSection& o) {
     Finish(V1, V2, o);
 }
 
-void TwoFlats(double D, double a1, double a2, double V1, double V2, TRoundSection& o) {
+void TwoFlats(double D, double a1, double a2, double V1, double V2, TRoundSection& o)
+{
     const double R = D / 2;
     const double A0 = kPi * D * D / 4;
     const double I0 = kPi * D * D * D * D / 64;
-    const TCircularSegment s1 = CircularSegmentProps(D, a1);  // top
-    const double y1 = R - a1 + s1.e;                          // above the centre
-    const TCircularSegment s2 = CircularSegmentProps(D, a2);  // bottom
-    const double y2 = R - a2 + s2.e;                          // below the centre
+    const TCircularSegment s1 = CircularSegmentProps(D, a1); // top
+    const double y1 = R - a1 + s1.e;                         // above the centre
+    const TCircularSegment s2 = CircularSegmentProps(D, a2); // bottom
+    const double y2 = R - a2 + s2.e;                         // below the centre
     o.A = A0 - s1.A - s2.A;
-    const double yc = (-s1.A * y1 + s2.A * y2) / o.A;  // centroid above the centre
+    const double yc = (-s1.A * y1 + s2.A * y2) / o.A; // centroid above the centre
     o.U = kPi * D - R * s1.Theta - R * s2.Theta + s1.c + s2.c;
     o.Iy = I0 + A0 * yc * yc - (s1.I + s1.A * (y1 - yc) * (y1 - yc)) -
            (s2.I + s2.A * (y2 + yc) * (y2 + yc));
     o.Iz = I0 - s1.Iz - s2.Iz;
     o.Wy = o.Iy / std::max(R - a1 - yc, R - a2 + yc);
-    if (a1 >= R) o.Wz = o.Iz / (s1.c / 2);
-    else if (a2 >= R) o.Wz = o.Iz / (s2.c / 2);
-    else o.Wz = o.Iz / R;
+    if (a1 >= R)
+        o.Wz = o.Iz / (s1.c / 2);
+    else if (a2 >= R)
+        o.Wz = o.Iz / (s2.c / 2);
+    else
+        o.Wz = o.Iz / R;
     o.hz = D - a1 - a2;
     // Part between the centroidal axis and the bottom flat: the circle's segment below
     // the axis less the bottom cap.
@@ -177,9 +188,10 @@ void TwoFlats(double D, double a1, double a2, double V1, double V2, TRoundSectio
     Finish(V1, V2, o);
 }
 
-}  // namespace
+} // namespace
 
-TCircularSegment CircularSegmentProps(double D, double a) {
+TCircularSegment CircularSegmentProps(double D, double a)
+{
     TCircularSegment s;
     if (!(D > 0) || !(a > 0)) return s;
     const double R = D / 2;
@@ -197,7 +209,8 @@ TCircularSegment CircularSegmentProps(double D, double a) {
     return s;
 }
 
-bool RoundFlatSectionProps(bool TwoSided, double D, double a, TRoundFlat& out) {
+bool RoundFlatSectionProps(bool TwoSided, double D, double a, TRoundFlat& out)
+{
     out = TRoundFlat{};
     a = std::max(a, 0.0);
     if (!(D > 0)) return false;
@@ -239,8 +252,8 @@ bool RoundFlatSectionProps(bool TwoSided, double D, double a, TRoundFlat& out) {
     return true;
 }
 
-bool RoundSectionProps(double D, double a1, double a2, double V1, double V2,
-                       TRoundSection& out) {
+bool RoundSectionProps(double D, double a1, double a2, double V1, double V2, TRoundSection& out)
+{
     out = TRoundSection{};
     a1 = std::max(a1, 0.0);
     a2 = std::max(a2, 0.0);

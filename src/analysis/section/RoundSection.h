@@ -8,12 +8,12 @@
 // Circular segment of height a cut from a circle of diameter D. a <= 0 gives zeros,
 // a >= D the whole circle.
 struct TCircularSegment {
-    double Theta = 0;  // central angle
-    double A = 0;      // area
-    double e = 0;      // distance of the centroid from the chord
-    double c = 0;      // chord
-    double I = 0;      // about its own centroidal axis parallel to the chord
-    double Iz = 0;     // about its axis of symmetry
+    double Theta = 0; // central angle
+    double A = 0;     // area
+    double e = 0;     // distance of the centroid from the chord
+    double c = 0;     // chord
+    double I = 0;     // about its own centroidal axis parallel to the chord
+    double Iz = 0;    // about its axis of symmetry
 };
 TCircularSegment CircularSegmentProps(double D, double a);
 
@@ -27,19 +27,18 @@ struct TRoundFlat {
 bool RoundFlatSectionProps(bool TwoSided, double D, double a, TRoundFlat& out);
 
 struct TRoundSection {
-    double A = 0;   // area
-    double U = 0;   // perimeter (arcs plus flats)
-    double Sy = 0;  // first moment about y of the part beyond y
-    double Sz = 0;  // first moment about z of the half beyond z
+    double A = 0;  // area
+    double U = 0;  // perimeter (arcs plus flats)
+    double Sy = 0; // first moment about y of the part beyond y
+    double Sz = 0; // first moment about z of the half beyond z
     double Iy = 0, Iz = 0, Wy = 0, Wz = 0;
-    double by = 0;  // width of the section at y
-    double hz = 0;  // height of the section along z
-    double tau1 = 0;  // largest shear stress of V1 acting along z: V1*Sy/(by*Iy)
-    double tau2 = 0;  // largest shear stress of V2 acting along y: V2*Sz/(hz*Iz)
+    double by = 0;   // width of the section at y
+    double hz = 0;   // height of the section along z
+    double tau1 = 0; // largest shear stress of V1 acting along z: V1*Sy/(by*Iy)
+    double tau2 = 0; // largest shear stress of V2 acting along y: V2*Sz/(hz*Iz)
 };
 
 // Round section of diameter D with the top flat a1 and the bottom flat a2 (negative
 // heights count as 0) under the shear forces V1 and V2. Returns false, with zeroed
 // outputs, when the flats leave no section (a flat >= D, a1 + a2 >= D) or D <= 0.
-bool RoundSectionProps(double D, double a1, double a2, double V1, double V2,
-                       TRoundSection& out);
+bool RoundSectionProps(double D, double a1, double a2, double V1, double V2, TRoundSection& out);

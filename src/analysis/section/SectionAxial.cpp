@@ -5,23 +5,26 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/section/SectionCalc.h"
-#include "analysis/section/SectionText.h"
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
+
+#include "analysis/section/SectionCalc.h"
+#include "analysis/section/SectionText.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double BucklingFactor(double lambdaRel, double betaC, double& k) {
+double BucklingFactor(double lambdaRel, double betaC, double& k)
+{
     k = 0.5 * (1 + betaC * (lambdaRel - 0.5) + lambdaRel * lambdaRel);
     return std::min(1.0, 1 / (k + std::sqrt(k * k - lambdaRel * lambdaRel)));
 }
 
-}  // namespace
+} // namespace
 
-void TSectionCalc::Tension() {
+void TSectionCalc::Tension()
+{
     R.SigmaT0d = Nt / S.A;
     if (Check == 1 || Check == 0 || Check == 5) {
         Line("Rozciąganie równoległe do włókien:");
@@ -31,8 +34,9 @@ void TSectionCalc::Tension() {
     R.Ft0d = Timber_.Get_ft0d(Incr, ClassName, SizeB, Dur, Serv);
 }
 
-void TSectionCalc::Strengths() {
-    const double volume = G.h * G.h * SizeB;  // stressed volume, m³
+void TSectionCalc::Strengths()
+{
+    const double volume = G.h * G.h * SizeB; // stressed volume, m³
     R.Ft90d = Timber_.Get_ft90d(ClassName, Dur, Serv);
     if (R.SolidTimber) {
         R.Kvol = 1;
@@ -60,7 +64,8 @@ void TSectionCalc::Strengths() {
     }
 }
 
-bool TSectionCalc::Buckling(std::string& Reason) {
+bool TSectionCalc::Buckling(std::string& Reason)
+{
     const bool compression = Check == 2 || Check == 6;
     const double ley = P.BucklingLengthY, lez = P.BucklingLengthZ;
     if (compression && !(ley >= 0 && lez >= 0)) {
@@ -142,7 +147,8 @@ bool TSectionCalc::Buckling(std::string& Reason) {
     return true;
 }
 
-bool TSectionCalc::Compression(std::string& Reason) {
+bool TSectionCalc::Compression(std::string& Reason)
+{
     if (P.SectionWeakening && Check == 2) {
         const double An = P.NetArea / 1e4;
         if (!std::isfinite(An)) {
@@ -153,9 +159,15 @@ bool TSectionCalc::Compression(std::string& Reason) {
         const bool small = An < 0.75 * S.A * (1 - 1e-12);
         double Ad;
         switch (P.WeakeningCase) {
-            case 0: Ad = small ? An : S.A; break;
-            case 1: Ad = small ? 4.0 / 3 * An : S.A; break;
-            default: Ad = An; break;
+        case 0:
+            Ad = small ? An : S.A;
+            break;
+        case 1:
+            Ad = small ? 4.0 / 3 * An : S.A;
+            break;
+        default:
+            Ad = An;
+            break;
         }
         if (!(Ad > 0)) {
             Reason = "Pole przekroju netto musi być dodatnie.";

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/section/SectionCalc.h"
 #include "analysis/section/SectionText.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
 
 namespace {
 
@@ -17,17 +18,19 @@ constexpr double kPi = std::numbers::pi;
 
 const char* Sense(bool compressed) { return compressed ? " (ściskanie)" : " (rozciąganie)"; }
 
-double Kcrit(double lambdaRelM) {
+double Kcrit(double lambdaRelM)
+{
     if (lambdaRelM <= 0.75) return 1;
     if (lambdaRelM <= 1.4) return 1.56 - 0.75 * lambdaRelM;
     return 1 / (lambdaRelM * lambdaRelM);
 }
 
-}  // namespace
+} // namespace
 
 // Axial check of one part and its trace line: W > 0 is compression, compared with
 // f_c,0,d; otherwise tension, compared with f_t,0,d.
-void TSectionCalc::PartCheck(int Part, double Sigma, bool Compressed) {
+void TSectionCalc::PartCheck(int Part, double Sigma, bool Compressed)
+{
     double W = Compressed ? Sigma : -Sigma;
     if (Check == 5) W -= R.SigmaT0d;
     if (Check == 6) W += R.SigmaC0d;
@@ -42,35 +45,38 @@ void TSectionCalc::PartCheck(int Part, double Sigma, bool Compressed) {
         R.GoverningPartStrength = strength;
         R.GoverningPartRatio = ratio;
     }
-    const char* connector = Check == 4 ? " = " : (Check == 5 ? " + sigma_y,0,d = " : " + sigma_y,0,c = ");
+    const char* connector =
+        Check == 4 ? " = " : (Check == 5 ? " + sigma_y,0,d = " : " + sigma_y,0,c = ");
     const std::string i = std::to_string(Part);
-    std::string head = G.Shape == kShapeI2 ? (comp ? "  sg_y" : " sg_y") + i + " + sg_z" + i
-                                           : "  sg" + i;
+    std::string head =
+        G.Shape == kShapeI2 ? (comp ? "  sg_y" : " sg_y") + i + " + sg_z" + i : "  sg" + i;
     Line(head + connector + MPa(value) + " MPa " + ZnakPorownania(value, strength) +
          (comp ? " f_c,0,d = " : " f_t,0,d = ") + MPa(strength) + " MPa");
 }
 
-void TSectionCalc::BendingStresses() {
+void TSectionCalc::BendingStresses()
+{
     const bool check = Check >= 4 && Check <= 6;
     if (check) Line("Zginanie:");
     const double b = G.b, h = G.h;
     switch (G.Shape) {
-        case kShapeRect:
-            R.SigmaMyd = SigmaZginania(My, b, h);
-            R.SigmaMzd = SigmaZginania(Mz, h, b);
-            return;
-        case kShapeDouble:
-            R.SigmaMyd = SigmaZginania(My, 2 * b, h);
-            R.SigmaMzd = SigmaZginania(Mz, 2 * h, b);
-            return;
-        case kShapeSpaced:
-        case kShapeTee:
-        case kShapeI1:
-        case kShapeI2: break;
-        default:
-            R.SigmaMyd = My / S.Wy;
-            R.SigmaMzd = Mz / S.Wz;
-            return;
+    case kShapeRect:
+        R.SigmaMyd = SigmaZginania(My, b, h);
+        R.SigmaMzd = SigmaZginania(Mz, h, b);
+        return;
+    case kShapeDouble:
+        R.SigmaMyd = SigmaZginania(My, 2 * b, h);
+        R.SigmaMzd = SigmaZginania(Mz, 2 * h, b);
+        return;
+    case kShapeSpaced:
+    case kShapeTee:
+    case kShapeI1:
+    case kShapeI2:
+        break;
+    default:
+        R.SigmaMyd = My / S.Wy;
+        R.SigmaMzd = Mz / S.Wz;
+        return;
     }
     const TGammaParts& qy = S.PartsY;
     const TGammaParts& qz = S.PartsZ;
@@ -126,7 +132,8 @@ void TSectionCalc::BendingStresses() {
     R.SigmaMzd = G.Shape == kShapeI2 ? maxZ : Mz / S.Wz;
 }
 
-void TSectionCalc::BendingRatios() {
+void TSectionCalc::BendingRatios()
+{
     R.FmYd = Timber_.Get_fmd(Incr, ClassName, G.h, Dur, Serv);
     R.FmZd = Timber_.Get_fmd(Incr, ClassName, SizeB, Dur, Serv);
     R.Km = (G.Shape == kShapeRect || G.Shape == kShapeDouble) ? 0.7 : 1.0;
@@ -148,7 +155,8 @@ void TSectionCalc::BendingRatios() {
 
 // The relative slendernesses in bending, λ_rel,m about y and z, of the lateral length
 // ld > 0 by the section's shape; the steps go to the trace when Active.
-void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double& lz) {
+void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double& lz)
+{
     auto line = [&](const std::string& t) {
         if (Active) Line(t);
     };
@@ -184,15 +192,17 @@ void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double
         line("  sigma_m,crit,z = " + MPa(sz) + " MPa");
     } else if (G.Shape <= kShapeI2) {
         double far;
-        if (G.Shape == kShapeTee) far = std::max(h / 2 + S.a2, h / 2 - S.a2 + G.h1);
-        else if (G.Shape == kShapeI1) far = std::max(h / 2 - S.a2 + G.h1, S.a2 + h / 2 + G.h3);
-        else far = std::max(h / 2 - S.a2, h / 2 + S.a2);
+        if (G.Shape == kShapeTee)
+            far = std::max(h / 2 + S.a2, h / 2 - S.a2 + G.h1);
+        else if (G.Shape == kShapeI1)
+            far = std::max(h / 2 - S.a2 + G.h1, S.a2 + h / 2 + G.h3);
+        else
+            far = std::max(h / 2 - S.a2, h / 2 + S.a2);
         const double my = mcrit(1, S.Iyef), sy = my / (S.Iyef / far);
         ly = std::sqrt(fh / sy);
         const double mz = mcrit(1, S.Iz);
-        const double wz = G.Shape == kShapeI2
-                              ? S.Izef / std::max(b / 2 + G.b3, b / 2 + G.b1)
-                              : S.Wz;
+        const double wz =
+            G.Shape == kShapeI2 ? S.Izef / std::max(b / 2 + G.b3, b / 2 + G.b1) : S.Wz;
         const double sz = mz / wz;
         lz = std::sqrt(fb / sz);
         line("  J_tor = " + Cm4(J) + " cm4");
@@ -209,7 +219,8 @@ void TSectionCalc::BendingSlenderness(double ld, bool Active, double& ly, double
     }
 }
 
-bool TSectionCalc::Stability(std::string& Reason) {
+bool TSectionCalc::Stability(std::string& Reason)
+{
     const bool active = P.CheckStability && (Check == 4 || Check == 6);
     double ld = P.LateralLength;
     if (!std::isfinite(ld)) {
@@ -222,8 +233,10 @@ bool TSectionCalc::Stability(std::string& Reason) {
             Reason = "Poziom przyłożenia obciążenia nie jest liczbą skończoną.";
             return false;
         }
-        if (P.LoadLevel > 0.499) ld += 2 * S.Depth;
-        else if (P.LoadLevel < -0.499) ld -= 0.5 * S.Depth;
+        if (P.LoadLevel > 0.499)
+            ld += 2 * S.Depth;
+        else if (P.LoadLevel < -0.499)
+            ld -= 0.5 * S.Depth;
         Line("  przyjęto ld =" + F2(ld) + " m");
         if (!(ld > 0)) {
             Reason = "Długość obliczeniowa zwichrzenia ld musi być dodatnia.";
@@ -245,7 +258,8 @@ bool TSectionCalc::Stability(std::string& Reason) {
     return true;
 }
 
-void TSectionCalc::Combined() {
+void TSectionCalc::Combined()
+{
     const double y = R.SigmaMyd / R.FmYd, z = R.SigmaMzd / R.FmZd, km = R.Km;
     const double t = R.SigmaT0d / R.Ft0d;
     R.RatioTension0 = R.RatioTension0b = t;

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "analysis/common/CalcStatus.h"
-#include "analysis/section/SectionText.h"
 #include "materials/timber/Timber03150.h"
 
+#include "analysis/common/CalcStatus.h"
+#include "analysis/section/SectionText.h"
+
 TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
-                           const TDaneDodatkowe& Extra, bool Column,
-                           const TWynikiObliczen& Start, const TTimber03150Service& Timber)
-    : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start) {
+                           const TDaneDodatkowe& Extra, bool Column, const TWynikiObliczen& Start,
+                           const TTimber03150Service& Timber)
+    : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start)
+{
     Check = P.CheckKind;
     Dur = P.LoadDurationClass;
     Serv = P.ServiceClass;
@@ -27,16 +29,19 @@ TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
     MyNegative = P.My < 0;
 }
 
-void TSectionCalc::Line(const std::string& Text) {
+void TSectionCalc::Line(const std::string& Text)
+{
     if (Lines_) Lines_->Add(Text);
 }
 
-std::uint8_t TSectionCalc::Fail(const std::string& Reason) {
+std::uint8_t TSectionCalc::Fail(const std::string& Reason)
+{
     CalcTrace none;
     return CalcError(Lines_ ? *Lines_ : none, Reason);
 }
 
-std::uint8_t TSectionCalc::Run() {
+std::uint8_t TSectionCalc::Run()
+{
     std::string reason;
     if (!SectionStage(reason)) return Fail(reason);
     R.PartExceeded = 0;
@@ -63,7 +68,8 @@ std::uint8_t TSectionCalc::Run() {
     return StatusOk;
 }
 
-bool TSectionCalc::SectionStage(std::string& Reason) {
+bool TSectionCalc::SectionStage(std::string& Reason)
+{
     ClassName = P.TimberClass.Get();
     Timber_.getTimber03150(ClassName, R.TimberClass);
     Line("drewno klasy " + ClassName);
@@ -95,7 +101,8 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
     if (R.BuiltUp) {
         const int kind = P.FastenerKind;
         if (kind > 5) {
-            Reason = "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
+            Reason =
+                "Nieznany rodzaj łączników przekroju złożonego (" + std::to_string(kind) + ").";
             return false;
         }
         K = Timber_.Get_Ku(ClassName, kind, P.FastenerDiameter);
@@ -114,7 +121,8 @@ bool TSectionCalc::SectionStage(std::string& Reason) {
     return true;
 }
 
-void TSectionCalc::SectionLines() {
+void TSectionCalc::SectionLines()
+{
     if (G.Shape < kShapeTee || G.Shape > kShapeI2) return;
     const TGammaParts& q = S.PartsY;
     Line("  Ku = " + F3(K));
@@ -137,7 +145,8 @@ void TSectionCalc::SectionLines() {
 
 namespace {
 
-bool NonNegative(std::initializer_list<double> values) {
+bool NonNegative(std::initializer_list<double> values)
+{
     for (double v : values)
         if (!(v >= 0)) return false;
     return true;
@@ -149,21 +158,22 @@ struct TNamedInput {
 };
 
 // The reason for the first value that is no finite number, or "".
-std::string FirstNonFinite(std::initializer_list<TNamedInput> Inputs,
-                           const char* Lead = "Wartość ") {
+std::string FirstNonFinite(std::initializer_list<TNamedInput> Inputs, const char* Lead = "Wartość ")
+{
     for (const TNamedInput& x : Inputs)
         if (!std::isfinite(x.Value))
             return std::string(Lead) + x.Name + " nie jest liczbą skończoną.";
     return std::string();
 }
 
-}  // namespace
+} // namespace
 
 // The dimensions the section's shape reads: a value that is no number must not slip
 // through a comparison into a default. The flat c, the fastener spacing s and the span l
 // are checked with the shapes' values, the moments, sigma_c,90,d, the slenderness limit,
 // the lateral length, the load level and the net area where their steps read them.
-std::string TSectionCalc::NonFiniteSectionInput() const {
+std::string TSectionCalc::NonFiniteSectionInput() const
+{
     const char* lead = "Wymiary przekroju: wartość ";
     std::string why = FirstNonFinite({{"h", P.Height}}, lead);
     if (why.empty() && G.Shape < kShapeRound) why = FirstNonFinite({{"b", P.Width}}, lead);
@@ -179,15 +189,27 @@ std::string TSectionCalc::NonFiniteSectionInput() const {
 }
 
 // Every other number the checks read, where they read it.
-std::string TSectionCalc::NonFiniteInput() const {
+std::string TSectionCalc::NonFiniteInput() const
+{
     std::string why = FirstNonFinite({
-        {"N_t", P.Nt}, {"N_c", P.Nc}, {"V", P.V}, {"M_tor", P.Mtor}, {"tau_d", P.TauD},
-        {"sigma_t,90,d", P.SigmaT90d}, {"a (docisk)", P.BearingEdgeDistance},
-        {"l (docisk)", P.BearingLength}, {"l1 (docisk)", P.BearingSpacing},
-        {"alfa (docisk)", P.BearingAngle}, {"l_e,y", P.BucklingLengthY},
-        {"l_e,z", P.BucklingLengthZ}, {"l_eff", P.EffectiveSpan},
-        {"u_net (ugięcie graniczne)", P.DeflectionLimit}, {"alfa_k,y", X.AlphaK},
-        {"M_y,k", X.Myk}, {"alfa_k,z", X.AlphaKz}, {"M_z,k", X.Mzk},
+        {"N_t", P.Nt},
+        {"N_c", P.Nc},
+        {"V", P.V},
+        {"M_tor", P.Mtor},
+        {"tau_d", P.TauD},
+        {"sigma_t,90,d", P.SigmaT90d},
+        {"a (docisk)", P.BearingEdgeDistance},
+        {"l (docisk)", P.BearingLength},
+        {"l1 (docisk)", P.BearingSpacing},
+        {"alfa (docisk)", P.BearingAngle},
+        {"l_e,y", P.BucklingLengthY},
+        {"l_e,z", P.BucklingLengthZ},
+        {"l_eff", P.EffectiveSpan},
+        {"u_net (ugięcie graniczne)", P.DeflectionLimit},
+        {"alfa_k,y", X.AlphaK},
+        {"M_y,k", X.Myk},
+        {"alfa_k,z", X.AlphaKz},
+        {"M_z,k", X.Mzk},
     });
     if (why.empty() && P.NotchedSupport && Check == 7) {
         why = FirstNonFinite({{"h_e", P.EffectiveHeight}});
@@ -197,7 +219,8 @@ std::string TSectionCalc::NonFiniteInput() const {
     return why;
 }
 
-bool TSectionCalc::CheckInputs(std::string& Reason) const {
+bool TSectionCalc::CheckInputs(std::string& Reason) const
+{
     if (Dur < 0 || Dur > 4 || Serv < 0 || Serv > 2) {
         Reason = "Nieznana klasa trwania obciążenia lub klasa użytkowania.";
         return false;
@@ -212,14 +235,29 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const {
     // check; its sense is what the check is for, so it is given as a magnitude.
     bool ok = true;
     switch (Check) {
-        case 0: ok = NonNegative({P.Nt}); break;
-        case 1: ok = NonNegative({P.SigmaT90d}); break;
-        case 2: ok = NonNegative({P.Nc}); break;
-        case 3: ok = NonNegative({P.SigmaC90d}); break;
-        case 5: ok = NonNegative({P.Nt}); break;
-        case 6: ok = NonNegative({P.Nc}); break;
-        case 10: ok = NonNegative({P.TauD, P.SigmaT90d}); break;
-        default: break;
+    case 0:
+        ok = NonNegative({P.Nt});
+        break;
+    case 1:
+        ok = NonNegative({P.SigmaT90d});
+        break;
+    case 2:
+        ok = NonNegative({P.Nc});
+        break;
+    case 3:
+        ok = NonNegative({P.SigmaC90d});
+        break;
+    case 5:
+        ok = NonNegative({P.Nt});
+        break;
+    case 6:
+        ok = NonNegative({P.Nc});
+        break;
+    case 10:
+        ok = NonNegative({P.TauD, P.SigmaT90d});
+        break;
+    default:
+        break;
     }
     if (!ok) {
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";

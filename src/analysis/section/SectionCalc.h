@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/section/SectionShapes.h"
-#include "materials/timber/Timber03150.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/Timber03150.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/section/SectionShapes.h"
 
 class TSectionCalc {
 public:
@@ -50,7 +52,7 @@ private:
 
     CalcTrace* Lines_;
     const TTimber03150Service& Timber_;
-    TParametryObliczen P;  // own copy: units are converted from it, never changed in it
+    TParametryObliczen P; // own copy: units are converted from it, never changed in it
     const TDaneDodatkowe& X;
     bool Column_;
     TWynikiObliczen R;
@@ -60,11 +62,11 @@ private:
     int Check = 0;
     int Dur = 0, Serv = 0;
     bool Incr = false;
-    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0;  // N, N·m; moments, V as magnitudes
-    bool MyNegative = false;  // M_y was given negative: the lower side is compressed
+    double Nt = 0, Nc = 0, My = 0, Mz = 0, V = 0, Mtor = 0; // N, N·m; moments, V as magnitudes
+    bool MyNegative = false; // M_y was given negative: the lower side is compressed
     TSectionGeometry G;
-    double SizeB = 0;  // width used as the size of the size factors and the volume factor
-    double K = 0;      // slip modulus of one fastener, N/mm
+    double SizeB = 0; // width used as the size of the size factors and the volume factor
+    double K = 0;     // slip modulus of one fastener, N/mm
     TSectionProps S;
 
     // Values carried between the steps.

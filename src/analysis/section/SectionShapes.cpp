@@ -13,14 +13,16 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-bool Positive(std::initializer_list<double> values) {
+bool Positive(std::initializer_list<double> values)
+{
     for (double v : values)
         if (!(v > 0)) return false;
     return true;
 }
 
 // Gamma method about y of the members of shapes 4 to 6 (parts: 1 upper, 2 web, 3 lower).
-void GammaAboutY(const TSectionGeometry& g, double E005, double K, TSectionProps& p) {
+void GammaAboutY(const TSectionGeometry& g, double E005, double K, TSectionProps& p)
+{
     TGammaParts& q = p.PartsY;
     const double pairs = g.Shape == kShapeI2 ? 2 : 1;
     q.A[0] = pairs * g.b1 * g.h1;
@@ -40,13 +42,13 @@ void GammaAboutY(const TSectionGeometry& g, double E005, double K, TSectionProps
     if (g.Shape == kShapeI2) {
         // Side pieces flush with the web's top and bottom: their centroids lie
         // (h - h1)/2 above and (h - h3)/2 below the web's centroid.
-        p.a2 = (q.gamma[0] * q.A[0] * (g.h - g.h1) - q.gamma[2] * q.A[2] * (g.h - g.h3)) /
-               (2 * sum);
+        p.a2 =
+            (q.gamma[0] * q.A[0] * (g.h - g.h1) - q.gamma[2] * q.A[2] * (g.h - g.h3)) / (2 * sum);
         q.a[0] = g.h / 2 - g.h1 / 2 - p.a2;
         q.a[2] = p.a2 + g.h / 2 - g.h3 / 2;
     } else {
-        p.a2 = (q.gamma[0] * q.A[0] * (g.h1 + g.h) - q.gamma[2] * q.A[2] * (g.h + g.h3)) /
-               (2 * sum);
+        p.a2 =
+            (q.gamma[0] * q.A[0] * (g.h1 + g.h) - q.gamma[2] * q.A[2] * (g.h + g.h3)) / (2 * sum);
         q.a[0] = g.h1 / 2 + g.h / 2 - p.a2;
         q.a[2] = p.a2 + g.h3 / 2 + g.h / 2;
     }
@@ -56,7 +58,8 @@ void GammaAboutY(const TSectionGeometry& g, double E005, double K, TSectionProps
 }
 
 // Spaced member about z (shape 3): parts 1 and 3 are the two members, part 2 the gap.
-void GammaSpaced(const TSectionGeometry& g, double E005, double K, TSectionProps& p) {
+void GammaSpaced(const TSectionGeometry& g, double E005, double K, TSectionProps& p)
+{
     TGammaParts& q = p.PartsZ;
     const double A = g.b * g.h;
     const double I = g.h * g.b * g.b * g.b / 12;
@@ -73,7 +76,8 @@ void GammaSpaced(const TSectionGeometry& g, double E005, double K, TSectionProps
 }
 
 // Shape 6 about z: parts 1 and 3 are one side piece each, part 2 the web.
-void GammaSidePiecesZ(const TSectionGeometry& g, double E005, double K, TSectionProps& p) {
+void GammaSidePiecesZ(const TSectionGeometry& g, double E005, double K, TSectionProps& p)
+{
     TGammaParts& q = p.PartsZ;
     q.A[0] = g.b1 * g.h1;
     q.I[0] = g.h1 * g.b1 * g.b1 * g.b1 / 12;
@@ -94,20 +98,33 @@ void GammaSidePiecesZ(const TSectionGeometry& g, double E005, double K, TSection
              2 * (q.gamma[2] * q.A[2] * q.a[2] * q.a[2] + q.I[2]);
 }
 
-bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
+bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason)
+{
     bool ok = true;
     switch (g.Shape) {
-        case kShapeRect:
-        case kShapeDouble: ok = Positive({g.b, g.h}); break;
-        case kShapeSpaced: ok = Positive({g.b, g.h}) && g.a >= 0 && g.l1 >= 0; break;
-        case kShapeTee: ok = Positive({g.b, g.h, g.b1, g.h1}) && g.s >= 0; break;
-        case kShapeI1:
-        case kShapeI2: ok = Positive({g.b, g.h, g.b1, g.h1, g.b3, g.h3}) && g.s >= 0; break;
-        case kShapeRound:
-        case kShapeHalfRound:
-        case kShapeOneFlat:
-        case kShapeTwoFlats: ok = Positive({g.h}); break;
-        default: reason = "Nieznany kształt przekroju."; return false;
+    case kShapeRect:
+    case kShapeDouble:
+        ok = Positive({g.b, g.h});
+        break;
+    case kShapeSpaced:
+        ok = Positive({g.b, g.h}) && g.a >= 0 && g.l1 >= 0;
+        break;
+    case kShapeTee:
+        ok = Positive({g.b, g.h, g.b1, g.h1}) && g.s >= 0;
+        break;
+    case kShapeI1:
+    case kShapeI2:
+        ok = Positive({g.b, g.h, g.b1, g.h1, g.b3, g.h3}) && g.s >= 0;
+        break;
+    case kShapeRound:
+    case kShapeHalfRound:
+    case kShapeOneFlat:
+    case kShapeTwoFlats:
+        ok = Positive({g.h});
+        break;
+    default:
+        reason = "Nieznany kształt przekroju.";
+        return false;
     }
     if (!ok) {
         reason = "Wymiary przekroju muszą być dodatnie.";
@@ -150,97 +167,107 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason) {
     return true;
 }
 
-void Rectangles(const TSectionGeometry& g, TSectionProps& p) {
+void Rectangles(const TSectionGeometry& g, TSectionProps& p)
+{
     const double b = g.b, h = g.h;
     switch (g.Shape) {
-        case kShapeRect: {
-            const TRectSection s = RectSection(b, h);
-            p.A = s.A;
-            p.Iy = s.Iy;
-            p.Iz = s.Iz;
-            p.Wy = s.Wy;
-            p.Wz = s.Wz;
-            p.HasWy = p.HasWz = true;
-            break;
-        }
-        case kShapeDouble:
-            p.A = 2 * b * h;
-            p.Iy = 2 * b * h * h * h / 12;
-            p.Iz = 2 * h * b * b * b / 12;
-            p.Wy = 2 * b * h * h / 6;
-            p.Wz = 2 * h * b * b / 6;
-            p.HasWy = p.HasWz = true;
-            break;
-        case kShapeSpaced:
-            p.A = 2 * b * h;
-            p.Iy = 2 * b * h * h * h / 12;
-            p.Iz = p.Izef;
-            p.Wy = 2 * b * h * h / 6;
-            p.Wz = p.Izef / (g.a / 2 + b);
-            p.HasWy = p.HasWz = true;
-            break;
-        case kShapeTee:
-            p.A = b * h + g.b1 * g.h1;
-            p.Iy = p.Iyef;
-            p.Iz = h * b * b * b / 12 + g.h1 * g.b1 * g.b1 * g.b1 / 12;
-            p.Wz = p.Iz / std::max(g.b1 / 2, b / 2);
-            p.HasWz = true;
-            break;
-        case kShapeI1:
-            p.A = b * h + g.b1 * g.h1 + g.b3 * g.h3;
-            p.Iy = p.Iyef;
-            p.Iz = h * b * b * b / 12 + g.h1 * g.b1 * g.b1 * g.b1 / 12 +
-                   g.h3 * g.b3 * g.b3 * g.b3 / 12;
-            p.Wz = p.Iz / std::max({g.b3 / 2, g.b1 / 2, b / 2});
-            p.HasWz = true;
-            break;
-        case kShapeI2:
-            p.A = b * h + 2 * g.b1 * g.h1 + 2 * g.b3 * g.h3;
-            p.Iy = p.Iyef;
-            p.Iz = p.Izef;
-            break;
-        default: break;
+    case kShapeRect: {
+        const TRectSection s = RectSection(b, h);
+        p.A = s.A;
+        p.Iy = s.Iy;
+        p.Iz = s.Iz;
+        p.Wy = s.Wy;
+        p.Wz = s.Wz;
+        p.HasWy = p.HasWz = true;
+        break;
+    }
+    case kShapeDouble:
+        p.A = 2 * b * h;
+        p.Iy = 2 * b * h * h * h / 12;
+        p.Iz = 2 * h * b * b * b / 12;
+        p.Wy = 2 * b * h * h / 6;
+        p.Wz = 2 * h * b * b / 6;
+        p.HasWy = p.HasWz = true;
+        break;
+    case kShapeSpaced:
+        p.A = 2 * b * h;
+        p.Iy = 2 * b * h * h * h / 12;
+        p.Iz = p.Izef;
+        p.Wy = 2 * b * h * h / 6;
+        p.Wz = p.Izef / (g.a / 2 + b);
+        p.HasWy = p.HasWz = true;
+        break;
+    case kShapeTee:
+        p.A = b * h + g.b1 * g.h1;
+        p.Iy = p.Iyef;
+        p.Iz = h * b * b * b / 12 + g.h1 * g.b1 * g.b1 * g.b1 / 12;
+        p.Wz = p.Iz / std::max(g.b1 / 2, b / 2);
+        p.HasWz = true;
+        break;
+    case kShapeI1:
+        p.A = b * h + g.b1 * g.h1 + g.b3 * g.h3;
+        p.Iy = p.Iyef;
+        p.Iz = h * b * b * b / 12 + g.h1 * g.b1 * g.b1 * g.b1 / 12 + g.h3 * g.b3 * g.b3 * g.b3 / 12;
+        p.Wz = p.Iz / std::max({g.b3 / 2, g.b1 / 2, b / 2});
+        p.HasWz = true;
+        break;
+    case kShapeI2:
+        p.A = b * h + 2 * g.b1 * g.h1 + 2 * g.b3 * g.h3;
+        p.Iy = p.Iyef;
+        p.Iz = p.Izef;
+        break;
+    default:
+        break;
     }
     switch (g.Shape) {
-        case kShapeTee: p.Depth = h + g.h1; break;
-        case kShapeI1: p.Depth = h + g.h1 + g.h3; break;
-        default: p.Depth = h; break;
+    case kShapeTee:
+        p.Depth = h + g.h1;
+        break;
+    case kShapeI1:
+        p.Depth = h + g.h1 + g.h3;
+        break;
+    default:
+        p.Depth = h;
+        break;
     }
 }
 
-void RectangleTorsion(const TSectionGeometry& g, TSectionProps& p) {
+void RectangleTorsion(const TSectionGeometry& g, TSectionProps& p)
+{
     const double b = g.b, h = g.h;
     switch (g.Shape) {
-        case kShapeRect:
-            p.Jtor = TorsionConstRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
-            p.Wtor = TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
-            break;
-        case kShapeDouble:
-            p.Jtor = 2 * TorsionConstRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
-            p.Wtor = 2 * TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
-            break;
-        case kShapeSpaced:
-            p.Jtor = TorsionConstRects(b, h, b, h, 0, 0, 0, 0, 0, 0);
-            p.Wtor = 2 * TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
-            break;
-        case kShapeTee:
-            p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, 0, 0, 0, 0, 0, 0);
-            p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, 0, 0, 0, 0, 0, 0);
-            break;
-        case kShapeI1:
-            p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, g.b3, g.h3, 0, 0, 0, 0);
-            p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, g.b3, g.h3, 0, 0, 0, 0);
-            break;
-        case kShapeI2:
-            p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, g.b1, g.h1, g.b3, g.h3, g.b3, g.h3);
-            p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, g.b1, g.h1, g.b3, g.h3, g.b3, g.h3);
-            break;
-        default: break;
+    case kShapeRect:
+        p.Jtor = TorsionConstRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+        p.Wtor = TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+        break;
+    case kShapeDouble:
+        p.Jtor = 2 * TorsionConstRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+        p.Wtor = 2 * TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+        break;
+    case kShapeSpaced:
+        p.Jtor = TorsionConstRects(b, h, b, h, 0, 0, 0, 0, 0, 0);
+        p.Wtor = 2 * TorsionModulusRects(b, h, 0, 0, 0, 0, 0, 0, 0, 0);
+        break;
+    case kShapeTee:
+        p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, 0, 0, 0, 0, 0, 0);
+        p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, 0, 0, 0, 0, 0, 0);
+        break;
+    case kShapeI1:
+        p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, g.b3, g.h3, 0, 0, 0, 0);
+        p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, g.b3, g.h3, 0, 0, 0, 0);
+        break;
+    case kShapeI2:
+        p.Jtor = TorsionConstRects(b, h, g.b1, g.h1, g.b1, g.h1, g.b3, g.h3, g.b3, g.h3);
+        p.Wtor = TorsionModulusRects(b, h, g.b1, g.h1, g.b1, g.h1, g.b3, g.h3, g.b3, g.h3);
+        break;
+    default:
+        break;
     }
     if (g.Shape == kShapeRect || g.Shape == kShapeDouble) p.Eta = 1 / (3 * TorsionAlfa(b, h));
 }
 
-bool RoundShapes(const TSectionGeometry& g, TSectionProps& p, std::string& reason) {
+bool RoundShapes(const TSectionGeometry& g, TSectionProps& p, std::string& reason)
+{
     const double D = g.h;
     const double c = std::max(g.c, 0.0);
     p.HasWy = p.HasWz = true;
@@ -272,14 +299,16 @@ bool RoundShapes(const TSectionGeometry& g, TSectionProps& p, std::string& reaso
     return true;
 }
 
-}  // namespace
+} // namespace
 
-double GammaFactor(double E005, double A, double s, double l, double K) {
+double GammaFactor(double E005, double A, double s, double l, double K)
+{
     return 1 / (1 + kPi * kPi * E005 * A * s / (l * l * K));
 }
 
 bool ComputeSectionProps(const TSectionGeometry& g, double E005, double K, TSectionProps& p,
-                         std::string& reason) {
+                         std::string& reason)
+{
     p = TSectionProps{};
     if (!CheckDimensions(g, K, reason)) return false;
     p.BuiltUp = g.Shape >= kShapeSpaced && g.Shape <= kShapeI2;

@@ -4,50 +4,53 @@
 #include <algorithm>
 #include <cmath>
 
+#include "materials/timber/DesignFactors.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/section/RoundSection.h"
 #include "analysis/section/SectionCalc.h"
 #include "analysis/section/SectionText.h"
 #include "analysis/section/Torsion.h"
-#include "materials/timber/DesignFactors.h"
-#include "materials/timber/Timber03150.h"
 
 namespace {
 
 // Flats (top a1, bottom a2) of a round section notched at its support to the depth he.
 // A notch never gives back what the shape's own flats take away.
-void NotchFlats(int shape, double D, double c, double he, bool tensionEdge, double& a1,
-                double& a2) {
-    const double cut = D - he;  // depth of the notch measured from the full circle
+void NotchFlats(int shape, double D, double c, double he, bool tensionEdge, double& a1, double& a2)
+{
+    const double cut = D - he; // depth of the notch measured from the full circle
     switch (shape) {
-        case kShapeHalfRound:
-            a1 = tensionEdge ? D / 2 : std::max(cut, D / 2);
-            a2 = tensionEdge ? std::max(D / 2 - he, 0.0) : 0;
-            break;
-        case kShapeOneFlat:
-            a1 = tensionEdge ? c : std::max(cut, c);
-            a2 = tensionEdge ? std::max(cut - c, 0.0) : 0;
-            break;
-        case kShapeTwoFlats:
-            a1 = tensionEdge ? c : std::max(cut - c, c);
-            a2 = tensionEdge ? std::max(cut - c, c) : c;
-            break;
-        default:
-            a1 = 0;
-            a2 = std::max(cut, 0.0);
-            break;
+    case kShapeHalfRound:
+        a1 = tensionEdge ? D / 2 : std::max(cut, D / 2);
+        a2 = tensionEdge ? std::max(D / 2 - he, 0.0) : 0;
+        break;
+    case kShapeOneFlat:
+        a1 = tensionEdge ? c : std::max(cut, c);
+        a2 = tensionEdge ? std::max(cut - c, 0.0) : 0;
+        break;
+    case kShapeTwoFlats:
+        a1 = tensionEdge ? c : std::max(cut - c, c);
+        a2 = tensionEdge ? std::max(cut - c, c) : c;
+        break;
+    default:
+        a1 = 0;
+        a2 = std::max(cut, 0.0);
+        break;
     }
 }
 
-void OwnFlats(int shape, double D, double c, double& a1, double& a2) {
+void OwnFlats(int shape, double D, double c, double& a1, double& a2)
+{
     a1 = a2 = 0;
     if (shape == kShapeHalfRound) a1 = D / 2;
     if (shape == kShapeOneFlat) a1 = c;
     if (shape == kShapeTwoFlats) a1 = a2 = c;
 }
 
-}  // namespace
+} // namespace
 
-bool TSectionCalc::Shear(std::string& Reason) {
+bool TSectionCalc::Shear(std::string& Reason)
+{
     R.Fvd = Timber_.Get_fvd(ClassName, Dur, Serv);
     const bool lines = Check == 7 || Check == 9;
     if (lines) Line("Ścinanie:");
@@ -60,9 +63,11 @@ bool TSectionCalc::Shear(std::string& Reason) {
             Reason = "Efektywna wysokość przekroju he musi być dodatnia.";
             return false;
         }
-        he = std::min(he, h);  // an effective height above the depth is no notch
-        if (G.Shape == kShapeRect) tau = 1.5 * V / (b * he);
-        else if (!round) tau = 0.75 * V / (b * he);
+        he = std::min(he, h); // an effective height above the depth is no notch
+        if (G.Shape == kShapeRect)
+            tau = 1.5 * V / (b * he);
+        else if (!round)
+            tau = 0.75 * V / (b * he);
         else {
             double a1, a2;
             NotchFlats(G.Shape, h, c, he, P.NotchOnTensionEdge != 0, a1, a2);
@@ -84,8 +89,10 @@ bool TSectionCalc::Shear(std::string& Reason) {
         Line("  k_v = " + F3(R.Kv));
     } else {
         R.Kv = 1;
-        if (G.Shape == kShapeRect) tau = 1.5 * V / (b * h);
-        else if (G.Shape <= kShapeSpaced) tau = 0.75 * V / (b * h);
+        if (G.Shape == kShapeRect)
+            tau = 1.5 * V / (b * h);
+        else if (G.Shape <= kShapeSpaced)
+            tau = 0.75 * V / (b * h);
         else if (!round) {
             const TGammaParts& q = S.PartsY;
             const double web = (h / 2 + S.a2) * (h / 2 + S.a2) * b / 2;
@@ -107,7 +114,8 @@ bool TSectionCalc::Shear(std::string& Reason) {
     return true;
 }
 
-void TSectionCalc::TorsionStep() {
+void TSectionCalc::TorsionStep()
+{
     R.TorsionStress = Mtor / S.Wtor;
     if (Check == 8 || Check == 9) {
         Line("Skręcanie:");
@@ -131,7 +139,8 @@ void TSectionCalc::TorsionStep() {
     R.RatioShearTension90 = R.RatioShearTyped + R.RatioTension90;
 }
 
-bool TSectionCalc::Deflection(std::string& Reason) {
+bool TSectionCalc::Deflection(std::string& Reason)
+{
     const double span = P.EffectiveSpan;
     if (Check == 11 && !(span > 0)) {
         Reason = "Rozpiętość obliczeniowa leff musi być dodatnia.";
@@ -141,7 +150,7 @@ bool TSectionCalc::Deflection(std::string& Reason) {
     if (Check == 11) Line("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
     const double kdef = GetKdef(Dur, Serv);
     const double E = R.TimberClass.E0mean;
-    const double f = span * span * 5.0 / 48 * (1 + kdef) / E * 1000;  // mm per (N·m/m⁴)
+    const double f = span * span * 5.0 / 48 * (1 + kdef) / E * 1000; // mm per (N·m/m⁴)
     const double uy = f * X.AlphaK * X.Myk * 1000 / S.Iy;
     const double uz = f * X.AlphaKz * X.Mzk * 1000 / S.Iz;
     R.DeflGov = std::sqrt(uy * uy + uz * uz);

@@ -14,7 +14,8 @@ constexpr double kAlfa[kIntervals + 1] = {0.208, 0.231, 0.239, 0.246, 0.258, 0.2
 constexpr double kBeta[kIntervals + 1] = {0.141, 0.196, 0.214, 0.229, 0.249, 0.263,
                                           0.281, 0.291, 0.299, 0.307, 0.313, 0.333};
 
-double TableValue(const double* Y, double s1, double s2) {
+double TableValue(const double* Y, double s1, double s2)
+{
     const double lo = std::min(s1, s2);
     const double hi = std::max(s1, s2);
     if (!(lo > 0)) return 0;
@@ -25,14 +26,16 @@ double TableValue(const double* Y, double s1, double s2) {
 
 bool Counted(double s1, double s2) { return s1 * s2 > 0; }
 
-}  // namespace
+} // namespace
 
-double InterpolujLiniowo(double x0, double y0, double x1, double y1, double x) {
+double InterpolujLiniowo(double x0, double y0, double x1, double y1, double x)
+{
     if (x1 == x0) return (y0 + y1) / 2;
     return y0 + (y1 - y0) * (x - x0) / (x1 - x0);
 }
 
-bool InterpolujTablice(const double* X, int n, const double* Y, double x, double& y) {
+bool InterpolujTablice(const double* X, int n, const double* Y, double x, double& y)
+{
     for (int i = 0; i < n; ++i) {
         if (X[i] <= x && x <= X[i + 1]) {
             y = InterpolujLiniowo(X[i], Y[i], X[i + 1], Y[i + 1], x);
@@ -45,7 +48,8 @@ bool InterpolujTablice(const double* X, int n, const double* Y, double x, double
 double TorsionAlfa(double s1, double s2) { return TableValue(kAlfa, s1, s2); }
 double TorsionBeta(double s1, double s2) { return TableValue(kBeta, s1, s2); }
 
-double TorsionConstRect(double s1, double s2) {
+double TorsionConstRect(double s1, double s2)
+{
     const double lo = std::min(s1, s2);
     const double hi = std::max(s1, s2);
     if (!(lo > 0)) return 0;
@@ -53,7 +57,8 @@ double TorsionConstRect(double s1, double s2) {
 }
 
 double TorsionConstRects(double b1, double h1, double b2, double h2, double b3, double h3,
-                         double b4, double h4, double b5, double h5) {
+                         double b4, double h4, double b5, double h5)
+{
     const double sides[5][2] = {{b1, h1}, {b2, h2}, {b3, h3}, {b4, h4}, {b5, h5}};
     double it = 0;
     for (int i = 0; i < 5; ++i)
@@ -63,7 +68,8 @@ double TorsionConstRects(double b1, double h1, double b2, double h2, double b3, 
 }
 
 double TorsionModulusRects(double b1, double h1, double b2, double h2, double b3, double h3,
-                           double b4, double h4, double b5, double h5) {
+                           double b4, double h4, double b5, double h5)
+{
     const double it = TorsionConstRects(b1, h1, b2, h2, b3, h3, b4, h4, b5, h5);
     const double sides[5][2] = {{b1, h1}, {b2, h2}, {b3, h3}, {b4, h4}, {b5, h5}};
     double wt = 0;
@@ -84,7 +90,8 @@ double TorsionModulusRects(double b1, double h1, double b2, double h2, double b3
 namespace {
 
 // Round section flattened on one side: d is the remaining depth.
-double OneFlat(bool modulus, double D, double a) {
+double OneFlat(bool modulus, double D, double a)
+{
     const double d = D - a;
     if (!(D > 0) || !(d > 0)) return 0;
     const double r = d / D;
@@ -98,7 +105,8 @@ double OneFlat(bool modulus, double D, double a) {
 }
 
 // Round section flattened on two opposite sides: e is the distance between the flats.
-double TwoFlats(bool modulus, double D, double a) {
+double TwoFlats(bool modulus, double D, double a)
+{
     const double e = D - 2 * a;
     if (!(D > 0) || !(e > 0)) return 0;
     if (e / D > 0.52) {
@@ -112,19 +120,22 @@ double TwoFlats(bool modulus, double D, double a) {
     return TorsionConstRects(e, c, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-}  // namespace
+} // namespace
 
-double TorsionModulusRound(bool TwoSided, double D, double a) {
+double TorsionModulusRound(bool TwoSided, double D, double a)
+{
     a = std::max(a, 0.0);
     return TwoSided ? TwoFlats(true, D, a) : OneFlat(true, D, a);
 }
 
-double TorsionConstRound(bool TwoSided, double D, double a) {
+double TorsionConstRound(bool TwoSided, double D, double a)
+{
     a = std::max(a, 0.0);
     return TwoSided ? TwoFlats(false, D, a) : OneFlat(false, D, a);
 }
 
-double PolePrzekrojuOkraglego(double D, double h) {
+double PolePrzekrojuOkraglego(double D, double h)
+{
     if (!(D > 0)) return 0;
     h = std::clamp(h, 0.0, D);
     const double r = D / 2;

@@ -24,25 +24,22 @@ void MakeXValue(TXValue& V, double Value, double X)
 
 std::int64_t PositionKey5(double X)
 {
-    if (std::isnan(X))
-        return std::numeric_limits<std::int64_t>::min();
+    if (std::isnan(X)) return std::numeric_limits<std::int64_t>::min();
     const double p = X * 1e5;
     if (std::fabs(p) >= 4.0e15)
         return p > 0 ? std::numeric_limits<std::int64_t>::max()
                      : std::numeric_limits<std::int64_t>::min() + 1;
     const double a = std::fabs(p);
-    double r = static_cast<double>(static_cast<std::int64_t>(a));   // floor, a >= 0
-    const double frac = a - r;   // exact for a < 2^52
-    if (std::fabs(frac - 0.5) > 1e-9 + a * 4.5e-16) {   // well clear of the half
-        if (frac > 0.5)
-            r += 1;
+    double r = static_cast<double>(static_cast<std::int64_t>(a)); // floor, a >= 0
+    const double frac = a - r;                                    // exact for a < 2^52
+    if (std::fabs(frac - 0.5) > 1e-9 + a * 4.5e-16) {             // well clear of the half
+        if (frac > 0.5) r += 1;
     } else {
         // Near a tie of the decimal text: p + e is exactly X·10^5 (10^5 is exact, fma
         // gives the rounding residual), so the tie is decided on the exact product.
         const double e = std::fma(X, 1e5, -p);
         const double ea = p < 0 ? -e : e;
-        if (frac > 0.5 || (frac == 0.5 && ea >= 0))
-            r += 1;
+        if (frac > 0.5 || (frac == 0.5 && ea >= 0)) r += 1;
     }
     const auto k = static_cast<std::int64_t>(r);
     return p < 0 ? -k : k;
@@ -50,8 +47,7 @@ std::int64_t PositionKey5(double X)
 
 bool SameValue5(double A, double B)
 {
-    if (std::isnan(A) || std::isnan(B))
-        return false;
+    if (std::isnan(A) || std::isnan(B)) return false;
     return PositionKey5(A) == PositionKey5(B);
 }
 
@@ -63,8 +59,7 @@ double LoadAtGap(const TBeamPointList& List, int Next, double X)
     const TBeamPoint& a = List.Points[Next - 1];
     const TBeamPoint& b = List.Points[Next];
     const double len = b.X - a.X;
-    if (!(len > 0))
-        return a.QRight;
+    if (!(len > 0)) return a.QRight;
     return a.QRight + (b.QLeft - a.QRight) * (X - a.X) / len;
 }
 
@@ -73,15 +68,13 @@ int InsertIndex(const TBeamPointList& List, std::int64_t Key)
 {
     int n = 0;
     for (int i = 1; i <= List.Count; ++i)
-        if (PositionKey5(List.Points[i].X) < Key)
-            ++n;
+        if (PositionKey5(List.Points[i].X) < Key) ++n;
     return n + 1;
 }
 
 void InsertPoint(TBeamPointList& List, int At, const TBeamPoint& P)
 {
-    for (int i = List.Count; i >= At; --i)
-        List.Points[i + 1] = List.Points[i];
+    for (int i = List.Count; i >= At; --i) List.Points[i + 1] = List.Points[i];
     List.Points[At] = P;
     ++List.Count;
 }
@@ -94,9 +87,9 @@ void AddTrapezoidLoad(TBeamPointList& List, double X1, double X2, double Q1, dou
         throw TStaticsError("Niepoprawna lista punktów belki (liczba punktów " +
                             std::to_string(List.Count) + ").");
     if (!std::isfinite(X1) || !std::isfinite(X2) || !std::isfinite(Q1) || !std::isfinite(Q2))
-        throw TStaticsError("Niepoprawne obciążenie belki (wartość nieskończona lub nieokreślona).");
-    if (X1 > X2)
-        return;
+        throw TStaticsError(
+            "Niepoprawne obciążenie belki (wartość nieskończona lub nieokreślona).");
+    if (X1 > X2) return;
     // The load is confined to the beam: a stretch that ends before the first point or
     // starts after the last one would otherwise lengthen the beam.
     const double first = List.Points[1].X;
@@ -105,8 +98,7 @@ void AddTrapezoidLoad(TBeamPointList& List, double X1, double X2, double Q1, dou
     X2 = std::min(X2, last);
     const std::int64_t k1 = PositionKey5(X1);
     const std::int64_t k2 = PositionKey5(X2);
-    if (k1 >= k2)
-        return;   // outside the beam, or no length: the load carries nothing
+    if (k1 >= k2) return; // outside the beam, or no length: the load carries nothing
 
     // The points' keys, once (the list is unchanged until the loads are added).
     std::array<std::int64_t, kMaxBeamPoints> keys;
@@ -177,19 +169,15 @@ double Max3(double A, double B, double C)
 
 double ArcSin(double X)
 {
-    if (std::isnan(X))
-        return 0;
+    if (std::isnan(X)) return 0;
     return std::asin(std::clamp(X, -1.0, 1.0));
 }
 
 std::int32_t IntPlusOne(double X)
 {
-    if (std::isnan(X))
-        return 1;
+    if (std::isnan(X)) return 1;
     const double t = std::trunc(X) + 1.0;
-    if (t >= 2147483647.0)
-        return std::numeric_limits<std::int32_t>::max();
-    if (t <= -2147483648.0)
-        return std::numeric_limits<std::int32_t>::min();
+    if (t >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (t <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(t);
 }

@@ -2,9 +2,9 @@
 // Building beam point lists, the position comparison of the statics and small numeric
 // helpers.
 
-#include "analysis/statics/StaticsTypes.h"
-
 #include <cstdint>
+
+#include "analysis/statics/StaticsTypes.h"
 
 void MakeBeamPoint(std::uint8_t Kind, TBeamPoint& Point, double X, double QLeft, double QRight,
                    double Force, double Moment);

@@ -1,10 +1,10 @@
 #include "analysis/statics/BeamScheme.h"
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/PreparedBeam.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/PreparedBeam.h"
 
 using statics_detail::TPreparedBeam;
 
@@ -33,24 +33,22 @@ void SchemeShearAt(const TBeamPointList& List, const TBeamSolution& Solution, TX
 double SchemeDeflectionAt(const TBeamPointList& List, const TBeamSolution& Solution, double X,
                           double EJ)
 {
-    if (EJ == 0 || !std::isfinite(EJ))
-        return 0;
+    if (EJ == 0 || !std::isfinite(EJ)) return 0;
     TPreparedBeam beam(List);
     beam.Attach(Solution);
     return beam.DeflectionAt(X) / EJ;
 }
 
-void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution,
-                     const double* X, int Count, TXValue* Pairs)
+void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution, const double* X,
+                     int Count, TXValue* Pairs)
 {
     TPreparedBeam beam(List);
     beam.Attach(Solution);
-    for (int i = 0; i < Count; ++i)
-        Pairs[i] = beam.MomentAt(X[i]);
+    for (int i = 0; i < Count; ++i) Pairs[i] = beam.MomentAt(X[i]);
 }
 
-void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution,
-                         const double* X, int Count, double EJ, double* Deflections)
+void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution, const double* X,
+                         int Count, double EJ, double* Deflections)
 {
     if (EJ == 0 || !std::isfinite(EJ)) {
         std::fill_n(Deflections, std::max(Count, 0), 0.0);
@@ -58,14 +56,10 @@ void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Soluti
     }
     TPreparedBeam beam(List);
     beam.Attach(Solution);
-    for (int i = 0; i < Count; ++i)
-        Deflections[i] = beam.DeflectionAt(X[i]) / EJ;
+    for (int i = 0; i < Count; ++i) Deflections[i] = beam.DeflectionAt(X[i]) / EJ;
 }
 
-int CountSegments(const TBeamPointList& List)
-{
-    return TPreparedBeam(List).SegmentCount();
-}
+int CountSegments(const TBeamPointList& List) { return TPreparedBeam(List).SegmentCount(); }
 
 void SegmentNodeRange(const TBeamPointList& List, int K, int& First, int& Last)
 {
@@ -103,10 +97,7 @@ int FindSegmentAt(const TBeamPointList& List, double X)
     return TPreparedBeam(List).SegmentAt(PositionKey5(X)) + 1;
 }
 
-int CountDofs(const TBeamPointList& List)
-{
-    return TPreparedBeam(List).DofCount();
-}
+int CountDofs(const TBeamPointList& List) { return TPreparedBeam(List).DofCount(); }
 
 int CountSupports(const TBeamPointList& List)
 {
@@ -139,8 +130,7 @@ void SolveSegment(const TBeamPointList& Segment, const std::array<double, 4>& Di
     const auto k = statics_detail::SegmentStiffness(s.Length);
     for (int p = 0; p < 4; ++p) {
         double f = s.Fixed[p];
-        for (int q = 0; q < 4; ++q)
-            f -= k[p][q] * Displacements[q];
+        for (int q = 0; q < 4; ++q) f -= k[p][q] * Displacements[q];
         EndForces[p] = f;
     }
 }
@@ -148,18 +138,15 @@ void SolveSegment(const TBeamPointList& Segment, const std::array<double, 4>& Di
 double LoadIntensityAt(const TBeamPointList& List, double X)
 {
     const int count = std::clamp<int>(List.Count, 0, kMaxBeamPoints);
-    if (count == 0)
-        return 0;
+    if (count == 0) return 0;
     const std::int64_t kx = PositionKey5(X);
-    if (kx <= PositionKey5(List.Points[1].X))
-        return List.Points[1].QRight;
+    if (kx <= PositionKey5(List.Points[1].X)) return List.Points[1].QRight;
     for (int i = 2; i <= count; ++i) {
         const TBeamPoint& a = List.Points[i - 1];
         const TBeamPoint& b = List.Points[i];
         if (kx <= PositionKey5(b.X)) {
             const double len = b.X - a.X;
-            if (!(len > 0))
-                return b.QLeft;
+            if (!(len > 0)) return b.QLeft;
             return b.QLeft + (a.QRight - b.QLeft) * (b.X - X) / len;
         }
     }

@@ -12,9 +12,9 @@
 // that does not belong to the list); index errors throw std::out_of_range. Callers that
 // must not fail catch std::exception.
 
-#include "analysis/statics/StaticsTypes.h"
-
 #include <array>
+
+#include "analysis/statics/StaticsTypes.h"
 
 // Solves the list; Solution is rewritten whole.
 void SolveBeamScheme(const TBeamPointList& List, TBeamSolution& Solution);
@@ -33,10 +33,10 @@ double SchemeDeflectionAt(const TBeamPointList& List, const TBeamSolution& Solut
 
 // The same at Count positions X[0..Count-1] at once (the list prepared once): each value
 // as the single evaluation gives it; nothing is written when they fail.
-void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution,
-                     const double* X, int Count, TXValue* Pairs);
-void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution,
-                         const double* X, int Count, double EJ, double* Deflections);
+void SchemeMomentsAt(const TBeamPointList& List, const TBeamSolution& Solution, const double* X,
+                     int Count, TXValue* Pairs);
+void SchemeDeflectionsAt(const TBeamPointList& List, const TBeamSolution& Solution, const double* X,
+                         int Count, double EJ, double* Deflections);
 
 // Steps of the solver, for callers that need them.
 

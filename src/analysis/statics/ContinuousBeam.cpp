@@ -1,14 +1,15 @@
 #include "analysis/statics/ContinuousBeam.h"
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/GridMath.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include "model/text/NumberFormat.h"
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GridMath.h"
 
 struct TStaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
@@ -27,15 +28,9 @@ struct TStaticsEngine::TSlots {
 
 namespace {
 
-std::string F2(double v)
-{
-    return FormatFloat("0.00", v);
-}
+std::string F2(double v) { return FormatFloat("0.00", v); }
 
-std::string Num(int n)
-{
-    return std::to_string(n);
-}
+std::string Num(int n) { return std::to_string(n); }
 
 using TField = double TCharPoint::*;
 
@@ -44,23 +39,19 @@ void CopyUsed(TBeamPointList& Dst, const TBeamPointList& Src)
 {
     const int old = std::clamp(Dst.Count, 0, kMaxBeamPoints);
     const int n = std::clamp(Src.Count, 0, kMaxBeamPoints);
-    for (int i = 0; i < n; ++i)
-        Dst.Points.Items[i] = Src.Points.Items[i];
-    for (int i = n; i < old; ++i)
-        Dst.Points.Items[i] = TBeamPoint{};
+    for (int i = 0; i < n; ++i) Dst.Points.Items[i] = Src.Points.Items[i];
+    for (int i = n; i < old; ++i) Dst.Points.Items[i] = TBeamPoint{};
     Dst.Count = Src.Count;
 }
 
 // Whether two lists have the same points (kinds and positions): the same spans.
 bool SamePoints(const TBeamPointList& A, const TBeamPointList& B)
 {
-    if (A.Count != B.Count || A.Count < 0 || A.Count > kMaxBeamPoints)
-        return false;
+    if (A.Count != B.Count || A.Count < 0 || A.Count > kMaxBeamPoints) return false;
     for (int i = 0; i < A.Count; ++i) {
         const TBeamPoint& a = A.Points.Items[i];
         const TBeamPoint& b = B.Points.Items[i];
-        if (a.Kind != b.Kind || std::memcmp(&a.X, &b.X, sizeof a.X) != 0)
-            return false;
+        if (a.Kind != b.Kind || std::memcmp(&a.X, &b.X, sizeof a.X) != 0) return false;
     }
     return true;
 }
@@ -76,9 +67,9 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
                   const TSchemeResult* const* Var, int NVar, TEnvelope& E)
 {
     // Every series value is written below; the rest is cleared.
-    for (TSpanExtremes* x : {&E.SpanUFinMax, &E.SpanUFinMin, &E.SpanVMax, &E.SpanVMin,
-                             &E.SpanMdMax, &E.SpanMdMin, &E.SpanMkMax, &E.SpanMkMin,
-                             &E.SpanMkdMax, &E.SpanMkdMin})
+    for (TSpanExtremes* x :
+         {&E.SpanUFinMax, &E.SpanUFinMin, &E.SpanVMax, &E.SpanVMin, &E.SpanMdMax, &E.SpanMdMin,
+          &E.SpanMkMax, &E.SpanMkMin, &E.SpanMkdMax, &E.SpanMkdMin})
         *x = TSpanExtremes{};
     E.MaxPoints = TCharPointList{};
     E.MinPoints = TCharPointList{};
@@ -87,11 +78,10 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     bool finite = true;
     auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& MaxS, TGridSeries& MinS) {
         std::array<const TGridSeries*, TStaticsEngine::kSlotCount> v{};
-        for (int j = 0; j < NVar; ++j)
-            v[j] = &((*Var[j]).*Src);
-        finite = statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS,
-                                               MinS) &&
-                 finite;
+        for (int j = 0; j < NVar; ++j) v[j] = &((*Var[j]).*Src);
+        finite =
+            statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS, MinS) &&
+            finite;
     };
     series(&TSchemeResult::MdSeries, E.MdMaxSeries, E.MdMinSeries);
     series(&TSchemeResult::MkSeries, E.MkMaxSeries, E.MkMinSeries);
@@ -140,22 +130,21 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
     for (int i = 1; i <= r; ++i)
         for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment})
-            combine(PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
-                    [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
-                    E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
+            combine(
+                PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
+                [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
+                E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
     return finite;
 }
 
 void Above(TXValue& Max, double X, double V)
 {
-    if (V > Max.Value)
-        Max = TXValue{X, V};
+    if (V > Max.Value) Max = TXValue{X, V};
 }
 
 void Below(TXValue& Min, double X, double V)
 {
-    if (V < Min.Value)
-        Min = TXValue{X, V};
+    if (V < Min.Value) Min = TXValue{X, V};
 }
 
 // Extremes per span and over the whole beam, from the grid and then the supports.
@@ -228,10 +217,8 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
     E.UFinMax = E.UFinMin = E.VMax = E.VMin = TXValue{};
     for (int s = 1; s <= spans.SpanCount; ++s) {
         auto take = [](TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin) {
-            if (SMax.Value > Max.Value)
-                Max = SMax;
-            if (SMin.Value < Min.Value)
-                Min = SMin;
+            if (SMax.Value > Max.Value) Max = SMax;
+            if (SMin.Value < Min.Value) Min = SMin;
         };
         take(E.MdMax, E.MdMin, E.SpanMdMax[s], E.SpanMdMin[s]);
         take(E.MkMax, E.MkMin, E.SpanMkMax[s], E.SpanMkMin[s]);
@@ -241,10 +228,7 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
     }
 }
 
-bool Finite(double v)
-{
-    return std::isfinite(v);
-}
+bool Finite(double v) { return std::isfinite(v); }
 
 constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
 
@@ -256,10 +240,9 @@ bool EnvelopePointsFinite(const TEnvelope& E)
     for (const TCharPointList* l : {&E.MaxPoints, &E.MinPoints})
         for (int i = 1; i <= l->Count; ++i) {
             const TCharPoint& p = l->Points[i];
-            for (double v : {p.VLeft, p.VRight, p.MLeft, p.MRight, p.MkLeft, p.MkRight,
-                             p.MkdLeft, p.MkdRight})
-                if (!std::isfinite(v))
-                    return false;
+            for (double v :
+                 {p.VLeft, p.VRight, p.MLeft, p.MRight, p.MkLeft, p.MkRight, p.MkdLeft, p.MkdRight})
+                if (!std::isfinite(v)) return false;
         }
     for (const TBeamSolution* r : {&E.MaxReactions, &E.MinReactions})
         for (int i = 1; i <= r->SupportCount; ++i)
@@ -281,8 +264,7 @@ TStaticsEngine::TStaticsEngine(const TStaticsEngine& Other)
 TStaticsEngine& TStaticsEngine::operator=(const TStaticsEngine& Other)
 {
     if (this != &Other) {
-        if (!slots_)
-            slots_ = std::make_unique<TSlots>();
+        if (!slots_) slots_ = std::make_unique<TSlots>();
         *slots_ = *Other.slots_;
         pending_ = Other.pending_;
         lines_ = Other.lines_;
@@ -326,10 +308,8 @@ const CalcTrace& TStaticsEngine::Lines() const
         lines_.Clear();
         for (const TLine& l : pending_) {
             std::string text = l.Lead;
-            if (l.Int >= 0)
-                text += Num(l.Int) + l.Tail;
-            for (int i = 0; i < l.Count; ++i)
-                text += F2(l.Value[i]) + l.After[i];
+            if (l.Int >= 0) text += Num(l.Int) + l.Tail;
+            for (int i = 0; i < l.Count; ++i) text += F2(l.Value[i]) + l.After[i];
             text += l.Text;
             lines_.Add(std::move(text));
         }
@@ -353,8 +333,7 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     Add(kCalculationErrorText);
     AddText(Why);
     const int used = std::clamp(N + 2, 0, kSlotCount);
-    for (int s = 0; s < used; ++s)
-        slots_->S[s] = TSchemeResult{};
+    for (int s = 0; s < used; ++s) slots_->S[s] = TSchemeResult{};
     slots_->One = 0;
     FirstScheme = TSchemeResult{};
     Envelope = TEnvelope{};
@@ -363,8 +342,7 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
 
 bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supports, int N,
                                     double L, double P, double Gamma, int Span, double Kdef,
-                                    double EJ, const TSchemeResult* Twin,
-                                    TSchemeFailure& Failure)
+                                    double EJ, const TSchemeResult* Twin, TSchemeFailure& Failure)
 {
     TBeamPointList& design = slots_->Design;
     TBeamPointList& chr = slots_->Char;
@@ -380,11 +358,9 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supp
     reuse.Twin = Twin;
     bool ok = false;
     statics_detail::ObliczSchemat(design, chr, chr, EJ, 1, Supports, r, ok, &Failure, reuse);
-    if (!ok)
-        return false;
+    if (!ok) return false;
     // The twin (same creep factor) has left its final deflection, which is this one's.
-    if (reuse.UsedTwin)
-        return true;
+    if (reuse.UsedTwin) return true;
     // Final deflection, downward positive, with creep.
     const double f = -(1 + Kdef);
     statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
@@ -428,8 +404,7 @@ std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
 {
     // The grid positions of the beam, for every scheme and the envelope.
     const double length = Supports.Points[Supports.Count].X;
-    for (int g = 0; g <= kGridLast; ++g)
-        slots_->Xs[g] = g * length / kGridLast;
+    for (int g = 0; g <= kGridLast; ++g) slots_->Xs[g] = g * length / kGridLast;
     statics_detail::TSchemeReuse& reuse = slots_->Reuse;
     reuse.Xs = &slots_->Xs;
     reuse.XsLength = length;
@@ -452,11 +427,11 @@ std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
                 ok = RozwiazSchemat(target(s), Supports, N, L, G, GammaG, 0, KdefG, EJ, nullptr,
                                     failure);
             else if (s <= N + 1)
-                ok = RozwiazSchemat(target(s), Supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ,
-                                    nullptr, failure);
+                ok = RozwiazSchemat(target(s), Supports, N, L, Q, GammaQ, s - 1, KdefQ, EJ, nullptr,
+                                    failure);
             else
-                ok = RozwiazSchemat(target(s), Supports, N, L, G, 0.9, 0, KdefG, EJ,
-                                    &FirstScheme, failure);
+                ok = RozwiazSchemat(target(s), Supports, N, L, G, 0.9, 0, KdefG, EJ, &FirstScheme,
+                                    failure);
         } catch (const std::exception& e) {
             failure = TSchemeFailure{kStageReactions, e.what()};
             ok = false;
@@ -475,26 +450,22 @@ std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
 
 // The envelope of the schemes and its local and global extremes; "" or why it failed.
 std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
-                                              const TBeamPointList& Supports,
-                                              TEnvelope& Envelope)
+                                              const TBeamPointList& Supports, TEnvelope& Envelope)
 {
-    const int m = N + 1;   // the permanent scheme and one variable scheme per span
+    const int m = N + 1; // the permanent scheme and one variable scheme per span
     std::array<const TSchemeResult*, kSlotCount> var{};
-    for (int j = 0; j < N; ++j)
-        var[j] = &slots_->S[j + 1];
+    for (int j = 0; j < N; ++j) var[j] = &slots_->S[j + 1];
     // Round 1 with the permanent load times GammaG, round 2 with it times 0.9.
     for (int round = 1; round <= 2; ++round)
         for (int b = 1; b <= m; ++b) {
-            if (round == 1 || b > 1)
-                Add("Zerowanie obwiedni .......");
+            if (round == 1 || b > 1) Add("Zerowanie obwiedni .......");
             Add("Przeliczanie ze względu na schemat nr ", b, " .....");
         }
     try {
         const bool finite = FormEnvelope(FirstScheme, slots_->S[N + 1], var.data(), N, Envelope);
         slots_->One = N + 1;
         Add("Wyznaczenie ekstremów lokalnych i globalnych .......");
-        if (!finite || !EnvelopePointsFinite(Envelope))
-            throw TStaticsError(kOutOfRange);
+        if (!finite || !EnvelopePointsFinite(Envelope)) throw TStaticsError(kOutOfRange);
         WyznaczEkstrema(Envelope, Supports, slots_->Xs, FirstScheme);
     } catch (const std::exception& e) {
         return std::string(kStageInternalForces) + " " + e.what();
@@ -503,8 +474,8 @@ std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
 }
 
 bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
-                                   double GammaG, double Q, double GammaQ, double EJ,
-                                   double KdefG, double KdefQ, TEnvelope& Envelope)
+                                   double GammaG, double Q, double GammaQ, double EJ, double KdefG,
+                                   double KdefQ, TEnvelope& Envelope)
 {
     pending_.clear();
     linesReady_ = false;
@@ -517,15 +488,13 @@ bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, 
     TBeamPointList supports;
     UstawPrzesla(N, supports, L);
     Add("Lista punktów charakterystycznych z ", N + 1, " schematów:");
-    for (int i = 1; i <= supports.Count; ++i)
-        AddNums("x = ", 1, {supports.Points[i].X}, {""});
+    for (int i = 1; i <= supports.Count; ++i) AddNums("x = ", 1, {supports.Points[i].X}, {""});
 
     if (const std::string Why =
             SolveSchemes(N, FirstScheme, supports, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);
         !Why.empty())
         return Fail(N, FirstScheme, Envelope, Why);
-    if (const std::string Why = EnvelopeOfSchemes(N, FirstScheme, supports, Envelope);
-        !Why.empty())
+    if (const std::string Why = EnvelopeOfSchemes(N, FirstScheme, supports, Envelope); !Why.empty())
         return Fail(N, FirstScheme, Envelope, Why);
 
     AddNums("Globalny Moment Mmax = ", 1, {Envelope.MdMax.Value}, {""});

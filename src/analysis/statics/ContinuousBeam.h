@@ -6,14 +6,15 @@
 // Units as the callers give them: span length in m, loads in kN/m, EJ = E·I in GPa·cm^4
 // (0: deflections per unit stiffness, "[mm/GPa]"), results in kNm, kN and mm.
 
-#include "analysis/statics/LoadScheme.h"
-#include "analysis/statics/StaticsTypes.h"
-#include "model/record/CalcTrace.h"
-
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "model/record/CalcTrace.h"
+
+#include "analysis/statics/LoadScheme.h"
+#include "analysis/statics/StaticsTypes.h"
 
 // The n + 1 supports (kind 1) at x = 0, L, ..., nL; other slots cleared, Count = N + 1.
 // Throws TStaticsError for N outside 0..49.
@@ -85,10 +86,10 @@ private:
     static std::string InputProblem(int N, double L, double G, double GammaG, double Q,
                                     double GammaQ, double EJ, double KdefG, double KdefQ);
     std::string SolveSchemes(int N, TSchemeResult& FirstScheme, const TBeamPointList& Supports,
-                             double L, double G, double GammaG, double Q, double GammaQ,
-                             double EJ, double KdefG, double KdefQ);
-    std::string EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
-                                  const TBeamPointList& Supports, TEnvelope& Envelope);
+                             double L, double G, double GammaG, double Q, double GammaQ, double EJ,
+                             double KdefG, double KdefQ);
+    std::string EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme, const TBeamPointList& Supports,
+                                  TEnvelope& Envelope);
     bool RozwiazSchemat(TSchemeResult& Target, const TBeamPointList& Supports, int N, double L,
                         double P, double Gamma, int Span, double Kdef, double EJ,
                         const TSchemeResult* Twin, TSchemeFailure& Failure);

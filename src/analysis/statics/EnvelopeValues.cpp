@@ -1,10 +1,10 @@
 // Support template, envelope clearing and the values of the envelope at a position.
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/ContinuousBeam.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/ContinuousBeam.h"
 
 void UstawPrzesla(int N, TBeamPointList& List, double L)
 {
@@ -20,13 +20,13 @@ void UstawPrzesla(int N, TBeamPointList& List, double L)
 
 void ClearEnvelope(TEnvelope& E)
 {
-    for (TSpanExtremes* s : {&E.SpanUFinMax, &E.SpanUFinMin, &E.SpanVMax, &E.SpanVMin,
-                             &E.SpanMdMax, &E.SpanMdMin, &E.SpanMkMax, &E.SpanMkMin,
-                             &E.SpanMkdMax, &E.SpanMkdMin})
+    for (TSpanExtremes* s :
+         {&E.SpanUFinMax, &E.SpanUFinMin, &E.SpanVMax, &E.SpanVMin, &E.SpanMdMax, &E.SpanMdMin,
+          &E.SpanMkMax, &E.SpanMkMin, &E.SpanMkdMax, &E.SpanMkdMin})
         *s = TSpanExtremes{};
-    for (TGridSeries* s : {&E.MdMaxSeries, &E.MdMinSeries, &E.MkMaxSeries, &E.MkMinSeries,
-                           &E.MkdMaxSeries, &E.MkdMinSeries, &E.VMaxSeries, &E.VMinSeries,
-                           &E.UFinMaxSeries, &E.UFinMinSeries})
+    for (TGridSeries* s :
+         {&E.MdMaxSeries, &E.MdMinSeries, &E.MkMaxSeries, &E.MkMinSeries, &E.MkdMaxSeries,
+          &E.MkdMinSeries, &E.VMaxSeries, &E.VMinSeries, &E.UFinMaxSeries, &E.UFinMinSeries})
         s->fill(0);
     for (TCharPointList* l : {&E.MaxPoints, &E.MinPoints}) {
         *l = TCharPointList{};
@@ -43,14 +43,12 @@ using TField = double TCharPoint::*;
 // The value of a grid series at X; with characteristic points, a point within the grid
 // interval around X bounds the interpolation, and at the point itself its own right and
 // left values are returned.
-TXValue SeriesAt(const TGridSeries& Series, const TCharPointList& Points, TField Right,
-                 TField Left, double X)
+TXValue SeriesAt(const TGridSeries& Series, const TCharPointList& Points, TField Right, TField Left,
+                 double X)
 {
-    if (Points.Count < 1 || Points.Count > kMaxCharPoints)
-        return TXValue{};
+    if (Points.Count < 1 || Points.Count > kMaxCharPoints) return TXValue{};
     const double L = Points.Points[Points.Count].X;
-    if (!(L > 0) || !std::isfinite(L))
-        return TXValue{};
+    if (!(L > 0) || !std::isfinite(L)) return TXValue{};
     X = std::isnan(X) ? 0.0 : std::clamp(X, 0.0, L);
     const int i = std::clamp(static_cast<int>(500.0 * X / L), 0, kGridLast);
     const int j = std::min(i + 1, kGridLast);
@@ -65,10 +63,8 @@ TXValue SeriesAt(const TGridSeries& Series, const TCharPointList& Points, TField
         for (int p = 1; p <= Points.Count; ++p) {
             const TCharPoint& c = Points.Points[p];
             const std::int64_t kp = PositionKey5(c.X);
-            if (kp < kLo || kp > kHi)
-                continue;
-            if (kx == kp)
-                return TXValue{c.*Right, c.*Left};
+            if (kp < kLo || kp > kHi) continue;
+            if (kx == kp) return TXValue{c.*Right, c.*Left};
             if (kx > kp) {
                 xLo = c.X;
                 vLo = c.*Right;

@@ -15,10 +15,8 @@ bool GaussEliminate(double* a, int n, double* x)
     std::array<double, kGaussSize> scale{};
     for (int i = 0; i < n; ++i) {
         double s = 0;
-        for (int j = 0; j < n; ++j)
-            s = std::fmax(s, std::fabs(at(i, j)));
-        if (!(s > 0) || !std::isfinite(s))
-            return false;
+        for (int j = 0; j < n; ++j) s = std::fmax(s, std::fabs(at(i, j)));
+        if (!(s > 0) || !std::isfinite(s)) return false;
         scale[i] = s;
     }
     for (int k = 0; k < n - 1; ++k) {
@@ -32,31 +30,24 @@ bool GaussEliminate(double* a, int n, double* x)
             }
         }
         if (p != k) {
-            for (int j = k; j < w; ++j)
-                std::swap(at(k, j), at(p, j));
+            for (int j = k; j < w; ++j) std::swap(at(k, j), at(p, j));
             std::swap(scale[k], scale[p]);
         }
         const double piv = at(k, k);
-        if (!(std::fabs(piv) > kPivotTolerance * scale[k]))
-            return false;
+        if (!(std::fabs(piv) > kPivotTolerance * scale[k])) return false;
         for (int i = k + 1; i < n; ++i) {
             const double f = at(i, k) / piv;
-            if (f == 0)
-                continue;
-            for (int j = k + 1; j < w; ++j)
-                at(i, j) -= at(k, j) * f;
+            if (f == 0) continue;
+            for (int j = k + 1; j < w; ++j) at(i, j) -= at(k, j) * f;
         }
     }
     for (int i = n - 1; i >= 0; --i) {
         const double piv = at(i, i);
-        if (!(std::fabs(piv) > kPivotTolerance * scale[i]))
-            return false;
+        if (!(std::fabs(piv) > kPivotTolerance * scale[i])) return false;
         double s = at(i, n);
-        for (int j = i + 1; j < n; ++j)
-            s -= at(i, j) * x[j];
+        for (int j = i + 1; j < n; ++j) s -= at(i, j) * x[j];
         x[i] = s / piv;
-        if (!std::isfinite(x[i]))
-            return false;
+        if (!std::isfinite(x[i])) return false;
     }
     return true;
 }
@@ -67,20 +58,17 @@ void GaussSolve(const TGaussMatrix& A, const TGaussVector& B, int N, TGaussVecto
 {
     X = TGaussVector{};
     if (N < 0 || N > kMaxUnknowns)
-        throw TStaticsError("Układ równań ma " + std::to_string(N) +
-                            " niewiadomych (najwyżej " + std::to_string(kMaxUnknowns) + ").");
-    if (N == 0)
-        return;
-    std::array<double, kGaussSize * (kGaussSize + 1)> a;
+        throw TStaticsError("Układ równań ma " + std::to_string(N) + " niewiadomych (najwyżej " +
+                            std::to_string(kMaxUnknowns) + ").");
+    if (N == 0) return;
+    std::array<double, kGaussSize*(kGaussSize + 1)> a;
     const int w = N + 1;
     for (int i = 0; i < N; ++i) {
-        for (int j = 0; j < N; ++j)
-            a[i * w + j] = A.Items[i].Items[j];
+        for (int j = 0; j < N; ++j) a[i * w + j] = A.Items[i].Items[j];
         a[i * w + N] = B.Items[i];
     }
     std::array<double, kGaussSize> x{};
     if (!statics_detail::GaussEliminate(a.data(), N, x.data()))
         throw TStaticsError("Układ równań jest osobliwy (układ geometrycznie zmienny).");
-    for (int i = 0; i < N; ++i)
-        X.Items[i] = x[i];
+    for (int i = 0; i < N; ++i) X.Items[i] = x[i];
 }

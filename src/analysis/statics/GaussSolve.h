@@ -5,7 +5,7 @@
 
 inline constexpr int kGaussSize = 60;
 using TGaussVector = TOneBased<double, kGaussSize>;
-using TGaussMatrix = TOneBased<TGaussVector, kGaussSize>;   // A[row][column], 1-based
+using TGaussMatrix = TOneBased<TGaussVector, kGaussSize>; // A[row][column], 1-based
 
 // Solves the N x N system A·X = B (N at most 59). X is cleared first, so X(i) = 0 for
 // i > N. Throws TStaticsError when N is out of range or the system is singular: a pivot

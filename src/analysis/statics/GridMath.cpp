@@ -59,39 +59,33 @@ int FirstEqual(const double* V, int G0, int G1, double X)
     const __m128d x = _mm_set1_pd(X);
     // Eight at a time to find the step, then the pair.
     for (; i + 7 <= G1; i += 8) {
-        const __m128d e = _mm_or_pd(
-            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x), _mm_cmpeq_pd(_mm_loadu_pd(V + i + 2), x)),
-            _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i + 4), x),
-                      _mm_cmpeq_pd(_mm_loadu_pd(V + i + 6), x)));
-        if (_mm_movemask_pd(e))
-            break;
+        const __m128d e = _mm_or_pd(_mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x),
+                                              _mm_cmpeq_pd(_mm_loadu_pd(V + i + 2), x)),
+                                    _mm_or_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i + 4), x),
+                                              _mm_cmpeq_pd(_mm_loadu_pd(V + i + 6), x)));
+        if (_mm_movemask_pd(e)) break;
     }
     for (; i + 1 <= G1; i += 2) {
         const int mask = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(V + i), x));
-        if (mask)
-            return i + ((mask & 1) ? 0 : 1);
+        if (mask) return i + ((mask & 1) ? 0 : 1);
     }
 #endif
     for (; i <= G1; ++i)
-        if (V[i] == X)
-            return i;
+        if (V[i] == X) return i;
     return G0;
 }
 
 } // namespace
 
-void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1,
-                    TXValue* Max, TXValue* Min)
+void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, TXValue* Max,
+                    TXValue* Min)
 {
-    if (G0 > G1)
-        return;
+    if (G0 > G1) return;
     const double* v = S.data();
     double h, l;
     RangeExtremes(v, G0, G1, h, l);
-    if (Max && h > Max->Value)
-        *Max = TXValue{Xs[FirstEqual(v, G0, G1, h)], h};
-    if (Min && l < Min->Value)
-        *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
+    if (Max && h > Max->Value) *Max = TXValue{Xs[FirstEqual(v, G0, G1, h)], h};
+    if (Min && l < Min->Value) *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
 }
 
 namespace {
@@ -113,24 +107,20 @@ void Scale(const TGridSeries& Src, double F, TGridSeries& Dst)
         _mm_storeu_pd(Dst.data() + g + 2, v1);
     }
 #endif
-    for (; g <= kGridLast; ++g)
-        Dst[g] = PlusZero ? F * Src[g] + 0.0 : F * Src[g];
+    for (; g <= kGridLast; ++g) Dst[g] = PlusZero ? F * Src[g] + 0.0 : F * Src[g];
 }
 
 } // namespace
 
-void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst)
-{
-    Scale<false>(Src, F, Dst);
-}
+void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst) { Scale<false>(Src, F, Dst); }
 
 void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst)
 {
     Scale<true>(Src, F, Dst);
 }
 
-bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var,
-                   int N, TGridSeries& Hi, TGridSeries& Lo)
+bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var, int N,
+                   TGridSeries& Hi, TGridSeries& Lo)
 {
     int g = 0;
     bool finite = true;

@@ -1,14 +1,14 @@
 #include "analysis/statics/LoadScheme.h"
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/GridMath.h"
-#include "analysis/statics/PreparedBeam.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GridMath.h"
+#include "analysis/statics/PreparedBeam.h"
 
 using statics_detail::SeriesExtremes;
 using statics_detail::TPreparedBeam;
@@ -54,19 +54,15 @@ bool EndsSpan(std::uint8_t k)
 
 void Track(TXValue& Max, TXValue& Min, double X, double V)
 {
-    if (V > Max.Value)
-        Max = TXValue{X, V};
-    if (V < Min.Value)
-        Min = TXValue{X, V};
+    if (V > Max.Value) Max = TXValue{X, V};
+    if (V < Min.Value) Min = TXValue{X, V};
 }
 
 bool SameLoads(const TBeamPointList& A, const TBeamPointList& B)
 {
-    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints)
-        return false;
+    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints) return false;
     for (int i = 0; i < A.Count; ++i)
-        if (!(A.Points.Items[i] == B.Points.Items[i]))
-            return false;
+        if (!(A.Points.Items[i] == B.Points.Items[i])) return false;
     return true;
 }
 
@@ -74,8 +70,7 @@ bool SameLoads(const TBeamPointList& A, const TBeamPointList& B)
 // solution and every internal force of A are then F times those of B.
 bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
 {
-    if (A.Count != B.Count || A.Count < 2 || A.Count > kMaxBeamPoints)
-        return false;
+    if (A.Count != B.Count || A.Count < 2 || A.Count > kMaxBeamPoints) return false;
     F = 1;
     bool found = false;
     for (int i = 0; i < A.Count && !found; ++i) {
@@ -89,15 +84,13 @@ bool Proportional(const TBeamPointList& A, const TBeamPointList& B, double& F)
                 break;
             }
     }
-    if (!std::isfinite(F))
-        return false;
+    if (!std::isfinite(F)) return false;
     for (int i = 0; i < A.Count; ++i) {
         const TBeamPoint& a = A.Points.Items[i];
         const TBeamPoint& b = B.Points.Items[i];
-        if (!std::isfinite(a.X + a.QLeft + a.QRight + a.Force + a.Moment))
-            return false;
-        if (a.Kind != b.Kind || a.X != b.X || a.QLeft != F * b.QLeft ||
-            a.QRight != F * b.QRight || a.Force != F * b.Force || a.Moment != F * b.Moment)
+        if (!std::isfinite(a.X + a.QLeft + a.QRight + a.Force + a.Moment)) return false;
+        if (a.Kind != b.Kind || a.X != b.X || a.QLeft != F * b.QLeft || a.QRight != F * b.QRight ||
+            a.Force != F * b.Force || a.Moment != F * b.Moment)
             return false;
     }
     return true;
@@ -108,8 +101,7 @@ void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R, bool Tidy
 {
     const int oldSegments = Tidy ? std::clamp(R.SegmentCount, 0, kMaxSegments) : 0;
     const int oldSupports = Tidy ? std::clamp(R.SupportCount, 0, kMaxSupports) : 0;
-    if (!Tidy)
-        R = TBeamSolution{};
+    if (!Tidy) R = TBeamSolution{};
     R.SegmentCount = S.SegmentCount;
     R.SupportCount = S.SupportCount;
     for (int k = 0; k < S.SegmentCount; ++k)
@@ -131,18 +123,13 @@ void ScaleSolution(const TBeamSolution& S, double F, TBeamSolution& R, bool Tidy
 // statics leaves them. Between tidy records only the used entries need writing: those of
 // the target that the new content does not use are cleared, the rest are zero already.
 // The engine's scheme slots are tidy; a caller's record is written in full.
-int Used(int Count, int Max)
-{
-    return std::clamp(Count, 0, Max);
-}
+int Used(int Count, int Max) { return std::clamp(Count, 0, Max); }
 
 template <class T, int N>
 void AssignUsed(TOneBased<T, N>& Dst, int DstUsed, const TOneBased<T, N>& Src, int SrcUsed)
 {
-    for (int i = 0; i < SrcUsed; ++i)
-        Dst.Items[i] = Src.Items[i];
-    for (int i = SrcUsed; i < DstUsed; ++i)
-        Dst.Items[i] = T{};
+    for (int i = 0; i < SrcUsed; ++i) Dst.Items[i] = Src.Items[i];
+    for (int i = SrcUsed; i < DstUsed; ++i) Dst.Items[i] = T{};
 }
 
 void Assign(TBeamPointList& Dst, const TBeamPointList& Src, bool Tidy)
@@ -189,19 +176,16 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
         return;
     }
     const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
-    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd,
-                                      &TSpanList::SpanLength, &TSpanList::DeflectionEJ,
-                                      &TSpanList::MaxAbsM, &TSpanList::MaxAbsV,
-                                      &TSpanList::MaxAbsU})
+    for (TSpanValues TSpanList::*v :
+         {&TSpanList::XStart, &TSpanList::XEnd, &TSpanList::SpanLength, &TSpanList::DeflectionEJ,
+          &TSpanList::MaxAbsM, &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
         AssignUsed(Dst.*v, d, Src.*v, n);
     AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
     AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
     AssignUsed(Dst.GridStart, d, Src.GridStart, n);
     AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
-    for (int i = 0; i < n; ++i)
-        Dst.Label.Items[i] = Src.Label.Items[i];
-    for (int i = n; i < d; ++i)
-        Dst.Label.Items[i].clear();
+    for (int i = 0; i < n; ++i) Dst.Label.Items[i] = Src.Label.Items[i];
+    for (int i = n; i < d; ++i) Dst.Label.Items[i].clear();
     for (TSpanExtremes TSpanList::*e :
          {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
           &TSpanList::MkdMax, &TSpanList::MkdMin, &TSpanList::VMax, &TSpanList::VMin,
@@ -231,8 +215,7 @@ void Stiffness(double E, double I, double& EJ, std::string& Unit)
         EJ = E * I * 1e-5;
         Unit = "[mm]";
     }
-    if (!(EJ > 0) || !std::isfinite(EJ))
-        throw TStaticsError("Niepoprawna sztywność belki.");
+    if (!(EJ > 0) || !std::isfinite(EJ)) throw TStaticsError("Niepoprawna sztywność belki.");
 }
 
 using statics_detail::TAt;
@@ -263,8 +246,7 @@ void FillCharPoints(const TBeamPointList& Template, const TPreparedBeam* Beam, d
                             std::to_string(Template.Count) + ").");
     // A tidy list (zeros past its count) has only the points either content uses written.
     const int old = Tidy ? Used(Points.Count, kMaxCharPoints) : kMaxCharPoints;
-    for (int j = Template.Count + 1; j <= old; ++j)
-        Points.Points[j] = TCharPoint{};
+    for (int j = Template.Count + 1; j <= old; ++j) Points.Points[j] = TCharPoint{};
     Points.Count = Template.Count;
     for (int j = 1; j <= Template.Count; ++j) {
         const TBeamPoint& t = Template.Points[j];
@@ -296,18 +278,16 @@ void ClearSpans(TSpanList& S, bool Tidy)
     const int n = Tidy ? Used(S.SpanCount, kMaxSpans) : kMaxSpans;
     S.SpanCount = 0;
     S.LeftCantilever = S.RightCantilever = false;
-    for (TSpanValues* v : {&S.XStart, &S.XEnd, &S.SpanLength, &S.DeflectionEJ, &S.MaxAbsM,
-                           &S.MaxAbsV, &S.MaxAbsU})
+    for (TSpanValues* v :
+         {&S.XStart, &S.XEnd, &S.SpanLength, &S.DeflectionEJ, &S.MaxAbsM, &S.MaxAbsV, &S.MaxAbsU})
         std::fill_n(v->Items.begin(), n, 0.0);
     std::fill_n(S.FirstPoint.Items.begin(), n, 0);
     std::fill_n(S.LastPoint.Items.begin(), n, 0);
     std::fill_n(S.GridStart.Items.begin(), n, 0);
     std::fill_n(S.GridEnd.Items.begin(), n, 0);
-    for (int i = 0; i < n; ++i)
-        S.Label.Items[i].clear();
-    for (TSpanExtremes* e : {&S.MdMax, &S.MdMin, &S.MkMax, &S.MkMin, &S.MkdMax, &S.MkdMin,
-                             &S.VMax, &S.VMin, &S.UMax, &S.UMin, &S.U3Max, &S.U3Min,
-                             &S.UFinMax, &S.UFinMin})
+    for (int i = 0; i < n; ++i) S.Label.Items[i].clear();
+    for (TSpanExtremes* e : {&S.MdMax, &S.MdMin, &S.MkMax, &S.MkMin, &S.MkdMax, &S.MkdMin, &S.VMax,
+                             &S.VMin, &S.UMax, &S.UMin, &S.U3Max, &S.U3Min, &S.UFinMax, &S.UFinMin})
         std::fill_n(e->Items.begin(), n, TXValue{});
 }
 
@@ -324,8 +304,8 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
             c = std::max({c, std::fabs(S.EndForces[k][p]), std::fabs(S.Displacements[k][p])});
     for (int i = 1; i <= List.Count; ++i) {
         const TBeamPoint& p = List.Points[i];
-        c = std::max({c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force),
-                      std::fabs(p.Moment)});
+        c = std::max(
+            {c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force), std::fabs(p.Moment)});
     }
     const double r = std::max(1.0, List.Points[List.Count].X - List.Points[1].X);
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
@@ -342,31 +322,24 @@ void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, cons
     for (int j = first; j <= last; ++j) {
         const double x = Design.Points[j].X;
         const TAt& a = At[j - 1];
-        if (j != last)
-            Track(Max, Min, x, a.*Right);
-        if (j != first)
-            Track(Max, Min, x, a.*Left);
+        if (j != last) Track(Max, Min, x, a.*Right);
+        if (j != first) Track(Max, Min, x, a.*Left);
     }
     SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
 }
 
 void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
 {
-    if (SMax.Value > Max.Value)
-        Max = SMax;
-    if (SMin.Value < Min.Value)
-        Min = SMin;
+    if (SMax.Value > Max.Value) Max = SMax;
+    if (SMin.Value < Min.Value) Min = SMin;
 }
 
 // The grid positions of a list of length L: the engine's when it gave them for L.
 const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchemeReuse* Reuse,
-                                                     double L,
-                                                     statics_detail::TGridPositions& Own)
+                                                    double L, statics_detail::TGridPositions& Own)
 {
-    if (Reuse && Reuse->Xs && Reuse->XsLength == L)
-        return *Reuse->Xs;
-    for (int g = 0; g <= kGridLast; ++g)
-        Own[g] = g * L / kGridLast;
+    if (Reuse && Reuse->Xs && Reuse->XsLength == L) return *Reuse->Xs;
+    for (int g = 0; g <= kGridLast; ++g) Own[g] = g * L / kGridLast;
     return Own;
 }
 
@@ -376,14 +349,12 @@ const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchem
 // values at the design points); Beam gives the values (times Factor) at template points
 // off the design points.
 void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
-                    const TGridSeries& CharShear,
-                    const TAtPoints& AtK, const statics_detail::TGridPositions& Xs,
-                    const TBeamPointList& Template, double ToUnit, bool Tidy,
-                    TSchemeResult& R, TAtPoints& AtD)
+                    const TGridSeries& CharShear, const TAtPoints& AtK,
+                    const statics_detail::TGridPositions& Xs, const TBeamPointList& Template,
+                    double ToUnit, bool Tidy, TSchemeResult& R, TAtPoints& AtD)
 {
     if (Design) {
-        Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(),
-                          nullptr);
+        Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(), nullptr);
     } else {
         statics_detail::ScaleSeries(R.MkSeries, Factor, R.MdSeries);
         statics_detail::ScaleSeries(CharShear, Factor, R.VSeries);
@@ -397,8 +368,8 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
     R.VMaxValue = R.VMinValue = 0;
     for (int s = 1; s <= sp.SpanCount; ++s) {
         TXValue mdMax, mdMin, vMax, vMin;
-        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs,
-                     mdMax, mdMin);
+        SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs, mdMax,
+                     mdMin);
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
                      vMin);
         sp.MdMax[s] = mdMax;
@@ -419,8 +390,7 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
 // deflections), from its points' values (AtK, AtK2) and its part of the grid series, and
 // the beam's widened by them.
 void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
-                      const statics_detail::TGridPositions& Xs, bool SameThird,
-                      TSchemeResult& R)
+                      const statics_detail::TGridPositions& Xs, bool SameThird, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
     TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
@@ -434,14 +404,12 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
         // The same series: the grid part of U is U3's, after the points.
         mkdMax = mkMax;
         mkdMin = mkMin;
-        if (u3Max.Value > uMax.Value)
-            uMax = u3Max;
-        if (u3Min.Value < uMin.Value)
-            uMin = u3Min;
+        if (u3Max.Value > uMax.Value) uMax = u3Max;
+        if (u3Min.Value < uMin.Value) uMin = u3Min;
     } else {
         SeriesExtremes(R.USeries, Xs, g0, g1, &uMax, &uMin);
-        SpanExtremes(sp, S, R.DesignLoads, AtK2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, Xs,
-                     mkdMax, mkdMin);
+        SpanExtremes(sp, S, R.DesignLoads, AtK2, &TAt::MRight, &TAt::MLeft, R.MkdSeries, Xs, mkdMax,
+                     mkdMin);
     }
     sp.MkMax[S] = mkMax;
     sp.MkMin[S] = mkMin;
@@ -464,14 +432,13 @@ void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
                 const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
                 TSchemeResult& R)
 {
-    Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(),
-                   ToUnit);
+    Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(), ToUnit);
     if (!Char2) {
         R.MkdSeries = R.MkSeries;
         R.U3Series = R.USeries;
     } else {
-        Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr,
-                         R.U3Series.data(), ToUnit);
+        Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr, R.U3Series.data(),
+                         ToUnit);
     }
 }
 
@@ -479,9 +446,8 @@ void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
 // Design is null when the design list is the characteristic list times Factor; Char2 is
 // null when the third list is the characteristic list.
 void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedBeam& Char,
-                    const TPreparedBeam* Char2, double E, double I,
-                    const TBeamPointList& Template, TSchemeResult& R,
-                    statics_detail::TSchemeReuse* Reuse)
+                    const TPreparedBeam* Char2, double E, double I, const TBeamPointList& Template,
+                    TSchemeResult& R, statics_detail::TSchemeReuse* Reuse)
 {
     const bool sameThird = !Char2;
     const bool tidy = Reuse && Reuse->Tidy;
@@ -508,23 +474,21 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
-    TAtPoints ownAtK, atD, atK2;   // filled for the n design points only
+    TAtPoints ownAtK, atD, atK2; // filled for the n design points only
     TAtPoints& atK = keep ? Reuse->CharAt : ownAtK;
     for (int j = 0; j < n; ++j) {
         const double x = R.DesignLoads.Points.Items[j].X;
         atK[j] = ValuesAt(Char, x, toUnit);
-        if (!sameThird)
-            atK2[j] = ValuesAt(*Char2, x, toUnit);
+        if (!sameThird) atK2[j] = ValuesAt(*Char2, x, toUnit);
     }
     const TAtPoints& k2 = sameThird ? atK : atK2;
 
-    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template,
-                   toUnit, tidy, R, atD);
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template, toUnit,
+                   tidy, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    for (int s = 1; s <= sp.SpanCount; ++s)
-        CharSpanExtremes(s, atK, k2, xs, sameThird, R);
+    for (int s = 1; s <= sp.SpanCount; ++s) CharSpanExtremes(s, atK, k2, xs, sameThird, R);
 
     FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
@@ -532,8 +496,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     else
         FillCharPoints(Template, Char2, 1, toUnit, R.DesignLoads, atK2, R.CharPoints2, tidy);
 
-    for (int s = 1; s <= sp.SpanCount; ++s)
-        sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
+    for (int s = 1; s <= sp.SpanCount; ++s) sp.DeflectionEJ[s] = sp.MaxAbsU[s] * EJ;
     if (keep) {
         Reuse->KeptFor = &R;
         Reuse->KeptCount = n;
@@ -541,10 +504,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
 }
 
 // Bit for bit the same numbers (so -0 differs from 0).
-bool SameBits(double A, double B)
-{
-    return std::memcmp(&A, &B, sizeof A) == 0;
-}
+bool SameBits(double A, double B) { return std::memcmp(&A, &B, sizeof A) == 0; }
 
 bool SamePoint(const TBeamPoint& A, const TBeamPoint& B)
 {
@@ -555,13 +515,11 @@ bool SamePoint(const TBeamPoint& A, const TBeamPoint& B)
 
 bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo)
 {
-    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints)
-        return false;
+    if (A.Count != B.Count || A.Count < 1 || A.Count > kMaxBeamPoints) return false;
     for (int i = 0; i < A.Count; ++i) {
         const TBeamPoint& a = A.Points.Items[i];
         const TBeamPoint& b = B.Points.Items[i];
-        if (LoadsToo ? !SamePoint(a, b) : (a.Kind != b.Kind || !SameBits(a.X, b.X)))
-            return false;
+        if (LoadsToo ? !SamePoint(a, b) : (a.Kind != b.Kind || !SameBits(a.X, b.X))) return false;
     }
     return true;
 }
@@ -569,8 +527,8 @@ bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo)
 // Whether the kept twin's characteristic part is this scheme's: the same characteristic
 // and third lists (one list), design points, template on the design points, stiffness.
 bool TwinFits(const statics_detail::TSchemeReuse& Reuse, const TBeamPointList& DesignList,
-              const TBeamPointList& CharList, const TBeamPointList& CharList2, double E,
-              double I, const TBeamPointList& Template, const TSchemeResult& Result)
+              const TBeamPointList& CharList, const TBeamPointList& CharList2, double E, double I,
+              const TBeamPointList& Template, const TSchemeResult& Result)
 {
     const TSchemeResult* t = Reuse.Twin;
     if (!t || t == &Result || Reuse.KeptFor != t || Reuse.KeptCount != DesignList.Count)
@@ -630,8 +588,7 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
                        int& Stage, TSchemeResult& Result)
 {
     const bool tidy = Reuse.Tidy;
-    if (Scaled)
-        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    if (Scaled) ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
     Stage = 2;
     const double toUnit = 1 / Result.EJ;
     if (!Bounded(Result.DesignSolution, Result.DesignLoads, 1))
@@ -647,16 +604,15 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
 // The characteristic lists solved (the design list solved already unless Scaled), then
 // the whole scheme evaluated. Stage becomes 2 when the evaluation begins.
 void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
-                      const TBeamPointList& CharList, const TBeamPointList& CharList2,
-                      double E, double I, const TBeamPointList& Template,
-                      statics_detail::TSchemeReuse* Reuse, int& Stage, TSchemeResult& Result)
+                      const TBeamPointList& CharList, const TBeamPointList& CharList2, double E,
+                      double I, const TBeamPointList& Template, statics_detail::TSchemeReuse* Reuse,
+                      int& Stage, TSchemeResult& Result)
 {
     const bool tidy = Reuse && Reuse->Tidy;
     const bool sameThird = SameLoads(CharList, CharList2);
     TPreparedBeam chr(CharList);
     chr.Solve(Result.CharSolution, tidy);
-    if (Scaled)
-        ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
+    if (Scaled) ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
     std::unique_ptr<TPreparedBeam> chr2;
     if (sameThird) {
         Assign(Result.CharSolution2, Result.CharSolution, tidy);
@@ -669,22 +625,20 @@ void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
 }
 
 void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
-              const TBeamPointList& CharList2, double E, double I,
-              const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
-              TSchemeFailure* Failure, statics_detail::TSchemeReuse* Reuse)
+              const TBeamPointList& CharList2, double E, double I, const TBeamPointList& Template,
+              TSchemeResult& Result, bool& Ok, TSchemeFailure* Failure,
+              statics_detail::TSchemeReuse* Reuse)
 {
     Ok = false;
     const bool twin =
         Reuse && TwinFits(*Reuse, DesignList, CharList, CharList2, E, I, Template, Result);
     if (Reuse) {
         Reuse->UsedTwin = twin;
-        if (Reuse->Keep)
-            Reuse->KeptFor = nullptr;
+        if (Reuse->Keep) Reuse->KeptFor = nullptr;
     }
     // A tidy result from tidy lists (the twin is one too: written from the same lists).
     const bool tidy = Reuse && Reuse->Tidy;
-    if (twin)
-        TakeCharPart(*Reuse->Twin, Result, tidy);
+    if (twin) TakeCharPart(*Reuse->Twin, Result, tidy);
     Assign(Result.DesignLoads, DesignList, tidy);
     Assign(Result.CharLoads, CharList, tidy);
     Assign(Result.CharLoads2, CharList2, tidy);
@@ -695,8 +649,7 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
         empty.CharLoads = CharList;
         empty.CharLoads2 = CharList2;
         Result = std::move(empty);
-        if (Failure)
-            *Failure = TSchemeFailure{stage, why};
+        if (Failure) *Failure = TSchemeFailure{stage, why};
     };
 
     // Stage 1 solves the lists (reactions), stage 2 evaluates them (internal forces).
@@ -715,8 +668,7 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
             SolveAndEvaluate(design.get(), scaled, factor, CharList, CharList2, E, I, Template,
                              Reuse, stage, Result);
     } catch (const std::exception& e) {
-        if (Reuse && Reuse->Keep)
-            Reuse->KeptFor = nullptr;
+        if (Reuse && Reuse->Keep) Reuse->KeptFor = nullptr;
         fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
         return;
     }
@@ -732,17 +684,15 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
                             std::to_string(List.Count) + ").");
     const int n = List.Count;
     const double L = List.Points[n].X;
-    if (!(L > 0) || !std::isfinite(L))
-        throw TStaticsError("Niepoprawna długość belki.");
+    if (!(L > 0) || !std::isfinite(L)) throw TStaticsError("Niepoprawna długość belki.");
     for (int i = 1; i < n; ++i)
-        if (!std::isfinite(List.Points[i].X))   // it would become a grid position
-            throw TStaticsError("Niepoprawna lista punktów belki (punkt nr " +
-                                std::to_string(i) + ").");
+        if (!std::isfinite(List.Points[i].X)) // it would become a grid position
+            throw TStaticsError("Niepoprawna lista punktów belki (punkt nr " + std::to_string(i) +
+                                ").");
     int count = 0;
     int first = 1;
     for (int i = 2; i <= n; ++i) {
-        if (i < n && !EndsSpan(List.Points[i].Kind))
-            continue;
+        if (i < n && !EndsSpan(List.Points[i].Kind)) continue;
         if (count == kMaxSpans)
             throw TStaticsError("Więcej niż " + std::to_string(kMaxSpans) + " przęseł.");
         ++count;
@@ -764,10 +714,8 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
         label.assign("Przęsło ");
         label.append(Letter(s + k)).append(" - ").append(Letter(s + k + 1));
     }
-    if (Spans.LeftCantilever)
-        Spans.Label[1] = "Lewy wspornik";
-    if (Spans.RightCantilever)
-        Spans.Label[count] = "Prawy wspornik";
+    if (Spans.LeftCantilever) Spans.Label[1] = "Lewy wspornik";
+    if (Spans.RightCantilever) Spans.Label[count] = "Prawy wspornik";
 }
 
 void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,
@@ -778,11 +726,10 @@ void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharL
     Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, nullptr);
 }
 
-void statics_detail::ObliczSchemat(const TBeamPointList& DesignList,
-                                   const TBeamPointList& CharList,
+void statics_detail::ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,
                                    const TBeamPointList& CharList2, double E, double I,
-                                   const TBeamPointList& Template, TSchemeResult& Result,
-                                   bool& Ok, TSchemeFailure* Failure, TSchemeReuse& Reuse)
+                                   const TBeamPointList& Template, TSchemeResult& Result, bool& Ok,
+                                   TSchemeFailure* Failure, TSchemeReuse& Reuse)
 {
     Evaluate(DesignList, CharList, CharList2, E, I, Template, Result, Ok, Failure, &Reuse);
 }

@@ -4,11 +4,11 @@
 // of 501 positions x = g·L/500, with extremes per span and over the whole beam and the
 // values at the characteristic points.
 
-#include "analysis/statics/GridMath.h"
-#include "analysis/statics/StaticsTypes.h"
-
 #include <array>
 #include <string>
+
+#include "analysis/statics/GridMath.h"
+#include "analysis/statics/StaticsTypes.h"
 
 // Stage texts of a failed evaluation, as the program shows them.
 inline constexpr const char* kStageReactions = "Bład w obliczaniu reakcji.";
@@ -16,8 +16,8 @@ inline constexpr const char* kStageInternalForces = "Bład w sił wewnętrznych.
 inline constexpr const char* kCalculationErrorText = "Błąd w obliczeniach";
 
 struct TSchemeFailure {
-    std::string Stage;    // kStageReactions or kStageInternalForces
-    std::string Reason;   // what went wrong, for the trace
+    std::string Stage;  // kStageReactions or kStageInternalForces
+    std::string Reason; // what went wrong, for the trace
 };
 
 // "Błąd w obliczeniach", a line feed, a carriage return and the stage: the message text.
@@ -60,7 +60,7 @@ struct TSchemeReuse {
     const TSchemeResult* Twin = nullptr;
     const TSchemeResult* KeptFor = nullptr;
     int KeptCount = 0;
-    bool UsedTwin = false;   // set by every evaluation: whether it took the twin's part
+    bool UsedTwin = false; // set by every evaluation: whether it took the twin's part
     // The result is tidy (zero past its counts, as every result the statics write) and so
     // are the lists: only the used entries are written.
     bool Tidy = false;

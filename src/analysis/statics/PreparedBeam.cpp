@@ -1,11 +1,11 @@
 #include "analysis/statics/PreparedBeam.h"
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/GaussSolve.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/GaussSolve.h"
 
 namespace statics_detail {
 
@@ -36,7 +36,7 @@ inline TSegState Advance(const TSegState& r, double c, double qa, double dq, dou
 {
     double t = c * invLen;
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    const double dqx = dq * t;    // ordinate at c less qa
+    const double dqx = dq * t; // ordinate at c less qa
     const double qx = qa + dqx;
     const double c2 = c * c;
     const double c3 = c2 * c;
@@ -49,10 +49,7 @@ inline TSegState Advance(const TSegState& r, double c, double qa, double dq, dou
     return s;
 }
 
-bool IsCutKind(std::uint8_t k)
-{
-    return k != kPointFree;
-}
+bool IsCutKind(std::uint8_t k) { return k != kPointFree; }
 
 } // namespace
 
@@ -103,8 +100,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
 
     int first = 0;
     for (int i = 1; i < count_; ++i) {
-        if (i < count_ - 1 && !IsCutKind(kind_[i]))
-            continue;
+        if (i < count_ - 1 && !IsCutKind(kind_[i])) continue;
         if (segCount_ == kMaxSegments)
             Refuse("więcej niż " + std::to_string(kMaxSegments) + " odcinków.");
         if (key_[i] <= key_[first])
@@ -117,7 +113,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         first = i;
     }
     for (int i = 0; i < count_; ++i) {
-        right_[i] = TSegState{};   // until solved
+        right_[i] = TSegState{}; // until solved
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
         dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
@@ -134,8 +130,7 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
 
 void TPreparedBeam::FixedEndForces()
 {
-    for (int k = 0; k < segCount_; ++k)
-        ComputeFixedEndForces(seg_[k]);
+    for (int k = 0; k < segCount_; ++k) ComputeFixedEndForces(seg_[k]);
 }
 
 void TPreparedBeam::NumberDofs()
@@ -145,8 +140,7 @@ void TPreparedBeam::NumberDofs()
     for (int i = 0; i < count_; ++i) {
         const std::uint8_t k = kind_[i];
         const bool end = i == 0 || i == count_ - 1;
-        if (!end && !IsCutKind(k))
-            continue;
+        if (!end && !IsCutKind(k)) continue;
         if (end) {
             if (k == kPointFree || k == kPointFreeEnd || k == kPointHinge) {
                 dofW_[i] = next();
@@ -189,10 +183,10 @@ void TPreparedBeam::ComputeFixedEndForces(TSegment& s) const
             st = Advance(st, x_[i + 1] - x_[i], qRight_[i], dq_[i], invLen_[i]);
     }
     const double L = s.Length;
-    const double D = -st.W;       // EI times the downward deflection at the end
-    const double Dp = -st.S;      // and its slope
-    const double load = -st.V;    // resultant of the loads
-    const double moEnd = -st.M;   // their moment about the end
+    const double D = -st.W;     // EI times the downward deflection at the end
+    const double Dp = -st.S;    // and its slope
+    const double load = -st.V;  // resultant of the loads
+    const double moEnd = -st.M; // their moment about the end
     const double RA = (6 * Dp * L - 12 * D) / (L * L * L);
     const double MA = (Dp - RA * L * L / 2) / L;
     const double RB = load - RA;
@@ -236,29 +230,25 @@ void TPreparedBeam::WalkSolved(TSegment& s)
 void TPreparedBeam::SolveDisplacements(double* U) const
 {
     const int n = dofCount_;
-    std::array<double, kGaussSize * (kGaussSize + 1)> a;
+    std::array<double, kGaussSize*(kGaussSize + 1)> a;
     const int w = n + 1;
     std::fill(a.begin(), a.begin() + n * w, 0.0);
     auto K = [&a, w](int i, int j) -> double& { return a[(i - 1) * w + (j - 1)]; };
     auto F = [&a, w, n](int i) -> double& { return a[(i - 1) * w + n]; };
 
     for (int i = 0; i < count_; ++i) {
-        if (dofW_[i])
-            F(dofW_[i]) += force_[i];
+        if (dofW_[i]) F(dofW_[i]) += force_[i];
         const int r = dofTR_[i] ? dofTR_[i] : dofTL_[i];
-        if (r)
-            F(r) += moment_[i];
+        if (r) F(r) += moment_[i];
     }
     for (int k = 0; k < segCount_; ++k) {
         const TSegment& s = seg_[k];
         const auto ke = SegmentStiffness(s.Length);
         for (int p = 0; p < 4; ++p) {
-            if (!s.Dofs[p])
-                continue;
+            if (!s.Dofs[p]) continue;
             F(s.Dofs[p]) += s.Fixed[p];
             for (int q = 0; q < 4; ++q)
-                if (s.Dofs[q])
-                    K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
+                if (s.Dofs[q]) K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
         }
     }
     if (n > 0 && !GaussEliminate(a.data(), n, U))
@@ -271,13 +261,11 @@ void TPreparedBeam::SegmentEndForces(const double* U)
 {
     for (int k = 0; k < segCount_; ++k) {
         TSegment& s = seg_[k];
-        for (int p = 0; p < 4; ++p)
-            s.Displacements[p] = s.Dofs[p] ? U[s.Dofs[p] - 1] : 0.0;
+        for (int p = 0; p < 4; ++p) s.Displacements[p] = s.Dofs[p] ? U[s.Dofs[p] - 1] : 0.0;
         const auto ke = SegmentStiffness(s.Length);
         for (int p = 0; p < 4; ++p) {
             double f = s.Fixed[p];
-            for (int q = 0; q < 4; ++q)
-                f -= ke[p][q] * s.Displacements[q];
+            for (int q = 0; q < 4; ++q) f -= ke[p][q] * s.Displacements[q];
             s.EndForces[p] = f;
         }
         WalkSolved(s);
@@ -335,8 +323,7 @@ void TPreparedBeam::Solve(TBeamSolution& Solution, bool Tidy)
 
     const int oldSegments = Tidy ? std::clamp(Solution.SegmentCount, 0, kMaxSegments) : 0;
     const int oldSupports = Tidy ? std::clamp(Solution.SupportCount, 0, kMaxSupports) : 0;
-    if (!Tidy)
-        Solution = TBeamSolution{};
+    if (!Tidy) Solution = TBeamSolution{};
     Solution.SegmentCount = segCount_;
     for (int k = 0; k < segCount_; ++k) {
         Solution.Displacements.Items[k] = seg_[k].Displacements;
@@ -369,8 +356,7 @@ void TPreparedBeam::Attach(const TBeamSolution& Solution)
 int TPreparedBeam::SegmentAt(std::int64_t KeyX) const
 {
     int k = 0;
-    while (k < segCount_ - 1 && key_[seg_[k].Last] < KeyX)
-        ++k;
+    while (k < segCount_ - 1 && key_[seg_[k].Last] < KeyX) ++k;
     return k;
 }
 
@@ -383,8 +369,7 @@ TPreparedBeam::TLocal TPreparedBeam::Evaluate(int k, double X, std::int64_t KeyX
 {
     const TSegment& s = seg_[k];
     int a = -1;
-    for (int i = s.First; i < s.Last && key_[i] < KeyX; ++i)
-        a = i;
+    for (int i = s.First; i < s.Last && key_[i] < KeyX; ++i) a = i;
     TLocal r;
     if (a < 0) {
         r.AtStart = true;
@@ -403,8 +388,7 @@ TPreparedBeam::TLocal TPreparedBeam::Evaluate(int k, double X, std::int64_t KeyX
 
 double TPreparedBeam::Clamp(double X) const
 {
-    if (std::isnan(X))
-        return Start();
+    if (std::isnan(X)) return Start();
     return std::clamp(X, Start(), End());
 }
 
@@ -421,10 +405,8 @@ TXValue TPreparedBeam::MomentAt(double X) const
         right = next.Left.M + next.MJump;
     }
     TXValue v{right, left};
-    if (kx <= key_[0] && kind_[0] != kPointClampStart)
-        v.Value = 0;
-    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd)
-        v.X = 0;
+    if (kx <= key_[0] && kind_[0] != kPointClampStart) v.Value = 0;
+    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd) v.X = 0;
     return v;
 }
 
@@ -453,8 +435,7 @@ double TPreparedBeam::DeflectionAt(double X) const
     return Evaluate(SegmentAt(kx), X, kx).Left.W;
 }
 
-void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear,
-                             double& Deflection) const
+void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const
 {
     X = Clamp(X);
     const std::int64_t kx = PositionKey5(X);
@@ -462,21 +443,16 @@ void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear,
     const TLocal loc = Evaluate(k, X, kx);
     const bool next = loc.AtEnd && k < segCount_ - 1;
     TLocal nx;
-    if (next)
-        nx = Evaluate(k + 1, X, kx);
+    if (next) nx = Evaluate(k + 1, X, kx);
     // As MomentAt.
     double right = loc.Left.M + loc.MJump;
-    if (next)
-        right = nx.Left.M + nx.MJump;
+    if (next) right = nx.Left.M + nx.MJump;
     Moment = TXValue{right, loc.Left.M};
-    if (kx <= key_[0] && kind_[0] != kPointClampStart)
-        Moment.Value = 0;
-    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd)
-        Moment.X = 0;
+    if (kx <= key_[0] && kind_[0] != kPointClampStart) Moment.Value = 0;
+    if (kx >= key_[count_ - 1] && kind_[count_ - 1] != kPointClampEnd) Moment.X = 0;
     // As ShearAt.
     right = loc.Left.V - loc.FJump + (loc.AtStart ? seg_[k].EndForces[0] : 0.0);
-    if (loc.AtEnd)
-        right = next ? -nx.FJump + seg_[k + 1].EndForces[0] : 0.0;
+    if (loc.AtEnd) right = next ? -nx.FJump + seg_[k + 1].EndForces[0] : 0.0;
     Shear = TXValue{right, loc.Left.V};
     Deflection = loc.Left.W;
 }
@@ -496,12 +472,9 @@ void PolynomialRun(const double* __restrict xs, int From, int To, double xa,
     const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
     for (int i = From; i < To; ++i) {
         const double c = xs[i] - xa;
-        if (DoM)
-            mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
-        if (DoV)
-            vo[i] = m1 + c * (v1 + c * v2);
-        if (DoW)
-            wo[i] = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) * WScale;
+        if (DoM) mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
+        if (DoV) vo[i] = m1 + c * (v1 + c * v2);
+        if (DoW) wo[i] = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) * WScale;
     }
 }
 
@@ -517,10 +490,8 @@ void TPreparedBeam::Thresholds(double* Thr) const
             Thr[p] = x_[p] > 0 ? HUGE_VAL : -HUGE_VAL;
             continue;
         }
-        while (PositionKey5(t) > k)
-            t = std::nextafter(t, -HUGE_VAL);
-        while (PositionKey5(t) <= k)
-            t = std::nextafter(t, HUGE_VAL);
+        while (PositionKey5(t) > k) t = std::nextafter(t, -HUGE_VAL);
+        while (PositionKey5(t) <= k) t = std::nextafter(t, HUGE_VAL);
         Thr[p] = t;
     }
 }
@@ -534,12 +505,9 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
     std::array<double, kMaxBeamPoints> thr;
     Thresholds(thr.data());
     auto put = [&](int g, double m, double v, double w) {
-        if (DoM)
-            M[g] = m;
-        if (DoV)
-            V[g] = v;
-        if (DoW)
-            W[g] = w * WScale;
+        if (DoM) M[g] = m;
+        if (DoV) V[g] = v;
+        if (DoW) W[g] = w * WScale;
     };
 
     int g = G0;
@@ -548,15 +516,13 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
         const TSegment& s = seg_[0];
         const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
         const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
-        for (; g < end; ++g)
-            put(g, m, 0.0, -s.Displacements[0]);
+        for (; g < end; ++g) put(g, m, 0.0, -s.Displacements[0]);
     }
     int lastPiece = -1;
     for (int k = 0; k < segCount_ && g <= G1; ++k) {
         const TSegment& s = seg_[k];
         for (int a = s.First; a < s.Last && g <= G1; ++a) {
-            if (key_[a + 1] == key_[a])
-                continue;   // no length: no position lies on it
+            if (key_[a + 1] == key_[a]) continue; // no length: no position lies on it
             lastPiece = a;
             const int end =
                 static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
@@ -586,21 +552,35 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
     }
 }
 
-void TPreparedBeam::SweepLeft(const double* Xs, int G0, int G1, double* M, double* V,
-                              double* W, double WScale) const
+void TPreparedBeam::SweepLeft(const double* Xs, int G0, int G1, double* M, double* V, double* W,
+                              double WScale) const
 {
-    if (G0 > G1)
-        return;
+    if (G0 > G1) return;
     const int mask = (M ? 1 : 0) | (V ? 2 : 0) | (W ? 4 : 0);
     switch (mask) {
-    case 1: Sweep<true, false, false>(Xs, G0, G1, M, V, W, WScale); break;
-    case 2: Sweep<false, true, false>(Xs, G0, G1, M, V, W, WScale); break;
-    case 3: Sweep<true, true, false>(Xs, G0, G1, M, V, W, WScale); break;
-    case 4: Sweep<false, false, true>(Xs, G0, G1, M, V, W, WScale); break;
-    case 5: Sweep<true, false, true>(Xs, G0, G1, M, V, W, WScale); break;
-    case 6: Sweep<false, true, true>(Xs, G0, G1, M, V, W, WScale); break;
-    case 7: Sweep<true, true, true>(Xs, G0, G1, M, V, W, WScale); break;
-    default: break;
+    case 1:
+        Sweep<true, false, false>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 2:
+        Sweep<false, true, false>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 3:
+        Sweep<true, true, false>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 4:
+        Sweep<false, false, true>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 5:
+        Sweep<true, false, true>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 6:
+        Sweep<false, true, true>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    case 7:
+        Sweep<true, true, true>(Xs, G0, G1, M, V, W, WScale);
+        break;
+    default:
+        break;
     }
 }
 

@@ -9,10 +9,10 @@
 // Between two points M is a cubic in the distance c from the left point, V a quadratic,
 // W a quintic.
 
-#include "analysis/statics/StaticsTypes.h"
-
 #include <array>
 #include <cstdint>
+
+#include "analysis/statics/StaticsTypes.h"
 
 namespace statics_detail {
 
@@ -27,7 +27,7 @@ struct TSegState {
 
 // Plain (uninitialised by default, value-initialise with {}).
 struct TSegment {
-    int First;   // 0-based point indexes of its end points
+    int First; // 0-based point indexes of its end points
     int Last;
     double Length;
     std::array<int, 4> Dofs;             // unknown numbers 1..n of (w1, t1, w2, t2), 0 held
@@ -58,7 +58,7 @@ public:
 
     int SegmentCount() const { return segCount_; }
     int DofCount() const { return dofCount_; }
-    const TSegment& Segment(int k) const { return seg_[k]; }   // 0-based
+    const TSegment& Segment(int k) const { return seg_[k]; } // 0-based
     double Start() const { return x_[0]; }
     double End() const { return x_[count_ - 1]; }
     std::int64_t EndKey() const { return key_[count_ - 1]; }
@@ -70,7 +70,7 @@ public:
     // value just left. Positions are clamped into the beam.
     TXValue MomentAt(double X) const;
     TXValue ShearAt(double X) const;
-    double DeflectionAt(double X) const;   // upward, times EI
+    double DeflectionAt(double X) const; // upward, times EI
     // The three at once, each as its own function gives it.
     void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
 
@@ -81,9 +81,9 @@ public:
 
 private:
     struct TLocal {
-        TSegState Left{};    // just left of the position
-        double MJump = 0;    // point moments at the position (interior points)
-        double FJump = 0;    // point forces at the position
+        TSegState Left{}; // just left of the position
+        double MJump = 0; // point moments at the position (interior points)
+        double FJump = 0; // point forces at the position
         bool AtStart = false;
         bool AtEnd = false;
     };
@@ -114,17 +114,17 @@ private:
     std::array<std::int64_t, kMaxBeamPoints> key_;
     std::array<double, kMaxBeamPoints> qLeft_;
     std::array<double, kMaxBeamPoints> qRight_;
-    std::array<double, kMaxBeamPoints> dq_;         // load change to the next point
-    std::array<double, kMaxBeamPoints> invLen_;     // 1 / distance to it (0 for none)
-    std::array<double, kMaxBeamPoints> force_;      // as given
+    std::array<double, kMaxBeamPoints> dq_;     // load change to the next point
+    std::array<double, kMaxBeamPoints> invLen_; // 1 / distance to it (0 for none)
+    std::array<double, kMaxBeamPoints> force_;  // as given
     std::array<double, kMaxBeamPoints> moment_;
-    std::array<double, kMaxBeamPoints> fIn_;        // inside a segment only (0 at its ends)
+    std::array<double, kMaxBeamPoints> fIn_; // inside a segment only (0 at its ends)
     std::array<double, kMaxBeamPoints> mIn_;
     std::array<int, kMaxBeamPoints> dofW_, dofTL_, dofTR_;
-    std::array<TSegState, kMaxBeamPoints> right_;   // just right of each point, solved
+    std::array<TSegState, kMaxBeamPoints> right_; // just right of each point, solved
     // Per stretch from a point, solved: M(c) = A + c(B + c(m2 + c·m3)),
     // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
-    std::array<std::array<double, 4>, kMaxBeamPoints> poly_;   // m2, m3, w4, w5
+    std::array<std::array<double, 4>, kMaxBeamPoints> poly_; // m2, m3, w4, w5
     std::array<TSegment, kMaxSegments> seg_;
 };
 

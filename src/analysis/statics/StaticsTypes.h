@@ -25,7 +25,7 @@ inline constexpr int kMaxSupports = 31;
 inline constexpr int kMaxSpans = 30;
 inline constexpr int kMaxCharPoints = 50;
 inline constexpr int kMaxUnknowns = 59;
-inline constexpr int kGridLast = 500;   // grid positions 0..500
+inline constexpr int kGridLast = 500; // grid positions 0..500
 inline constexpr int kGridSize = kGridLast + 1;
 
 // Fixed-size array indexed 1..N. Items holds the entries 0-based for loops that have
@@ -138,11 +138,11 @@ struct TSpanList {
     TSpanValues MaxAbsM;
     TSpanValues MaxAbsV;
     TSpanValues MaxAbsU;
-    TOneBased<std::uint8_t, kMaxSpans> FirstPoint;   // point numbers in the design list
+    TOneBased<std::uint8_t, kMaxSpans> FirstPoint; // point numbers in the design list
     TOneBased<std::uint8_t, kMaxSpans> LastPoint;
     TOneBased<std::int32_t, kMaxSpans> GridStart;
     TOneBased<std::int32_t, kMaxSpans> GridEnd;
-    TOneBased<std::string, kMaxSpans> Label;         // UTF-8
+    TOneBased<std::string, kMaxSpans> Label; // UTF-8
     TSpanExtremes MdMax, MdMin;
     TSpanExtremes MkMax, MkMin;
     TSpanExtremes MkdMax, MkdMin;
@@ -168,13 +168,13 @@ struct TSchemeResult {
     TXValue UFinMax, UFinMin;
     double VMaxValue = 0;
     double VMinValue = 0;
-    TGridSeries MdSeries{}, MkSeries{}, MkdSeries{};   // moment just left of each position
-    TGridSeries VSeries{};                             // design shear just left
-    TGridSeries USeries{}, U3Series{};                 // deflection, upward positive
-    TGridSeries UFinSeries{};                          // final deflection, downward positive
+    TGridSeries MdSeries{}, MkSeries{}, MkdSeries{}; // moment just left of each position
+    TGridSeries VSeries{};                           // design shear just left
+    TGridSeries USeries{}, U3Series{};               // deflection, upward positive
+    TGridSeries UFinSeries{};                        // final deflection, downward positive
     TSpanList Spans;
     double EJ = 0;
-    std::string DeflectionUnit;                        // UTF-8, e.g. "[mm]"
+    std::string DeflectionUnit; // UTF-8, e.g. "[mm]"
 };
 
 // Envelope of a continuous beam: extremes over every admissible combination of schemes.
@@ -189,8 +189,8 @@ struct TEnvelope {
     TGridSeries MdMaxSeries{}, MdMinSeries{}, MkMaxSeries{}, MkMinSeries{};
     TGridSeries MkdMaxSeries{}, MkdMinSeries{}, VMaxSeries{}, VMinSeries{};
     TGridSeries UFinMaxSeries{}, UFinMinSeries{};
-    TCharPointList MaxPoints;      // maxima at the supports; U always 0
+    TCharPointList MaxPoints; // maxima at the supports; U always 0
     TCharPointList MinPoints;
-    TBeamSolution MaxReactions;    // only SupportCount and Reactions are used
+    TBeamSolution MaxReactions; // only SupportCount and Reactions are used
     TBeamSolution MinReactions;
 };

@@ -15,12 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/text/NumberFormat.h"
+
 #include "analysis/statics/ContinuousBeam.h"
-#include "controls/RealEdit.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/BeamDiagrams.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/RealEdit.h"
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
@@ -32,7 +35,8 @@ QString Num(double V) { return ToQt(FormatFloat("0.00", V)); }
 
 TStaticsPicture::TStaticsPicture(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
 
-void TStaticsPicture::paintEvent(QPaintEvent*) {
+void TStaticsPicture::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
     emit Painting(p);
     if (LineX >= 0) {
@@ -41,10 +45,14 @@ void TStaticsPicture::paintEvent(QPaintEvent*) {
     }
 }
 
-void TStaticsPicture::mouseMoveEvent(QMouseEvent* Event) { emit MouseMovedTo(int(Event->position().x())); }
+void TStaticsPicture::mouseMoveEvent(QMouseEvent* Event)
+{
+    emit MouseMovedTo(int(Event->position().x()));
+}
 
 TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Parent)
-    : QDialog(Parent), engine_(Engine), envelope_(std::make_unique<TEnvelope>()) {
+    : QDialog(Parent), engine_(Engine), envelope_(std::make_unique<TEnvelope>())
+{
     setObjectName(QStringLiteral("StaticCalculationDlg"));
     setWindowTitle(QStringLiteral("Obliczenia - statyka"));
     resize(660, 485);
@@ -82,8 +90,8 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     controls->addWidget(Rysuj1, 0, 1);
 
     auto* diagrams = new QButtonGroup(this);
-    auto radio = [&](QRadioButton*& Button, const char* Name, const char* Caption, QButtonGroup* Group, int Row,
-                     int Col) {
+    auto radio = [&](QRadioButton*& Button, const char* Name, const char* Caption,
+                     QButtonGroup* Group, int Row, int Col) {
         Button = new QRadioButton(QString::fromUtf8(Caption), this);
         Button->setObjectName(QLatin1String(Name));
         Group->addButton(Button);
@@ -150,12 +158,14 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     connect(list, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     auto repaint = Guarded([this] { PB3a->update(); });
     connect(Rysuj1, &QToolButton::toggled, this, repaint);
-    for (QAbstractButton* r : {static_cast<QAbstractButton*>(SBMo1), static_cast<QAbstractButton*>(SBST1),
-                               static_cast<QAbstractButton*>(SBUG1), static_cast<QAbstractButton*>(SBMk1),
-                               static_cast<QAbstractButton*>(SBMkd1), static_cast<QAbstractButton*>(SBRP1),
-                               static_cast<QAbstractButton*>(Obwiednia1), static_cast<QAbstractButton*>(Schematy1)})
+    for (QAbstractButton* r :
+         {static_cast<QAbstractButton*>(SBMo1), static_cast<QAbstractButton*>(SBST1),
+          static_cast<QAbstractButton*>(SBUG1), static_cast<QAbstractButton*>(SBMk1),
+          static_cast<QAbstractButton*>(SBMkd1), static_cast<QAbstractButton*>(SBRP1),
+          static_cast<QAbstractButton*>(Obwiednia1), static_cast<QAbstractButton*>(Schematy1)})
         connect(r, &QAbstractButton::clicked, this, repaint);
-    for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked, &TSpinSpeedRealEdit::DownClicked}) {
+    for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                        &TSpinSpeedRealEdit::DownClicked}) {
         connect(schm1, signal, this, repaint);
         connect(x1, signal, this, Guarded([this] { x1Exit(); }));
     }
@@ -167,24 +177,26 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
 
 TStaticCalculationDlg::~TStaticCalculationDlg() = default;
 
-void TStaticCalculationDlg::showEvent(QShowEvent* Event) {
+void TStaticCalculationDlg::showEvent(QShowEvent* Event)
+{
     schm1->SetMaxValue(NSpans + 1);
-    if (schm1->Value() > NSpans + 1)
-        schm1->SetValue(NSpans + 1);
+    if (schm1->Value() > NSpans + 1) schm1->SetValue(NSpans + 1);
     QDialog::showEvent(Event);
 }
 
-void TStaticCalculationDlg::Start1Click() {
+void TStaticCalculationDlg::Start1Click()
+{
     ProgressBar1->setValue(0);
     TSchemeResult first;
-    engine_.ObliczStatyke(NSpans, first, LSpan, Gk, GkGammaF, Qk, QkGammaF, StiffnessEJ, KdefG, KdefQ, *envelope_);
+    engine_.ObliczStatyke(NSpans, first, LSpan, Gk, GkGammaF, Qk, QkGammaF, StiffnessEJ, KdefG,
+                          KdefQ, *envelope_);
     k1->clear();
-    for (const std::string& line : engine_.Lines().Lines())
-        k1->addItem(ToQt(line));
+    for (const std::string& line : engine_.Lines().Lines()) k1->addItem(ToQt(line));
     ProgressBar1->setValue(100);
 }
 
-void TStaticCalculationDlg::Button1Click() {
+void TStaticCalculationDlg::Button1Click()
+{
     k1->clear();
     const int last = std::min(NSpans + 1, int(TStaticsEngine::kSlotCount));
     for (int s = 1; s <= last; ++s) {
@@ -196,40 +208,46 @@ void TStaticCalculationDlg::Button1Click() {
     }
 }
 
-void TStaticCalculationDlg::Draw(Canvas& C, TSize Size) const {
+void TStaticCalculationDlg::Draw(Canvas& C, TSize Size) const
+{
     C.Brush().SetColor(clBtnFace);
     C.FillRect({0, 0, Size.Cx, Size.Cy});
     C.Pen().Color = clBtnText;
     C.Font().Color = clBtnText;
     C.Brush().SetStyle(TBrushStyle::bsClear);
-    if (!Rysuj1->isChecked())
-        return;
+    if (!Rysuj1->isChecked()) return;
     double mRef = 0, vRef = 0;
     const bool mo = SBMo1->isChecked(), mk = SBMk1->isChecked(), mkd = SBMkd1->isChecked();
     const bool v = SBST1->isChecked(), u = SBUG1->isChecked(), r = SBRP1->isChecked();
     if (Schematy1->isChecked()) {
         const int s = std::clamp(int(schm1->Value()), 1, int(TStaticsEngine::kSlotCount));
-        RysujSchemat(C, Size, mo, mk, mkd, v, u, r, 2, engine_.Slot(s), 0, 0, 0, 0, 0, 0, 0, 0, mRef, vRef, 10, 10,
-                     Colors);
+        RysujSchemat(C, Size, mo, mk, mkd, v, u, r, 2, engine_.Slot(s), 0, 0, 0, 0, 0, 0, 0, 0,
+                     mRef, vRef, 10, 10, Colors);
     } else {
         const TSchemeResult& first = engine_.Slot(1);
-        RysujObwiednie(C, Size, mo, mk, mkd, v, u, r, 2, first.DesignLoads, *envelope_, first.Spans, 0, mRef, vRef,
-                       10, 10, 0, 0, true, Colors);
+        RysujObwiednie(C, Size, mo, mk, mkd, v, u, r, 2, first.DesignLoads, *envelope_, first.Spans,
+                       0, mRef, vRef, 10, 10, 0, 0, true, Colors);
     }
 }
 
-void TStaticCalculationDlg::Paint(QPainter& Painter) {
+void TStaticCalculationDlg::Paint(QPainter& Painter)
+{
     QPainterCanvas canvas(Painter);
     Draw(canvas, {PB3a->width(), PB3a->height()});
 }
 
-QString TStaticCalculationDlg::Panel(int Index) const {
+QString TStaticCalculationDlg::Panel(int Index) const
+{
     return Index >= 0 && Index < 7 ? panels_[Index]->text() : QString();
 }
 
-void TStaticCalculationDlg::SetPanel(int Index, const QString& Text) { panels_[Index]->setText(Text); }
+void TStaticCalculationDlg::SetPanel(int Index, const QString& Text)
+{
+    panels_[Index]->setText(Text);
+}
 
-QString TStaticCalculationDlg::ShearText(const char* Max, const TXValue& Pair) const {
+QString TStaticCalculationDlg::ShearText(const char* Max, const TXValue& Pair) const
+{
     // Pair: X the value just right, Value just left.
     const QString name = QLatin1String(Max);
     if (FormatFloat("0.00", Pair.Value) != FormatFloat("0.00", Pair.X))
@@ -238,9 +256,9 @@ QString TStaticCalculationDlg::ShearText(const char* Max, const TXValue& Pair) c
     return name + QStringLiteral(" = ") + Num(Pair.Value);
 }
 
-void TStaticCalculationDlg::MouseMove(int X) {
-    if (!show1->isChecked())
-        return;
+void TStaticCalculationDlg::MouseMove(int X)
+{
+    if (!show1->isChecked()) return;
     PB3a->LineX = X;
     PB3a->update();
     MetricsCanvas metrics;
@@ -289,7 +307,8 @@ void TStaticCalculationDlg::MouseMove(int X) {
     }
 }
 
-void TStaticCalculationDlg::x1Exit() {
+void TStaticCalculationDlg::x1Exit()
+{
     const double x = x1->Value();
     TXValue a, b;
     if (SBMo1->isChecked()) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "analysis/statics/StaticsTypes.h"
+
 #include "drawing/Canvas.h"
 #include "drawing/CommonColors.h"
 
@@ -54,7 +55,7 @@ public:
     double LSpan = 0;
     double Gk = 0, GkGammaF = 0;
     double Qk = 0, QkGammaF = 0;
-    double StiffnessEJ = 0;   // GPa·cm⁴; 0: deflections per unit stiffness
+    double StiffnessEJ = 0; // GPa·cm⁴; 0: deflections per unit stiffness
     double KdefG = 0, KdefQ = 0;
     TCommonColors Colors = DefaultDrawColors();
 
@@ -86,7 +87,8 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
     QListWidget* k1 = nullptr;
     QToolButton* Rysuj1 = nullptr;
-    QRadioButton *SBMo1 = nullptr, *SBST1 = nullptr, *SBUG1 = nullptr, *SBMk1 = nullptr, *SBMkd1 = nullptr;
+    QRadioButton *SBMo1 = nullptr, *SBST1 = nullptr, *SBUG1 = nullptr, *SBMk1 = nullptr,
+                 *SBMkd1 = nullptr;
     QCheckBox* SBRP1 = nullptr;
     QRadioButton *Obwiednia1 = nullptr, *Schematy1 = nullptr;
     TIntegerSpinEdit* schm1 = nullptr;

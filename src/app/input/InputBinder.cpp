@@ -15,12 +15,14 @@
 
 InputBinder::InputBinder(InputHost& Host, QWidget& Root) : host_(Host), root_(Root) {}
 
-QWidget* InputBinder::Find(const QString& Name) const {
+QWidget* InputBinder::Find(const QString& Name) const
+{
     if (root_.objectName() == Name) return &root_;
     return root_.findChild<QWidget*>(Name);
 }
 
-const TInputRow* InputBinder::RowOf(const QString& Control) const {
+const TInputRow* InputBinder::RowOf(const QString& Control) const
+{
     for (const auto& r : rows_)
         if (r->Control == Control) return r.get();
     return nullptr;
@@ -28,11 +30,13 @@ const TInputRow* InputBinder::RowOf(const QString& Control) const {
 
 void InputBinder::Add(const QString& Control, const QStringList& Mirrors,
                       std::function<double(const TElementRec&)> Get,
-                      std::function<void(TElementRec&, double)> Set, std::function<void()> After) {
+                      std::function<void(TElementRec&, double)> Set, std::function<void()> After)
+{
     Add(TInputRow{Control, Mirrors, std::move(Get), std::move(Set), std::move(After)});
 }
 
-void InputBinder::Add(TInputRow Row) {
+void InputBinder::Add(TInputRow Row)
+{
     QWidget* w = Find(Row.Control);
     if (!w) throw std::logic_error("no control " + FromQt(Row.Control));
     for (const QString& m : Row.Mirrors)
@@ -53,14 +57,16 @@ void InputBinder::Add(TInputRow Row) {
     }
 }
 
-double InputBinder::ReadControl(QWidget* Control) {
+double InputBinder::ReadControl(QWidget* Control)
+{
     if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control)) return e->Value();
     if (auto* c = qobject_cast<QComboBox*>(Control)) return c->currentIndex();
     if (auto* b = qobject_cast<QAbstractButton*>(Control)) return b->isChecked() ? 1 : 0;
     return 0;
 }
 
-void InputBinder::WriteControl(QWidget* Control, double Value) {
+void InputBinder::WriteControl(QWidget* Control, double Value)
+{
     const QSignalBlocker block(Control);
     if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control)) {
         e->SetValue(Value);
@@ -72,12 +78,14 @@ void InputBinder::WriteControl(QWidget* Control, double Value) {
     }
 }
 
-void InputBinder::Fill() {
+void InputBinder::Fill()
+{
     const TElementRec& e = host_.ActiveElement();
     for (const auto& r : rows_) WriteControl(Find(r->Control), r->Get(e));
 }
 
-void InputBinder::Handle(const QString& Control) {
+void InputBinder::Handle(const QString& Control)
+{
     const TInputRow* row = RowOf(Control);
     if (!row || host_.Updating()) return;
     const double v = ReadControl(Find(Control));

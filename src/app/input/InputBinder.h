@@ -10,8 +10,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <QObject>
@@ -33,24 +33,25 @@ public:
 };
 
 struct TInputRow {
-    QString Control;       // object name of the control
-    QStringList Mirrors;   // the other controls that show the same field
+    QString Control;     // object name of the control
+    QStringList Mirrors; // the other controls that show the same field
     std::function<double(const TElementRec&)> Get;
     std::function<void(TElementRec&, double)> Set;
-    std::function<void()> After;  // what the control adds to the pattern (may be empty)
+    std::function<void()> After; // what the control adds to the pattern (may be empty)
 };
 
 // Stores V into a record field of any arithmetic type.
 template <class F>
-void AssignField(F& Field, double V) {
+void AssignField(F& Field, double V)
+{
     using T = std::remove_cvref_t<decltype(static_cast<F&>(Field).Get())>;
     Field = static_cast<T>(V);
 }
 inline void AssignField(std::uint8_t& Field, double V) { Field = static_cast<std::uint8_t>(V); }
 
 // The getter and the setter of a field, for a row: LUMORA_FIELD(Params.Width).
-#define LUMORA_FIELD(path)                                                                   \
-    [](const TElementRec& e) { return static_cast<double>(e.path); },                       \
+#define LUMORA_FIELD(path)                                                                         \
+    [](const TElementRec& e) { return static_cast<double>(e.path); },                              \
         [](TElementRec& e, double v) { AssignField(e.path, v); }
 
 class InputBinder : public QObject {

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-QWidget* MakeNotebookPage(const QString& Title) {
+QWidget* MakeNotebookPage(const QString& Title)
+{
     auto* page = new QWidget;
     page->setProperty("pageTitle", Title);
     auto* v = new QVBoxLayout(page);

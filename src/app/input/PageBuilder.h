@@ -11,15 +11,16 @@
 
 struct TEditSpec {
     const char* Name;
-    const char* Caption;     // formula-label markup
+    const char* Caption; // formula-label markup
     double Min, Max;
     const char* MinMessage;
     const char* MaxMessage;
-    int Precision = -1;      // -1: the edit's own
+    int Precision = -1; // -1: the edit's own
 };
 
 template <class Edit>
-Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec) {
+Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec)
+{
     QWidget* parent = Grid->parentWidget();
     auto* label = new TMathLabel(QString::fromUtf8(Spec.Caption), parent);
     auto* edit = new Edit(parent);

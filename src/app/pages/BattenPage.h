@@ -12,12 +12,12 @@ class TRoofLoadCalculators;
 #include <functional>
 
 namespace BattenPage {
-QWidget* BuildGeometry();  // "laty"
-QWidget* BuildLoads();     // "Laty"
+QWidget* BuildGeometry(); // "laty"
+QWidget* BuildLoads();    // "Laty"
 // Calc (may be null): the load windows behind the "..." buttons; Refill fills the
 // controls again after a load window changed values.
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, TRoofLoadCalculators* Calc = nullptr,
-             std::function<void()> Refill = {});
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
+             TRoofLoadCalculators* Calc = nullptr, std::function<void()> Refill = {});
 // The scheme's radio buttons from the record (the binder fills the other controls).
 void AfterFill(InputHost& Host, QWidget& Root);
-}  // namespace BattenPage
+} // namespace BattenPage

@@ -20,35 +20,43 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/fastener/FastenerLengths.h"
-#include "app/input/InputBinder.h"
-#include "app/input/PageBuilder.h"
-#include "controls/RealEdit.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/FastenerJointDrawing.h"
-#include "materials/timber/Timber03150.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/RealEdit.h"
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
+
+#include "app/input/InputBinder.h"
+#include "app/input/PageBuilder.h"
 
 namespace {
 
 const double kBoltDiameters[] = {10, 12, 16, 20, 24, 30};
 const double kScrewDiameters[] = {4, 5, 6, 8, 10, 12, 16, 20};
-const double kNailDiameters[] = {1.5, 1.6, 1.8, 2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.7, 2.8, 3.0, 3.1, 3.2, 3.4, 3.5,
-                                 3.7, 3.8, 3.9, 4.0, 4.1, 4.2, 4.4, 4.5, 4.6, 4.9, 5.0, 5.1, 5.2, 5.4, 5.5, 5.6,
-                                 5.7, 5.8, 5.9, 6.0, 6.1, 6.2, 6.4, 6.5, 6.6, 6.7, 7.0, 7.2, 7.6, 8.0};
+const double kNailDiameters[] = {1.5, 1.6, 1.8, 2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.7, 2.8, 3.0,
+                                 3.1, 3.2, 3.4, 3.5, 3.7, 3.8, 3.9, 4.0, 4.1, 4.2, 4.4, 4.5,
+                                 4.6, 4.9, 5.0, 5.1, 5.2, 5.4, 5.5, 5.6, 5.7, 5.8, 5.9, 6.0,
+                                 6.1, 6.2, 6.4, 6.5, 6.6, 6.7, 7.0, 7.2, 7.6, 8.0};
 
-QStringList ToList(const std::vector<std::string>& V) {
+QStringList ToList(const std::vector<std::string>& V)
+{
     QStringList out;
     for (const std::string& s : V) out << ToQt(s);
     return out;
 }
 
 // The diameter texts of a kind code, as the lists show them.
-QStringList DiameterTexts(int Code) {
+QStringList DiameterTexts(int Code)
+{
     QStringList out;
     if (Code == 1)
         for (double d : kBoltDiameters) out << QStringLiteral("M") + ToQt(FormatFloat("0", d));
@@ -59,19 +67,22 @@ QStringList DiameterTexts(int Code) {
     return out;
 }
 
-QString DiameterText(int Code, double D) {
+QString DiameterText(int Code, double D)
+{
     if (Code == 1) return QStringLiteral("M") + ToQt(FormatFloat("0", D));
     return ToQt(FormatFloat(Code == 2 ? "0" : "0.0", D));
 }
 
-double DiameterOf(const QString& Text) {
+double DiameterOf(const QString& Text)
+{
     QString t = Text;
     if (t.startsWith(QLatin1Char('M'))) t.remove(0, 1);
     return StrToFloatDef0(FromQt(t));
 }
 
 // Fills a list and selects Wanted, or its first item; leaves the selected text's value.
-double SelectOrFirst(QComboBox* C, const QStringList& Items, const QString& Wanted) {
+double SelectOrFirst(QComboBox* C, const QStringList& Items, const QString& Wanted)
+{
     const QSignalBlocker b(C);
     C->clear();
     C->addItems(Items);
@@ -80,7 +91,8 @@ double SelectOrFirst(QComboBox* C, const QStringList& Items, const QString& Want
     return DiameterOf(C->currentText());
 }
 
-QGroupBox* Box(QWidget* Parent, const char* Title, QGridLayout*& G) {
+QGroupBox* Box(QWidget* Parent, const char* Title, QGridLayout*& G)
+{
     auto* box = new QGroupBox(QString::fromUtf8(Title), Parent);
     G = new QGridLayout(box);
     G->setColumnStretch(2, 1);
@@ -88,7 +100,8 @@ QGroupBox* Box(QWidget* Parent, const char* Title, QGridLayout*& G) {
 }
 
 // The joint pictures, drawn with the joint drawing for a typical joint of their kind.
-QPixmap JointPicture(int Type, int Variant, int Kind) {
+QPixmap JointPicture(int Type, int Variant, int Kind)
+{
     QImage img(220, 130, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
@@ -112,11 +125,14 @@ QPixmap JointPicture(int Type, int Variant, int Kind) {
 // Runs a handler when the focus leaves a combo's edit; a refused value takes the focus back.
 class FocusOutFilter : public QObject {
 public:
-    FocusOutFilter(QWidget* Target, std::function<bool()> OnExit) : QObject(Target), target_(Target),
-                                                                    onExit_(std::move(OnExit)) {}
+    FocusOutFilter(QWidget* Target, std::function<bool()> OnExit)
+        : QObject(Target), target_(Target), onExit_(std::move(OnExit))
+    {
+    }
 
 protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
         if (Event->type() == QEvent::FocusOut && !busy_) {
             busy_ = true;
             bool ok = true;
@@ -136,25 +152,38 @@ private:
 } // namespace
 
 TFastenerPage::TFastenerPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root)
-    : host_(Host), timber_(Timber), root_(Root) {}
+    : host_(Host), timber_(Timber), root_(Root)
+{
+}
 
 template <class T>
-T* TFastenerPage::W(const char* Name) const {
+T* TFastenerPage::W(const char* Name) const
+{
     return root_.findChild<T*>(QLatin1String(Name));
 }
 
-QString TFastenerPage::JointBitmapName(int Picture, int Kind, int Variant) {
-    const QString suffix = Kind == 1 ? QString() : Kind == 2 ? QStringLiteral("2") : QStringLiteral("1");
-    const QString which = Kind == 1 ? QStringLiteral("3") : Kind == 2 ? QStringLiteral("2") : QStringLiteral("1");
+QString TFastenerPage::JointBitmapName(int Picture, int Kind, int Variant)
+{
+    const QString suffix = Kind == 1   ? QString()
+                           : Kind == 2 ? QStringLiteral("2")
+                                       : QStringLiteral("1");
+    const QString which = Kind == 1   ? QStringLiteral("3")
+                          : Kind == 2 ? QStringLiteral("2")
+                                      : QStringLiteral("1");
     switch (Picture) {
-    case 1: return QStringLiteral("ZSD_") + QString::number(Variant) + suffix;
-    case 2: return QStringLiteral("ZDD_") + QString::number(Variant) + suffix;
-    case 3: return QStringLiteral("ZOO_") + which;
-    default: return QStringLiteral("ZOS_") + which;
+    case 1:
+        return QStringLiteral("ZSD_") + QString::number(Variant) + suffix;
+    case 2:
+        return QStringLiteral("ZDD_") + QString::number(Variant) + suffix;
+    case 3:
+        return QStringLiteral("ZOO_") + which;
+    default:
+        return QStringLiteral("ZOS_") + which;
     }
 }
 
-void TFastenerPage::BuildLacznik(QWidget* Tab) {
+void TFastenerPage::BuildLacznik(QWidget* Tab)
+{
     auto* top = new QWidget(Tab);
     auto* v = new QVBoxLayout(top);
     v->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +192,8 @@ void TFastenerPage::BuildLacznik(QWidget* Tab) {
     g->addWidget(new QLabel(QStringLiteral("Rodzaj"), kindBox), 0, 0);
     auto* kind = new QComboBox(kindBox);
     kind->setObjectName(QStringLiteral("LacznikTyp1"));
-    kind->addItems({QStringLiteral("śruba"), QStringLiteral("wkręt stalowy"), QStringLiteral("gwóźdź gładki"),
+    kind->addItems({QStringLiteral("śruba"), QStringLiteral("wkręt stalowy"),
+                    QStringLiteral("gwóźdź gładki"),
                     QStringLiteral("gwóźdź pierścieniowy lub śrubowy")});
     g->addWidget(kind, 0, 1);
     auto* nb2 = new QStackedWidget(kindBox);
@@ -184,7 +214,8 @@ void TFastenerPage::BuildLacznik(QWidget* Tab) {
         l1->lineEdit()->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), l1));
         h->addWidget(l1, 0, 3);
-        auto* drilled = new QCheckBox(QStringLiteral("gwóźdź osadzony w nawierconym otworze"), inne);
+        auto* drilled =
+            new QCheckBox(QStringLiteral("gwóźdź osadzony w nawierconym otworze"), inne);
         drilled->setObjectName(QStringLiteral("NawierconyOtwor1"));
         h->addWidget(drilled, 1, 0, 1, 4);
         h->setColumnStretch(4, 1);
@@ -217,7 +248,8 @@ void TFastenerPage::BuildLacznik(QWidget* Tab) {
     g->addWidget(type, 0, 0, 1, 3);
     auto* nb1a = new QStackedWidget(jointBox);
     nb1a->setObjectName(QStringLiteral("Notebook1a"));
-    const auto page = [&](const char* Name, const char* Image, std::vector<std::pair<const char*, const char*>> Radios) {
+    const auto page = [&](const char* Name, const char* Image,
+                          std::vector<std::pair<const char*, const char*>> Radios) {
         auto* w = new QWidget(nb1a);
         w->setObjectName(QString::fromUtf8(Name));
         auto* h = new QHBoxLayout(w);
@@ -235,7 +267,8 @@ void TFastenerPage::BuildLacznik(QWidget* Tab) {
         nb1a->addWidget(w);
     };
     page("drewno-drewno", "ImageQLM2",
-         {{"ZlaczeDrewno_Drewno_Typ0", "złącze jednocięte"}, {"ZlaczeDrewno_Drewno_Typ1", "złącze dwucięte"}});
+         {{"ZlaczeDrewno_Drewno_Typ0", "złącze jednocięte"},
+          {"ZlaczeDrewno_Drewno_Typ1", "złącze dwucięte"}});
     page("drewno-stal", "ImageQLM1",
          {{"ZlaczeStal_Drewno_Typ0", "złącze z jedną zewnętrzną płytką stalową"},
           {"ZlaczeStal_Drewno_Typ1", "złącze z wewnętrzną płytką stalową"},
@@ -247,7 +280,8 @@ void TFastenerPage::BuildLacznik(QWidget* Tab) {
     static_cast<QBoxLayout*>(Tab->layout())->insertWidget(0, top);
 }
 
-void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
+void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
+{
     auto* nb1 = new QStackedWidget(Tab);
     nb1->setObjectName(QStringLiteral("Notebook1"));
     const auto grid = [&](const char* Name) {
@@ -269,7 +303,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
     {
         QGridLayout* g = grid("drewno-drewno");
         label(g, 0, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        AddEditRow<TSpinRealEdit>(g, 1, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+            ->SetIncrement(0.5);
         label(g, 2, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
         AddEditRow<TSpinRealEdit>(g, 3, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
         g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
@@ -281,7 +316,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
         k2->setObjectName(QStringLiteral("klasa_drewna2"));
         g->addWidget(k2, 6, 0, 1, 2);
         label(g, 7, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, 8, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        AddEditRow<TSpinRealEdit>(g, 8, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+            ->SetIncrement(0.5);
         label(g, 9, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
         AddEditRow<TSpinRealEdit>(g, 10, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
         g->itemAtPosition(10, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
@@ -290,7 +326,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
     {
         QGridLayout* g = grid("drewno-stal");
         label(g, 0, "Grubość elementu ");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        AddEditRow<TSpinRealEdit>(g, 1, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+            ->SetIncrement(0.5);
         label(g, 2, "Kąt nachylenia siły w stosunku do włókien elementu     ", "Label140");
         AddEditRow<TSpinRealEdit>(g, 3, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1});
         g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel148"));
@@ -301,9 +338,11 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
     {
         QGridLayout* g = grid("obciazenie osiowe");
         label(g, 0, "Grubość elementu ", "Label158");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        AddEditRow<TSpinRealEdit>(g, 1, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+            ->SetIncrement(0.5);
         g->itemAtPosition(1, 0)->widget()->setObjectName(QStringLiteral("MathLabel157"));
-        auto* nolimit = new QCheckBox(QStringLiteral(" nieograniczona grubość elementu"), g->parentWidget());
+        auto* nolimit =
+            new QCheckBox(QStringLiteral(" nieograniczona grubość elementu"), g->parentWidget());
         nolimit->setObjectName(QStringLiteral("t1_nolimit1"));
         g->addWidget(nolimit, 2, 0, 1, 3);
         auto* nb8 = new QStackedWidget(g->parentWidget());
@@ -312,7 +351,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
         def->setObjectName(QStringLiteral("Default"));
         auto* dg = new QGridLayout(def);
         dg->addWidget(new QLabel(QStringLiteral("Grubość elementu drewnianego "), def), 0, 0, 1, 2);
-        AddEditRow<TSpinRealEdit>(dg, 1, {"t2b", "t_2_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})->SetIncrement(0.5);
+        AddEditRow<TSpinRealEdit>(dg, 1, {"t2b", "t_2_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+            ->SetIncrement(0.5);
         auto* plate = new QWidget(nb8);
         plate->setObjectName(QStringLiteral("płytka stalowa"));
         auto* pg = new QGridLayout(plate);
@@ -326,28 +366,38 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab) {
     static_cast<QBoxLayout*>(Tab->layout())->insertWidget(1, nb1);
 }
 
-int TFastenerPage::FastenerKindCode() const {
+int TFastenerPage::FastenerKindCode() const
+{
     const bool drilled = W<QCheckBox>("NawierconyOtwor1")->isChecked();
     switch (W<QComboBox>("LacznikTyp1")->currentIndex()) {
-    case 0: return 1;
-    case 1: return 2;
-    case 2: return drilled ? 3 : 4;
-    case 3: return drilled ? 5 : 6;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    case 2:
+        return drilled ? 3 : 4;
+    case 3:
+        return drilled ? 5 : 6;
+    default:
+        return 0;
     }
 }
 
-void TFastenerPage::FillFastenerDiameters() {
+void TFastenerPage::FillFastenerDiameters()
+{
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const int code = c.FastenerKind;
     if (code == 1)
-        c.Diameter = SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter =
+            SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
     else
-        c.Diameter = SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter =
+            SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
     if (code != 1) FillFastenerLengths();
 }
 
-void TFastenerPage::FillFastenerLengths() {
+void TFastenerPage::FillFastenerLengths()
+{
     auto* l1 = W<QComboBox>("l1");
     const QSignalBlocker b(l1);
     const QString oldText = l1->currentText();
@@ -383,21 +433,25 @@ void TFastenerPage::FillFastenerLengths() {
     }
 }
 
-void TFastenerPage::StoreLengthFromText() {
+void TFastenerPage::StoreLengthFromText()
+{
     double v = 0;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     if (TryStrToFloat(FromQt(W<QComboBox>("l1")->currentText()), v) && v != c.Length) c.Length = v;
 }
 
-void TFastenerPage::LacznikTyp1Change() {
+void TFastenerPage::LacznikTyp1Change()
+{
     const int code = FastenerKindCode();
     TDaneLacznika& c = host_.ActiveElement().Connection;
     if (host_.Updating() || code == c.FastenerKind) return;
     c.FastenerKind = std::uint8_t(code);
     if (code == 1) {
-        c.Diameter = SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter =
+            SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
     } else {
-        c.Diameter = SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter =
+            SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
         FillFastenerLengths();
         if (c.SteelTimberType == 2) {
             c.SteelTimberType = 0;
@@ -410,7 +464,8 @@ void TFastenerPage::LacznikTyp1Change() {
     host_.Recalculate();
 }
 
-void TFastenerPage::StoreChosenDiameter() {
+void TFastenerPage::StoreChosenDiameter()
+{
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const bool bolt = c.FastenerKind == 1;
     c.Diameter = DiameterOf(W<QComboBox>(bolt ? "d2a" : "d2")->currentText());
@@ -423,15 +478,18 @@ void TFastenerPage::StoreChosenDiameter() {
     host_.Recalculate();
 }
 
-void TFastenerPage::d2Change() {
+void TFastenerPage::d2Change()
+{
     if (!host_.Updating()) StoreChosenDiameter();
 }
 
-void TFastenerPage::d2aChange() {
+void TFastenerPage::d2aChange()
+{
     if (!host_.Updating()) StoreChosenDiameter();
 }
 
-void TFastenerPage::l1Change() {
+void TFastenerPage::l1Change()
+{
     if (host_.Updating()) return;
     auto* l1 = W<QComboBox>("l1");
     if (l1->findText(l1->currentText()) < 0) return;
@@ -443,7 +501,8 @@ void TFastenerPage::l1Change() {
     host_.Recalculate();
 }
 
-bool TFastenerPage::l1Exit() {
+bool TFastenerPage::l1Exit()
+{
     if (host_.Updating()) return true;
     auto* l1 = W<QComboBox>("l1");
     QString text = l1->currentText();
@@ -469,7 +528,8 @@ bool TFastenerPage::l1Exit() {
     return true;
 }
 
-void TFastenerPage::ZlaczeDrewno_Drewno_Typ0Click() {
+void TFastenerPage::ZlaczeDrewno_Drewno_Typ0Click()
+{
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const std::uint8_t v = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ1")->isChecked() ? 1 : 0;
@@ -480,12 +540,13 @@ void TFastenerPage::ZlaczeDrewno_Drewno_Typ0Click() {
     host_.Recalculate();
 }
 
-void TFastenerPage::ZlaczeStal_Drewno_Typ0Click() {
+void TFastenerPage::ZlaczeStal_Drewno_Typ0Click()
+{
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const std::uint8_t v = W<QRadioButton>("ZlaczeStal_Drewno_Typ2")->isChecked()   ? 2
                            : W<QRadioButton>("ZlaczeStal_Drewno_Typ1")->isChecked() ? 1
-                                                                                   : 0;
+                                                                                    : 0;
     if (v == c.SteelTimberType) return;
     c.SteelTimberType = v;
     UpdateConnectorPages();
@@ -493,7 +554,8 @@ void TFastenerPage::ZlaczeStal_Drewno_Typ0Click() {
     host_.Recalculate();
 }
 
-void TFastenerPage::FillMember2() {
+void TFastenerPage::FillMember2()
+{
     const TDaneLacznika& c = host_.ActiveElement().Connection;
     auto* t = W<QComboBox>("typ_drewna2");
     auto* k = W<QComboBox>("klasa_drewna2");
@@ -511,7 +573,8 @@ void TFastenerPage::FillMember2() {
     k->setCurrentIndex(k->findText(ToQt(c.Member2Class.Get())));
 }
 
-void TFastenerPage::typ_drewna2Change() {
+void TFastenerPage::typ_drewna2Change()
+{
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     auto* t = W<QComboBox>("typ_drewna2");
@@ -534,7 +597,8 @@ void TFastenerPage::typ_drewna2Change() {
     host_.Recalculate();
 }
 
-void TFastenerPage::klasa_drewna2Change() {
+void TFastenerPage::klasa_drewna2Change()
+{
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     auto* k = W<QComboBox>("klasa_drewna2");
@@ -544,7 +608,8 @@ void TFastenerPage::klasa_drewna2Change() {
     host_.Recalculate();
 }
 
-void TFastenerPage::ShowJointPictures() {
+void TFastenerPage::ShowJointPictures()
+{
     const TDaneLacznika& c = host_.ActiveElement().Connection;
     const int kind = c.FastenerKind;
     const struct {
@@ -563,7 +628,8 @@ void TFastenerPage::ShowJointPictures() {
     }
 }
 
-void TFastenerPage::UpdateConnectorPages() {
+void TFastenerPage::UpdateConnectorPages()
+{
     const TElementRec& e = host_.ActiveElement();
     const TDaneLacznika& c = e.Connection;
     const int code = c.FastenerKind;
@@ -574,16 +640,16 @@ void TFastenerPage::UpdateConnectorPages() {
     nb1->setCurrentIndex(type == 0 ? 0 : type == 1 ? 1 : 2);
     W<QStackedWidget>("Notebook8")->setCurrentIndex(type == 3 ? 1 : 0);
     W<QStackedWidget>("Notebook1a")->setCurrentIndex(type >= 0 && type <= 3 ? type : 0);
-    for (const char* n : {"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145", "MathLabel143", "alfa21",
-                          "Label142", "MathLabel144"})
+    for (const char* n : {"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145",
+                          "MathLabel143", "alfa21", "Label142", "MathLabel144"})
         if (auto* w = W<QWidget>(n)) w->setVisible(bolt);
     W<QWidget>("ZlaczeStal_Drewno_Typ2")->setEnabled(bolt);
     const int item = W<QComboBox>("LacznikTyp1")->currentIndex();
     W<QWidget>("NawierconyOtwor1")->setVisible(item == 2 || item == 3);
     ShowJointPictures();
     const bool axialInputs = code >= 2 && code <= 6;
-    for (const char* n : {"t2b", "t1_nolimit1", "MathLabel150", "Label180", "MathLabel151", "typ_drewna1b",
-                          "Label149", "Label147", "Klasa_drewna1b"})
+    for (const char* n : {"t2b", "t1_nolimit1", "MathLabel150", "Label180", "MathLabel151",
+                          "typ_drewna1b", "Label149", "Label147", "Klasa_drewna1b"})
         if (auto* w = W<QWidget>(n)) w->setEnabled(axialInputs);
     const bool t1Free = axialInputs && !W<QCheckBox>("t1_nolimit1")->isChecked();
     for (const char* n : {"Label158", "MathLabel157", "t11c"})
@@ -591,31 +657,44 @@ void TFastenerPage::UpdateConnectorPages() {
     if (auto* t = W<TSpinSpeedRealEdit>("t11c")) t->SetEnabled(t1Free);
     if (auto* t = W<TSpinSpeedRealEdit>("t2b")) t->SetEnabled(axialInputs);
     const bool conditions = type == 0 || type == 1 || (type == 2 && !bolt);
-    for (const char* n : {"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2", "Klasa_obciazenia2"})
+    for (const char* n : {"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2",
+                          "Klasa_obciazenia2"})
         if (auto* w = W<QWidget>(n)) w->setEnabled(conditions);
 }
 
-void TFastenerPage::Fill() {
+void TFastenerPage::Fill()
+{
     TElementRec& e = host_.ActiveElement();
     TDaneLacznika& c = e.Connection;
-    W<QComboBox>("ZlaczeTyp1")->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
+    W<QComboBox>("ZlaczeTyp1")
+        ->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
     {
         auto* kind = W<QComboBox>("LacznikTyp1");
         auto* drilled = W<QCheckBox>("NawierconyOtwor1");
         const QSignalBlocker b1(kind), b2(drilled);
         const int code = c.FastenerKind;
-        kind->setCurrentIndex(code == 1 ? 0 : code == 2 ? 1 : code == 3 || code == 4 ? 2 : code >= 5 && code <= 6 ? 3 : -1);
+        kind->setCurrentIndex(code == 1                ? 0
+                              : code == 2              ? 1
+                              : code == 3 || code == 4 ? 2
+                              : code >= 5 && code <= 6 ? 3
+                                                       : -1);
         drilled->setChecked(code == 3 || code == 5);
     }
-    for (const char* n : {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
-                          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
+    for (const char* n :
+         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
+          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
         W<QWidget>(n)->blockSignals(true);
     const int sv = c.SteelTimberType <= 2 ? c.SteelTimberType : 0;
-    W<QRadioButton>(sv == 2 ? "ZlaczeStal_Drewno_Typ2" : sv == 1 ? "ZlaczeStal_Drewno_Typ1" : "ZlaczeStal_Drewno_Typ0")
+    W<QRadioButton>(sv == 2   ? "ZlaczeStal_Drewno_Typ2"
+                    : sv == 1 ? "ZlaczeStal_Drewno_Typ1"
+                              : "ZlaczeStal_Drewno_Typ0")
         ->setChecked(true);
-    W<QRadioButton>(c.TimberTimberType == 1 ? "ZlaczeDrewno_Drewno_Typ1" : "ZlaczeDrewno_Drewno_Typ0")->setChecked(true);
-    for (const char* n : {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
-                          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
+    W<QRadioButton>(c.TimberTimberType == 1 ? "ZlaczeDrewno_Drewno_Typ1"
+                                            : "ZlaczeDrewno_Drewno_Typ0")
+        ->setChecked(true);
+    for (const char* n :
+         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
+          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
         W<QWidget>(n)->blockSignals(false);
     FillMember2();
     if (c.PlateThickness < 2) c.PlateThickness = 2.0;
@@ -634,11 +713,13 @@ void TFastenerPage::Fill() {
     UpdateConnectorPages();
 }
 
-void TFastenerPage::Connect(InputBinder& Binder) {
+void TFastenerPage::Connect(InputBinder& Binder)
+{
     const auto on = [this](auto* Sender, auto Signal, auto Handler) {
         QObject::connect(Sender, Signal, &root_, Guarded(Handler));
     };
-    on(W<QComboBox>("LacznikTyp1"), qOverload<int>(&QComboBox::currentIndexChanged), [this] { LacznikTyp1Change(); });
+    on(W<QComboBox>("LacznikTyp1"), qOverload<int>(&QComboBox::currentIndexChanged),
+       [this] { LacznikTyp1Change(); });
     on(W<QCheckBox>("NawierconyOtwor1"), &QCheckBox::clicked, [this] { LacznikTyp1Change(); });
     on(W<QComboBox>("d2"), qOverload<int>(&QComboBox::activated), [this] { d2Change(); });
     on(W<QComboBox>("d2a"), qOverload<int>(&QComboBox::activated), [this] { d2aChange(); });
@@ -648,9 +729,11 @@ void TFastenerPage::Connect(InputBinder& Binder) {
     l1->installEventFilter(new FocusOutFilter(l1, [this] { return l1Exit(); }));
     for (const char* n : {"ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
         on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeDrewno_Drewno_Typ0Click(); });
-    for (const char* n : {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2"})
+    for (const char* n :
+         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2"})
         on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeStal_Drewno_Typ0Click(); });
-    on(W<QComboBox>("typ_drewna2"), qOverload<int>(&QComboBox::currentIndexChanged), [this] { typ_drewna2Change(); });
+    on(W<QComboBox>("typ_drewna2"), qOverload<int>(&QComboBox::currentIndexChanged),
+       [this] { typ_drewna2Change(); });
     on(W<QComboBox>("klasa_drewna2"), qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { klasa_drewna2Change(); });
     // An angle of a full turn is 0; this runs before the row's own handler.
@@ -659,7 +742,8 @@ void TFastenerPage::Connect(InputBinder& Binder) {
         const auto wrap = [e] {
             if (e->Value() == 360) e->SetValue(0);
         };
-        for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked, &TSpinSpeedRealEdit::DownClicked})
+        for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                         &TSpinSpeedRealEdit::DownClicked})
             QObject::connect(e, sig, &root_, wrap);
     }
 
@@ -677,7 +761,8 @@ void TFastenerPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("alfa11"), {"alfa11a"}, LUMORA_FIELD(Connection.Angle1));
     Binder.Add(QStringLiteral("alfa21"), {}, LUMORA_FIELD(Connection.Angle2));
     Binder.Add(QStringLiteral("klasa_sruby1"), {}, LUMORA_FIELD(Connection.BoltClass));
-    Binder.Add(QStringLiteral("ZlaczeTyp1"), {}, LUMORA_FIELD(Connection.JointType), [this] { UpdateConnectorPages(); });
+    Binder.Add(QStringLiteral("ZlaczeTyp1"), {}, LUMORA_FIELD(Connection.JointType),
+               [this] { UpdateConnectorPages(); });
     Binder.Add(QStringLiteral("t1_nolimit1"), {}, LUMORA_FIELD(Params.UnlimitedThickness),
                [this] { UpdateConnectorPages(); });
 }

@@ -9,18 +9,22 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "materials/ui/RoofLoadCalculators.h"
+
+#include "project/ui/HelpTopics.h"
+
+#include "drawing/CommonColors.h"
+
+#include "controls/MathLabel.h"
+#include "controls/RealEdit.h"
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
 #include "app/PodKrkoszDlg.h"
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
 #include "app/pages/RoofInputs.h"
 #include "app/pages/RoofPageSupport.h"
-#include "controls/MathLabel.h"
-#include "controls/RealEdit.h"
-#include "drawing/CommonColors.h"
-#include "materials/ui/RoofLoadCalculators.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
-#include "project/ui/HelpTopics.h"
 
 namespace {
 
@@ -28,7 +32,8 @@ const char* const kLengthLabels[] = {"MathLabel122", "MathLabel126", "MathLabel1
 // The loads that a new slope can change, shown again after it.
 const char* const kSlopeLoads[] = {"skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1"};
 
-QComboBox* FactorCombo(QGridLayout* G, int Row, const char* Name, const QStringList& Items) {
+QComboBox* FactorCombo(QGridLayout* G, int Row, const char* Name, const QStringList& Items)
+{
     auto* c = new QComboBox(G->parentWidget());
     c->setObjectName(QLatin1String(Name));
     c->setEditable(true);
@@ -38,14 +43,16 @@ QComboBox* FactorCombo(QGridLayout* G, int Row, const char* Name, const QStringL
     return c;
 }
 
-QCheckBox* Box(QGridLayout* G, int Row, const char* Name, const char* Caption) {
+QCheckBox* Box(QGridLayout* G, int Row, const char* Name, const char* Caption)
+{
     auto* b = new QCheckBox(QString::fromUtf8(Caption), G->parentWidget());
     b->setObjectName(QLatin1String(Name));
     G->addWidget(b, Row, 0, 1, 3);
     return b;
 }
 
-QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char* Title) {
+QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char* Title)
+{
     QWidget* p = Title ? new QGroupBox(QString::fromUtf8(Title), Parent) : new QWidget(Parent);
     p->setObjectName(QLatin1String(Name));
     V->addWidget(p);
@@ -58,18 +65,25 @@ const QStringList kWindFactors{QStringLiteral("1,30"), QStringLiteral("1,50")};
 } // namespace
 
 THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root)
-    : host_(Host), settings_(Settings), root_(Root) {
+    : host_(Host), settings_(Settings), root_(Root)
+{
     ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
 }
 
-void THipRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill) {
+void THipRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill)
+{
     calc_ = Calc;
     refill_ = std::move(Refill);
 }
 
-template <class T> T* THipRafterPage::Find(const char* Name) const { return root_.findChild<T*>(QLatin1String(Name)); }
+template <class T>
+T* THipRafterPage::Find(const char* Name) const
+{
+    return root_.findChild<T*>(QLatin1String(Name));
+}
 
-QWidget* THipRafterPage::BuildGeometry() {
+QWidget* THipRafterPage::BuildGeometry()
+{
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("krokiew koszowa"));
     auto* v = new QVBoxLayout(page);
@@ -97,7 +111,8 @@ QWidget* THipRafterPage::BuildGeometry() {
     p5->addWidget(new QLabel(QStringLiteral("połać B"), p5->parentWidget()), 2, 0, 1, 2);
     slopeEdit(p5, 3, "alfa_kB1", "@a@_B_ [!0!] =");
     QGridLayout* p6 = Panel(v, page, "Panel6", nullptr);
-    p6->addWidget(new QLabel(QStringLiteral("Kąt nachylenia połaci dachowych"), p6->parentWidget()), 0, 0, 1, 2);
+    p6->addWidget(new QLabel(QStringLiteral("Kąt nachylenia połaci dachowych"), p6->parentWidget()),
+                  0, 0, 1, 2);
     slopeEdit(p6, 1, "alfak3", "@a@ [!0!] =");
 
     QGridLayout* p1 = Panel(v, page, "Panel1", " Długości odcinków dachu ");
@@ -123,7 +138,8 @@ QWidget* THipRafterPage::BuildGeometry() {
     Box(p1, row++, "wym_rzut2", "podaj wymiary dachu wg długości wzdłuż połaci dachowej");
     Box(p1, row++, "krkosz_skl1", "krokiew składana na podporze");
     Box(p1, row++, "krokiew_wspornik2", "górny koniec krokwi nie podparty");
-    auto* supports = new QPushButton(QStringLiteral("Podparcia liniowe połaci dachowych"), p1->parentWidget());
+    auto* supports =
+        new QPushButton(QStringLiteral("Podparcia liniowe połaci dachowych"), p1->parentWidget());
     supports->setObjectName(QStringLiteral("DefPodKrkoszBtn1"));
     p1->addWidget(supports, row++, 0, 1, 3);
     Box(p1, row++, "elmn_remont3", "element w remontowanym obiekcie starym");
@@ -132,16 +148,20 @@ QWidget* THipRafterPage::BuildGeometry() {
     return InScrollBox(page);
 }
 
-QWidget* THipRafterPage::BuildLoads() {
+QWidget* THipRafterPage::BuildLoads()
+{
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Krokiew koszowa"));
     auto* v = new QVBoxLayout(page);
-    auto edit = [](QGridLayout* G, int Row, const TEditSpec& S) { return AddEditRow<TSpeedRealEdit>(G, Row, S); };
+    auto edit = [](QGridLayout* G, int Row, const TEditSpec& S) {
+        return AddEditRow<TSpeedRealEdit>(G, Row, S);
+    };
 
     QGridLayout* p10 = Panel(v, page, "Panel10", "Obciążenia połaci dachowej [kN/m²]");
     p10->addWidget(new QLabel(QStringLiteral(" Stałe"), p10->parentWidget()), 0, 0, 1, 2);
     edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2})->SetIncrement(0.01);
+    AddEditRow<TSpinRealEdit>(p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+        ->SetIncrement(0.01);
     Box(p10, 3, "uwzg_ciezar_krkosz1", "uwzględnij automatycznie ciężar  własny krokwi");
 
     auto* p15 = new QLabel(QStringLiteral("Obciążenia połaci dachowej A [kN/m²]"), page);
@@ -168,40 +188,47 @@ QWidget* THipRafterPage::BuildLoads() {
 
     QGridLayout* p13 = Panel(v, page, "Panel13", "Obciążenia ociepleniem [kN/m²] ");
     edit(p13, 0, {"gwk2", "g_kk_= ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2})->SetIncrement(0.01);
-    p13->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), p13->parentWidget()), 2, 0, 1, 2);
+    AddEditRow<TSpinRealEdit>(p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+        ->SetIncrement(0.01);
+    p13->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), p13->parentWidget()),
+                   2, 0, 1, 2);
     auto* range = new QComboBox(p13->parentWidget());
     range->setObjectName(QStringLiteral("ociep_range2"));
-    range->addItems({QStringLiteral("na całej krokwi bez wspornika"), QStringLiteral("na środkowym odcinku krokwi"),
-                     QStringLiteral("na górnym odcinku krokwi"), QStringLiteral("na całej krokwi")});
+    range->addItems({QStringLiteral("na całej krokwi bez wspornika"),
+                     QStringLiteral("na środkowym odcinku krokwi"),
+                     QStringLiteral("na górnym odcinku krokwi"),
+                     QStringLiteral("na całej krokwi")});
     p13->addWidget(range, 3, 0, 1, 2);
     v->addStretch(1);
     return InScrollBox(page);
 }
 
-void THipRafterPage::Connect(InputBinder& Binder) {
+void THipRafterPage::Connect(InputBinder& Binder)
+{
     auto mirrors = [this](std::initializer_list<const char*> Names) {
         QStringList l;
-        for (const char* n : Names)
-            l << QLatin1String(n);
+        for (const char* n : Names) l << QLatin1String(n);
         return RoofInputs::Existing(root_, l, QString());
     };
     // The double section of the shared section page: kept hidden, as no input
     // shows it.
-    if (auto* section = Find<QWidget>("Platew"); section && section->layout() && !Find<QWidget>("pr_dbl1")) {
+    if (auto* section = Find<QWidget>("Platew");
+        section && section->layout() && !Find<QWidget>("pr_dbl1")) {
         auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
         dbl->setObjectName(QStringLiteral("pr_dbl1"));
         dbl->setVisible(false);
         section->layout()->addWidget(dbl);
-        Binder.Add(QStringLiteral("pr_dbl1"), {}, LUMORA_FIELD(Params.DoubleSection), [this] { root_.update(); });
+        Binder.Add(QStringLiteral("pr_dbl1"), {}, LUMORA_FIELD(Params.DoubleSection),
+                   [this] { root_.update(); });
     }
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), {}, LUMORA_FIELD(Params.DifferentSlopes),
                [this] { UpdateRoofSlopePanels(); });
-    Binder.Add(QStringLiteral("alfak5"), mirrors({"alfak3", "alfak1"}), LUMORA_FIELD(Params.RoofSlope),
+    Binder.Add(QStringLiteral("alfak5"), mirrors({"alfak3", "alfak1"}),
+               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
+    Binder.Add(QStringLiteral("alfak3"), mirrors({"alfak5", "alfak1"}),
+               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
+    Binder.Add(QStringLiteral("alfa_kB1"), {}, LUMORA_FIELD(Extra2.SlopeB),
                [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfak3"), mirrors({"alfak5", "alfak1"}), LUMORA_FIELD(Params.RoofSlope),
-               [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfa_kB1"), {}, LUMORA_FIELD(Extra2.SlopeB), [this] { SlopeChanged(); });
     Binder.Add(QStringLiteral("polac_wym1"), {}, LUMORA_FIELD(Extra2.DimensionsSide));
     Binder.Add(QStringLiteral("lkw2"), mirrors({"lkw1"}), LUMORA_FIELD(Params.CantileverLength));
     Binder.Add(QStringLiteral("lkd2"), mirrors({"lkd1"}), LUMORA_FIELD(Params.MiddleLength));
@@ -211,14 +238,19 @@ void THipRafterPage::Connect(InputBinder& Binder) {
     Binder.Add(
         QStringLiteral("wym_rzut2"), mirrors({"wym_rzut1"}),
         [](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
-        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; }, [this] { UpdateLengthLabels(); });
-    Binder.Add(QStringLiteral("krkosz_skl1"), {}, LUMORA_FIELD(Params.FoldedRafter), [this] { UpdateTopEndBox(); });
-    Binder.Add(QStringLiteral("krokiew_wspornik2"), mirrors({"krokiew_wspornik1"}), LUMORA_FIELD(Extra.TopEndFree));
-    Binder.Add(QStringLiteral("elmn_remont3"),
-               RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont3")),
-               LUMORA_FIELD(Params.Renovation));
+        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; },
+        [this] { UpdateLengthLabels(); });
+    Binder.Add(QStringLiteral("krkosz_skl1"), {}, LUMORA_FIELD(Params.FoldedRafter),
+               [this] { UpdateTopEndBox(); });
+    Binder.Add(QStringLiteral("krokiew_wspornik2"), mirrors({"krokiew_wspornik1"}),
+               LUMORA_FIELD(Extra.TopEndFree));
+    Binder.Add(
+        QStringLiteral("elmn_remont3"),
+        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont3")),
+        LUMORA_FIELD(Params.Renovation));
     if (auto* b = Find<QPushButton>("DefPodKrkoszBtn1"))
-        QObject::connect(b, &QPushButton::clicked, &root_, Guarded([this](bool) { EditSupports(); }));
+        QObject::connect(b, &QPushButton::clicked, &root_,
+                         Guarded([this](bool) { EditSupports(); }));
 
     Binder.Add(QStringLiteral("gk3"), mirrors({"gk2"}), LUMORA_FIELD(Params.RoofDeadLoad));
     Binder.Add(QStringLiteral("g_gamma_f3"), mirrors({"g_gamma_f1", "g_gamma_f2"}),
@@ -226,10 +258,13 @@ void THipRafterPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("uwzg_ciezar_krkosz1"), {}, LUMORA_FIELD(Params.HipRafterSelfWeight));
     Binder.Add(QStringLiteral("skl3"), mirrors({"skl1", "skl2"}), LUMORA_FIELD(Params.SnowLoad));
     Binder.Add(QStringLiteral("snieg_s_trwaly3"),
-               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes, QStringLiteral("snieg_s_trwaly3")),
+               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
+                                    QStringLiteral("snieg_s_trwaly3")),
                LUMORA_FIELD(Params.SnowMediumTerm));
-    Binder.Add(QStringLiteral("pkp3"), mirrors({"pkp1", "pkp2"}), LUMORA_FIELD(Params.WindPressure));
-    Binder.Add(QStringLiteral("pkpmin3"), mirrors({"pkpmin1", "pkpmin2"}), LUMORA_FIELD(Extra.WindSuction));
+    Binder.Add(QStringLiteral("pkp3"), mirrors({"pkp1", "pkp2"}),
+               LUMORA_FIELD(Params.WindPressure));
+    Binder.Add(QStringLiteral("pkpmin3"), mirrors({"pkpmin1", "pkpmin2"}),
+               LUMORA_FIELD(Extra.WindSuction));
     // Side B's loads typed by hand are kept as typed.
     Binder.Add(QStringLiteral("skB1"), {}, LUMORA_FIELD(Extra2.SnowLoadB),
                [this] { host_.ActiveElement().Extra2.SnowBByHand = 1; });
@@ -238,33 +273,42 @@ void THipRafterPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("pkBmin1"), {}, LUMORA_FIELD(Extra2.WindSuctionB),
                [this] { host_.ActiveElement().Extra2.WindSuctionBByHand = 1; });
     Binder.Add(QStringLiteral("gwk2"), mirrors({"gwk1"}), LUMORA_FIELD(Params.InsulationLoad));
-    Binder.Add(QStringLiteral("gw_gamma_f2"), mirrors({"gw_gamma_f1"}), LUMORA_FIELD(Params.InsulationGammaF));
-    Binder.Add(QStringLiteral("ociep_range2"), mirrors({"ociep_range1"}), LUMORA_FIELD(Params.InsulationRange));
+    Binder.Add(QStringLiteral("gw_gamma_f2"), mirrors({"gw_gamma_f1"}),
+               LUMORA_FIELD(Params.InsulationGammaF));
+    Binder.Add(QStringLiteral("ociep_range2"), mirrors({"ociep_range1"}),
+               LUMORA_FIELD(Params.InsulationRange));
     if (calc_) {
         auto run = [this](std::function<TCalcOutcome(TElementRec&)> Calc) {
-            return [this, Calc] { RoofInputs::ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
+            return [this, Calc] {
+                RoofInputs::ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_);
+            };
         };
         RoofInputs::ConnectLoadButton(root_, "gk3", &root_, run([this](TElementRec& E) {
                                           auto* self = Find<QCheckBox>("uwzg_ciezar_krkosz1");
-                                          return calc_->CoveringRafters(E, false, self && self->isChecked());
+                                          return calc_->CoveringRafters(E, false,
+                                                                        self && self->isChecked());
                                       }));
-        RoofInputs::ConnectLoadButton(root_, "gwk2", &root_, run([this](TElementRec& E) {
-                                          auto* edit = Find<TSpinSpeedRealEdit>("gwk2");
-                                          return calc_->Insulation(E, edit ? edit->Value()
-                                                                           : double(E.Params.InsulationLoad));
-                                      }));
-        RoofInputs::ConnectLoadButton(root_, "skl3", &root_,
-                                      run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        RoofInputs::ConnectLoadButton(
+            root_, "gwk2", &root_, run([this](TElementRec& E) {
+                auto* edit = Find<TSpinSpeedRealEdit>("gwk2");
+                return calc_->Insulation(E, edit ? edit->Value() : double(E.Params.InsulationLoad));
+            }));
+        RoofInputs::ConnectLoadButton(
+            root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
         RoofInputs::ConnectLoadButton(root_, "skB1", &root_,
                                       run([this](TElementRec& E) { return calc_->Snow(E, true); }));
-        RoofInputs::ConnectLoadButton(root_, "pkp3", &root_,
-                                      run([this](TElementRec& E) { return calc_->Wind(E, false, false); }));
-        RoofInputs::ConnectLoadButton(root_, "pkpmin3", &root_,
-                                      run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
-        RoofInputs::ConnectLoadButton(root_, "pkBmax1", &root_,
-                                      run([this](TElementRec& E) { return calc_->Wind(E, true, false); }));
-        RoofInputs::ConnectLoadButton(root_, "pkBmin1", &root_,
-                                      run([this](TElementRec& E) { return calc_->Wind(E, true, true); }));
+        RoofInputs::ConnectLoadButton(root_, "pkp3", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, false, false);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkpmin3", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, false, true);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmax1", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, true, false);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmin1", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, true, true);
+                                      }));
     }
     ConnectFactorCombo(
         root_, host_, "s_gammaf2", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
@@ -272,18 +316,18 @@ void THipRafterPage::Connect(InputBinder& Binder) {
         root_, host_, "w_gammaf4", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
 }
 
-void THipRafterPage::Fill() {
+void THipRafterPage::Fill()
+{
     const TElementRec& e = host_.ActiveElement();
-    for (const char* n : {"s_gammaf2", "s_gammaf5"})
-        ShowFactor(root_, n, e.Params.SnowGammaF);
-    for (const char* n : {"w_gammaf4", "w_gammaf5"})
-        ShowFactor(root_, n, e.Buckling.WindGammaF);
+    for (const char* n : {"s_gammaf2", "s_gammaf5"}) ShowFactor(root_, n, e.Params.SnowGammaF);
+    for (const char* n : {"w_gammaf4", "w_gammaf5"}) ShowFactor(root_, n, e.Buckling.WindGammaF);
     UpdateLengthLabels();
     UpdateTopEndBox();
     UpdateRoofSlopePanels();
 }
 
-void THipRafterPage::UpdateRoofSlopePanels() {
+void THipRafterPage::UpdateRoofSlopePanels()
+{
     const bool different = host_.ActiveElement().Params.DifferentSlopes != 0;
     for (const char* n : {"Panel5", "Panel14", "Panel15"})
         if (auto* w = Find<QWidget>(n)) {
@@ -294,11 +338,11 @@ void THipRafterPage::UpdateRoofSlopePanels() {
         w->setVisible(!different);
         w->setEnabled(!different);
     }
-    if (auto* w = Find<QWidget>("polac_wym1"))
-        w->setVisible(different);
+    if (auto* w = Find<QWidget>("polac_wym1")) w->setVisible(different);
 }
 
-void THipRafterPage::UpdateLengthLabels() {
+void THipRafterPage::UpdateLengthLabels()
+{
     const bool plan = host_.ActiveElement().Params.DimensionsInPlan == 1;
     const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
                                         {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
@@ -307,24 +351,25 @@ void THipRafterPage::UpdateLengthLabels() {
             l->SetCaption(QString::fromUtf8(captions[plan][i]));
 }
 
-void THipRafterPage::UpdateTopEndBox() {
+void THipRafterPage::UpdateTopEndBox()
+{
     const TElementRec& e = host_.ActiveElement();
     if (auto* b = Find<QWidget>("krokiew_wspornik2"))
         b->setEnabled(e.Params.FoldedRafter != 1 && double(e.Params.UpperLength) > 0);
 }
 
-void THipRafterPage::SlopeChanged() {
+void THipRafterPage::SlopeChanged()
+{
     TElementRec& e = host_.ActiveElement();
-    if (!TRoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse()))
-        return;
+    if (!TRoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse())) return;
     const double values[] = {e.Params.SnowLoad,  e.Params.WindPressure,  e.Extra.WindSuction,
                              e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
     for (int i = 0; i < 6; ++i)
-        if (auto* w = Find<QWidget>(kSlopeLoads[i]))
-            InputBinder::WriteControl(w, values[i]);
+        if (auto* w = Find<QWidget>(kSlopeLoads[i])) InputBinder::WriteControl(w, values[i]);
 }
 
-void THipRafterPage::EditSupports() {
+void THipRafterPage::EditSupports()
+{
     TElementRec& e = host_.ActiveElement();
     TPodKrkoszDlg dlg(&root_);
     dlg.Params = e.Params;
@@ -333,8 +378,7 @@ void THipRafterPage::EditSupports() {
     ReadDrawColors(settings_, dlg.Colors);
     QObject::connect(&dlg, &TPodKrkoszDlg::helpRequested, &dlg,
                      Guarded([&dlg](const QString& Topic) { ShowHelpTopic(&dlg, FromQt(Topic)); }));
-    if (ExecSupports(dlg) != QDialog::Accepted)
-        return;
+    if (ExecSupports(dlg) != QDialog::Accepted) return;
     e.Params = dlg.Params;
     host_.MarkModified();
     host_.Recalculate();

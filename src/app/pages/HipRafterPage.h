@@ -35,7 +35,8 @@ public:
     std::function<int(TPodKrkoszDlg&)> ExecSupports;
 
 private:
-    template <class T> T* Find(const char* Name) const;
+    template <class T>
+    T* Find(const char* Name) const;
     void UpdateTopEndBox();
     void SlopeChanged();
 

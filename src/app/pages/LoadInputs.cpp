@@ -9,33 +9,37 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include "app/input/InputBinder.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
+
+#include "app/input/InputBinder.h"
 
 namespace {
 
 const char* const kLimits[7] = {"l/150", "l/200", "l/250", "l/300", "l/350", "l/400", "l/500"};
-const char* const kLevels[3] = {"na górnej powierzchni", "w osi środkowej", "na dolnej powierzchni"};
+const char* const kLevels[3] = {"na górnej powierzchni", "w osi środkowej",
+                                "na dolnej powierzchni"};
 
-QList<QComboBox*> Twins(QWidget& Root, const QString& Prefix, int First, int Last) {
+QList<QComboBox*> Twins(QWidget& Root, const QString& Prefix, int First, int Last)
+{
     QList<QComboBox*> out;
     for (int i = First; i <= Last; ++i)
-        if (auto* c = Root.findChild<QComboBox*>(Prefix + QString::number(i)))
-            out << c;
+        if (auto* c = Root.findChild<QComboBox*>(Prefix + QString::number(i))) out << c;
     return out;
 }
 
-QString LimitText(double Ug) {
+QString LimitText(double Ug)
+{
     const long long i = Round(-Ug);
-    if (i >= 0 && i <= 6)
-        return QLatin1String(kLimits[i]);
+    if (i >= 0 && i <= 6) return QLatin1String(kLimits[i]);
     return ToQt(FormatFloat("0.0", Ug)) + QStringLiteral(" cm");
 }
 
-void ShowLimit(QComboBox* C, const QString& Text) {
+void ShowLimit(QComboBox* C, const QString& Text)
+{
     const QSignalBlocker b(C);
     const int i = C->findText(Text);
     if (i >= 0)
@@ -47,10 +51,13 @@ void ShowLimit(QComboBox* C, const QString& Text) {
 // Leaving the combo: the handler runs as a focus-out does.
 class LeaveFilter : public QObject {
 public:
-    LeaveFilter(QObject* Parent, std::function<void()> OnLeave) : QObject(Parent), leave_(std::move(OnLeave)) {}
-    bool eventFilter(QObject*, QEvent* E) override {
-        if (E->type() == QEvent::FocusOut)
-            leave_();
+    LeaveFilter(QObject* Parent, std::function<void()> OnLeave)
+        : QObject(Parent), leave_(std::move(OnLeave))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* E) override
+    {
+        if (E->type() == QEvent::FocusOut) leave_();
         return false;
     }
 
@@ -62,50 +69,46 @@ private:
 
 namespace LoadInputs {
 
-QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent) {
+QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
-    for (const char* t : kLimits)
-        c->addItem(QLatin1String(t));
+    for (const char* t : kLimits) c->addItem(QLatin1String(t));
     return c;
 }
 
-void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo) {
-    if (Host.Updating())
-        return;
+void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
+{
+    if (Host.Updating()) return;
     QString text = Combo->currentText();
-    if (text.isEmpty())
-        text = QStringLiteral("0");
+    if (text.isEmpty()) text = QStringLiteral("0");
     TElementRec& e = Host.ActiveElement();
     const QList<QComboBox*> twins = Twins(Root, QStringLiteral("ug"), 1, 9);
     const int item = Combo->findText(text);
     if (item >= 0) {
-        if (-item == e.Params.DeflectionLimit)
-            return;
+        if (-item == e.Params.DeflectionLimit) return;
         e.Params.DeflectionLimit = -item;
     } else {
-        if (text.contains(QStringLiteral("cm")))
-            text.chop(2);
+        if (text.contains(QStringLiteral("cm"))) text.chop(2);
         double v = 0;
         if (!TryStrToFloat(FromQt(text), v)) {
             TaskMessageDlg("Popraw!", "Błąd w zapisie!", mkError, mbOK);
             Combo->setFocus();
             return;
         }
-        if (v == e.Params.DeflectionLimit)
-            return;
+        if (v == e.Params.DeflectionLimit) return;
         e.Params.DeflectionLimit = v;
     }
     const QString shown = LimitText(e.Params.DeflectionLimit);
-    for (QComboBox* t : twins)
-        ShowLimit(t, shown);
+    for (QComboBox* t : twins) ShowLimit(t, shown);
     Host.MarkModified();
     Host.Recalculate();
 }
 
-void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo) {
+void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo)
+{
     // Only digits (and the text of the items and of a shown limit) are typed.
     Combo->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?")), Combo));
@@ -114,34 +117,32 @@ void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo) {
     Combo->lineEdit()->installEventFilter(new LeaveFilter(Combo, leave));
     QObject::connect(Combo, &QComboBox::currentTextChanged, Combo,
                      Guarded([&Host, &Root, Combo](const QString& t) {
-                         if (Combo->findText(t) >= 0)
-                             DeflectionLimitExit(Host, Root, Combo);
+                         if (Combo->findText(t) >= 0) DeflectionLimitExit(Host, Root, Combo);
                      }));
 }
 
-void FillDeflectionLimits(QWidget& Root, double Ug) {
+void FillDeflectionLimits(QWidget& Root, double Ug)
+{
     const QString shown = LimitText(Ug);
-    for (QComboBox* c : Twins(Root, QStringLiteral("ug"), 1, 9))
-        ShowLimit(c, shown);
+    for (QComboBox* c : Twins(Root, QStringLiteral("ug"), 1, 9)) ShowLimit(c, shown);
 }
 
-QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent) {
+QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
-    for (const char* t : kLevels)
-        c->addItem(QString::fromUtf8(t));
+    for (const char* t : kLevels) c->addItem(QString::fromUtf8(t));
     return c;
 }
 
-void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker) {
+void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
+{
     QObject::connect(Picker, qOverload<int>(&QComboBox::currentIndexChanged), Picker,
                      Guarded([&Host, &Root, Picker](int Item) {
-                         if (Host.Updating() || Item < 0)
-                             return;
+                         if (Host.Updating() || Item < 0) return;
                          const double v = Item == 0 ? 0.5 : Item == 1 ? 0.0 : -0.5;
                          TElementRec& e = Host.ActiveElement();
-                         if (v == e.Params.LoadLevel)
-                             return;
+                         if (v == e.Params.LoadLevel) return;
                          e.Params.LoadLevel = v;
                          for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4))
                              if (t != Picker) {
@@ -153,7 +154,8 @@ void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker) {
                      }));
 }
 
-void FillLoadLevels(QWidget& Root, double Level) {
+void FillLoadLevels(QWidget& Root, double Level)
+{
     const int item = Level >= 0.499 ? 0 : Level == 0 ? 1 : Level <= -0.499 ? 2 : -1;
     for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4)) {
         const QSignalBlocker b(t);

@@ -17,7 +17,8 @@ public:
 
     // The load windows behind the "..." buttons, before Connect; Refill fills the
     // controls again.
-    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill, const TCommonColors* Colors);
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
+                            const TCommonColors* Colors);
 
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
@@ -30,7 +31,8 @@ public:
     void UpdatePurlinExtraLoadControls();
 
 private:
-    template <class T> T* Find(const char* Name) const;
+    template <class T>
+    T* Find(const char* Name) const;
 
     InputHost& host_;
     QWidget& root_;

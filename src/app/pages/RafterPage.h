@@ -4,11 +4,11 @@
 // and the insulation range with its dialog. Rows go into the main window's binder; what
 // the pattern does not cover is handled here.
 
-#include "drawing/CommonColors.h"
+#include <functional>
 
 #include <QObject>
 
-#include <functional>
+#include "drawing/CommonColors.h"
 
 class InputBinder;
 class InputHost;
@@ -23,8 +23,8 @@ public:
     // Root: the window that holds the pages (controls are found by name under it).
     TRafterPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors);
 
-    QWidget* BuildGeometry();  // "krokiew"
-    QWidget* BuildLoads();     // "Krokiew"
+    QWidget* BuildGeometry(); // "krokiew"
+    QWidget* BuildLoads();    // "Krokiew"
     // The load windows behind the load edits' "..." buttons and the recomputation of snow
     // and wind after a slope change; Refill fills the controls again. Before Connect.
     void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);

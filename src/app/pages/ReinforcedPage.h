@@ -15,8 +15,8 @@ struct TCommonColors;
 class TReinforcedPage {
 public:
     // ProgramDir: where the channel table lies; Repaint: repaints the drawing pane.
-    TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors, std::string ProgramDir,
-                    std::function<void()> Repaint);
+    TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
+                    std::string ProgramDir, std::function<void()> Repaint);
 
     QWidget* BuildPrzekroj();
     QWidget* BuildObciazenia();

@@ -2,16 +2,16 @@
 // What the roof-member pages share: the slope edit, the load edits, the partial-factor
 // combos, the renovation and snow boxes, and mirror lists cut to the controls that exist.
 
-#include "app/input/PageBuilder.h"
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <initializer_list>
-#include <vector>
+#include "app/input/PageBuilder.h"
 
 class InputBinder;
 class InputHost;
@@ -27,16 +27,17 @@ namespace RoofInputs {
 
 // A row of three columns: the caption (may be empty), the formula label, the edit.
 template <class Edit>
-Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& Spec) {
+Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& Spec)
+{
     QWidget* parent = Grid->parentWidget();
     if (Caption && *Caption)
         Grid->addWidget(new QLabel(QString::fromUtf8(Caption), parent), Row, 0);
     auto* label = new TMathLabel(QString::fromUtf8(Spec.Caption), parent);
     auto* edit = new Edit(parent);
     edit->setObjectName(QLatin1String(Spec.Name));
-    edit->SetRange(Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage), QString::fromUtf8(Spec.MaxMessage));
-    if (Spec.Precision >= 0)
-        edit->SetPrecision(Spec.Precision);
+    edit->SetRange(Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
+                   QString::fromUtf8(Spec.MaxMessage));
+    if (Spec.Precision >= 0) edit->SetPrecision(Spec.Precision);
     edit->setFixedWidth(90);
     Grid->addWidget(label, Row, 1);
     Grid->addWidget(edit, Row, 2);
@@ -47,12 +48,14 @@ Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& S
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name);
 // A load edit of kN/m² with three decimals: its "..." button stays hidden until a load
 // window is connected to it.
-TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name, const char* Label,
-                                double Min, double Max, const char* MinMessage = "", const char* MaxMessage = "");
+TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
+                                const char* Label, double Min, double Max,
+                                const char* MinMessage = "", const char* MaxMessage = "");
 // A partial factor 0.9..2.0, step 0.01, two decimals.
 TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name);
 // A combo of fixed factors, shown "0.00".
-QComboBox* AddFactorCombo(QGridLayout* Grid, int Row, const char* Name, std::initializer_list<double> Factors);
+QComboBox* AddFactorCombo(QGridLayout* Grid, int Row, const char* Name,
+                          std::initializer_list<double> Factors);
 // The index of Factor in the combo's list (-1 when it is none of them) and back.
 double FactorIndex(double Factor, std::initializer_list<double> Factors);
 double FactorAt(double Index, std::initializer_list<double> Factors, double Current);
@@ -64,10 +67,11 @@ QStringList Existing(const QWidget& Root, const QStringList& List, const QString
 // project is modified and recalculated; texts stored -> modified only.
 void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill);
 // Shows the "..." button of the load edit Name and runs Handler on it.
-void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context, std::function<void()> Handler);
+void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context,
+                       std::function<void()> Handler);
 
-extern const QStringList kSlopeEdits;       // alfak1 .. alfak5
-extern const QStringList kRenovationBoxes;  // elmn_remont1 .. elmn_remont7
-extern const QStringList kSnowMediumBoxes;  // snieg_s_trwaly1 .. 4
+extern const QStringList kSlopeEdits;      // alfak1 .. alfak5
+extern const QStringList kRenovationBoxes; // elmn_remont1 .. elmn_remont7
+extern const QStringList kSnowMediumBoxes; // snieg_s_trwaly1 .. 4
 
-}  // namespace RoofInputs
+} // namespace RoofInputs

@@ -11,18 +11,23 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
-#include "app/input/InputBinder.h"
-#include "materials/ui/RoofLoadCalculators.h"
 #include "model/text/NumberFormat.h"
+
+#include "materials/ui/RoofLoadCalculators.h"
+
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
-void ClearLoadText(TDllString& Slot) {
+#include "app/input/InputBinder.h"
+
+void ClearLoadText(TDllString& Slot)
+{
     Slot.Length = 0;
     std::memset(Slot.Text, ' ', sizeof Slot.Text);
 }
 
-void ShowFactor(QWidget& Root, const char* Name, double Value) {
+void ShowFactor(QWidget& Root, const char* Name, double Value)
+{
     if (auto* c = Root.findChild<QComboBox*>(QLatin1String(Name))) {
         const QSignalBlocker b(c);
         c->setEditText(ToQt(FormatFloat("0.00", Value)));
@@ -30,20 +35,17 @@ void ShowFactor(QWidget& Root, const char* Name, double Value) {
 }
 
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
-                        std::function<Unaligned<double>&(TElementRec&)> Field) {
+                        std::function<Unaligned<double>&(TElementRec&)> Field)
+{
     auto* c = Root.findChild<QComboBox*>(QLatin1String(Name));
-    if (!c)
-        return;
+    if (!c) return;
     InstallFactorKeyFilter(*c);
     auto exit = [c, &Host, Field] {
-        if (Host.Updating())
-            return;
+        if (Host.Updating()) return;
         double v = 0;
-        if (!FactorComboExit(*c, v))
-            return;
+        if (!FactorComboExit(*c, v)) return;
         TElementRec& e = Host.ActiveElement();
-        if (double(Field(e)) == v)
-            return;
+        if (double(Field(e)) == v) return;
         Field(e) = v;
         Host.MarkModified();
         Host.Recalculate();
@@ -53,15 +55,16 @@ void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
         QObject::connect(le, &QLineEdit::editingFinished, c, Guarded(exit));
 }
 
-void SetWindowColour(QWidget& W, bool Enabled) {
+void SetWindowColour(QWidget& W, bool Enabled)
+{
     QPalette p = W.palette();
     p.setColor(QPalette::Base, W.palette().color(Enabled ? QPalette::Window : QPalette::Button));
-    if (Enabled)
-        p.setColor(QPalette::Base, QColor(Qt::white));
+    if (Enabled) p.setColor(QPalette::Base, QColor(Qt::white));
     W.setPalette(p);
 }
 
-QWidget* InScrollBox(QWidget* Page) {
+QWidget* InScrollBox(QWidget* Page)
+{
     auto* box = new QScrollArea;
     box->setObjectName(QStringLiteral("ScrollBox_") + Page->objectName());
     box->setWidgetResizable(true);

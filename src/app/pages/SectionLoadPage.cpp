@@ -19,16 +19,19 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
+#include "drawing/CommonColors.h"
+#include "drawing/kinds/ExplanatoryPictures.h"
+
+#include "platform/QtText.h"
+#include "platform/SlotGuard.h"
+
 #include "app/input/InputBinder.h"
 #include "app/input/PageBuilder.h"
 #include "app/pages/LoadInputs.h"
 #include "app/pages/SectionPage.h"
-#include "drawing/CommonColors.h"
-#include "drawing/kinds/ExplanatoryPictures.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
-#include "platform/QtText.h"
-#include "platform/SlotGuard.h"
 
 namespace {
 
@@ -37,24 +40,30 @@ DeflectionCoefficientLibrary* g_library = nullptr;
 const char* const kZero = "";
 
 template <class T>
-T* Child(QWidget& Root, const char* Name) {
+T* Child(QWidget& Root, const char* Name)
+{
     return Root.findChild<T*>(QLatin1String(Name));
 }
 
-TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name) { return Child<TSpinSpeedRealEdit>(Root, Name); }
+TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
+{
+    return Child<TSpinSpeedRealEdit>(Root, Name);
+}
 
 TColor FillColour() { return SectionPage::PictureFill(); }
 
 // One numeric row: spin edit by default, with its step.
 template <class E = TSpinRealEdit>
 E* Row(QGridLayout* G, const char* Name, const char* Caption, double Max, double Step, int Decimals,
-       double Min = 0, const char* MaxMessage = kZero) {
+       double Min = 0, const char* MaxMessage = kZero)
+{
     E* e = AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals});
     e->SetIncrement(Step);
     return e;
 }
 
-QLabel* Text(QGridLayout* G, const char* Name, const char* Caption) {
+QLabel* Text(QGridLayout* G, const char* Name, const char* Caption)
+{
     auto* l = new QLabel(QString::fromUtf8(Caption), G->parentWidget());
     l->setObjectName(QLatin1String(Name));
     G->addWidget(l, G->rowCount(), 0, 1, 3);
@@ -62,7 +71,8 @@ QLabel* Text(QGridLayout* G, const char* Name, const char* Caption) {
 }
 
 template <class B>
-B* Button(QGridLayout* G, const char* Name, const char* Caption) {
+B* Button(QGridLayout* G, const char* Name, const char* Caption)
+{
     auto* b = new B(QString::fromUtf8(Caption), G->parentWidget());
     b->setObjectName(QLatin1String(Name));
     G->addWidget(b, G->rowCount(), 0, 1, 3);
@@ -75,17 +85,19 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* O, QEvent* E) override {
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
         if (E->type() == QEvent::KeyPress) {
             const QString t = static_cast<QKeyEvent*>(E)->text();
-            if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit())
-                return true;
+            if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit()) return true;
         }
         return QObject::eventFilter(O, E);
     }
 };
 
-QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption, const QStringList& Items) {
+QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption,
+                      const QStringList& Items)
+{
     QWidget* parent = G->parentWidget();
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(Name));
@@ -99,19 +111,22 @@ QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption, con
     return c;
 }
 
-QComboBox* LoadLevel(QGridLayout* G, const char* Name) {
+QComboBox* LoadLevel(QGridLayout* G, const char* Name)
+{
     QWidget* parent = G->parentWidget();
     Text(G, "", "Poziom  przyłożenia obciążenia");
     QComboBox* c = LoadInputs::MakeLoadLevelPicker(QLatin1String(Name), parent);
     c->setIconSize({30, 36});
     for (int i = 0; i < 3 && i < c->count(); ++i)
-        c->setItemIcon(i, QIcon(QPixmap::fromImage(
-                              ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
+        c->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                   std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
     G->addWidget(c, G->rowCount(), 0, 1, 3);
     return c;
 }
 
-QLabel* PictureLabel(QGridLayout* G, const char* Name) {
+QLabel* PictureLabel(QGridLayout* G, const char* Name)
+{
     auto* l = new QLabel(G->parentWidget());
     l->setObjectName(QLatin1String(Name));
     G->addWidget(l, G->rowCount(), 0, 1, 3);
@@ -120,25 +135,29 @@ QLabel* PictureLabel(QGridLayout* G, const char* Name) {
 
 const QStringList kSlenderness = {"150", "175", "200"};
 
-void ForcesBending(QGridLayout* g, const char* My, const char* Mz) {
+void ForcesBending(QGridLayout* g, const char* My, const char* Mz)
+{
     Row(g, My, "Moment zginający   M_y_ =", 10000, 1, 2);
     Row(g, Mz, "Moment zginający   M_z_ =", 10000, 1, 2);
 }
 
-void Buckling(QGridLayout* g, const char* Lex, const char* Ley) {
+void Buckling(QGridLayout* g, const char* Lex, const char* Ley)
+{
     Text(g, "", "Długości wyboczeniowe pręta [m]");
     Row(g, Lex, "l_ey_ =", 100, 0.1, 2);
     Row(g, Ley, "l_ez_ =", 100, 0.1, 2);
 }
 
-void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao) {
+void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
+{
     Button<QCheckBox>(g, Box, "Zwichrzenie");
     Row(g, Ld, "l_d_ =", 1000, 0.1, 2);
     LoadLevel(g, Ao);
 }
 
 // Enabling of the stability, weakening, compression and notch inputs.
-void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On) {
+void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+{
     for (const char* n : Names)
         if (auto* w = Child<QWidget>(Root, n)) {
             if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
@@ -148,25 +167,30 @@ void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On
         }
 }
 
-void UpdateStabilityControls(InputHost& Host, QWidget& Root) {
-    SetEnabled(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"}, Host.ActiveElement().Params.CheckStability != 0);
+void UpdateStabilityControls(InputHost& Host, QWidget& Root)
+{
+    SetEnabled(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"},
+               Host.ActiveElement().Params.CheckStability != 0);
 }
 
-void UpdateWeakeningControls(InputHost& Host, QWidget& Root) {
-    SetEnabled(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"}, Host.ActiveElement().Params.SectionWeakening != 0);
+void UpdateWeakeningControls(InputHost& Host, QWidget& Root)
+{
+    SetEnabled(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"},
+               Host.ActiveElement().Params.SectionWeakening != 0);
 }
 
-QString CompressionCaption(const TParametryObliczen& P) {
-    if (P.BearingPerpendicular)
-        return QStringLiteral("@s@_c,90,d_ [MPa] =");
-    return QStringLiteral("@s@_c,") + ToQt(FormatFloat("0", P.BearingAngle)) + QStringLiteral(",d_ [MPa] =");
+QString CompressionCaption(const TParametryObliczen& P)
+{
+    if (P.BearingPerpendicular) return QStringLiteral("@s@_c,90,d_ [MPa] =");
+    return QStringLiteral("@s@_c,") + ToQt(FormatFloat("0", P.BearingAngle)) +
+           QStringLiteral(",d_ [MPa] =");
 }
 
-void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root) {
+void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root)
+{
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool perp = p.BearingPerpendicular != 0;
-    if (auto* l = Child<TMathLabel>(Root, "MathLabel23"))
-        l->SetCaption(CompressionCaption(p));
+    if (auto* l = Child<TMathLabel>(Root, "MathLabel23")) l->SetCaption(CompressionCaption(p));
     SetEnabled(Root, {"sc90_a1", "sc90_l1", "sc90_l11"}, perp);
     SetEnabled(Root, {"sc90_alfa1"}, !perp);
     if (auto* i4 = Child<QLabel>(Root, "Image4"))
@@ -175,17 +199,19 @@ void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root) {
         i3->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
 
-void UpdateNotchControls(InputHost& Host, QWidget& Root) {
+void UpdateNotchControls(InputHost& Host, QWidget& Root)
+{
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
     SetEnabled(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"}, notched);
     SetEnabled(Root, {"x1", "l_skos1"}, tension);
     if (auto* i2 = Child<QLabel>(Root, "Image2"))
-        i2->setPixmap(QPixmap::fromImage(
-            ExplanatoryPicture(p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
+        i2->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+            p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
 }
 
-void FillSlenderness(QWidget& Root, double V) {
+void FillSlenderness(QWidget& Root, double V)
+{
     for (const char* n : {"lambda_gr1", "lambda_gr2"})
         if (auto* c = Child<QComboBox>(Root, n)) {
             const QSignalBlocker b(c);
@@ -193,18 +219,17 @@ void FillSlenderness(QWidget& Root, double V) {
         }
 }
 
-void FocusBack(QWidget* W) {
-    if (W)
-        W->setFocus();
+void FocusBack(QWidget* W)
+{
+    if (W) W->setFocus();
 }
 
 // The limiting slenderness typed or picked.
-void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Second) {
-    if (Host.Updating())
-        return;
+void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Second)
+{
+    if (Host.Updating()) return;
     QString t = Combo->currentText().trimmed();
-    if (t.isEmpty())
-        t = QStringLiteral("0");
+    if (t.isEmpty()) t = QStringLiteral("0");
     double v = 0;
     if (!TryStrToFloat(FromQt(t), v)) {
         TaskMessageDlg("Popraw!", Second ? "Błąd w zapisie!" : "Błąd w zapisie.", mkError, mbOK);
@@ -212,12 +237,12 @@ void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool S
         return;
     }
     if (v > 200)
-        TaskMessageDlg("Wartość spoza zakresu.", "Dopuszaczalna smukłość graniczna 200!", mkWarning, mbOK);
+        TaskMessageDlg("Wartość spoza zakresu.", "Dopuszaczalna smukłość graniczna 200!", mkWarning,
+                       mbOK);
     else if (!(v > 0))
         TaskMessageDlg("Wartość spoza zakresu.", "Smukłość graniczna >0!", mkWarning, mbOK);
     TParametryObliczen& p = Host.ActiveElement().Params;
-    if (v == p.SlendernessLimit)
-        return;
+    if (v == p.SlendernessLimit) return;
     p.SlendernessLimit = v;
     // The other combo shows it; the one typed in keeps the user's text and caret.
     if (auto* other = Child<QComboBox>(Root, Second ? "lambda_gr1" : "lambda_gr2")) {
@@ -233,9 +258,9 @@ public:
     FocusOut(QObject* Parent, std::function<void()> F) : QObject(Parent), f_(std::move(F)) {}
 
 protected:
-    bool eventFilter(QObject* O, QEvent* E) override {
-        if (E->type() == QEvent::FocusOut)
-            f_();
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
+        if (E->type() == QEvent::FocusOut) f_();
         return QObject::eventFilter(O, E);
     }
 
@@ -247,14 +272,17 @@ private:
 class BexorDialog final : public DeflectionCoefficientLibrary {
 public:
     bool Available() const override { return true; }
-    double ShowBexor(QWidget* Parent, int, double Leff, double Mky, std::string& Description) override {
+    double ShowBexor(QWidget* Parent, int, double Leff, double Mky,
+                     std::string& Description) override
+    {
         QDialog dlg(Parent);
         dlg.setObjectName(QStringLiteral("BexorDlg"));
         dlg.setWindowTitle(QStringLiteral("Współczynnik ugięcia"));
         auto* form = new QFormLayout(&dlg);
-        form->addRow(new QLabel(QStringLiteral("l_eff = %1 m,  M_y,k = %2 kNm")
-                                    .arg(ToQt(FormatFloat("0.00", Leff)), ToQt(FormatFloat("0.00", Mky))),
-                                &dlg));
+        form->addRow(
+            new QLabel(QStringLiteral("l_eff = %1 m,  M_y,k = %2 kNm")
+                           .arg(ToQt(FormatFloat("0.00", Leff)), ToQt(FormatFloat("0.00", Mky))),
+                       &dlg));
         auto* alpha = new TRealEdit(&dlg);
         alpha->setObjectName(QStringLiteral("alfa_k"));
         alpha->SetRange(0, 100);
@@ -267,46 +295,45 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
         form->addRow(buttons);
-        if (dlg.exec() != QDialog::Accepted)
-            return -1;
+        if (dlg.exec() != QDialog::Accepted) return -1;
         // The buffer holds 255 characters of Windows-1250 text.
         Description = FromQt(text->toPlainText().left(255));
         return alpha->Value();
     }
 };
 
-void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other) {
-    DeflectionCoefficientLibrary& lib = g_library ? *g_library : DefaultDeflectionCoefficientLibrary();
+void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
+{
+    DeflectionCoefficientLibrary& lib =
+        g_library ? *g_library : DefaultDeflectionCoefficientLibrary();
     TElementRec& e = Host.ActiveElement();
     if (!lib.Available()) {
         TaskMessageDlg("Nie można uruchomić tej funkcji!",
-                       "Nie znaleziono biblioteki " + FromQt(QCoreApplication::applicationDirPath()) +
+                       "Nie znaleziono biblioteki " +
+                           FromQt(QCoreApplication::applicationDirPath()) +
                            "\\Bexor.dll\nProszę skontaktować się z dystrybutorem programu!",
                        mkWarning, mbOK);
         return;
     }
     std::string buffer = e.Extra2.AlphaKText.Get();
     const double alpha = lib.ShowBexor(&Root, 1, e.Params.EffectiveSpan, e.Extra.Myk, buffer);
-    if (!(alpha > 0) || !std::isfinite(alpha))
-        return;
+    if (!(alpha > 0) || !std::isfinite(alpha)) return;
     auto* edit = ::Edit(Root, Edit);
-    if (!edit)
-        return;
+    if (!edit) return;
     InputBinder::WriteControl(edit, alpha);
     const double shown = edit->Value();
-    if (shown == double(e.Extra.AlphaK) && buffer == e.Extra2.AlphaKText.Get())
-        return;
+    if (shown == double(e.Extra.AlphaK) && buffer == e.Extra2.AlphaKText.Get()) return;
     e.Extra2.AlphaKText.Set(buffer);
     e.Extra.AlphaK = shown;
-    if (auto* other = ::Edit(Root, Other))
-        InputBinder::WriteControl(other, shown);
+    if (auto* other = ::Edit(Root, Other)) InputBinder::WriteControl(other, shown);
     Host.MarkModified();
     Host.Recalculate();
 }
 
 } // namespace
 
-DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary() {
+DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary()
+{
     static BexorDialog dialog;
     return dialog;
 }
@@ -315,14 +342,17 @@ namespace SectionLoadPage {
 
 void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library) { g_library = Library; }
 
-QWidget* BuildCheckPage(int Kind, QWidget* Parent) {
+QWidget* BuildCheckPage(int Kind, QWidget* Parent)
+{
     auto* page = new QWidget(Parent);
     page->setObjectName(QStringLiteral("SGNPage%1").arg(Kind));
     auto* g = new QGridLayout(page);
     g->setContentsMargins(0, 0, 0, 0);
     g->setColumnStretch(2, 1);
     switch (Kind) {
-    case 0: Row(g, "Nt1", "Siła rozciągająca     N_t_ =", 10000, 1, 2); break;
+    case 0:
+        Row(g, "Nt1", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
+        break;
     case 1:
         Text(g, "", "Naprężenia rozciągające");
         Row(g, "sigma_roz901", "@s@_t,90,d_ =", 10000, 1, 2);
@@ -332,17 +362,22 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent) {
         Row(g, "Nc1", "N_c_ =", 10000, 1, 2);
         Buckling(g, "lex1", "ley1");
         Button<QCheckBox>(g, "oslabienie1", "Osłabienie przekroju");
-        Row(g, "An1", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0, "Wartość nie większa od pola przekroju brutto.");
+        Row(g, "An1", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
+            "Wartość nie większa od pola przekroju brutto.");
         Button<QRadioButton>(g, "osl_typ0", "symetryczne osłabienia nie naruszają krawędzi pręta");
-        Button<QRadioButton>(g, "osl_typ1", "niesymetryczne osłabienia nie naruszają krawędzi pręta");
+        Button<QRadioButton>(g, "osl_typ1",
+                             "niesymetryczne osłabienia nie naruszają krawędzi pręta");
         Button<QRadioButton>(g, "osl_typ2", "inny przypadek");
         TypedCombo(g, "lambda_gr1", "@l@_gr_ =", kSlenderness);
         break;
     }
     case 3: {
         Text(g, "", "Naprężenia ściskające");
-        auto* s = AddEditRow<TSpeedRealEdit>(g, g->rowCount(), {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2});
-        g->itemAtPosition(g->rowCount() - 1, 0)->widget()->setObjectName(QStringLiteral("MathLabel23"));
+        auto* s = AddEditRow<TSpeedRealEdit>(
+            g, g->rowCount(), {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2});
+        g->itemAtPosition(g->rowCount() - 1, 0)
+            ->widget()
+            ->setObjectName(QStringLiteral("MathLabel23"));
         (void)s;
         Button<QRadioButton>(g, "sc901", "Ściskanie prostopadłe do włókien");
         PictureLabel(g, "Image4");
@@ -377,15 +412,20 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent) {
         Button<QRadioButton>(g, "scin_kraw_rozc1", "podcięcie krawędzi rozciąganej");
         PictureLabel(g, "Image2");
         Text(g, "Label26", "Efektywna wysokość przekroju");
-        Row(g, "he1", "h_e_[cm] =", 200, 1, 1, 0, "Wysokość efektywna nie większa niż wysokość przekroju.")
-            ->SetRange(0, 200, QStringLiteral("Wysokość efektywna nie mniejsza niż 1/3 wysokości  przekroju."),
-                       QStringLiteral("Wysokość efektywna nie większa niż wysokość przekroju."));
+        Row(g, "he1", "h_e_[cm] =", 200, 1, 1, 0,
+            "Wysokość efektywna nie większa niż wysokość przekroju.")
+            ->SetRange(
+                0, 200,
+                QStringLiteral("Wysokość efektywna nie mniejsza niż 1/3 wysokości  przekroju."),
+                QStringLiteral("Wysokość efektywna nie większa niż wysokość przekroju."));
         Text(g, "Label24", "Odległość od punktu podparcia do początku skosu");
         Row(g, "x1", "x [cm] =", 100, 1, 1);
         Text(g, "Label251", "Długość skosu");
         Row(g, "l_skos1", "a [cm] =", 100, 1, 1);
         break;
-    case 8: Row(g, "Mtor1", "Moment skręcający M_tor_ =", 10000, 1, 2); break;
+    case 8:
+        Row(g, "Mtor1", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        break;
     case 9:
         Row(g, "Mtor2", "Moment skręcający M_tor_ =", 10000, 1, 2);
         Row(g, "Ty2", "Siła ścinająca             V =", 10000, 1, 2);
@@ -407,41 +447,41 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent) {
         Text(g, "", "Rozpiętość przesła");
         Row(g, "leff3", "l_eff_ =", 20, 0.1, 2, 1);
         Text(g, "", "Współczynnik ugięcia");
-        AddEditRow<TSpeedRealEdit>(g, g->rowCount(), {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
+        AddEditRow<TSpeedRealEdit>(g, g->rowCount(),
+                                   {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
         Text(g, "", "Moment zginający");
         Row(g, "Mky2", "M_y,k_ =", 10000, 1, 2);
         break;
     }
-    default: break;
+    default:
+        break;
     }
     return page;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
+{
     QWidget* root = &Root;
     InputHost* host = &Host;
-    if (!Child<QWidget>(Root, "Nt1"))
-        return;
+    if (!Child<QWidget>(Root, "Nt1")) return;
     const auto existing = [root](QStringList L) {
         QStringList out;
         for (const QString& n : L)
-            if (root->findChild<QWidget*>(n))
-                out << n;
+            if (root->findChild<QWidget*>(n)) out << n;
         return out;
     };
     // Each control of a family bound to its field, the others of the family as mirrors.
     // A control of the check pages; its twins on other pages are bound by their own pages.
     const auto mine = [root](const QString& Name) {
         for (QWidget* w = root->findChild<QWidget*>(Name); w; w = w->parentWidget())
-            if (w->objectName().startsWith(QLatin1String("SGNPage")))
-                return true;
+            if (w->objectName().startsWith(QLatin1String("SGNPage"))) return true;
         return false;
     };
-    const auto family = [&](QStringList Names, auto Get, auto Set, std::function<void()> After = {}) {
+    const auto family = [&](QStringList Names, auto Get, auto Set,
+                            std::function<void()> After = {}) {
         const QStringList present = existing(Names);
         for (const QString& n : present) {
-            if (!mine(n))
-                continue;
+            if (!mine(n)) continue;
             QStringList mirrors = present;
             mirrors.removeAll(n);
             Binder.Add(n, mirrors, Get, Set, After);
@@ -460,10 +500,11 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
     family({"leff1", "leff2", "leff3"}, LUMORA_FIELD(Params.EffectiveSpan));
     family({"alfa_k1", "alfa_k2"}, LUMORA_FIELD(Extra.AlphaK));
     family({"Mky1", "Mky2"}, LUMORA_FIELD(Extra.Myk));
-    family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5", "elmn_remont6",
-            "elmn_remont7"},
+    family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
+            "elmn_remont6", "elmn_remont7"},
            LUMORA_FIELD(Params.Renovation));
-    family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"}, LUMORA_FIELD(Params.CheckStability),
+    family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
+           LUMORA_FIELD(Params.CheckStability),
            [root, host] { UpdateStabilityControls(*host, *root); });
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
@@ -488,11 +529,11 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
     Binder.Add(QStringLiteral("oslabienie1"), {}, LUMORA_FIELD(Params.SectionWeakening),
                [root, host] { UpdateWeakeningControls(*host, *root); });
     for (int n = 0; n < 3; ++n) {
-        auto* b = Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
+        auto* b =
+            Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
         QObject::connect(b, &QRadioButton::toggled, b, Guarded([host, n](bool On) {
                              TParametryObliczen& p = host->ActiveElement().Params;
-                             if (host->Updating() || !On || p.WeakeningCase == n)
-                                 return;
+                             if (host->Updating() || !On || p.WeakeningCase == n) return;
                              p.WeakeningCase = std::uint8_t(n);
                              host->MarkModified();
                              host->Recalculate();
@@ -501,26 +542,30 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root) {
     for (const char* n : {"lambda_gr1", "lambda_gr2"}) {
         auto* c = Child<QComboBox>(Root, n);
         const bool second = n[9] == '2';
-        const auto run = Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
+        const auto run =
+            Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
     if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
-        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
-                         Guarded([host, root] { AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1"); }));
+        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root] {
+                             AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1");
+                         }));
 }
 
-void RefreshPictures(QWidget& Root) {
+void RefreshPictures(QWidget& Root)
+{
     for (const char* n : {"ao1", "ao2"})
         if (auto* c = Child<QComboBox>(Root, n))
             for (int i = 0; i < 3 && i < c->count(); ++i)
-                c->setItemIcon(i, QIcon(QPixmap::fromImage(
-                                      ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
+                c->setItemIcon(i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                                      std::string("POLOZENIE_OBC_").append(std::to_string(i)),
+                                      FillColour()))));
 }
 
-void Fill(InputHost& Host, QWidget& Root) {
-    if (!Child<QWidget>(Root, "Nt1"))
-        return;
+void Fill(InputHost& Host, QWidget& Root)
+{
+    if (!Child<QWidget>(Root, "Nt1")) return;
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const auto check = [&](const char* Name, bool On) {
         if (auto* b = Child<QAbstractButton>(Root, Name)) {

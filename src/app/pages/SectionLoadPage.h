@@ -18,7 +18,8 @@ class DeflectionCoefficientLibrary {
 public:
     virtual ~DeflectionCoefficientLibrary() = default;
     virtual bool Available() const = 0;
-    virtual double ShowBexor(QWidget* Parent, int Mode, double Leff, double Mky, std::string& Description) = 0;
+    virtual double ShowBexor(QWidget* Parent, int Mode, double Leff, double Mky,
+                             std::string& Description) = 0;
 };
 
 // Our own dialog in place of the maker's library.

@@ -13,13 +13,17 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "app/input/InputBinder.h"
-#include "app/input/PageBuilder.h"
+#include "model/text/NumberFormat.h"
+
+#include "materials/ui/TarcicaDlg.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/kinds/ExplanatoryPictures.h"
-#include "materials/ui/TarcicaDlg.h"
-#include "model/text/NumberFormat.h"
+
 #include "platform/SlotGuard.h"
+
+#include "app/input/InputBinder.h"
+#include "app/input/PageBuilder.h"
 
 namespace {
 
@@ -51,7 +55,8 @@ constexpr int kShearCheck = 7;
 TColor g_fill = DefaultDrawColors()[csDWypelnienie];
 TColor FillColour() { return g_fill; }
 
-QWidget* Page(const char* Title, QGridLayout*& Grid) {
+QWidget* Page(const char* Title, QGridLayout*& Grid)
+{
     QWidget* page = MakeNotebookPage(QString::fromUtf8(Title));
     Grid = new QGridLayout;
     static_cast<QBoxLayout*>(page->layout())->insertLayout(1, Grid);
@@ -60,7 +65,8 @@ QWidget* Page(const char* Title, QGridLayout*& Grid) {
 }
 
 // A plain page with a grid of rows.
-QWidget* GridPage(const char* Name, QWidget* Parent, QGridLayout*& Grid) {
+QWidget* GridPage(const char* Name, QWidget* Parent, QGridLayout*& Grid)
+{
     auto* page = new QWidget(Parent);
     page->setObjectName(QLatin1String(Name));
     auto* v = new QVBoxLayout(page);
@@ -72,7 +78,8 @@ QWidget* GridPage(const char* Name, QWidget* Parent, QGridLayout*& Grid) {
     return page;
 }
 
-QLabel* Heading(QGridLayout* G, int Row, const char* Name, const char* Text) {
+QLabel* Heading(QGridLayout* G, int Row, const char* Name, const char* Text)
+{
     auto* l = new QLabel(QString::fromUtf8(Text), G->parentWidget());
     l->setObjectName(QLatin1String(Name));
     G->addWidget(l, Row, 0, 1, 2);
@@ -80,55 +87,62 @@ QLabel* Heading(QGridLayout* G, int Row, const char* Name, const char* Text) {
 }
 
 template <class Edit>
-Edit* Spin(QGridLayout* G, int Row, const TEditSpec& Spec, double Step) {
+Edit* Spin(QGridLayout* G, int Row, const TEditSpec& Spec, double Step)
+{
     Edit* e = AddEditRow<Edit>(G, Row, Spec);
     e->SetIncrement(Step);
     return e;
 }
 
 template <class T>
-T* Child(QWidget& Root, const char* Name) {
+T* Child(QWidget& Root, const char* Name)
+{
     return Root.findChild<T*>(QLatin1String(Name));
 }
 
-TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name) { return Child<TSpinSpeedRealEdit>(Root, Name); }
-
-void ShowEdit(QWidget& Root, const char* Name, double V) {
-    if (auto* e = Edit(Root, Name))
-        InputBinder::WriteControl(e, V);
+TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
+{
+    return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
-void ShowAll(QWidget& Root, std::initializer_list<const char*> Names, double V) {
-    for (const char* n : Names)
-        ShowEdit(Root, n, V);
+void ShowEdit(QWidget& Root, const char* Name, double V)
+{
+    if (auto* e = Edit(Root, Name)) InputBinder::WriteControl(e, V);
+}
+
+void ShowAll(QWidget& Root, std::initializer_list<const char*> Names, double V)
+{
+    for (const char* n : Names) ShowEdit(Root, n, V);
 }
 
 // The maximum of the chamfer and its message.
-void SetChamferLimit(QWidget& Root, double Limit) {
+void SetChamferLimit(QWidget& Root, double Limit)
+{
     if (auto* c = Edit(Root, "dr_c1"))
         c->SetRange(0, Limit, QStringLiteral("Minimalna wartość 0 cm."),
-                    QStringLiteral("Maksymalna wartość równa ") + QString::fromStdString(FormatFloat("0.0", Limit)) +
-                        QStringLiteral(" cm"));
+                    QStringLiteral("Maksymalna wartość równa ") +
+                        QString::fromStdString(FormatFloat("0.0", Limit)) + QStringLiteral(" cm"));
 }
 
-void SetVisible(QWidget& Root, std::initializer_list<const char*> Names, bool On) {
+void SetVisible(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+{
     for (const char* n : Names)
-        if (auto* w = Child<QWidget>(Root, n))
-            w->setVisible(On);
+        if (auto* w = Child<QWidget>(Root, n)) w->setVisible(On);
 }
 
 // The caption label of an edit made by AddEditRow sits left of it in the same grid.
-void NameCaption(QGridLayout* G, int Row, const char* Name) {
+void NameCaption(QGridLayout* G, int Row, const char* Name)
+{
     if (QLayoutItem* it = G->itemAtPosition(Row, 0))
-        if (it->widget())
-            it->widget()->setObjectName(QLatin1String(Name));
+        if (it->widget()) it->widget()->setObjectName(QLatin1String(Name));
 }
 
 } // namespace
 
 namespace SectionPage {
 
-QWidget* BuildPrzekroj() {
+QWidget* BuildPrzekroj()
+{
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Przekroj"));
     page->setProperty("pageTitle", QStringLiteral("Przekrój"));
@@ -145,9 +159,10 @@ QWidget* BuildPrzekroj() {
     shapes->setMaxVisibleItems(12);
     shapes->setIconSize({26, 26});
     for (int i = 0; i < 10; ++i)
-        shapes->addItem(QIcon(QPixmap::fromImage(ExplanatoryPicture(std::string("D").append(std::to_string(i + 1)), FillColour(),
-                                                                    false, clWindow))),
-                        QString::fromUtf8(kShapes[i]));
+        shapes->addItem(
+            QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                std::string("D").append(std::to_string(i + 1)), FillColour(), false, clWindow))),
+            QString::fromUtf8(kShapes[i]));
     auto* left = new QVBoxLayout;
     left->addWidget(shapes);
     left->addStretch(1);
@@ -163,8 +178,10 @@ QWidget* BuildPrzekroj() {
     QGridLayout* g = nullptr;
     QWidget* def = GridPage("Default", nb5, g);
     Heading(g, 0, "Label2", "Wymiary przekroju");
-    AddEditRow<TTimberEdit>(g, 1, {"bk1", "Szerokość                   b [cm] =", 2.5, 100, kWidthMin25, kWidthMax});
-    AddEditRow<TTimberEdit>(g, 2, {"hk1", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    AddEditRow<TTimberEdit>(
+        g, 1, {"bk1", "Szerokość                   b [cm] =", 2.5, 100, kWidthMin25, kWidthMax});
+    AddEditRow<TTimberEdit>(
+        g, 2, {"hk1", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
     auto* list = new QPushButton(QStringLiteral("Z listy"), def);
     list->setObjectName(QStringLiteral("BitBtn1"));
     g->addWidget(list, 1, 2, 2, 1, Qt::AlignLeft);
@@ -207,33 +224,44 @@ QWidget* BuildPrzekroj() {
         g->addWidget(lt, 0, 0);
         auto* kind = new QComboBox(fasteners);
         kind->setObjectName(QStringLiteral("LacznikTyp2"));
-        for (const char* k : kFasteners)
-            kind->addItem(QString::fromUtf8(k));
+        for (const char* k : kFasteners) kind->addItem(QString::fromUtf8(k));
         g->addWidget(kind, 0, 1, 1, 2);
         Heading(g, 1, "Label61", "Średnica łączników");
-        Spin<TSpinRealEdit>(g, 2, {"d1", "d [mm] =", 1, 100, "Minimalna wartość 1 mm.", "Maksymalna wartość 100 mm.", 1}, 1);
+        Spin<TSpinRealEdit>(
+            g, 2,
+            {"d1", "d [mm] =", 1, 100, "Minimalna wartość 1 mm.", "Maksymalna wartość 100 mm.", 1},
+            1);
         Heading(g, 3, "Label60", "Odległość między łącznikami");
-        Spin<TSpinRealEdit>(g, 4, {"s11", "s_1_ [mm] =", 0, 1000, "Minimalna odległość między łącznikami  - 0 mm.",
-                                   "Maksymalna odległość między łącznikami nie większa od rozpiętości przęsła l.", 0},
-                            5);
+        Spin<TSpinRealEdit>(
+            g, 4,
+            {"s11", "s_1_ [mm] =", 0, 1000, "Minimalna odległość między łącznikami  - 0 mm.",
+             "Maksymalna odległość między łącznikami nie większa od rozpiętości przęsła l.", 0},
+            5);
         NameCaption(g, 4, "MathLabel60");
         Heading(g, 5, "Label64", "Rozpiętość przęsła");
-        Spin<TSpinRealEdit>(g, 6, {"l11", "l [m] = ", 0.1, 100, "Minimalna rozpiętość przęsła 0,1 m.",
-                                   "Maksymalna rozpiętość przęsła 100 m", 2},
+        Spin<TSpinRealEdit>(g, 6,
+                            {"l11", "l [m] = ", 0.1, 100, "Minimalna rozpiętość przęsła 0,1 m.",
+                             "Maksymalna rozpiętość przęsła 100 m", 2},
                             0.2);
         NameCaption(g, 6, "MathLabel65");
         nb6->addWidget(fasteners);
 
         QWidget* batten = GridPage("przewiazka", nb6, g);
         Heading(g, 0, "Label65", "Wymiary przekroju");
-        AddEditRow<TTimberEdit>(g, 1, {"bk3", "Szerokość                   b [cm] =", 3, 100, kWidthMin30, kWidthMax});
-        AddEditRow<TTimberEdit>(g, 2, {"hk3", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+        AddEditRow<TTimberEdit>(
+            g, 1, {"bk3", "Szerokość                   b [cm] =", 3, 100, kWidthMin30, kWidthMax});
+        AddEditRow<TTimberEdit>(
+            g, 2, {"hk3", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
         Heading(g, 3, "Label66", "Wymiary przewiązek");
-        Spin<TSpinRealEdit>(g, 4, {"ap1", "Grubość przewiązek    a [cm] =", 2, 100, "Minimalna grubość przewiązek 2 cm.",
-                                   "Maksymalna grubość przewiązek 100 cm.", 1},
+        Spin<TSpinRealEdit>(g, 4,
+                            {"ap1", "Grubość przewiązek    a [cm] =", 2, 100,
+                             "Minimalna grubość przewiązek 2 cm.",
+                             "Maksymalna grubość przewiązek 100 cm.", 1},
                             0.5);
-        Spin<TSpinRealEdit>(g, 5, {"lp1", "Rozstaw przewiązek   l_1_ [cm] =", 10, 1000, "Minimalny rozstaw przewiązek 10 cm.",
-                                   "Maksymalny rozstaw przewiązek 1000 cm.", 1},
+        Spin<TSpinRealEdit>(g, 5,
+                            {"lp1", "Rozstaw przewiązek   l_1_ [cm] =", 10, 1000,
+                             "Minimalny rozstaw przewiązek 10 cm.",
+                             "Maksymalny rozstaw przewiązek 1000 cm.", 1},
                             5);
         nb6->addWidget(batten);
     }
@@ -243,15 +271,20 @@ QWidget* BuildPrzekroj() {
     QWidget* kolo = GridPage("kolo", nb5, g);
     Heading(g, 0, "Label180", "Wymiary przekroju");
     Heading(g, 1, "Label181", "Średnica   ");
-    Spin<TSpinRealEdit>(g, 2, {"do2", "d [cm] =", 2, 200, "Minimalna wartość 2 cm.", "Maksymalna wartość 200 cm.", 1}, 0.5);
+    Spin<TSpinRealEdit>(
+        g, 2,
+        {"do2", "d [cm] =", 2, 200, "Minimalna wartość 2 cm.", "Maksymalna wartość 200 cm.", 1},
+        0.5);
     Heading(g, 3, "Label183", "Wysokość ścięcia  ");
-    Spin<TSpinRealEdit>(g, 4, {"dr_c1", "c [cm] = ", 0, 100, "Minimalna wartość 0 cm.", "", 1}, 0.5);
+    Spin<TSpinRealEdit>(g, 4, {"dr_c1", "c [cm] = ", 0, 100, "Minimalna wartość 0 cm.", "", 1},
+                        0.5);
     NameCaption(g, 4, "Label184");
     nb5->addWidget(kolo);
     return page;
 }
 
-QWidget* BuildPlatew() {
+QWidget* BuildPlatew()
+{
     QGridLayout* g = nullptr;
     QWidget* page = Page("Wymiary przekroju", g);
     page->setObjectName(QStringLiteral("Platew"));
@@ -268,12 +301,15 @@ QWidget* BuildPlatew() {
     return page;
 }
 
-QWidget* BuildWzmocniony() {
+QWidget* BuildWzmocniony()
+{
     QGridLayout* g = nullptr;
     QWidget* page = Page("Przekrój wzmocniony", g);
     page->setObjectName(QStringLiteral("Przekroj-wzmocniony"));
-    AddEditRow<TTimberEdit>(g, 0, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
-    AddEditRow<TTimberEdit>(g, 1, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    AddEditRow<TTimberEdit>(
+        g, 0, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
+    AddEditRow<TTimberEdit>(
+        g, 1, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
     g->addWidget(new QLabel(QStringLiteral("Ceownik"), page), 2, 0);
     auto* channel = new QComboBox(page);
     channel->setObjectName(QStringLiteral("ceowniksize1"));
@@ -285,15 +321,17 @@ QWidget* BuildWzmocniony() {
     return page;
 }
 
-bool SectionInputsValid(QWidget& Root) {
-    for (const char* n : {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
+bool SectionInputsValid(QWidget& Root)
+{
+    for (const char* n :
+         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
         if (auto* e = Edit(Root, n))
-            if (!e->CheckLeave())
-                return false;
+            if (!e->CheckLeave()) return false;
     return true;
 }
 
-void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root) {
+void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
+{
     TParametryObliczen& p = Host.ActiveElement().Params;
     const int shape = p.SectionShape;
     const double d = p.Height, c = double(float(p.FlatCut));
@@ -335,7 +373,8 @@ void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root) {
     }
 }
 
-void ShowSectionShape(InputHost& Host, QWidget& Root) {
+void ShowSectionShape(InputHost& Host, QWidget& Root)
+{
     const int shape = Host.ActiveElement().Params.SectionShape;
     if (auto* nb5 = Child<QStackedWidget>(Root, "Notebook5"))
         nb5->setCurrentIndex(shape <= 2 ? 0 : shape <= 6 ? 1 : 2);
@@ -346,9 +385,11 @@ void ShowSectionShape(InputHost& Host, QWidget& Root) {
             nb6->setCurrentIndex(2);
     }
     if (auto* image = Child<QLabel>(Root, "Image5"))
-        image->setPixmap(QPixmap::fromImage(
-            ExplanatoryPicture(std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))), FillColour())));
-    SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"}, shape == 5 || shape == 6);
+        image->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+            std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))),
+            FillColour())));
+    SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"},
+               shape == 5 || shape == 6);
     SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= 4 && shape <= 6);
     SetVisible(Root, {"dr_c1", "Label183", "Label184"}, shape == 9 || shape == 10);
     const bool span = Host.ActiveElement().Params.Kind < 7;
@@ -357,34 +398,35 @@ void ShowSectionShape(InputHost& Host, QWidget& Root) {
 
 TColor PictureFill() { return g_fill; }
 
-void SetPictureColors(const TCommonColors& Colors, QWidget& Root) {
+void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
+{
     g_fill = Colors[csDWypelnienie];
     if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
         for (int i = 0; i < shapes->count() && i < 10; ++i)
-            shapes->setItemIcon(i, QIcon(QPixmap::fromImage(
-                                       ExplanatoryPicture(std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
+            shapes->setItemIcon(
+                i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                       std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
 }
 
-TTarcicaDlg& SawnSizesWindow(QWidget& Root) {
+TTarcicaDlg& SawnSizesWindow(QWidget& Root)
+{
     auto* dlg = Root.findChild<TTarcicaDlg*>(QStringLiteral("TarcicaDlg"));
-    if (!dlg)
-        dlg = new TTarcicaDlg(nullptr, &Root);
+    if (!dlg) dlg = new TTarcicaDlg(nullptr, &Root);
     return *dlg;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint) {
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
+{
     QWidget* root = &Root;
     InputHost* host = &Host;
     const auto existing = [root](QStringList L) {
         QStringList out;
         for (const QString& n : L)
-            if (root->findChild<QWidget*>(n))
-                out << n;
+            if (root->findChild<QWidget*>(n)) out << n;
         return out;
     };
     const auto repaint = [Repaint] {
-        if (Repaint)
-            Repaint();
+        if (Repaint) Repaint();
     };
     const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
     const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
@@ -419,32 +461,32 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     }
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
         Binder.Add(QStringLiteral("tk1"), {}, LUMORA_FIELD(Params.NotchDepth));
-    if (!Child<QWidget>(Root, "DrewnoTyp1"))
-        return;
+    if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
 
     Binder.Add(QStringLiteral("b11"), {}, LUMORA_FIELD(Params.UpperWidth), repaint);
     Binder.Add(QStringLiteral("h11"), {}, LUMORA_FIELD(Params.UpperHeight), repaint);
     Binder.Add(QStringLiteral("b31"), {}, LUMORA_FIELD(Params.LowerWidth), repaint);
     Binder.Add(QStringLiteral("h31"), {}, LUMORA_FIELD(Params.LowerHeight), repaint);
     Binder.Add(
-        QStringLiteral("LacznikTyp2"), {}, [](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
+        QStringLiteral("LacznikTyp2"), {},
+        [](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
         [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }, repaint);
     Binder.Add(QStringLiteral("d1"), {}, LUMORA_FIELD(Params.FastenerDiameter), repaint);
     Binder.Add(QStringLiteral("s11"), {}, LUMORA_FIELD(Params.FastenerSpacing), repaint);
     Binder.Add(QStringLiteral("ap1"), {}, LUMORA_FIELD(Params.PackingThickness), repaint);
     Binder.Add(QStringLiteral("lp1"), {}, LUMORA_FIELD(Params.PackingSpacing));
     // A shorter span bounds the fastener spacing.
-    Binder.Add(QStringLiteral("l11"), existing({"l12"}), LUMORA_FIELD(Params.Span), [root, host, repaint] {
-        TParametryObliczen& p = host->ActiveElement().Params;
-        const double limit = 1000 * p.Span;
-        if (auto* s = Edit(*root, "s11"))
-            s->SetMaxValue(limit);
-        if (p.FastenerSpacing > limit) {
-            p.FastenerSpacing = limit;
-            ShowEdit(*root, "s11", limit);
-        }
-        repaint();
-    });
+    Binder.Add(QStringLiteral("l11"), existing({"l12"}), LUMORA_FIELD(Params.Span),
+               [root, host, repaint] {
+                   TParametryObliczen& p = host->ActiveElement().Params;
+                   const double limit = 1000 * p.Span;
+                   if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
+                   if (p.FastenerSpacing > limit) {
+                       p.FastenerSpacing = limit;
+                       ShowEdit(*root, "s11", limit);
+                   }
+                   repaint();
+               });
     // The diameter of a round section: the limits of h_e and of the chamfer follow it.
     Binder.Add(QStringLiteral("do2"), heights, LUMORA_FIELD(Params.Height), [root, host, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
@@ -479,8 +521,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
     QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
                      Guarded([root, host, shapes](int Index) {
-                         if (host->Updating())
-                             return;
+                         if (host->Updating()) return;
                          TParametryObliczen& p = host->ActiveElement().Params;
                          if (!SectionInputsValid(*root)) {
                              const QSignalBlocker b(shapes);
@@ -488,8 +529,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                              return;
                          }
                          const int shape = Index < 0 ? 1 : Index + 1;
-                         if (shape == p.SectionShape)
-                             return;
+                         if (shape == p.SectionShape) return;
                          p.SectionShape = std::uint8_t(shape);
                          UpdateEffectiveHeightLimits(*host, *root);
                          ShowSectionShape(*host, *root);
@@ -499,19 +539,19 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     // The tabs of a built-up section: members (or the batten page) and fasteners.
     auto* tabs = Child<QTabBar>(Root, "TabSet1");
     auto shown = std::make_shared<int>(0);
-    QObject::connect(tabs, &QTabBar::currentChanged, tabs, Guarded([root, host, tabs, shown](int Index) {
-                         if (Index < 0 || Index == *shown)
-                             return;
-                         if (!SectionInputsValid(*root)) {
-                             const QSignalBlocker b(tabs);
-                             tabs->setCurrentIndex(*shown);
-                             return;
-                         }
-                         *shown = Index;
-                         const int shape = host->ActiveElement().Params.SectionShape;
-                         if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
-                             nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
-                     }));
+    QObject::connect(
+        tabs, &QTabBar::currentChanged, tabs, Guarded([root, host, tabs, shown](int Index) {
+            if (Index < 0 || Index == *shown) return;
+            if (!SectionInputsValid(*root)) {
+                const QSignalBlocker b(tabs);
+                tabs->setCurrentIndex(*shown);
+                return;
+            }
+            *shown = Index;
+            const int shape = host->ActiveElement().Params.SectionShape;
+            if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
+                nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
+        }));
     tabs->setChangeCurrentOnDrag(false);
     // "Z listy": the height first, then the width, each through its own handler.
     auto* list = Child<QPushButton>(Root, "BitBtn1");
@@ -521,8 +561,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                          TTarcicaDlg& dlg = SawnSizesWindow(*root);
                          dlg.h = 10 * hk1->Value();
                          dlg.b = 10 * bk1->Value();
-                         if (dlg.exec() != QDialog::Accepted)
-                             return;
+                         if (dlg.exec() != QDialog::Accepted) return;
                          hk1->SetValue(dlg.h / 10);
                          Binder.Handle(QStringLiteral("hk1"));
                          bk1->SetValue(dlg.b / 10);
@@ -530,7 +569,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                      }));
 }
 
-void Fill(InputHost& Host, QWidget& Root) {
+void Fill(InputHost& Host, QWidget& Root)
+{
     const TParametryObliczen& p = Host.ActiveElement().Params;
     if (auto* s = Edit(Root, "s11")) {
         s->SetMaxValue(1000 * p.Span);
@@ -538,7 +578,8 @@ void Fill(InputHost& Host, QWidget& Root) {
     }
     if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1")) {
         const QSignalBlocker b(shapes);
-        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1 : -1);
+        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1
+                                                                            : -1);
     }
     if (auto* he = Edit(Root, "he1")) {
         he->SetMaxValue(p.Height);

@@ -25,7 +25,8 @@ QWidget* BuildWzmocniony();
 // The rows of every section input and the handlers of the shape list, the built-up tabs
 // and "Z listy". Root: the window that holds the pages (and he1 of the load page, when
 // built); Repaint: the drawing pane and the section preview.
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint = {});
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
+             std::function<void()> Repaint = {});
 
 // What filling the controls adds after the binder's rows: the shape list, the limits of
 // he1, s11 and dr_c1, and the page layout of the shape.

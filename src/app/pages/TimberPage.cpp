@@ -11,15 +11,17 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/input/InputBinder.h"
+#include "materials/timber/Timber03150.h"
+
 #include "controls/RealEdit.h"
 #include "controls/TimberKindCombo.h"
-#include "materials/timber/Timber03150.h"
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
 
-const std::array<const char*, 4> kTimberTypeCombos = {"typ_drewna1", "typ_drewna1a",
-                                                      "typ_drewna1b", "typ_drewna1c"};
+#include "app/input/InputBinder.h"
+
+const std::array<const char*, 4> kTimberTypeCombos = {"typ_drewna1", "typ_drewna1a", "typ_drewna1b",
+                                                      "typ_drewna1c"};
 const std::array<const char*, 4> kTimberClassCombos = {"Klasa_drewna1", "klasa_drewna1a",
                                                        "Klasa_drewna1b", "Klasa_drewna1c"};
 
@@ -30,7 +32,8 @@ const char* const kServiceCombos[] = {"Klasa_uzytkowania1", "Klasa_uzytkowania2"
 const char* const kServiceLabels[] = {"Label46", "Label155"};
 const char* const kDurationLabels[] = {"Label157", "Label163"};
 
-QStringList ToList(const std::vector<std::string>& Items) {
+QStringList ToList(const std::vector<std::string>& Items)
+{
     QStringList l;
     for (const std::string& s : Items) l << ToQt(s);
     return l;
@@ -41,32 +44,40 @@ QString DurationName(int N) { return QStringLiteral("Klasa_obciazenia%1").arg(N)
 } // namespace
 
 TTimberPage::TTimberPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root)
-    : host_(Host), timber_(Timber), root_(Root) {}
+    : host_(Host), timber_(Timber), root_(Root)
+{
+}
 
-QString TTimberPage::ServiceClassText(int Index) {
+QString TTimberPage::ServiceClassText(int Index)
+{
     switch (Index) {
     case 0:
-        return QStringLiteral("Charakteryzuje się zawartością wilgotności w materiale odpowiadającą "
-                              "temperaturze 20 st.C i wilgotnością względną otaczającego powietrza "
-                              "przekraczającą 65% tylko przez kilka tygodni w roku.");
+        return QStringLiteral(
+            "Charakteryzuje się zawartością wilgotności w materiale odpowiadającą "
+            "temperaturze 20 st.C i wilgotnością względną otaczającego powietrza "
+            "przekraczającą 65% tylko przez kilka tygodni w roku.");
     case 1:
-        return QStringLiteral("Charakteryzuje się zawartością wilgotności w materiale odpowiadającą "
-                              "temperaturze 20 st.C i wilgotnością względną otaczającego powietrza "
-                              "przekraczającą 85% tylko przez kilka tygodni w roku.");
+        return QStringLiteral(
+            "Charakteryzuje się zawartością wilgotności w materiale odpowiadającą "
+            "temperaturze 20 st.C i wilgotnością względną otaczającego powietrza "
+            "przekraczającą 85% tylko przez kilka tygodni w roku.");
     case 2:
         return QStringLiteral("Odpowiada warunkom powodującym wilgotność drewna wyższą, niż "
                               "odpowiadającym klasie 2.\rDotyczy tylko wyjątkowych przypadków "
                               "konstrukcji.");
-    default: return {};
+    default:
+        return {};
     }
 }
 
-QString TTimberPage::DurationClassText(int Index) {
-    const QString head = QStringLiteral(
-        "Rząd wielkości skumulowanego trwania obciążenia charakterystycznego: ");
+QString TTimberPage::DurationClassText(int Index)
+{
+    const QString head =
+        QStringLiteral("Rząd wielkości skumulowanego trwania obciążenia charakterystycznego: ");
     const QString ex = QStringLiteral("\rPrzykład obciążenia : ");
     switch (Index) {
-    case 0: return head + QStringLiteral("więcej niż 10 lat.") + ex + QStringLiteral("ciężar własny.");
+    case 0:
+        return head + QStringLiteral("więcej niż 10 lat.") + ex + QStringLiteral("ciężar własny.");
     case 1:
         return head + QStringLiteral("6 miesięcy do 10 lat.") + ex +
                QStringLiteral("obciążenie magazynu.");
@@ -76,26 +87,31 @@ QString TTimberPage::DurationClassText(int Index) {
     case 3:
         return head + QStringLiteral("mniej niż 1 tydzień.") + ex +
                QStringLiteral("wiatr, śnieg występujący przez krótki czas.");
-    case 4: return QStringLiteral("Przykład obciążenia : obciążenia na skutek awarii.");
-    default: return {};
+    case 4:
+        return QStringLiteral("Przykład obciążenia : obciążenia na skutek awarii.");
+    default:
+        return {};
     }
 }
 
-QComboBox* TTimberPage::MakeTypeCombo(const QString& Name, QWidget* Parent) {
+QComboBox* TTimberPage::MakeTypeCombo(const QString& Name, QWidget* Parent)
+{
     auto* c = new TTimberKindCombo(Parent);
     c->setObjectName(Name);
     c->setMinimumWidth(260);
     return c;
 }
 
-QComboBox* TTimberPage::MakeClassCombo(const QString& Name, QWidget* Parent) {
+QComboBox* TTimberPage::MakeClassCombo(const QString& Name, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
     c->setMinimumWidth(90);
     return c;
 }
 
-QComboBox* TTimberPage::MakeDurationPicker(int N, QWidget* Parent) {
+QComboBox* TTimberPage::MakeDurationPicker(int N, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(DurationName(N));
     c->addItems({QStringLiteral("stałe"), QStringLiteral("długotrwałe"),
@@ -104,7 +120,8 @@ QComboBox* TTimberPage::MakeDurationPicker(int N, QWidget* Parent) {
     return c;
 }
 
-QLabel* TTimberPage::MakeDescriptionLabel(const QString& Name, QWidget* Parent) {
+QLabel* TTimberPage::MakeDescriptionLabel(const QString& Name, QWidget* Parent)
+{
     auto* l = new QLabel(Parent);
     l->setObjectName(Name);
     l->setWordWrap(true);
@@ -112,7 +129,8 @@ QLabel* TTimberPage::MakeDescriptionLabel(const QString& Name, QWidget* Parent) 
     return l;
 }
 
-QWidget* TTimberPage::BuildDrewnoTab() {
+QWidget* TTimberPage::BuildDrewnoTab()
+{
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet3"));
     auto* grid = new QGridLayout(page);
@@ -128,8 +146,8 @@ QWidget* TTimberPage::BuildDrewnoTab() {
     auto* bl = new QVBoxLayout(box);
     auto* service = new QComboBox(box);
     service->setObjectName(QStringLiteral("Klasa_uzytkowania1"));
-    service->addItems({QStringLiteral("klasa 1"), QStringLiteral("klasa 2"),
-                       QStringLiteral("klasa 3")});
+    service->addItems(
+        {QStringLiteral("klasa 1"), QStringLiteral("klasa 2"), QStringLiteral("klasa 3")});
     bl->addWidget(service);
     bl->addWidget(MakeDescriptionLabel(QStringLiteral("Label46"), box));
     grid->addWidget(box, 3, 0, 1, 3);
@@ -138,7 +156,8 @@ QWidget* TTimberPage::BuildDrewnoTab() {
     return page;
 }
 
-QWidget* TTimberPage::BuildWarunkiTab() {
+QWidget* TTimberPage::BuildWarunkiTab()
+{
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TabSheet7"));
     auto* v = new QVBoxLayout(page);
@@ -146,8 +165,8 @@ QWidget* TTimberPage::BuildWarunkiTab() {
     auto* bl = new QVBoxLayout(box);
     auto* service = new QComboBox(box);
     service->setObjectName(QStringLiteral("Klasa_uzytkowania2"));
-    service->addItems({QStringLiteral("klasa 1"), QStringLiteral("klasa 2"),
-                       QStringLiteral("klasa 3")});
+    service->addItems(
+        {QStringLiteral("klasa 1"), QStringLiteral("klasa 2"), QStringLiteral("klasa 3")});
     bl->addWidget(service);
     bl->addWidget(MakeDescriptionLabel(QStringLiteral("Label155"), box));
     v->addWidget(box);
@@ -160,11 +179,13 @@ QWidget* TTimberPage::BuildWarunkiTab() {
     return page;
 }
 
-QComboBox* TTimberPage::Combo(const char* Name) const {
+QComboBox* TTimberPage::Combo(const char* Name) const
+{
     return root_.findChild<QComboBox*>(QLatin1String(Name));
 }
 
-void TTimberPage::Connect(InputBinder& Binder) {
+void TTimberPage::Connect(InputBinder& Binder)
+{
     for (const char* n : kTimberTypeCombos)
         if (QComboBox* c = Combo(n))
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
@@ -184,7 +205,8 @@ void TTimberPage::Connect(InputBinder& Binder) {
     Binder.Add(QStringLiteral("zwksz_wyt1"), {}, LUMORA_FIELD(Params.StrengthIncrease));
 }
 
-void TTimberPage::FillTimberLists() {
+void TTimberPage::FillTimberLists()
+{
     const TElementRec& e = host_.ActiveElement();
     std::vector<std::string> kinds;
     timber_.FillTimberKinds(kinds, true);
@@ -207,27 +229,31 @@ void TTimberPage::FillTimberLists() {
     }
 }
 
-void TTimberPage::UpdateTimberEdits() {
+void TTimberPage::UpdateTimberEdits()
+{
     const TKlasaDrewna rec = timber_.getTimber03150(host_.ActiveElement().Params.TimberClass.Get());
     const bool solid = rec.typ < 2;
     for (TTimberEdit* e : root_.findChildren<TTimberEdit*>()) e->SetDrewnoLite(solid);
 }
 
-void TTimberPage::ShowServiceDescriptions() {
+void TTimberPage::ShowServiceDescriptions()
+{
     QString t = ServiceClassText(host_.ActiveElement().Params.ServiceClass);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const char* n : kServiceLabels)
         if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) l->setText(t);
 }
 
-void TTimberPage::ShowDurationDescriptions() {
+void TTimberPage::ShowDurationDescriptions()
+{
     QString t = DurationClassText(host_.ActiveElement().Params.LoadDurationClass);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     for (const char* n : kDurationLabels)
         if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) l->setText(t);
 }
 
-void TTimberPage::Fill() {
+void TTimberPage::Fill()
+{
     FillTimberLists();
     const TElementRec& e = host_.ActiveElement();
     for (const char* n : kServiceCombos)
@@ -240,7 +266,8 @@ void TTimberPage::Fill() {
     UpdateTimberEdits();
 }
 
-void TTimberPage::TypeChanged(QComboBox* Changed) {
+void TTimberPage::TypeChanged(QComboBox* Changed)
+{
     if (host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const int index = Changed->currentIndex();
@@ -275,7 +302,8 @@ void TTimberPage::TypeChanged(QComboBox* Changed) {
     host_.Recalculate();
 }
 
-void TTimberPage::ClassChanged(QComboBox* Changed) {
+void TTimberPage::ClassChanged(QComboBox* Changed)
+{
     if (host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const QString text = Changed->currentText();
@@ -291,7 +319,8 @@ void TTimberPage::ClassChanged(QComboBox* Changed) {
     host_.Recalculate();
 }
 
-void TTimberPage::ServiceClassChanged(QComboBox* Changed) {
+void TTimberPage::ServiceClassChanged(QComboBox* Changed)
+{
     if (host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const int index = Changed->currentIndex();
@@ -304,7 +333,8 @@ void TTimberPage::ServiceClassChanged(QComboBox* Changed) {
     host_.Recalculate();
 }
 
-void TTimberPage::DurationChanged(QComboBox* Changed) {
+void TTimberPage::DurationChanged(QComboBox* Changed)
+{
     if (host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const int index = Changed->currentIndex();

@@ -1,14 +1,16 @@
 #include "drawing/kinds/BeamDrawing.h"
 
+#include <cmath>
+#include <string>
+
+#include "model/text/NumberFormat.h"
+
 #include "analysis/statics/ContinuousBeam.h"
 #include "analysis/statics/LoadScheme.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/kinds/BeamDiagrams.h"
-#include "model/text/NumberFormat.h"
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -16,10 +18,11 @@ bool PositiveFinite(double V) { return std::isfinite(V) && V > 0; }
 
 } // namespace
 
-bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, double H, double T, double& Scale,
-                       int& X0, int& Depth, const TCommonColors& TimberColors) {
-    if (SchemeIndex < 0 || SchemeIndex > 4 || !PositiveFinite(Leff) || !PositiveFinite(H) || !std::isfinite(T) ||
-        T < 0)
+bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, double H, double T,
+                       double& Scale, int& X0, int& Depth, const TCommonColors& TimberColors)
+{
+    if (SchemeIndex < 0 || SchemeIndex > 4 || !PositiveFinite(Leff) || !PositiveFinite(H) ||
+        !std::isfinite(T) || T < 0)
         return false;
     const int n = SchemeIndex + 1;
     const double span = 100 * Leff, ltot = span * n;
@@ -27,8 +30,7 @@ bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, doub
     const double usableW = Size.Cx - 2 * th - 10;
     const double usableH = Size.Cy - (U(C, 12) + 2 * th + 10);
     const double S = std::min(usableH / (H + T), usableW / (ltot + 2 * T));
-    if (!PositiveFinite(S))
-        return false;
+    if (!PositiveFinite(S)) return false;
     Scale = S;
     const int e = Size.Cx / 2, u = Size.Cy / 2;
     auto x = [&](double s) { return e + DeviceCoord(S * s); };
@@ -68,14 +70,17 @@ bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, doub
     return true;
 }
 
-void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& Params, const TEnvelope& E, bool ShowMo,
-                bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU, bool ShowR, const TCommonColors& Colors) {
+void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& Params, const TEnvelope& E,
+                bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU, bool ShowR,
+                const TCommonColors& Colors)
+{
     const TParametryObliczen P = Params;
     double scale = 0;
     int x0 = 0, depth = 0;
     const int scheme = P.BeamScheme;
     const double leff = P.EffectiveSpan;
-    if (PaintBelkaSchemat(C, Size, scheme, leff, P.Height, P.SupportWidth, scale, x0, depth, Colors)) {
+    if (PaintBelkaSchemat(C, Size, scheme, leff, P.Height, P.SupportWidth, scale, x0, depth,
+                          Colors)) {
         TBeamPointList points;
         TSpanList spans;
         bool model = true;
@@ -87,21 +92,22 @@ void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& Params, const T
         }
         if (model) {
             double mRef = 0, vRef = 0;
-            RysujObwiednie(C, Size, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR, 2, points, E, spans, scale, mRef,
-                           vRef, x0, 0, depth, Size.Cy / 2 - C.TextHeight("Ź"), false, Colors);
+            RysujObwiednie(C, Size, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR, 2, points, E,
+                           spans, scale, mRef, vRef, x0, 0, depth, Size.Cy / 2 - C.TextHeight("Ź"),
+                           false, Colors);
         }
     }
     PaintLegenda(C, 10, 1, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR, Colors);
 }
 
-void PaintBelkaWMF(Picture& Metafile, const TParametryObliczen& P, const TEnvelope& E, double W, double H,
-                   bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU, bool ShowR,
-                   const TCommonColors& Colors) {
+void PaintBelkaWMF(Picture& Metafile, const TParametryObliczen& P, const TEnvelope& E, double W,
+                   double H, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU,
+                   bool ShowR, const TCommonColors& Colors)
+{
     Metafile = MakeMetafileFormPicture(W, H);
-    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
-        return;
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0) return;
     PictureCanvas canvas(Metafile);
     SetMetafileFormState(canvas);
-    PaintBelka(canvas, {Metafile.Width(), Metafile.Height()}, P, E, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR,
-               Colors);
+    PaintBelka(canvas, {Metafile.Width(), Metafile.Height()}, P, E, ShowMo, ShowMk, ShowMkd, ShowV,
+               ShowU, ShowR, Colors);
 }

@@ -1,16 +1,17 @@
 #include "drawing/kinds/ColumnDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "model/text/NumberFormat.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/FormattedText.h"
 #include "drawing/Picture.h"
 #include "drawing/kinds/SectionDrawing.h"
-#include "model/text/NumberFormat.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 namespace {
 
@@ -21,7 +22,8 @@ const double kTan30 = std::tan(kPi / 6);
 // More plates than any column of the input's range can have (100 m at 10 cm).
 constexpr int kMaxPlates = 1001;
 
-void Line(Canvas& C, TPoint A, TPoint B) {
+void Line(Canvas& C, TPoint A, TPoint B)
+{
     C.MoveTo(A.X, A.Y);
     C.LineTo(B.X, B.Y);
 }
@@ -32,22 +34,28 @@ struct TAxo {
     int X0 = 0;
     int Y0 = 0;
 
-    TPoint A(double u, double v) const {
-        return {X0 + DeviceCoord(S * (kCos30 * u - kCos30 * v)), Y0 + DeviceCoord(S * (kSin30 * u + kSin30 * v))};
+    TPoint A(double u, double v) const
+    {
+        return {X0 + DeviceCoord(S * (kCos30 * u - kCos30 * v)),
+                Y0 + DeviceCoord(S * (kSin30 * u + kSin30 * v))};
     }
     TPoint Down(TPoint P, double z) const { return {P.X, P.Y + DeviceCoord(S * z)}; }
     TPoint A(double u, double v, double z) const { return Down(A(u, v), z); }
 };
 
 // A member [ua, ub] × [va, vb] from depth z0 down by Len: top, right and front faces.
-void Box(Canvas& C, const TAxo& M, double ua, double ub, double va, double vb, double z0, double Len) {
-    const TPoint t1 = M.A(ua, va, z0), t2 = M.A(ub, va, z0), t3 = M.A(ub, vb, z0), t4 = M.A(ua, vb, z0);
+void Box(Canvas& C, const TAxo& M, double ua, double ub, double va, double vb, double z0,
+         double Len)
+{
+    const TPoint t1 = M.A(ua, va, z0), t2 = M.A(ub, va, z0), t3 = M.A(ub, vb, z0),
+                 t4 = M.A(ua, vb, z0);
     C.Polygon({t1, t2, t3, t4});
     C.Polygon({t3, t2, M.Down(t2, Len), M.Down(t3, Len)});
     C.Polygon({t4, t3, M.Down(t3, Len), M.Down(t4, Len)});
 }
 
-void Cylinder(Canvas& C, const TAxo& M, double h, double L) {
+void Cylinder(Canvas& C, const TAxo& M, double h, double L)
+{
     const double r = h / 2;
     const TPoint centre = M.A(r, r);
     std::vector<TPoint> top, silhouette;
@@ -61,7 +69,8 @@ void Cylinder(Canvas& C, const TAxo& M, double h, double L) {
     C.Polygon(top);
 }
 
-void HalfCylinder(Canvas& C, const TAxo& M, double h, double L) {
+void HalfCylinder(Canvas& C, const TAxo& M, double h, double L)
+{
     const double r = h / 2;
     std::vector<TPoint> pts;
     for (int j = 0; j <= 19; ++j) {
@@ -69,8 +78,7 @@ void HalfCylinder(Canvas& C, const TAxo& M, double h, double L) {
         pts.push_back(M.A(r + r * std::cos(f), r + r * std::sin(f)));
     }
     std::vector<TPoint> foot;
-    for (const TPoint& p : pts)
-        foot.push_back(M.Down(p, L));
+    for (const TPoint& p : pts) foot.push_back(M.Down(p, L));
     C.Polygon(foot);
     const TColor pen0 = C.Pen().Color;
     C.Pen().Style = TPenStyle::psClear;
@@ -88,31 +96,28 @@ void HalfCylinder(Canvas& C, const TAxo& M, double h, double L) {
     C.Polygon(pts);
 }
 
-void ChamferedCylinder(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double c, double L) {
+void ChamferedCylinder(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double c, double L)
+{
     const double r = h / 2;
     const double phi = std::acos(std::clamp((r - c) / r, -1.0, 1.0));
     const double phi2 = Shape == 10 ? phi : 0.0;
     std::vector<double> theta(15);
-    for (int k = 0; k <= 14; ++k)
-        theta[k] = phi + (kPi - phi - phi2) * k / 14;
+    for (int k = 0; k <= 14; ++k) theta[k] = phi + (kPi - phi - phi2) * k / 14;
     std::vector<TPoint> t(30);
     for (int k = 0; k <= 14; ++k)
         t[k] = M.A(r + r * std::sin(theta[k]), r - r * std::cos(theta[k]));
     for (int k = 15; k <= 29; ++k)
         t[k] = M.A(r - r * std::sin(theta[29 - k]), r - r * std::cos(theta[29 - k]));
     std::vector<TPoint> foot;
-    for (const TPoint& p : t)
-        foot.push_back(M.Down(p, L));
+    for (const TPoint& p : t) foot.push_back(M.Down(p, L));
     C.Polygon(foot);
     const TColor pen0 = C.Pen().Color;
     C.Pen().Style = TPenStyle::psClear;
     TPoint right = M.A(0, 0), left = M.A(0, 0);
     for (int k = 0; k <= 28; ++k) {
         C.Polygon({t[k], t[k + 1], M.Down(t[k + 1], L), M.Down(t[k], L)});
-        if (t[k].X > right.X)
-            right = t[k];
-        if (t[k + 1].X < left.X)
-            left = t[k + 1];
+        if (t[k].X > right.X) right = t[k];
+        if (t[k + 1].X < left.X) left = t[k + 1];
     }
     C.Pen().Style = TPenStyle::psSolid;
     C.Pen().Color = pen0;
@@ -133,11 +138,14 @@ struct TExtent {
     double Utot, Vtot, Uc, Vc;
 };
 
-TExtent ShapeExtent(std::uint8_t Shape, double h, double b, double a, double h1, double b1, double h3,
-                    double b3, double e) {
+TExtent ShapeExtent(std::uint8_t Shape, double h, double b, double a, double h1, double b1,
+                    double h3, double b3, double e)
+{
     switch (Shape) {
-    case 2: return {2.5 * b, h, 1.25 * b, h / 2};
-    case 3: return {2 * b + a, h, b + a / 2, h / 2};
+    case 2:
+        return {2.5 * b, h, 1.25 * b, h / 2};
+    case 3:
+        return {2 * b + a, h, b + a / 2, h / 2};
     case 4: {
         const double B = std::max(b, b1);
         return {B, h1 + h, B / 2, h1 + h / 2 - e};
@@ -150,19 +158,23 @@ TExtent ShapeExtent(std::uint8_t Shape, double h, double b, double a, double h1,
         const double Mx = std::max(b1, b3);
         return {2 * Mx + b, h, Mx + b / 2, h / 2 - e};
     }
-    case 7: case 8: case 9: case 10: return {h, h, h / 2, h / 2};
-    default: return {b, h, b / 2, h / 2};
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        return {h, h, h / 2, h / 2};
+    default:
+        return {b, h, b / 2, h / 2};
     }
 }
 
 void BattenPlates(Canvas& C, const TAxo& M, double h, double b, double a, double L, double l1,
-                  const TCommonColors& Colors) {
-    if (!(l1 > 0))
-        return;
+                  const TCommonColors& Colors)
+{
+    if (!(l1 > 0)) return;
     l1 = std::clamp(l1, 10.0, 1000.0);
     const int n = int(std::min<double>(std::trunc(L / l1) + 1, kMaxPlates));
-    if (n < 1)
-        return;
+    if (n < 1) return;
     const double e0 = (L - (n - 1) * l1) / 2;
     const double len = h - 1;
     C.Brush().SetColor(clWhite);
@@ -175,10 +187,14 @@ void BattenPlates(Canvas& C, const TAxo& M, double h, double b, double a, double
     C.Brush().SetColor(Colors[csDWypelnienie]);
 }
 
-void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, double a, double h1, double b1,
-             double h3, double b3, double c, double L, double l1, const TCommonColors& Colors) {
+void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, double a, double h1,
+             double b1, double h3, double b3, double c, double L, double l1,
+             const TCommonColors& Colors)
+{
     switch (Shape) {
-    case 1: Box(C, M, 0, b, 0, h, 0, L); break;
+    case 1:
+        Box(C, M, 0, b, 0, h, 0, L);
+        break;
     case 2:
         Box(C, M, 0, b, 0, h, 0, L);
         Box(C, M, 1.5 * b, 2.5 * b, 0, h, 0, L);
@@ -210,15 +226,24 @@ void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, d
         Box(C, M, Mx + b, Mx + b + b3, h - h3, h, 0, L);
         break;
     }
-    case 7: Cylinder(C, M, h, L); break;
-    case 8: HalfCylinder(C, M, h, L); break;
-    case 9: case 10: ChamferedCylinder(C, M, Shape, h, c, L); break;
-    default: break;
+    case 7:
+        Cylinder(C, M, h, L);
+        break;
+    case 8:
+        HalfCylinder(C, M, h, L);
+        break;
+    case 9:
+    case 10:
+        ChamferedCylinder(C, M, Shape, h, c, L);
+        break;
+    default:
+        break;
     }
 }
 
-void Fasteners(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, double h1, double b1, double h3,
-               double b3) {
+void Fasteners(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, double h1,
+               double b1, double h3, double b3)
+{
     switch (Shape) {
     case 4: {
         const double B = std::max(b, b1);
@@ -235,23 +260,23 @@ void Fasteners(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b,
     case 6: {
         const double Mx = std::max(b1, b3);
         double w = 0.3 * b;
-        if (w > b3)
-            w = 0.75 * b3;
-        if (w > b1)
-            w = 0.75 * b1;
+        if (w > b3) w = 0.75 * b3;
+        if (w > b1) w = 0.75 * b1;
         for (const double v : {h1 / 2, h - h3 / 2}) {
             Line(C, M.A(Mx - w, v), M.A(Mx + w, v));
             Line(C, M.A(Mx + b - w, v), M.A(Mx + b + w, v));
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
 } // namespace
 
-void PaintSilaOsiowa(Canvas& C, int X, int Y, double N, double Factor, TColor Color) {
+void PaintSilaOsiowa(Canvas& C, int X, int Y, double N, double Factor, TColor Color)
+{
     C.Pen().Color = Color;
     C.Brush().SetColor(Color);
     C.Font().Color = Color;
@@ -271,9 +296,9 @@ void PaintSilaOsiowa(Canvas& C, int X, int Y, double N, double Factor, TColor Co
     DrawFormattedTextRotated(C, X - u2 - C.TextHeight(text) - U(C, 1), Y - u12 - t, text, r);
 }
 
-void PaintMoment(Canvas& C, TPoint Centre, TColor Color, double M, bool InPlaneZ) {
-    if (!std::isfinite(M))
-        return;
+void PaintMoment(Canvas& C, TPoint Centre, TColor Color, double M, bool InPlaneZ)
+{
+    if (!std::isfinite(M)) return;
     const TPoint O{Centre.X, Centre.Y - U(C, 1)};
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
@@ -327,24 +352,24 @@ void PaintMoment(Canvas& C, TPoint Centre, TColor Color, double M, bool InPlaneZ
     C.Pen().Width = U(C, 1);
 }
 
-void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, double b, double a, double h_1,
-                       double b_1, double h_3, double b_3, double e_c, double c, bool ShowDims, double L,
-                       double l_1, double N, double M_y, double M_z, int XOff, const std::string& CaptionY,
-                       const std::string& CaptionZ, const TCommonColors& Colors) {
-    if (!(h > 0) || !(b > 0))
-        return;
+void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, double b, double a,
+                       double h_1, double b_1, double h_3, double b_3, double e_c, double c,
+                       bool ShowDims, double L, double l_1, double N, double M_y, double M_z,
+                       int XOff, const std::string& CaptionY, const std::string& CaptionZ,
+                       const TCommonColors& Colors)
+{
+    if (!(h > 0) || !(b > 0)) return;
     for (const double v : {h, b, a, h_1, b_1, h_3, b_3, e_c, c, L, l_1, N, M_y, M_z})
-        if (!std::isfinite(v))
-            return;
+        if (!std::isfinite(v)) return;
     const double e = 100 * e_c;
     const TExtent x = ShapeExtent(Shape, h, b, a, h_1, b_1, h_3, b_3, e);
     Size.Cy -= U(C, 10);
     const double objW = kCos30 * (x.Utot + x.Vtot);
     const double objH = kSin30 * (x.Utot + x.Vtot) + L;
     TAxo M;
-    FitDrawing(C, Size, ShowDims, objW, objH, false, false, false, ShowDims, false, false, M.S, M.X0, M.Y0);
-    if (!std::isfinite(M.S) || M.S <= 0)
-        return;
+    FitDrawing(C, Size, ShowDims, objW, objH, false, false, false, ShowDims, false, false, M.S,
+               M.X0, M.Y0);
+    if (!std::isfinite(M.S) || M.S <= 0) return;
     M.X0 += RoundI(kCos30 * M.S * x.Vtot) + XOff;
     M.Y0 += U(C, 40);
 
@@ -386,31 +411,32 @@ void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, doub
     if (ShowDims) {
         const int xd = rightCorner.X + U(C, 25);
         TRect r;
-        RysujWymiarPionowy(C, {xd, topCentre.Y}, {xd, topCentre.Y + DeviceCoord(M.S * L)}, FormatFloat("0", L),
-                           'C', r);
+        RysujWymiarPionowy(C, {xd, topCentre.Y}, {xd, topCentre.Y + DeviceCoord(M.S * L)},
+                           FormatFloat("0", L), 'C', r);
     }
 }
 
-void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiObliczen Results, bool, bool,
-               const TCommonColors& Colors) {
+void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiObliczen Results,
+               bool, bool, const TCommonColors& Colors)
+{
     const TParametryObliczen& p = ElementParams;
     const int wl = Div(Size.Cx, 3);
-    PaintAksonometria(C, {Size.Cx - wl, Size.Cy}, p.SectionShape, p.Height, p.Width, p.PackingThickness,
-                      p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2, p.FlatCut, true,
-                      100 * p.Span, p.PackingSpacing, p.Nc, p.My, p.Mz, wl, "y", "z", Colors);
+    PaintAksonometria(C, {Size.Cx - wl, Size.Cy}, p.SectionShape, p.Height, p.Width,
+                      p.PackingThickness, p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth,
+                      Results.OffsetA2, p.FlatCut, true, 100 * p.Span, p.PackingSpacing, p.Nc, p.My,
+                      p.Mz, wl, "y", "z", Colors);
     // The section needs a size to be drawn, whatever its shape.
-    if (!(p.Height > 0) || !(p.Width > 0))
-        return;
-    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, p.Height, p.Width, p.PackingThickness, p.UpperHeight,
-                  p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2, p.FlatCut, true, 0, "y", "z",
-                  {Colors[csDKontur], Colors[csDWypelnienie]});
+    if (!(p.Height > 0) || !(p.Width > 0)) return;
+    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, p.Height, p.Width, p.PackingThickness,
+                  p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2,
+                  p.FlatCut, true, 0, "y", "z", {Colors[csDKontur], Colors[csDWypelnienie]});
 }
 
-void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H, bool Flag1,
-                  bool Flag2, const TCommonColors& Colors) {
+void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H,
+                  bool Flag1, bool Flag2, const TCommonColors& Colors)
+{
     Metafile = MakeMetafileFormPicture(W, H);
-    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
-        return;
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0) return;
     PictureCanvas c(Metafile);
     SetMetafileFormState(c);
     PaintSlup(c, {Metafile.Width(), Metafile.Height()}, P, R, Flag1, Flag2, Colors);

@@ -10,12 +10,14 @@
 //   Picture clip = ElementClipboardPicture(element, result, envelope, opt);
 //   Picture page = ElementPrintPicture(element, result, envelope, layout, opt);
 
+#include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/statics/StaticsTypes.h"
+
 #include "drawing/Canvas.h"
 #include "drawing/CommonColors.h"
 #include "drawing/Picture.h"
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/statics/StaticsTypes.h"
-#include "model/record/ElementRec.h"
 
 // The drawing menu's options at the moment of drawing, for every use alike.
 struct TDrawingOptions {
@@ -44,8 +46,8 @@ bool PrintDrawingSize(int Kind, const TDrawingLayout& Layout, TDrawingSizeCm& Si
 TDrawingSizeCm DefaultLayoutPair(int Pair);
 
 // The metafile form of kind 0.
-void PaintPrzekrojWMF(Picture& Metafile, const TParametryObliczen& P, const TWynikiObliczen& R, double W,
-                      double H, bool Unused, bool ShowProps, const TCommonColors& Colors);
+void PaintPrzekrojWMF(Picture& Metafile, const TParametryObliczen& P, const TWynikiObliczen& R,
+                      double W, double H, bool Unused, bool ShowProps, const TCommonColors& Colors);
 
 // The kind's screen routine on Canvas of Size.
 void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWynikiObliczen& Result,
@@ -57,10 +59,12 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
 // The drawing pane's paint: the background, and the element only while continuous
 // recalculation is on.
 void PaintDrawingPane(Canvas& C, TSize Size, bool Calculate, const TElementRec& Element,
-                      const TWynikiObliczen& Result, const TEnvelope& Envelope, const TDrawingOptions& Options);
+                      const TWynikiObliczen& Result, const TEnvelope& Envelope,
+                      const TDrawingOptions& Options);
 
 // The metafile forms at their clipboard size and at their printed size.
 Picture ElementClipboardPicture(const TElementRec& Element, const TWynikiObliczen& Result,
                                 const TEnvelope& Envelope, const TDrawingOptions& Options);
-Picture ElementPrintPicture(const TElementRec& Element, const TWynikiObliczen& Result, const TEnvelope& Envelope,
-                            const TDrawingLayout& Layout, const TDrawingOptions& Options);
+Picture ElementPrintPicture(const TElementRec& Element, const TWynikiObliczen& Result,
+                            const TEnvelope& Envelope, const TDrawingLayout& Layout,
+                            const TDrawingOptions& Options);

@@ -1,12 +1,12 @@
 #include "drawing/kinds/ExplanatoryPictures.h"
 
+#include <string_view>
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/FormattedText.h"
 #include "drawing/Picture.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/SectionDrawing.h"
-
-#include <string_view>
 
 namespace {
 
@@ -16,13 +16,14 @@ struct TInk {
     TColor Accent; // forces and supports
 };
 
-TInk InkOf(TColor Fill, bool Grayed) {
+TInk InkOf(TColor Fill, bool Grayed)
+{
     return Grayed ? TInk{clGrayText, clBtnFace, clGrayText} : TInk{clBlack, Fill, clMaroon};
 }
 
-int ShapeOf(std::string_view Name, std::string_view Prefix) {
-    if (Name.substr(0, Prefix.size()) != Prefix)
-        return 0;
+int ShapeOf(std::string_view Name, std::string_view Prefix)
+{
+    if (Name.substr(0, Prefix.size()) != Prefix) return 0;
     const std::string_view n = Name.substr(Prefix.size());
     if (n == "1") return 1;
     if (n == "2") return 2;
@@ -37,51 +38,59 @@ int ShapeOf(std::string_view Name, std::string_view Prefix) {
     return 0;
 }
 
-int LoadLevelOf(std::string_view Name, bool& Channel) {
+int LoadLevelOf(std::string_view Name, bool& Channel)
+{
     constexpr std::string_view p = "POLOZENIE_OBC_";
-    if (Name.substr(0, p.size()) != p)
-        return -1;
+    if (Name.substr(0, p.size()) != p) return -1;
     std::string_view n = Name.substr(p.size());
     Channel = !n.empty() && n[0] == 'C';
-    if (Channel)
-        n.remove_prefix(1);
+    if (Channel) n.remove_prefix(1);
     if (n == "0") return 0;
     if (n == "1") return 1;
     if (n == "2") return 2;
     return -1;
 }
 
-void Line(Canvas& C, int X1, int Y1, int X2, int Y2) {
+void Line(Canvas& C, int X1, int Y1, int X2, int Y2)
+{
     C.MoveTo(X1, Y1);
     C.LineTo(X2, Y2);
 }
 
 // A load arrow pointing down to (X, Y).
-void ArrowDown(Canvas& C, int X, int Y, int Len) {
+void ArrowDown(Canvas& C, int X, int Y, int Len)
+{
     Line(C, X, Y - Len, X, Y);
     C.Polygon({{X, Y}, {X - 4, Y - 8}, {X + 4, Y - 8}});
 }
 
-void Label(Canvas& C, int X, int Y, const std::string& Markup) {
+void Label(Canvas& C, int X, int Y, const std::string& Markup)
+{
     TRect r;
     DrawFormattedText(C, X, Y, Markup, r);
 }
 
 // The icon: the shape recorded large, played back small.
-void ShapeIcon(Canvas& C, int Shape, const TInk& Ink, TSize Size) {
+void ShapeIcon(Canvas& C, int Shape, const TInk& Ink, TSize Size)
+{
     Picture pic;
     pic.SetSize(MulDiv(120, 2540, 96), MulDiv(120, 2540, 96));
     {
         PictureCanvas c(pic);
         c.Pen().Color = Ink.Line;
-        RysujPrzekroj(c, {120, 120}, Shape, 20, Shape >= 7 ? 20 : Shape == 1 ? 12 : 8, 5, 5, 16, 5, 16, 0,
-                      Shape >= 9 ? 4 : 0, false, 0, " ", " ", {Ink.Line, Ink.Fill});
+        RysujPrzekroj(c, {120, 120}, Shape, 20,
+                      Shape >= 7   ? 20
+                      : Shape == 1 ? 12
+                                   : 8,
+                      5, 5, 16, 5, 16, 0, Shape >= 9 ? 4 : 0, false, 0, " ", " ",
+                      {Ink.Line, Ink.Fill});
     }
     pic.PlayOnto(C, {0, 0, Size.Cx, Size.Cy});
 }
 
 // Elevation of a beam end notched at the bottom (Tension) or at the top over its support.
-void NotchPicture(Canvas& C, bool Tension, const TInk& Ink) {
+void NotchPicture(Canvas& C, bool Tension, const TInk& Ink)
+{
     C.Pen().Color = Ink.Line;
     C.Brush().SetColor(Ink.Fill);
     if (Tension)
@@ -115,7 +124,8 @@ void NotchPicture(Canvas& C, bool Tension, const TInk& Ink) {
 
 // Compression across the grain: a member loaded over a length l at a from its end; oblique:
 // a cut face at the angle α to the grain.
-void BearingPicture(Canvas& C, bool Oblique, const TInk& Ink) {
+void BearingPicture(Canvas& C, bool Oblique, const TInk& Ink)
+{
     C.Pen().Color = Ink.Line;
     C.Font().Color = Ink.Line;
     C.Brush().SetColor(Ink.Fill);
@@ -126,8 +136,7 @@ void BearingPicture(Canvas& C, bool Oblique, const TInk& Ink) {
         C.Rectangle(40, 40, 80, 50);
         C.Rectangle(110, 40, 150, 50);
         C.Pen().Color = Ink.Accent;
-        for (int x : {50, 60, 70, 120, 130, 140})
-            ArrowDown(C, x, 38, 18);
+        for (int x : {50, 60, 70, 120, 130, 140}) ArrowDown(C, x, 38, 18);
         C.Brush().SetStyle(TBrushStyle::bsClear);
         C.Pen().Color = Ink.Line;
         RysujWymiarPoziomy(C, {10, 105}, {40, 105}, "", 'A', r);
@@ -150,7 +159,8 @@ void BearingPicture(Canvas& C, bool Oblique, const TInk& Ink) {
 }
 
 // Level of the load on a section: on its top, on its axis, on its bottom.
-void LoadLevelPicture(Canvas& C, int Level, bool Channel, const TInk& Ink) {
+void LoadLevelPicture(Canvas& C, int Level, bool Channel, const TInk& Ink)
+{
     C.Pen().Color = Ink.Line;
     C.Brush().SetColor(Ink.Fill);
     C.Rectangle(8, 6, 22, 30);
@@ -170,25 +180,21 @@ void LoadLevelPicture(Canvas& C, int Level, bool Channel, const TInk& Ink) {
 
 } // namespace
 
-TSize ExplanatoryPictureSize(const std::string& Name) {
-    if (ShapeOf(Name, "PRZEKROJ_TYPE"))
-        return {200, 170};
-    if (ShapeOf(Name, "D"))
-        return {26, 26};
-    if (Name == "BELKA_PODP1" || Name == "BELKA_PODP2")
-        return {190, 120};
-    if (Name == "SC_90" || Name == "SC_ALFA")
-        return {180, 140};
+TSize ExplanatoryPictureSize(const std::string& Name)
+{
+    if (ShapeOf(Name, "PRZEKROJ_TYPE")) return {200, 170};
+    if (ShapeOf(Name, "D")) return {26, 26};
+    if (Name == "BELKA_PODP1" || Name == "BELKA_PODP2") return {190, 120};
+    if (Name == "SC_90" || Name == "SC_ALFA") return {180, 140};
     bool channel = false;
-    if (LoadLevelOf(Name, channel) >= 0)
-        return {30, 36};
+    if (LoadLevelOf(Name, channel) >= 0) return {30, 36};
     return {};
 }
 
-bool DrawExplanatoryPicture(Canvas& C, const std::string& Name, TColor Fill, bool Grayed) {
+bool DrawExplanatoryPicture(Canvas& C, const std::string& Name, TColor Fill, bool Grayed)
+{
     const TSize size = ExplanatoryPictureSize(Name);
-    if (size.Cx == 0)
-        return false;
+    if (size.Cx == 0) return false;
     const TInk ink = InkOf(Fill, Grayed);
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     if (const int shape = ShapeOf(Name, "PRZEKROJ_TYPE")) {
@@ -211,10 +217,10 @@ bool DrawExplanatoryPicture(Canvas& C, const std::string& Name, TColor Fill, boo
     return true;
 }
 
-QImage ExplanatoryPicture(const std::string& Name, TColor Fill, bool Grayed, TColor Background) {
+QImage ExplanatoryPicture(const std::string& Name, TColor Fill, bool Grayed, TColor Background)
+{
     const TSize size = ExplanatoryPictureSize(Name);
-    if (size.Cx == 0)
-        return {};
+    if (size.Cx == 0) return {};
     QImage img(size.Cx, size.Cy, QImage::Format_RGB32);
     img.fill(ToQColor(Background));
     QPainter painter(&img);

@@ -7,11 +7,11 @@
 // Timber areas take the fill colour; a greyed picture draws its lines in clGrayText and
 // its areas in clBtnFace, as a disabled choice shows.
 
-#include "drawing/Canvas.h"
+#include <string>
 
 #include <QImage>
 
-#include <string>
+#include "drawing/Canvas.h"
 
 // The picture's size in pixels; (0, 0) for a name that is not one of them.
 TSize ExplanatoryPictureSize(const std::string& Name);

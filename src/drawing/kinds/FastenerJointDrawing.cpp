@@ -1,15 +1,16 @@
 #include "drawing/kinds/FastenerJointDrawing.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-#include "drawing/Picture.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <vector>
+
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/Picture.h"
 
 namespace {
 
@@ -26,23 +27,26 @@ struct TFastenerFrame {
     TPoint Start;
     double D, L, Angle, Scale;
 
-    TPoint Map(const TFP& P) const {
+    TPoint Map(const TFP& P) const
+    {
         const double along = (P.FromEnd ? L : 0.0) + P.Along * D;
-        const TPoint raw{Start.X + DeviceCoord(Scale * P.Across * D), Start.Y + DeviceCoord(Scale * along)};
+        const TPoint raw{Start.X + DeviceCoord(Scale * P.Across * D),
+                         Start.Y + DeviceCoord(Scale * along)};
         TPoint out;
         RotatePoint(Start, raw, out, Angle * kDegToRad);
         return out;
     }
-    void Poly(Canvas& C, std::initializer_list<TFP> Pts, bool Mirror = false) const {
+    void Poly(Canvas& C, std::initializer_list<TFP> Pts, bool Mirror = false) const
+    {
         std::vector<TPoint> v;
         for (TFP p : Pts) {
-            if (Mirror)
-                p = {-p.Along, p.Across, true};
+            if (Mirror) p = {-p.Along, p.Across, true};
             v.push_back(Map(p));
         }
         C.Polygon(v);
     }
-    void Seg(Canvas& C, TFP A, TFP B, bool Mirror = false) const {
+    void Seg(Canvas& C, TFP A, TFP B, bool Mirror = false) const
+    {
         if (Mirror) {
             A = {-A.Along, A.Across, true};
             B = {-B.Along, B.Across, true};
@@ -54,21 +58,35 @@ struct TFastenerFrame {
 };
 
 // Washer and hexagon head (or, mirrored to the far end, washer and nut).
-void HeadAndWasher(Canvas& C, const TFastenerFrame& F, bool Mirror) {
+void HeadAndWasher(Canvas& C, const TFastenerFrame& F, bool Mirror)
+{
     F.Poly(C, {{0, 1}, {-0.188, 1}, {-0.188, -1}, {0, -1}}, Mirror);
     F.Poly(C,
-           {{-1.167, 0.338}, {-1.067, 0.437}, {-0.287, 0.437}, {-0.188, 0.338}, {-0.188, -0.338},
-            {-0.287, -0.437}, {-1.067, -0.437}, {-1.167, -0.338}},
+           {{-1.167, 0.338},
+            {-1.067, 0.437},
+            {-0.287, 0.437},
+            {-0.188, 0.338},
+            {-0.188, -0.338},
+            {-0.287, -0.437},
+            {-1.067, -0.437},
+            {-1.167, -0.338}},
            Mirror);
     for (const double s : {1.0, -1.0})
         F.Poly(C,
-               {{-1.167, s * 0.775}, {-1.067, s * 0.875}, {-0.287, s * 0.875}, {-0.188, s * 0.775},
-                {-0.188, s * 0.338}, {-0.287, s * 0.437}, {-1.067, s * 0.437}, {-1.167, s * 0.338}},
+               {{-1.167, s * 0.775},
+                {-1.067, s * 0.875},
+                {-0.287, s * 0.875},
+                {-0.188, s * 0.775},
+                {-0.188, s * 0.338},
+                {-0.287, s * 0.437},
+                {-1.067, s * 0.437},
+                {-1.167, s * 0.338}},
                Mirror);
     F.Seg(C, {-1.167, -0.437}, {-1.167, 0.437}, Mirror);
 }
 
-bool FastenerArgsValid(double d, double L, double Angle, double Scale) {
+bool FastenerArgsValid(double d, double L, double Angle, double Scale)
+{
     return std::isfinite(d) && std::isfinite(L) && std::isfinite(Angle) && std::isfinite(Scale);
 }
 
@@ -80,13 +98,15 @@ struct TJoint {
 
     TPoint P(double x, double y) const { return Fit.P(y, x); }
 
-    void Rect(double x1, double y1, double x2, double y2, bool Steel) {
+    void Rect(double x1, double y1, double x2, double y2, bool Steel)
+    {
         C.Brush().SetColor(Colors[Steel ? csWypelnienie : csDWypelnienie]);
         C.Polygon({P(x1, y1), P(x2, y1), P(x2, y2), P(x1, y2)});
     }
     // The edge A–B wiped in the background colour, then dashed from Over1 beyond A to Over2
     // beyond B (along the edge's own direction).
-    void Break(TPoint A, TPoint B, int Over1, int Over2) {
+    void Break(TPoint A, TPoint B, int Over1, int Over2)
+    {
         const TColor pen0 = C.Pen().Color;
         C.Pen().Color = Background;
         C.MoveTo(A.X, A.Y);
@@ -104,29 +124,42 @@ struct TJoint {
         C.Pen().Width = w0;
         C.Pen().Color = pen0;
     }
-    void BreakRight(double x2, double y1, double y2) {
+    void BreakRight(double x2, double y1, double y2)
+    {
         Break(P(x2, y1), P(x2, y2), U(C, 5), U(C, 5));
     }
-    void BreakLeft(double x1, double y1, double y2) { Break(P(x1, y1), P(x1, y2), U(C, 5), U(C, 5)); }
-    void BreakH(double x1, double x2, double y, int Over1, int Over2) { Break(P(x1, y), P(x2, y), Over1, Over2); }
+    void BreakLeft(double x1, double y1, double y2)
+    {
+        Break(P(x1, y1), P(x1, y2), U(C, 5), U(C, 5));
+    }
+    void BreakH(double x1, double x2, double y, int Over1, int Over2)
+    {
+        Break(P(x1, y), P(x2, y), Over1, Over2);
+    }
 
-    void DimV(int X, double y1, double y2, double Value, char Place) {
+    void DimV(int X, double y1, double y2, double Value, char Place)
+    {
         C.Brush().SetStyle(TBrushStyle::bsClear);
         TRect r;
-        RysujWymiarPionowy(C, {X, P(0, y1).Y}, {X, P(0, y2).Y}, FormatFloat("0.0", Value), Place, r);
+        RysujWymiarPionowy(C, {X, P(0, y1).Y}, {X, P(0, y2).Y}, FormatFloat("0.0", Value), Place,
+                           r);
         C.Brush().SetStyle(TBrushStyle::bsSolid);
     }
-    void DimH(double x1, double x2, double y2, double Value, char Place) {
+    void DimH(double x1, double x2, double y2, double Value, char Place)
+    {
         C.Brush().SetStyle(TBrushStyle::bsClear);
         TRect r;
         const int y = P(0, y2).Y - U(C, 20);
-        RysujWymiarPoziomy(C, {P(x2, 0).X, y}, {P(x1, 0).X, y}, FormatFloat("0.0", Value), Place, r);
+        RysujWymiarPoziomy(C, {P(x2, 0).X, y}, {P(x1, 0).X, y}, FormatFloat("0.0", Value), Place,
+                           r);
         C.Brush().SetStyle(TBrushStyle::bsSolid);
     }
 
     // A member of the lateral joints: [x1, x2] × [y1, y2] broken on one side with its
     // thickness dimensioned U(20) inside that side.
-    void Lateral(double x1, double x2, double y1, double y2, bool Steel, bool BrokenRight, char Place) {
+    void Lateral(double x1, double x2, double y1, double y2, bool Steel, bool BrokenRight,
+                 char Place)
+    {
         Rect(x1, y1, x2, y2, Steel);
         if (BrokenRight) {
             BreakRight(x2, y1, y2);
@@ -138,8 +171,9 @@ struct TJoint {
     }
 };
 
-void DrawFastener(Canvas& C, int Kind, TPoint Start, const TCommonColors& Colors, double d, double L,
-                  double Angle, double Scale) {
+void DrawFastener(Canvas& C, int Kind, TPoint Start, const TCommonColors& Colors, double d,
+                  double L, double Angle, double Scale)
+{
     if (Kind == 1)
         RysujSrube(C, Start, Colors, d, L, Angle, Scale);
     else if (Kind == 2)
@@ -150,10 +184,10 @@ void DrawFastener(Canvas& C, int Kind, TPoint Start, const TCommonColors& Colors
 
 } // namespace
 
-void RysujSrube(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L, double Angle,
-                double Scale) {
-    if (!FastenerArgsValid(d, L, Angle, Scale))
-        return;
+void RysujSrube(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L,
+                double Angle, double Scale)
+{
+    if (!FastenerArgsValid(d, L, Angle, Scale)) return;
     const TColor brush0 = C.Brush().Color();
     C.Brush().SetColor(Colors[csWypelnienie]);
     const TFastenerFrame F{Start, d, L, Angle, Scale};
@@ -164,10 +198,10 @@ void RysujSrube(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, 
     C.Brush().SetColor(brush0);
 }
 
-void RysujWkret(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L, double Angle,
-                double Scale) {
-    if (!FastenerArgsValid(d, L, Angle, Scale))
-        return;
+void RysujWkret(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L,
+                double Angle, double Scale)
+{
+    if (!FastenerArgsValid(d, L, Angle, Scale)) return;
     const TColor brush0 = C.Brush().Color();
     C.Brush().SetColor(Colors[csWypelnienie]);
     const TFastenerFrame F{Start, d, L, Angle, Scale};
@@ -176,10 +210,10 @@ void RysujWkret(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, 
     C.Brush().SetColor(brush0);
 }
 
-void RysujGwozdz(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L, double Angle,
-                 double Scale) {
-    if (!FastenerArgsValid(d, L, Angle, Scale))
-        return;
+void RysujGwozdz(Canvas& C, TPoint Start, const TCommonColors& Colors, double d, double L,
+                 double Angle, double Scale)
+{
+    if (!FastenerArgsValid(d, L, Angle, Scale)) return;
     const TColor brush0 = C.Brush().Color();
     C.Brush().SetColor(Colors[csWypelnienie]);
     const TFastenerFrame F{Start, d, L, Angle, Scale};
@@ -195,9 +229,9 @@ void RysujGwozdz(Canvas& C, TPoint Start, const TCommonColors& Colors, double d,
     C.Brush().SetColor(brush0);
 }
 
-void RysujSileLacznika(Canvas& C, TPoint Tip, TColor Color, double Angle) {
-    if (!std::isfinite(Angle))
-        return;
+void RysujSileLacznika(Canvas& C, TPoint Tip, TColor Color, double Angle)
+{
+    if (!std::isfinite(Angle)) return;
     const int X = Tip.X, Y = Tip.Y;
     const int u2 = U(C, 2), u5 = U(C, 5), u12 = U(C, 12), u25 = U(C, 25);
     std::vector<TPoint> pts{{X, Y},
@@ -207,8 +241,7 @@ void RysujSileLacznika(Canvas& C, TPoint Tip, TColor Color, double Angle) {
                             {X + u2, Y - u12 - u25},
                             {X + u2, Y - u12},
                             {X + u5, Y - u12}};
-    for (TPoint& p : pts)
-        RotatePoint(Tip, p, p, Angle * kDegToRad);
+    for (TPoint& p : pts) RotatePoint(Tip, p, p, Angle * kDegToRad);
     const TColor brush0 = C.Brush().Color(), pen0 = C.Pen().Color;
     C.Brush().SetColor(Color);
     C.Pen().Color = Color;
@@ -220,20 +253,20 @@ void RysujSileLacznika(Canvas& C, TPoint Tip, TColor Color, double Angle) {
     C.Pen().Color = pen0;
 }
 
-void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDaneLacznika Connection,
-                   const TCommonColors& Colors, TColor Background) {
+void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams,
+                   TDaneLacznika Connection, const TCommonColors& Colors, TColor Background)
+{
     C.Brush().SetStyle(TBrushStyle::bsSolid);
     C.Brush().SetColor(Colors[csDWypelnienie]);
     const int type = Connection.JointType;
     const int kind = Connection.FastenerKind;
-    const double d = Connection.Diameter;  // mm
-    const double l = Connection.Length;    // mm
+    const double d = Connection.Diameter; // mm
+    const double l = Connection.Length;   // mm
     const double t1 = Connection.Thickness1, t2 = Connection.Thickness2;
     const double ts = Connection.PlateThickness / 10.0;
     const bool noLimit = ElementParams.UnlimitedThickness != 0;
     for (const double v : {d, l, t1, t2, ts})
-        if (!std::isfinite(v))
-            return;
+        if (!std::isfinite(v)) return;
 
     double a = 0;
     if (kind == 1 || kind == 2)
@@ -291,27 +324,25 @@ void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDan
             a = (ts + p) / 6;
         }
         break;
-    default: return;
-    }
-    if (Hj == 0 || a == 0)
+    default:
         return;
+    }
+    if (Hj == 0 || a == 0) return;
 
     TJoint J{C, {}, Colors, Background};
-    FitDrawing(C, {Size.Cx - U(C, 100), Size.Cy}, true, 6 * a, Hj, false, false, false, true, true, false,
-               J.Fit.Scale, J.Fit.X0, J.Fit.Y0);
-    if (!J.Fit.Valid())
-        return;
+    FitDrawing(C, {Size.Cx - U(C, 100), Size.Cy}, true, 6 * a, Hj, false, false, false, true, true,
+               false, J.Fit.Scale, J.Fit.X0, J.Fit.Y0);
+    if (!J.Fit.Valid()) return;
     J.Fit.X0 += U(C, 65);
     C.Pen().Width = U(C, 1);
     const double s = J.Fit.Scale;
-    const double dc = d / 10;  // cm
+    const double dc = d / 10; // cm
 
     if (type == 0 || type == 1) {
         if (type == 0) {
             J.Lateral(2 * a, 6 * a, 0, t1, false, true, 'U');
             J.Lateral(0, 4 * a, t1, t1 + t2, false, false, 'C');
-            if (variant == 1)
-                J.Lateral(2 * a, 6 * a, t1 + t2, 2 * t1 + t2, false, true, 'D');
+            if (variant == 1) J.Lateral(2 * a, 6 * a, t1 + t2, 2 * t1 + t2, false, true, 'D');
         } else if (variant == 0) {
             J.Lateral(2 * a, 6 * a, 0, ts, true, true, 'U');
             J.Lateral(0, 4 * a, ts, ts + t1, false, false, 'C');
@@ -327,7 +358,7 @@ void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDan
         DrawFastener(C, kind, J.P(3 * a, 0), Colors, dc, bolt ? Hj : l / 10, 0, s);
     } else {
         const bool steel = type == 3;
-        const double tB = steel ? ts : t2;  // the member the fastener enters from
+        const double tB = steel ? ts : t2; // the member the fastener enters from
         const int u5 = U(C, 5);
         if (bolt) {
             J.Rect(0, 0, t1, 2.5 * t1, false);
@@ -362,10 +393,10 @@ void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams, TDan
 }
 
 void PaintLacznikiWMF(Picture& Metafile, TParametryObliczen P, TDaneLacznika F, double W, double H,
-                      const TCommonColors& Colors) {
+                      const TCommonColors& Colors)
+{
     Metafile = MakeMetafileFormPicture(W, H);
-    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
-        return;
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0) return;
     PictureCanvas c(Metafile);
     SetMetafileFormState(c);
     PaintLaczniki(c, {Metafile.Width(), Metafile.Height()}, P, F, Colors, clWhite);

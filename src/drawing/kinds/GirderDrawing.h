@@ -10,5 +10,5 @@
 // Types 0 and 1 are double-pitched with the apex at mid-length, type 2 single-pitched
 // rising to the right end; type 3 (and any other code) takes the double-pitched outline.
 // Nothing is drawn for a zero, negative or non-finite height or length.
-void PaintDzwigar(Canvas& C, TSize Size, int GirderType, double Length, double Span, double hs, double hap,
-                  double Angle, int Mode);
+void PaintDzwigar(Canvas& C, TSize Size, int GirderType, double Length, double Span, double hs,
+                  double hap, double Angle, int Mode);

@@ -1,17 +1,19 @@
 #include "drawing/kinds/KrokiewKoszowaPaint.h"
 
-#include "analysis/hip/HipAngles.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-#include "drawing/FormattedText.h"
-#include "drawing/kinds/KrokiewPaint.h"
-#include "model/text/Colors.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "model/text/Colors.h"
+#include "model/text/NumberFormat.h"
+
+#include "analysis/hip/HipAngles.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/FormattedText.h"
+#include "drawing/kinds/KrokiewPaint.h"
 
 namespace {
 
@@ -27,7 +29,8 @@ struct TGiven {
     double aA = 0, aB = 0; // slopes, radians
 };
 
-TGiven Given(const TParametryObliczen& P, const TDaneDodatkowe2& B) {
+TGiven Given(const TParametryObliczen& P, const TDaneDodatkowe2& B)
+{
     TGiven g;
     const bool different = P.DifferentSlopes != 0;
     g.aA = double(P.RoofSlope) * kRad;
@@ -40,35 +43,42 @@ TGiven Given(const TParametryObliczen& P, const TDaneDodatkowe2& B) {
     return g;
 }
 
-double PlanBeta(const TParametryObliczen& P, const TGiven& G) {
-    if (P.DifferentSlopes == 0)
-        return std::numbers::pi / 4;
+double PlanBeta(const TParametryObliczen& P, const TGiven& G)
+{
+    if (P.DifferentSlopes == 0) return std::numbers::pi / 4;
     return std::atan(std::tan(G.aB) / std::tan(G.aA));
 }
 
 // Absent supports: bit n (value 1 << (n-1)) of the option set; side A lines
 // 1-3, B 4-6.
-bool Present(unsigned char Option, bool SideB, int Line) {
+bool Present(unsigned char Option, bool SideB, int Line)
+{
     return (Option & (1u << ((SideB ? 3 : 0) + Line - 1))) == 0;
 }
 
 struct TPlanView {
     double Scale = 0;
     int OX = 0, Y0 = 0;
-    TPoint P(double X, double Y) const { return {OX + DeviceCoord(Scale * X), Y0 + DeviceCoord(Scale * Y)}; }
+    TPoint P(double X, double Y) const
+    {
+        return {OX + DeviceCoord(Scale * X), Y0 + DeviceCoord(Scale * Y)};
+    }
 };
 
-void Band(Canvas& C, const TPlanView& V, double X1, double Y1, double X2, double Y2) {
+void Band(Canvas& C, const TPlanView& V, double X1, double Y1, double X2, double Y2)
+{
     if (Y1 == Y2)
-        C.Polygon({V.P(X1, Y1 - kBandHalf), V.P(X2, Y1 - kBandHalf), V.P(X2, Y1 + kBandHalf), V.P(X1, Y1 + kBandHalf)});
+        C.Polygon({V.P(X1, Y1 - kBandHalf), V.P(X2, Y1 - kBandHalf), V.P(X2, Y1 + kBandHalf),
+                   V.P(X1, Y1 + kBandHalf)});
     else
-        C.Polygon({V.P(X1 - kBandHalf, Y1), V.P(X1 - kBandHalf, Y2), V.P(X1 + kBandHalf, Y2), V.P(X1 + kBandHalf, Y1)});
+        C.Polygon({V.P(X1 - kBandHalf, Y1), V.P(X1 - kBandHalf, Y2), V.P(X1 + kBandHalf, Y2),
+                   V.P(X1 + kBandHalf, Y1)});
 }
 
-void Area(Canvas& C, const TPlanView& V, std::initializer_list<std::pair<double, double>> Pts) {
+void Area(Canvas& C, const TPlanView& V, std::initializer_list<std::pair<double, double>> Pts)
+{
     std::vector<TPoint> out;
-    for (const auto& [x, y] : Pts)
-        out.push_back(V.P(x, y));
+    for (const auto& [x, y] : Pts) out.push_back(V.P(x, y));
     C.Polygon(out);
 }
 
@@ -76,13 +86,13 @@ std::string Metres(double M) { return FormatFloat("0.00", M); }
 
 } // namespace
 
-THipPlan HipPlanLengths(const TParametryObliczen& P, const TDaneDodatkowe2& B) {
+THipPlan HipPlanLengths(const TParametryObliczen& P, const TDaneDodatkowe2& B)
+{
     THipPlan h;
     const TGiven g = Given(P, B);
     h.Beta = PlanBeta(P, g);
     const double t = std::tan(h.Beta);
-    if (!Finite(g.w) || !Finite(g.d) || !Finite(g.g) || !Finite(t) || t <= 0)
-        return h;
+    if (!Finite(g.w) || !Finite(g.d) || !Finite(g.g) || !Finite(t) || t <= 0) return h;
     if (g.SideB) {
         h.wB = g.w, h.dB = g.d, h.gB = g.g;
         h.wA = h.wB * t, h.dA = h.dB * t, h.gA = h.gB * t;
@@ -98,11 +108,13 @@ THipPlan HipPlanLengths(const TParametryObliczen& P, const TDaneDodatkowe2& B) {
     return h;
 }
 
-void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& B, double& Cantilever, double& Middle,
-                            double& Upper) {
+void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& B,
+                            double& Cantilever, double& Middle, double& Upper)
+{
     const THipPlan h = HipPlanLengths(P, B);
-    const double phi = P.DifferentSlopes != 0 ? KatNachyleniaNaroza2(double(P.RoofSlope), double(B.SlopeB))
-                                              : KatNachyleniaNaroza(double(P.RoofSlope));
+    const double phi = P.DifferentSlopes != 0
+                           ? KatNachyleniaNaroza2(double(P.RoofSlope), double(B.SlopeB))
+                           : KatNachyleniaNaroza(double(P.RoofSlope));
     const double c = std::cos(phi * kRad);
     auto along = [&](double a, double b) {
         const double v = std::hypot(a, b) / c;
@@ -113,7 +125,8 @@ void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& 
     Upper = along(h.gA, h.gB);
 }
 
-void PaintZnakPrzekroju(Canvas& C, TPoint Point, bool First, double Angle, TRect& R) {
+void PaintZnakPrzekroju(Canvas& C, TPoint Point, bool First, double Angle, TRect& R)
+{
     const int w0 = C.Pen().Width;
     TPoint s, a, b;
     PolarPoint(Point, U(C, 5), s, Angle - 90);
@@ -141,26 +154,44 @@ void PaintZnakPrzekroju(Canvas& C, TPoint Point, bool First, double Angle, TRect
     C.Pen().Width = w0;
 }
 
-void PaintZnakPodporyB(Canvas& C, TPoint P) {
+void PaintZnakPodporyB(Canvas& C, TPoint P)
+{
     const int x = P.X, y = P.Y, u5 = U(C, 5), u10 = U(C, 10);
-    C.Polyline({{x + u5, y + u5}, {x - u10, y - u10}, {x + u5 - u10, y - u10 - u5}, {x, y - u10}, {x - u5, y - u5}});
-    C.Polyline({{x + u5, y - u5}, {x - u10, y + u10}, {x + u5 - u10, y + u10 + u5}, {x, y + u10}, {x - u5, y + u5}});
+    C.Polyline({{x + u5, y + u5},
+                {x - u10, y - u10},
+                {x + u5 - u10, y - u10 - u5},
+                {x, y - u10},
+                {x - u5, y - u5}});
+    C.Polyline({{x + u5, y - u5},
+                {x - u10, y + u10},
+                {x + u5 - u10, y + u10 + u5},
+                {x, y + u10},
+                {x - u5, y + u5}});
 }
 
-void PaintZnakPodporyA(Canvas& C, TPoint P) {
+void PaintZnakPodporyA(Canvas& C, TPoint P)
+{
     const int x = P.X, y = P.Y, u5 = U(C, 5), u10 = U(C, 10);
-    C.Polyline({{x + u5, y + u5}, {x - u10, y - u10}, {x - u10 - u5, y + u5 - u10}, {x - u10, y}, {x - u5, y - u5}});
-    C.Polyline({{x - u5, y + u5}, {x + u10, y - u10}, {x + u10 + u5, y + u5 - u10}, {x + u10, y}, {x + u5, y - u5}});
+    C.Polyline({{x + u5, y + u5},
+                {x - u10, y - u10},
+                {x - u10 - u5, y + u5 - u10},
+                {x - u10, y},
+                {x - u5, y - u5}});
+    C.Polyline({{x - u5, y + u5},
+                {x + u10, y - u10},
+                {x + u10 + u5, y + u5 - u10},
+                {x + u10, y},
+                {x + u5, y - u5}});
 }
 
-void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneDodatkowe2& B, bool Full, const TWynikiObliczen& R, const TCommonColors& Colors,
-                         bool ShowReactions, TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint) {
-    if (!(double(P.MiddleLength) != 0) || !Finite(P.MiddleLength))
-        return;
+void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
+                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, bool Full,
+                         const TWynikiObliczen& R, const TCommonColors& Colors, bool ShowReactions,
+                         TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint)
+{
+    if (!(double(P.MiddleLength) != 0) || !Finite(P.MiddleLength)) return;
     const THipPlan h = HipPlanLengths(P, B);
-    if (!h.Valid)
-        return;
+    if (!h.Valid) return;
     const bool different = P.DifferentSlopes != 0;
     const std::string TA_ = different ? "połać A" : "", TB_ = different ? "połać B" : "";
     const double alfaA = P.RoofSlope, alfaB = different ? double(B.SlopeB) : double(P.RoofSlope);
@@ -178,9 +209,9 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
     int X0 = 0;
     // With the titles the fit keeps their row at the top, so they are not cut off
     // above a plan that fills the box's height.
-    FitDrawing(C, {Size.Cx - M, Size.Cy}, Full, SA, SB, false, false, Full, Full, different, false, v.Scale, X0, v.Y0);
-    if (!std::isfinite(v.Scale) || v.Scale <= 0)
-        return;
+    FitDrawing(C, {Size.Cx - M, Size.Cy}, Full, SA, SB, false, false, Full, Full, different, false,
+               v.Scale, X0, v.Y0);
+    if (!std::isfinite(v.Scale) || v.Scale <= 0) return;
     v.OX = M + 2 * X0;
 
     C.Pen().Width = U(C, 1);
@@ -209,24 +240,18 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
             DrawDashedLine(C, qk, v.P(A[k], SB));
             DrawDashedLine(C, qk, v.P(-0.5, yk));
         }
-        if (!Present(opt, true, 2) && gA <= 0)
-            PaintZnakPodporyB(C, v.P(-0.25, gB));
-        if (!Present(opt, false, 2) && gA <= 0)
-            PaintZnakPodporyA(C, v.P(A[3], SB - 0.25));
-        if (!Present(opt, true, 3) && gA > 0)
-            PaintZnakPodporyB(C, v.P(-0.25, 0));
-        if (!Present(opt, false, 3) && gA > 0)
-            PaintZnakPodporyA(C, v.P(A[3], SB - 0.25));
+        if (!Present(opt, true, 2) && gA <= 0) PaintZnakPodporyB(C, v.P(-0.25, gB));
+        if (!Present(opt, false, 2) && gA <= 0) PaintZnakPodporyA(C, v.P(A[3], SB - 0.25));
+        if (!Present(opt, true, 3) && gA > 0) PaintZnakPodporyB(C, v.P(-0.25, 0));
+        if (!Present(opt, false, 3) && gA > 0) PaintZnakPodporyA(C, v.P(A[3], SB - 0.25));
         Area(C, v, {{-d, TB - d}, {d, TB + d}, {TA + d, d}, {TA - d, -d}});
     } else {
         DrawDashedLine(C, q0, v.P(0, SB));
         DrawDashedLine(C, q0, v.P(SA, 0));
         Band(C, v, A[1], Bc[1], A[1], SB);
         Band(C, v, A[1], Bc[1], SA, Bc[1]);
-        if (Present(opt, true, 2) || gA == 0)
-            Band(C, v, A[2], Bc[2], SA, Bc[2]);
-        if (Present(opt, false, 2) || gA == 0)
-            Band(C, v, A[2], Bc[2], A[2], SB);
+        if (Present(opt, true, 2) || gA == 0) Band(C, v, A[2], Bc[2], SA, Bc[2]);
+        if (Present(opt, false, 2) || gA == 0) Band(C, v, A[2], Bc[2], A[2], SB);
         if (!topFree && gA > 0) {
             Band(C, v, A[3], Bc[3], A[3], SB);
             Band(C, v, A[3], Bc[3], SA, Bc[3]);
@@ -260,8 +285,7 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
             if (valley) {
                 int j = 0;
                 for (int s = k; s <= 3 && j == 0; ++s)
-                    if (Present(opt, SideB, s) && (s < 3 || gA > 0))
-                        j = s;
+                    if (Present(opt, SideB, s) && (s < 3 || gA > 0)) j = s;
                 if (SideB) {
                     if (j == k)
                         Area(C, v, {{x0, y0}, {x1, y1}, {A[k - 1], TB - (Bc[k - 1] + Bc[k]) / 2}});
@@ -283,18 +307,27 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
                               {(A[k] + A[j]) / 2, TB - Bc[k]},
                               {(A[k - 1] + A[j]) / 2, TB - Bc[k - 1]}});
                     else
-                        Area(C, v, {{x0, y0}, {x1, y1}, {A[3], TB - Bc[k]}, {A[3], TB - Bc[k - 1]}});
+                        Area(C, v,
+                             {{x0, y0}, {x1, y1}, {A[3], TB - Bc[k]}, {A[3], TB - Bc[k - 1]}});
                 }
             } else if (!SideB) {
                 if (k < 3 || Present(opt, false, 2))
                     Area(C, v, {{x0, y0}, {x1, y1}, {(A[k - 1] + A[k]) / 2, Bc[k]}});
                 else
-                    Area(C, v, {{x0, y0}, {x1, y1}, {(A[1] + A[3]) / 2, Bc[3]}, {(A[1] + A[2]) / 2, Bc[2]}});
+                    Area(C, v,
+                         {{x0, y0},
+                          {x1, y1},
+                          {(A[1] + A[3]) / 2, Bc[3]},
+                          {(A[1] + A[2]) / 2, Bc[2]}});
             } else {
                 if (k < 3 || Present(opt, true, 2))
                     Area(C, v, {{x0, y0}, {x1, y1}, {A[k], (Bc[k - 1] + Bc[k]) / 2}});
                 else
-                    Area(C, v, {{x0, y0}, {x1, y1}, {A[3], (Bc[1] + Bc[3]) / 2}, {A[2], (Bc[1] + Bc[2]) / 2}});
+                    Area(C, v,
+                         {{x0, y0},
+                          {x1, y1},
+                          {A[3], (Bc[1] + Bc[3]) / 2},
+                          {A[2], (Bc[1] + Bc[2]) / 2}});
             }
         }
     };
@@ -311,8 +344,7 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
         PaintKatNachyleniaGora(C, v.P(TA + 0.25, upper ? Bc[2] + gB / 2 : wB + dB / 2), TB_, alfaB);
     C.Brush().SetStyle(TBrushStyle::bsSolid);
 
-    if (!Full)
-        return;
+    if (!Full) return;
 
     // Dimensions.
     C.Brush().SetStyle(TBrushStyle::bsClear);
@@ -328,17 +360,13 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
             RysujWymiarPionowy(C, {dimX, v.P(0, y1).Y}, {dimX, v.P(0, y2).Y}, Metres(len), code, r);
         };
         if (valley) {
-            if (gB > 0)
-                vert(0, gB, gB, 'U');
+            if (gB > 0) vert(0, gB, gB, 'U');
             vert(gB, gB + dB, dB, 'C');
-            if (wB > 0)
-                vert(gB + dB, TB, wB, 'D');
+            if (wB > 0) vert(gB + dB, TB, wB, 'D');
         } else {
-            if (wB > 0)
-                vert(0, Bc[1], wB, 'U');
+            if (wB > 0) vert(0, Bc[1], wB, 'U');
             vert(Bc[1], Bc[2], dB, 'C');
-            if (gB > 0)
-                vert(Bc[2], Bc[3], gB, 'D');
+            if (gB > 0) vert(Bc[2], Bc[3], gB, 'D');
         }
     }
 
@@ -355,7 +383,8 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
         s.MiddleLength = ld;
         s.UpperLength = lg;
         TRect bounds{0, top, 0, top};
-        PaintKrokiew(C, {M + U(C, 30), Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions, dimY, bounds);
+        PaintKrokiew(C, {M + U(C, 30), Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions,
+                     dimY, bounds);
         top = std::min(top, bounds.Top);
     }
 
@@ -366,9 +395,10 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, con
     DrawFormattedTextCentered(C, v.P(TA / 2, 0).X, ty, "%B%Urzut%N", r);
 }
 
-void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X, double W, double H,
-                            const TDaneDodatkowe2& B, const TWynikiObliczen& R, const TCommonColors& Colors,
-                            bool ShowReactions) {
+void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X,
+                            double W, double H, const TDaneDodatkowe2& B, const TWynikiObliczen& R,
+                            const TCommonColors& Colors, bool ShowReactions)
+{
     const TParametryObliczen p = P;
     const TDaneDodatkowe x = X;
     const TDaneDodatkowe2 b = B;
@@ -376,5 +406,6 @@ void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TD
     PictureCanvas canvas(Meta);
     SetMetafileFormState(canvas);
     TPoint k, pp, m;
-    PaintKrokiewKoszowa(canvas, {Meta.Width(), Meta.Height()}, p, x, b, true, R, Colors, ShowReactions, k, pp, m);
+    PaintKrokiewKoszowa(canvas, {Meta.Width(), Meta.Height()}, p, x, b, true, R, Colors,
+                        ShowReactions, k, pp, m);
 }

@@ -7,12 +7,14 @@
 // (M + 2·X0 + Round(Scale·x), Y0 + Round(Scale·y)), M the width kept for the
 // section at the left.
 
+#include "model/record/AdditionalData.h"
+#include "model/record/CalcParams.h"
+
 #include "analysis/common/WynikiObliczen.h"
+
 #include "drawing/Canvas.h"
 #include "drawing/CommonColors.h"
 #include "drawing/Picture.h"
-#include "model/record/AdditionalData.h"
-#include "model/record/CalcParams.h"
 
 // The plan lengths of the rafter's fields, what the drawing lays out.
 struct THipPlan {
@@ -27,20 +29,21 @@ THipPlan HipPlanLengths(const TParametryObliczen& P, const TDaneDodatkowe2& B);
 
 // The lengths of the rafter's cantilever, middle and upper fields along the
 // rafter, m.
-void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& B, double& Cantilever, double& Middle,
-                            double& Upper);
+void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& B,
+                            double& Cantilever, double& Middle, double& Upper);
 
 // Full: the pane's and the metafile's drawing (plan, section, dimensions,
 // marks, titles); otherwise the plan alone filling the box, for the supports
 // dialog. Returns the canvas points of the rafter line on its ridge, purlin and
 // plate support lines; they stay untouched when nothing is drawn (lkd 0).
-void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
-                         const TDaneDodatkowe2& B, bool Full, const TWynikiObliczen& R, const TCommonColors& Colors,
-                         bool ShowReactions, TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint);
+void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
+                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, bool Full,
+                         const TWynikiObliczen& R, const TCommonColors& Colors, bool ShowReactions,
+                         TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint);
 
-void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X, double W, double H,
-                            const TDaneDodatkowe2& B, const TWynikiObliczen& R, const TCommonColors& Colors,
-                            bool ShowReactions);
+void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X,
+                            double W, double H, const TDaneDodatkowe2& B, const TWynikiObliczen& R,
+                            const TCommonColors& Colors, bool ShowReactions);
 
 // The section mark: a thick stroke along Angle (degrees), a leader with its
 // arrowhead and the letter "A". R receives the letter's box.

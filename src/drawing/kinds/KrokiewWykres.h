@@ -10,12 +10,14 @@
 // upper segment, laid out with the segments' lengths along the slope. Positive moments lie
 // below the centre line. Nothing of the result is drawn unless its status is 0.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "drawing/Canvas.h"
-#include "drawing/CommonColors.h"
+#include <string>
+
 #include "model/record/CalcParams.h"
 
-#include <string>
+#include "analysis/common/WynikiObliczen.h"
+
+#include "drawing/Canvas.h"
+#include "drawing/CommonColors.h"
 
 // The rafter's segment lengths along the slope in cm (plan lengths divided by cos α).
 struct TRafterLengths {
@@ -28,11 +30,12 @@ std::string FmtMoment(double X);
 
 // Draws the diagram when S > 0, leaves a black pen of width U(1), a clear brush and a
 // black font, and returns in Extent the top y of the drawing (X) and its height (Y).
-void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R, int XR,
-                       int YT, double& S, const TCommonColors& Colors, TPoint& Extent);
+void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
+                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent);
 // The outline and its texts.
-void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S, const TParametryObliczen& P,
-                         const TWynikiObliczen& R, const TCommonColors& Colors, TPoint& Extent);
+void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
+                         const TParametryObliczen& P, const TWynikiObliczen& R,
+                         const TCommonColors& Colors, TPoint& Extent);
 // The diagram's scale in pixels per kNm: 70 % of the largest at which the sampled points
 // stay inside the box, U(5) from its sides.
 double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryObliczen& P,

@@ -1,13 +1,14 @@
 #include "drawing/kinds/LataPaint.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-
 #include <cmath>
 #include <numbers>
 
-void PaintLata(Canvas& C, TSize Size, const TWynikiObliczen& R, double h, double b, double Angle, bool ShowProps,
-               const std::array<TColor, 2>& Pair) {
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+
+void PaintLata(Canvas& C, TSize Size, const TWynikiObliczen& R, double h, double b, double Angle,
+               bool ShowProps, const std::array<TColor, 2>& Pair)
+{
     if (!(h > 0) || !(b > 0) || !std::isfinite(h) || !std::isfinite(b) || !std::isfinite(Angle))
         return;
     int Wp = 0;
@@ -22,14 +23,14 @@ void PaintLata(Canvas& C, TSize Size, const TWynikiObliczen& R, double h, double
     double Scale = 0;
     int X0 = 0, Y0 = 0;
     FitDrawing(C, Size, true, d, d, false, false, false, true, false, false, Scale, X0, Y0);
-    if (!std::isfinite(Scale) || Scale <= 0)
-        return;
+    if (!std::isfinite(Scale) || Scale <= 0) return;
     auto at = [&](double x, double y) {
         return TPoint{DeviceCoord(Scale * x) + X0 + Wp, DeviceCoord(Scale * y) + Y0};
     };
     const TPoint centre = at(d / 2, d / 2);
     const TPoint tl = at(d / 2 - b / 2, d / 2 - h / 2), br = at(d / 2 + b / 2, d / 2 + h / 2);
-    const TPoint plain[] = {tl, at(d / 2 + b / 2, d / 2 - h / 2), br, at(d / 2 - b / 2, d / 2 + h / 2)};
+    const TPoint plain[] = {tl, at(d / 2 + b / 2, d / 2 - h / 2), br,
+                            at(d / 2 - b / 2, d / 2 + h / 2)};
     const double rad = Angle * std::numbers::pi / 180.0;
     TPoint TL, TR, BR, BL;
     RotatePoint(centre, plain[0], TL, rad);
@@ -48,12 +49,12 @@ void PaintLata(Canvas& C, TSize Size, const TWynikiObliczen& R, double h, double
         RysujWymiarUkosny(C, TL, BL, -30, FormatWymiar(h), 'A', r);
     else
         RysujWymiarUkosny(C, BL, TL, 30, FormatWymiar(h), 'A', r);
-    if (Angle > 0)
-        RysujOpisKata(C, BL, RoundI(Scale * b), Angle);
+    if (Angle > 0) RysujOpisKata(C, BL, RoundI(Scale * b), Angle);
 }
 
-void PaintLataWMF(Picture& Meta, const TWynikiObliczen& R, bool ShowProps, double W, double H, double h, double b,
-                  double Angle, const std::array<TColor, 2>& Pair) {
+void PaintLataWMF(Picture& Meta, const TWynikiObliczen& R, bool ShowProps, double W, double H,
+                  double h, double b, double Angle, const std::array<TColor, 2>& Pair)
+{
     Meta = MakeMetafileFormPicture(W, H);
     PictureCanvas canvas(Meta);
     SetMetafileFormState(canvas, clWhite);

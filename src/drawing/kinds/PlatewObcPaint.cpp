@@ -4,25 +4,27 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/text/NumberFormat.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/ObciazeniaPaint.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
-constexpr double kRafterDepth = 18.0;  // cm across the slope, whatever the real section
+constexpr double kRafterDepth = 18.0; // cm across the slope, whatever the real section
 
 // The frame of a scheme: scale and placement of the rafter's upper end.
 struct Frame {
-    double s = 0, tn = 0, cs = 1, dB = 0;  // px per cm, tan, cos, bottom edge depth (cm)
+    double s = 0, tn = 0, cs = 1, dB = 0; // px per cm, tan, cos, bottom edge depth (cm)
     int XR = 0, YT = 0, Hp = 0;
-    int Sign = -1;                          // screen x = XR + Sign · Round(s · x)
+    int Sign = -1; // screen x = XR + Sign · Round(s · x)
 
     int X(double x) const { return XR + Sign * DeviceCoord(s * x); }
     TPoint P(double x, double d) const { return {X(x), YT + DeviceCoord(s * (x * tn + d))}; }
     // Corners of a block w × h cm centred at x = c: reaches 3·cosθ into the rafter.
-    std::vector<TPoint> Block(double c, double w, double h) const {
+    std::vector<TPoint> Block(double c, double w, double h) const
+    {
         const double base = tn * (c + w / 2) + dB - 3 * cs;
         const int top = YT + DeviceCoord(s * base), bottom = YT + DeviceCoord(s * (base + h));
         const int x1 = X(c - w / 2), x2 = X(c + w / 2);
@@ -31,7 +33,8 @@ struct Frame {
 };
 
 bool MakeFrame(const Canvas& C, TSize Size, double Alpha, double Lh, double LDepth, int Ut,
-               Frame& F) {
+               Frame& F)
+{
     if (!(Lh > 0) || !std::isfinite(Lh) || !std::isfinite(LDepth) || !std::isfinite(Alpha))
         return false;
     const double th = Alpha * std::numbers::pi / 180.0;
@@ -48,19 +51,22 @@ bool MakeFrame(const Canvas& C, TSize Size, double Alpha, double Lh, double LDep
     return true;
 }
 
-void Start(Canvas& C) {
+void Start(Canvas& C)
+{
     C.Brush().SetColor(clOlive);
     C.Pen().Color = clBtnText;
     C.Pen().Width = U(C, 1);
 }
 
-void Finish(Canvas& C, TSize Size, TPoint SlopeAt, double Alpha) {
+void Finish(Canvas& C, TSize Size, TPoint SlopeAt, double Alpha)
+{
     if (Alpha > 0) RysujOpisKata(C, SlopeAt, U(C, 50), Alpha);
     PaintOsie(C, Size, "y", "z");
 }
 
 void Band(Canvas& C, TPoint A, TPoint B, int Offset, double q, double qMax, bool Follow,
-          const TCommonColors& Colors, bool AtBase = false) {
+          const TCommonColors& Colors, bool AtBase = false)
+{
     const TColor color = Colors[csObciazenieCiagle];
     if (AtBase)
         RysujObcTrapez2(C, A, B, Offset, 1, 0, 1, q, q, qMax, 3, 0, Follow, color);
@@ -70,15 +76,19 @@ void Band(Canvas& C, TPoint A, TPoint B, int Offset, double q, double qMax, bool
 
 // Loads of the routines with one slope (steps shared by the inner and the edge purlin).
 void SlopeLoads(Canvas& C, const Frame& F, int Page, double Lh, double l2, double q1, double q2,
-                int Range, const TCommonColors& Colors) {
+                int Range, const TCommonColors& Colors)
+{
     const TPoint T0 = F.P(0, 0), B0 = F.P(0, F.dB), T1 = F.P(Lh, 0), B1 = F.P(Lh, F.dB);
     const TPoint E = F.P(100 * l2, F.dB);
     if (Page == 0) {
         Band(C, T0, T1, 5, q1, q1, false, Colors);
         if (q2 > 0) {
-            if (Range == 0) Band(C, E, B1, -30, q2, q2, false, Colors, true);
-            else if (Range == 1) Band(C, B0, E, -30, q2, q2, false, Colors, true);
-            else if (Range == 2) Band(C, B0, B1, -30, q2, q2, false, Colors, true);
+            if (Range == 0)
+                Band(C, E, B1, -30, q2, q2, false, Colors, true);
+            else if (Range == 1)
+                Band(C, B0, E, -30, q2, q2, false, Colors, true);
+            else if (Range == 2)
+                Band(C, B0, B1, -30, q2, q2, false, Colors, true);
         }
     } else if (Page == 1) {
         Band(C, T0, {T1.X, T0.Y}, 5, q1, q1, false, Colors);
@@ -96,19 +106,21 @@ void SlopeLoads(Canvas& C, const Frame& F, int Page, double Lh, double l2, doubl
 // Arrows of the force on a purlin block: Z down on the top edge from RightTop to LeftTop,
 // Y on the side edge.
 void Arrows(Canvas& C, TPoint ZFrom, TPoint ZTo, TPoint YFrom, TPoint YTo,
-            const std::string& LabelZ, const std::string& LabelY, const TCommonColors& Colors) {
+            const std::string& LabelZ, const std::string& LabelY, const TCommonColors& Colors)
+{
     if (!LabelZ.empty()) RysujSileSkupiona(C, ZFrom, ZTo, 2, 1, LabelZ, 0, Colors[csSila]);
     if (!LabelY.empty()) RysujSileSkupiona(C, YFrom, YTo, 2, 1, LabelY, 90, Colors[csSila]);
 }
 
 std::string Metres(double L) { return FormatFloat("0.00", L); }
 
-}  // namespace
+} // namespace
 
 void PaintPlatewObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2, double q1,
                     double q2, int InsulationRange, bool ExtendLower, bool ExtendUpper,
                     const std::string& LabelZ, const std::string& LabelY,
-                    const TCommonColors& Colors) {
+                    const TCommonColors& Colors)
+{
     const double Lh = 100 * (l1 + l2);
     Frame F;
     if (!MakeFrame(C, Size, Alpha, Lh, Lh, U(C, 50), F)) return;
@@ -150,7 +162,8 @@ void PaintPlatewObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, do
 void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2,
                               double qL, double qR, double q3, int InsulationRange,
                               const std::string& LabelZ, const std::string& LabelY,
-                              const TCommonColors& Colors) {
+                              const TCommonColors& Colors)
+{
     const double Lh = 100 * (l1 + l2);
     Frame L;
     if (!MakeFrame(C, Size, Alpha, Lh, std::max(100 * l1, 100 * l2), U(C, 75), L)) return;
@@ -208,7 +221,8 @@ void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, int Page, double Alpha, dou
 
 void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, int Page, double Alpha, double l2, double q1,
                            double q2, int InsulationRange, const std::string& LabelZ,
-                           const std::string& LabelY, const TCommonColors& Colors) {
+                           const std::string& LabelY, const TCommonColors& Colors)
+{
     const double Lh = 100 * l2;
     Frame F;
     if (!MakeFrame(C, Size, Alpha, Lh, Lh, U(C, 50), F)) return;
@@ -233,7 +247,8 @@ void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, int Page, double Alpha, double
 }
 
 void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
-                       const TCommonColors& Colors) {
+                       const TCommonColors& Colors)
+{
     static const char* const kLabels[3] = {"G%Dk,z%N", "S%Dk,z%N", "W%Dk,z%N"};
     if (In.Page < 0 || In.Page > 2) return;
     const std::string z = kLabels[In.Page], y = In.Page == 2 ? "W%Dk,y%N" : "";
@@ -244,7 +259,10 @@ void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
         q2 = In.Suction;
     }
     switch (In.Position) {
-    case 0: case 1: case 2: case 3:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
         PaintPlatewObc(C, Size, In.Page, In.Alpha, In.l1, In.l2, q1, q2, In.InsulationRange,
                        In.Position < 2, In.Position == 1 || In.Position == 2, z, y, Colors);
         break;
@@ -266,14 +284,16 @@ void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
         PaintPlatewSkrajnaObc(C, Size, In.Page, In.Alpha, In.l2, q1, q2,
                               In.InsulationRange == 3 ? 3 : 2, z, y, Colors);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 namespace {
 
 // A picture's frame: the rafter of Lh cm at 30 degrees filling Size with a margin of 2 px.
-Frame PictureFrame(TSize Size, double Lh, double Beyond) {
+Frame PictureFrame(TSize Size, double Lh, double Beyond)
+{
     Frame F;
     const double th = 30 * std::numbers::pi / 180.0;
     F.tn = std::tan(th);
@@ -287,13 +307,14 @@ Frame PictureFrame(TSize Size, double Lh, double Beyond) {
     return F;
 }
 
-}  // namespace
+} // namespace
 
-void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill) {
+void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill)
+{
     if (Position < 0 || Position > 5 || Size.Cx <= 4 || Size.Cy <= 4) return;
     C.Pen().Color = clBtnText;
     C.Pen().Width = 1;
-    const double l = 100, M = 30;  // segments of 1 m, ends beyond the supports 0,3 m
+    const double l = 100, M = 30; // segments of 1 m, ends beyond the supports 0,3 m
     if (Position == 4) {
         Frame L = PictureFrame({Size.Cx / 2 + 2, Size.Cy}, l, M);
         L.XR = Size.Cx / 2;
@@ -308,7 +329,9 @@ void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill
         C.Brush().SetColor(Fill);
         const double base = 9 * L.tn + L.dB - 3 * L.cs;
         const int half = DeviceCoord(L.s * 9), top = L.YT + DeviceCoord(L.s * base);
-        C.Polygon({{L.XR - half, top}, {L.XR + half, top}, {L.XR + half, top + DeviceCoord(L.s * 24)},
+        C.Polygon({{L.XR - half, top},
+                   {L.XR + half, top},
+                   {L.XR + half, top + DeviceCoord(L.s * 24)},
                    {L.XR - half, top + DeviceCoord(L.s * 24)}});
         return;
     }
@@ -322,8 +345,10 @@ void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill
     if (!upper && !edge) {
         // The ridge: the other slope's rafter.
         const int xm = F.XR + DeviceCoord(F.s * M);
-        C.Polygon({{F.XR, F.YT}, {F.XR, F.YT + DeviceCoord(F.s * F.dB)},
-                   {xm, F.YT + DeviceCoord(F.s * (F.tn * M + F.dB))}, {xm, F.YT + DeviceCoord(F.s * F.tn * M)}});
+        C.Polygon({{F.XR, F.YT},
+                   {F.XR, F.YT + DeviceCoord(F.s * F.dB)},
+                   {xm, F.YT + DeviceCoord(F.s * (F.tn * M + F.dB))},
+                   {xm, F.YT + DeviceCoord(F.s * F.tn * M)}});
     }
     if (upper) C.Polygon(F.Block(0, 12, 14));
     if (lower) C.Polygon(F.Block(Lh, 12, 14));
@@ -331,7 +356,8 @@ void PaintPurlinPositionPicture(Canvas& C, TSize Size, int Position, TColor Fill
     C.Polygon(F.Block(edge ? 0 : l, 18, 24));
 }
 
-void PaintInsulationRangePicture(Canvas& C, TSize Size, int Range, bool EdgePurlin, TColor Fill) {
+void PaintInsulationRangePicture(Canvas& C, TSize Size, int Range, bool EdgePurlin, TColor Fill)
+{
     if (Range < 0 || Range > 3 || Size.Cx <= 4 || Size.Cy <= 4) return;
     C.Pen().Color = clBtnText;
     C.Pen().Width = 1;
@@ -353,7 +379,8 @@ void PaintInsulationRangePicture(Canvas& C, TSize Size, int Range, bool EdgePurl
     } else if (Range == 2) {
         to = Lh;
     }
-    if (to > from) C.Polygon({F.P(from, F.dB), F.P(to, F.dB), F.P(to, F.dB + 30), F.P(from, F.dB + 30)});
+    if (to > from)
+        C.Polygon({F.P(from, F.dB), F.P(to, F.dB), F.P(to, F.dB + 30), F.P(from, F.dB + 30)});
     C.Brush().SetColor(clBtnText);
     C.Polygon(F.Block(purlin, 6, 8));
 }

@@ -32,12 +32,12 @@ void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, int Page, double Alpha, double
 
 // The values of one page for the scheme of a position.
 struct TPurlinSchemeInput {
-    int Position = 0;         // 0..5
-    int Page = 0;             // 0..2
+    int Position = 0; // 0..5
+    int Page = 0;     // 0..2
     double Alpha = 0, l1 = 0, l2 = 0;
-    double DeadLoad = 0;      // g_k
-    double Insulation = 0;    // g_kk
-    int InsulationRange = 3;  // 0..3
+    double DeadLoad = 0;     // g_k
+    double Insulation = 0;   // g_kk
+    int InsulationRange = 3; // 0..3
     double Snow = 0, SnowLeft = 0, SnowRight = 0;
     double Pressure = 0, Suction = 0;
     double Windward1 = 0, Windward2 = 0, Leeward = 0;

@@ -7,22 +7,26 @@
 // down from the purlin's top; a model point is drawn at (XC + Round(Scale·x),
 // YT + Round(Scale·y)) with XC = W div 2.
 
-#include "analysis/common/WynikiObliczen.h"
-#include "drawing/Canvas.h"
-#include "drawing/CommonColors.h"
-#include "drawing/Picture.h"
+#include <cstdint>
+
 #include "model/record/CalcParams.h"
 #include "model/record/ConnectionBuckling.h"
 
-#include <cstdint>
+#include "analysis/common/WynikiObliczen.h"
+
+#include "drawing/Canvas.h"
+#include "drawing/CommonColors.h"
+#include "drawing/Picture.h"
 
 // PurlinType 1..6 (any other draws nothing), l and a_m and l_w in m. The
 // reactions (post A in slot 0, post B in slot 1) are drawn only for a result of
 // status 0.
-void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, double a_m, std::uint8_t Cantilever,
-                 double l_w, const TCommonColors& Colors, const TWynikiObliczen& R, bool ShowReactions);
+void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, double a_m,
+                 std::uint8_t Cantilever, double l_w, const TCommonColors& Colors,
+                 const TWynikiObliczen& R, bool ShowReactions);
 
 // The metafile form: the drawing in a picture of W x H cm made ten times
 // larger, the type, l and a_m taken from P, the cantilever flag and l_w from O.
-void PaintPlatewWMF(Picture& Meta, const TParametryObliczen& P, const TDaneWyboczenia& O, double W, double H,
-                    const TCommonColors& Colors, const TWynikiObliczen& R, bool ShowReactions);
+void PaintPlatewWMF(Picture& Meta, const TParametryObliczen& P, const TDaneWyboczenia& O, double W,
+                    double H, const TCommonColors& Colors, const TWynikiObliczen& R,
+                    bool ShowReactions);

@@ -6,12 +6,12 @@
 // ExplanatoryPictures.h, so one call resolves any picture name the windows use. Timber areas
 // take the fill colour; a greyed picture draws in clGrayText over clBtnFace.
 
-#include "drawing/Canvas.h"
+#include <string>
+#include <vector>
 
 #include <QImage>
 
-#include <string>
-#include <vector>
+#include "drawing/Canvas.h"
 
 // The tool buttons of the main window that carry an icon, by object name.
 const std::vector<std::string>& ToolBarIconNames();

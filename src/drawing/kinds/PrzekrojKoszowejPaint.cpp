@@ -1,22 +1,24 @@
 #include "drawing/kinds/PrzekrojKoszowejPaint.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-
 #include <cmath>
 #include <numbers>
 
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+
 void PaintPrzekrojKoszowej(Canvas& C, TSize Size, bool Valley, double h, double b, double AuxAngle,
-                           bool DoubleSection, const std::array<TColor, 2>& TimberColors) {
+                           bool DoubleSection, const std::array<TColor, 2>& TimberColors)
+{
     if (!(h > 0) || !(b > 0) || !std::isfinite(h) || !std::isfinite(b) || !std::isfinite(AuxAngle))
         return;
     const double beta = AuxAngle * std::numbers::pi / 180.0;
     const double r = std::tan(beta) * b / 2;
-    if (!std::isfinite(r))
-        return;
+    if (!std::isfinite(r)) return;
     double Scale = 0;
     int X0 = 0, Y0 = 0;
-    auto P = [&](double x, double y) { return TPoint{X0 + DeviceCoord(Scale * x), Y0 + DeviceCoord(Scale * y)}; };
+    auto P = [&](double x, double y) {
+        return TPoint{X0 + DeviceCoord(Scale * x), Y0 + DeviceCoord(Scale * y)};
+    };
     auto fit = [&](double W, double H) {
         FitDrawing(C, Size, true, W, H, false, false, false, true, false, false, Scale, X0, Y0);
         C.Brush().SetColor(TimberColors[1]);
@@ -33,9 +35,8 @@ void PaintPrzekrojKoszowej(Canvas& C, TSize Size, bool Valley, double h, double 
     const int u30 = U(C, 30);
 
     if (!DoubleSection) {
-        const double top = Valley ? r : 0;  // the member's top edge
-        if (!fit(b, h + top))
-            return;
+        const double top = Valley ? r : 0; // the member's top edge
+        if (!fit(b, h + top)) return;
         if (Valley) {
             DrawDashedLine(C, P(0, 0), P(0, r));
             DrawDashedLine(C, P(0, 0), P(b / 2, r));
@@ -59,17 +60,18 @@ void PaintPrzekrojKoszowej(Canvas& C, TSize Size, bool Valley, double h, double 
     const double sb = b * std::sin(beta), cb = b * std::cos(beta);
     const double sh = h * std::sin(beta), ch = h * std::cos(beta);
     const double Cx = 0.5 + cb + sh;
-    if (!fit(2 * (cb + sh) + 1, ch + sb))
-        return;
+    if (!fit(2 * (cb + sh) + 1, ch + sb)) return;
     TPoint Q1, Q2, Q3, Q4;
     if (Valley) {
-        C.Polygon({P(Cx - 0.5, sb), P(Cx - 0.5 - cb, 0), P(Cx - 0.5 - cb - sh, ch), P(Cx - 0.5 - sh, ch + sb)});
+        C.Polygon({P(Cx - 0.5, sb), P(Cx - 0.5 - cb, 0), P(Cx - 0.5 - cb - sh, ch),
+                   P(Cx - 0.5 - sh, ch + sb)});
         Q1 = P(Cx + 0.5, sb);
         Q2 = P(Cx + 0.5 + cb, 0);
         Q3 = P(Cx + 0.5 + cb + sh, ch);
         Q4 = P(Cx + 0.5 + sh, ch + sb);
     } else {
-        C.Polygon({P(Cx - 0.5 - cb - sh, sb), P(Cx - 0.5 - sh, 0), P(Cx - 0.5, ch), P(Cx - 0.5 - cb, ch + sb)});
+        C.Polygon({P(Cx - 0.5 - cb - sh, sb), P(Cx - 0.5 - sh, 0), P(Cx - 0.5, ch),
+                   P(Cx - 0.5 - cb, ch + sb)});
         Q1 = P(Cx + 0.5 + cb + sh, sb);
         Q2 = P(Cx + 0.5 + sh, 0);
         Q3 = P(Cx + 0.5, ch);

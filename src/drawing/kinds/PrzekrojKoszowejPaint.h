@@ -5,9 +5,9 @@
 // lines of b and h. AuxAngle (degrees) is the angle at which the roof planes cross the
 // section. The caller clears the box and sets the pen.
 
-#include "drawing/Canvas.h"
-
 #include <array>
+
+#include "drawing/Canvas.h"
 
 void PaintPrzekrojKoszowej(Canvas& C, TSize Size, bool Valley, double h, double b, double AuxAngle,
                            bool DoubleSection, const std::array<TColor, 2>& TimberColors);

@@ -1,20 +1,24 @@
 #include "drawing/kinds/ReinforcedBeamDrawing.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-TColorBlock ChannelColorBlock(const TCommonColors& Colors) {
-    return {Colors[csKontur], Colors[csWypelnienie], Colors[csOsie], Colors[csWymiary2], Colors[csBackground]};
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+
+TColorBlock ChannelColorBlock(const TCommonColors& Colors)
+{
+    return {Colors[csKontur], Colors[csWypelnienie], Colors[csOsie], Colors[csWymiary2],
+            Colors[csBackground]};
 }
 
-void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, double hc, double bf, double tw, double t, double r,
-                  double r1, const TColorBlock& Block, double ScalePerMm) {
+void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, double hc, double bf, double tw, double t,
+                  double r, double r1, const TColorBlock& Block, double ScalePerMm)
+{
     C.Pen().Color = Block[0];
     C.Brush().SetColor(Block[1]);
     C.Brush().SetStyle(TBrushStyle::bsSolid);
@@ -43,29 +47,29 @@ void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, double hc, double bf, d
     std::vector<TPoint> pts;
     for (const auto& p : uv) {
         const int du = DeviceCoord(ScalePerMm * p[0]);
-        pts.push_back({Facing ? Origin.X + du : Origin.X - du, Origin.Y + DeviceCoord(ScalePerMm * p[1])});
+        pts.push_back(
+            {Facing ? Origin.X + du : Origin.X - du, Origin.Y + DeviceCoord(ScalePerMm * p[1])});
     }
     C.Polygon(pts);
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
-void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, double h, double b, bool OneSided,
-                           bool ShowDims, int XOffset, const TCommonColors& Colors) {
+void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, double h, double b,
+                           bool OneSided, bool ShowDims, int XOffset, const TCommonColors& Colors)
+{
     const TCeownikRec ch = ChannelIn;
-    if (!std::isfinite(h) || !std::isfinite(b) || h <= 0 || b <= 0)
-        return;
+    if (!std::isfinite(h) || !std::isfinite(b) || h <= 0 || b <= 0) return;
     const double hc = ch.H, bf = ch.B;
-    if (!std::isfinite(hc) || !std::isfinite(bf) || hc < 0 || bf < 0)
-        return;
+    if (!std::isfinite(hc) || !std::isfinite(bf) || hc < 0 || bf < 0) return;
     const double H = std::max(hc / 10, h);
     const double p = OneSided ? 0 : bf / 10;
     const double q = std::max((hc / 10 - h) / 2, 0.0);
     const double objW = b + (OneSided ? 1 : 2) * bf / 10;
     double scale = 0;
     int x0 = 0, y0 = 0;
-    FitDrawing(C, Size, ShowDims, objW, H, false, false, false, ShowDims, false, false, scale, x0, y0);
-    if (!std::isfinite(scale) || scale <= 0)
-        return;
+    FitDrawing(C, Size, ShowDims, objW, H, false, false, false, ShowDims, false, false, scale, x0,
+               y0);
+    if (!std::isfinite(scale) || scale <= 0) return;
     auto P = [&](double X, double Y) {
         return TPoint{x0 + XOffset + DeviceCoord(scale * X), y0 + DeviceCoord(scale * Y)};
     };
@@ -85,11 +89,11 @@ void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, 
     const int u15 = U(C, 15);
     const TPoint a = P(0, 0), z = P(p + b, H);
     TRect r;
-    RysujOsie(C, P(p + b / 2, q + h / 2), {a.X - u15, a.Y - u15, z.X + u15, z.Y + u15}, "y", "z", r);
+    RysujOsie(C, P(p + b / 2, q + h / 2), {a.X - u15, a.Y - u15, z.X + u15, z.Y + u15}, "y", "z",
+              r);
 
     C.Pen().Width = U(C, 1);
-    if (!ShowDims)
-        return;
+    if (!ShowDims) return;
     const int u30 = U(C, 30);
     const double tips = p + b + bf / 10;
     const TPoint h1 = P(tips, q), h2 = P(tips, q + h);
@@ -100,19 +104,19 @@ void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, 
     };
     below(p, p + b, FormatWymiar(b));
     below(p + b, tips, FormatFloat("0.0", bf / 10));
-    if (!OneSided)
-        below(0, p, FormatFloat("0.0", bf / 10));
+    if (!OneSided) below(0, p, FormatFloat("0.0", bf / 10));
 }
 
-void PaintBelkaWzmocnienieWMF(Picture& Metafile, const TParametryObliczen& Params, const TDaneDodatkowe& Extra,
-                              double W, double H, const TCommonColors& Colors) {
+void PaintBelkaWzmocnienieWMF(Picture& Metafile, const TParametryObliczen& Params,
+                              const TDaneDodatkowe& Extra, double W, double H,
+                              const TCommonColors& Colors)
+{
     const TParametryObliczen P = Params;
     const TDaneDodatkowe X = Extra;
     Metafile = MakeMetafileFormPicture(W, H);
-    if (Metafile.Width() <= 0 || Metafile.Height() <= 0)
-        return;
+    if (Metafile.Width() <= 0 || Metafile.Height() <= 0) return;
     PictureCanvas canvas(Metafile);
     SetMetafileFormState(canvas);
-    PaintBelkaWzmocnienie(canvas, {Metafile.Width(), Metafile.Height()}, X.Channel, P.Height, P.Width,
-                          X.OneSided == 1, true, 0, Colors);
+    PaintBelkaWzmocnienie(canvas, {Metafile.Width(), Metafile.Height()}, X.Channel, P.Height,
+                          P.Width, X.OneSided == 1, true, 0, Colors);
 }

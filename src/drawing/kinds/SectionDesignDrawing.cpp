@@ -1,15 +1,17 @@
 #include "drawing/kinds/SectionDesignDrawing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/text/NumberFormat.h"
+
 #include "analysis/common/CalcStatus.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/DrawingLayout.h"
 #include "drawing/kinds/SectionDrawing.h"
 #include "drawing/kinds/SectionGeometry.h"
-#include "model/text/NumberFormat.h"
-
-#include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -17,13 +19,17 @@ constexpr int kShearCheck = 7;
 
 double Finite(double V) { return std::isfinite(V) ? V : 0; }
 
-TSectionDims DimsOf(const TParametryObliczen& P) {
-    return {Finite(P.Height), Finite(P.Width), Finite(P.PackingThickness), Finite(P.UpperHeight),
-            Finite(P.UpperWidth), Finite(P.LowerHeight), Finite(P.LowerWidth), Finite(double(float(P.FlatCut)))};
+TSectionDims DimsOf(const TParametryObliczen& P)
+{
+    return {Finite(P.Height),           Finite(P.Width),
+            Finite(P.PackingThickness), Finite(P.UpperHeight),
+            Finite(P.UpperWidth),       Finite(P.LowerHeight),
+            Finite(P.LowerWidth),       Finite(double(float(P.FlatCut)))};
 }
 
-void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const TCommonColors& Colors,
-                     bool Tension) {
+void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P,
+                     const TCommonColors& Colors, bool Tension)
+{
     const TSectionDims S = DimsOf(P);
     const int shape = P.SectionShape;
     const double h = S.H, b = S.B, c = S.C, he = Finite(P.EffectiveHeight);
@@ -41,8 +47,7 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
     const double L = std::max(X + A + 5 + 0.75 * hd, 2 * hd);
     const double S_ = std::min({2 * X, 10.0, 0.6 * hd});
     const double D = Tension ? he : hd - he;
-    if (h == 0 || b == 0)
-        return;
+    if (h == 0 || b == 0) return;
 
     double secW = b;
     if (shape == 2)
@@ -54,9 +59,9 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
     // A beam deeper than the notch and its support would reach past the bottom margin.
     const double objH = Tension ? std::max(he + S_, hd) : hd + S_;
     TSectionMap M;
-    FitDrawing2(C, Size, true, L + secW, objH, false, false, false, true, false, false, true, M.Scale, M.X0, M.Y0);
-    if (!(M.Scale > 0))
-        return;
+    FitDrawing2(C, Size, true, L + secW, objH, false, false, false, true, false, false, true,
+                M.Scale, M.X0, M.Y0);
+    if (!(M.Scale > 0)) return;
 
     // The section beside the beam end.
     TRect r;
@@ -64,8 +69,7 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
         RectangularMembers(C, M, shape, S, L);
         const double lefts[2] = {L, shape == 2 ? L + 1.5 * b : L + b + S.Ap};
         const int n = shape == 1 ? 1 : 2;
-        for (int i = 0; i < n; ++i)
-            DrawDashedLine(C, M.P(lefts[i], D), M.P(lefts[i] + b, D));
+        for (int i = 0; i < n; ++i) DrawDashedLine(C, M.P(lefts[i], D), M.P(lefts[i] + b, D));
     } else {
         if (shape == 7 || ((shape == 9 || shape == 10) && c == 0))
             RysujKolo(C, M.P(L + h / 2, h / 2), DeviceCoord(M.Scale * 0.5 * h), r);
@@ -107,7 +111,8 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
         RysujWymiarPionowy(C, {x, M.P(0, 0).Y}, {x, M.P(0, h).Y}, FormatWymiar(h), 'A', r);
         RysujWymiarPoziomy(C, {M.P(L, 0).X, y}, {M.P(L + b, 0).X, y}, FormatWymiar(b), 'A', r);
         if (shape == 2)
-            RysujWymiarPoziomy(C, {M.P(L + 1.5 * b, 0).X, y}, {M.P(L + 2.5 * b, 0).X, y}, FormatWymiar(b), 'A', r);
+            RysujWymiarPoziomy(C, {M.P(L + 1.5 * b, 0).X, y}, {M.P(L + 2.5 * b, 0).X, y},
+                               FormatWymiar(b), 'A', r);
     } else {
         const int y = M.P(0, hd).Y + U(C, 30);
         RysujWymiarPoziomy(C, {M.P(L, 0).X, y}, {M.P(L + h, 0).X, y}, FormatWymiar(h), 'A', r);
@@ -121,9 +126,11 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
     const double xb = L - hd / 4, xs = S_ / 2 + 1;
     std::vector<TPoint> pts;
     if (Tension)
-        pts = {M.P(xb, 0), M.P(0, 0), M.P(0, he), M.P(xs + X, he), M.P(xs + X + A, hd), M.P(xb, hd)};
+        pts = {M.P(xb, 0),      M.P(0, 0),           M.P(0, he),
+               M.P(xs + X, he), M.P(xs + X + A, hd), M.P(xb, hd)};
     else
-        pts = {M.P(xb, 0), M.P(xs + X + A, 0), M.P(xs + X, hd - he), M.P(0, hd - he), M.P(0, hd), M.P(xb, hd)};
+        pts = {M.P(xb, 0),      M.P(xs + X + A, 0), M.P(xs + X, hd - he),
+               M.P(0, hd - he), M.P(0, hd),         M.P(xb, hd)};
     const TPoint p7 = M.P(L - 0.25 * hd, 0.6 * hd), p8 = M.P(L - 0.15 * hd, 0.55 * hd),
                  p9 = M.P(L - 0.35 * hd, 0.45 * hd), p10 = M.P(L - 0.25 * hd, 0.4 * hd);
     std::vector<TPoint> poly = pts;
@@ -146,45 +153,56 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P, const T
     C.Rectangle(s1.X, s1.Y, s2.X, s2.Y);
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const double axisTop = Tension ? 0 : hd - he;
-    RysujOsPionowa(C, M.P(xs, 0).X, M.P(0, axisTop).Y - U(C, 5), M.P(0, top + S_).Y + U(C, 5), " ", r);
+    RysujOsPionowa(C, M.P(xs, 0).X, M.P(0, axisTop).Y - U(C, 5), M.P(0, top + S_).Y + U(C, 5), " ",
+                   r);
 
     // Dimensions of the notch.
     const int xl = M.P(0, 0).X - U(C, 15);
     if (Tension) {
         const int y = M.P(0, he + S_).Y + U(C, 30);
         if (X > 0)
-            RysujWymiarPoziomy(C, {M.P(xs, 0).X, y}, {M.P(xs + X, 0).X, y}, FormatFloat("0.0", X), 'A', r);
+            RysujWymiarPoziomy(C, {M.P(xs, 0).X, y}, {M.P(xs + X, 0).X, y}, FormatFloat("0.0", X),
+                               'A', r);
         if (A > 0)
-            RysujWymiarPoziomy(C, {M.P(xs + X, 0).X, y}, {M.P(xs + X + A, 0).X, y}, FormatFloat("0.0", A), 'A', r);
-        RysujWymiarPionowy(C, {xl, M.P(0, 0).Y}, {xl, M.P(0, he).Y}, FormatFloat("0.0", he), 'A', r);
+            RysujWymiarPoziomy(C, {M.P(xs + X, 0).X, y}, {M.P(xs + X + A, 0).X, y},
+                               FormatFloat("0.0", A), 'A', r);
+        RysujWymiarPionowy(C, {xl, M.P(0, 0).Y}, {xl, M.P(0, he).Y}, FormatFloat("0.0", he), 'A',
+                           r);
     } else {
-        RysujWymiarPionowy(C, {xl, M.P(0, hd - he).Y}, {xl, M.P(0, hd).Y}, FormatFloat("0.0", he), 'A', r);
+        RysujWymiarPionowy(C, {xl, M.P(0, hd - he).Y}, {xl, M.P(0, hd).Y}, FormatFloat("0.0", he),
+                           'A', r);
     }
 }
 
 } // namespace
 
-bool DrawsNotchedEnd(const TParametryObliczen& P) {
+bool DrawsNotchedEnd(const TParametryObliczen& P)
+{
     const int shape = P.SectionShape;
-    return P.CheckKind == kShearCheck && P.NotchedSupport != 0 && ((shape >= 1 && shape <= 3) || (shape >= 7 && shape <= 10));
+    return P.CheckKind == kShearCheck && P.NotchedSupport != 0 &&
+           ((shape >= 1 && shape <= 3) || (shape >= 7 && shape <= 10));
 }
 
 void PaintBelkaPodcietaRozc(Canvas& C, TSize Size, const TParametryObliczen& ElementParams,
-                            const TCommonColors& Colors) {
+                            const TCommonColors& Colors)
+{
     PaintNotchedEnd(C, Size, ElementParams, Colors, true);
     C.Pen().Color = clBtnText;
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
 void PaintBelkaPodcietaSc(Canvas& C, TSize Size, const TParametryObliczen& ElementParams,
-                          const TCommonColors& Colors) {
+                          const TCommonColors& Colors)
+{
     PaintNotchedEnd(C, Size, ElementParams, Colors, false);
     C.Pen().Color = clBtnText;
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
-void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
-                   bool, bool ShowProps, const TCommonColors& Colors) {
+void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParams,
+                   const TWynikiObliczen& Results, bool, bool ShowProps,
+                   const TCommonColors& Colors)
+{
     if (DrawsNotchedEnd(ElementParams)) {
         if (ElementParams.NotchOnTensionEdge)
             PaintBelkaPodcietaRozc(C, Size, ElementParams, Colors);

@@ -3,14 +3,17 @@
 // and, on request, the block of section properties at its left; for the shear check of a
 // beam notched at the support the notched beam end in elevation beside its section.
 
-#include "drawing/Canvas.h"
-#include "drawing/CommonColors.h"
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/CalcParams.h"
 
+#include "analysis/common/WynikiObliczen.h"
+
+#include "drawing/Canvas.h"
+#include "drawing/CommonColors.h"
+
 // The section values of Results are read only when its status vouches for them.
-void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParams, const TWynikiObliczen& Results,
-                   bool Unused, bool ShowProps, const TCommonColors& Colors);
+void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParams,
+                   const TWynikiObliczen& Results, bool Unused, bool ShowProps,
+                   const TCommonColors& Colors);
 
 // Notch on the tension edge (the bottom) and on the compression edge (the top). Leave the
 // pen colour clBtnText and the brush clear.

@@ -1,20 +1,22 @@
 #include "drawing/kinds/SectionDrawing.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-#include "drawing/kinds/SectionGeometry.h"
-#include "model/text/NumberFormat.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "model/text/NumberFormat.h"
+
+#include "drawing/DrawPrimitives.h"
+#include "drawing/DrawingLayout.h"
+#include "drawing/kinds/SectionGeometry.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-void Line(Canvas& C, TPoint A, TPoint B) {
+void Line(Canvas& C, TPoint A, TPoint B)
+{
     C.MoveTo(A.X, A.Y);
     C.LineTo(B.X, B.Y);
 }
@@ -27,38 +29,53 @@ struct TShapeFit {
     bool B1, B2, Title, R1, R2;
 };
 
-TShapeFit ShapeFit(int Shape, const TSectionDims& S, bool D) {
+TShapeFit ShapeFit(int Shape, const TSectionDims& S, bool D)
+{
     switch (Shape) {
-    case 2: return {2.5 * S.B, S.H, D, false, false, D, false};
-    case 3: return {2 * S.B + S.Ap, S.H, D, false, false, D, false};
-    case 4: return {S.W(4), S.H1 + S.H, D, D, false, D, false};
-    case 5: return {S.W(5), S.H1 + S.H + S.H3, D, D, D, D, false};
-    case 6: return {2 * S.W2() + S.B, S.H, D, false, D, D, D};
-    case 7: return {S.H, S.H, D, false, false, D, false};
-    case 8: return {S.H, S.H, D, false, false, D, D};
-    case 9: return {S.H, S.H, D, D, false, D, D};
-    case 10: return {S.H, S.H, D, D, false, D, false};
-    default: return {S.B, S.H, D, false, false, D, false};
+    case 2:
+        return {2.5 * S.B, S.H, D, false, false, D, false};
+    case 3:
+        return {2 * S.B + S.Ap, S.H, D, false, false, D, false};
+    case 4:
+        return {S.W(4), S.H1 + S.H, D, D, false, D, false};
+    case 5:
+        return {S.W(5), S.H1 + S.H + S.H3, D, D, D, D, false};
+    case 6:
+        return {2 * S.W2() + S.B, S.H, D, false, D, D, D};
+    case 7:
+        return {S.H, S.H, D, false, false, D, false};
+    case 8:
+        return {S.H, S.H, D, false, false, D, D};
+    case 9:
+        return {S.H, S.H, D, D, false, D, D};
+    case 10:
+        return {S.H, S.H, D, D, false, D, false};
+    default:
+        return {S.B, S.H, D, false, false, D, false};
     }
 }
 
 using TMap = TSectionMap;
 
-void Rect(Canvas& C, const TMap& M, double X1, double X2, double Y1, double Y2) {
+void Rect(Canvas& C, const TMap& M, double X1, double X2, double Y1, double Y2)
+{
     C.Polygon({M.P(X1, Y1), M.P(X2, Y1), M.P(X2, Y2), M.P(X1, Y2)});
 }
 
-void FilledCircle(Canvas& C, const TMap& M, double Cx, double Cy, double D) {
+void FilledCircle(Canvas& C, const TMap& M, double Cx, double Cy, double D)
+{
     TRect r;
     RysujKolo(C, M.P(Cx, Cy), DeviceCoord(M.Scale * 0.5 * D), r);
 }
 
-void VDim(Canvas& C, const TMap& M, int X, double Y1, double Y2, const std::string& T, char Place) {
+void VDim(Canvas& C, const TMap& M, int X, double Y1, double Y2, const std::string& T, char Place)
+{
     TRect r;
     RysujWymiarPionowy(C, {X, M.P(0, Y1).Y}, {X, M.P(0, Y2).Y}, T, Place, r);
 }
 
-void HDim(Canvas& C, const TMap& M, int Y, double X1, double X2, const std::string& T, char Place) {
+void HDim(Canvas& C, const TMap& M, int Y, double X1, double X2, const std::string& T, char Place)
+{
     TRect r;
     RysujWymiarPoziomy(C, {M.P(X1, 0).X, Y}, {M.P(X2, 0).X, Y}, T, Place, r);
 }
@@ -66,14 +83,21 @@ void HDim(Canvas& C, const TMap& M, int Y, double X1, double X2, const std::stri
 // Texts of the dimensions: the values, or the symbols of the explanatory pictures.
 struct TDimTexts {
     bool Symbols = false;
-    std::string operator()(double V, const char* Symbol) const { return Symbols ? Symbol : FormatWymiar(V); }
+    std::string operator()(double V, const char* Symbol) const
+    {
+        return Symbols ? Symbol : FormatWymiar(V);
+    }
     std::string F00(double V, const char* Symbol) const { return Symbols ? Symbol : Fmt00(V); }
 };
 
-void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, double ObjW, const TDimTexts& T) {
+void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, double ObjW,
+                const TDimTexts& T)
+{
     const double b = S.B, h = S.H, h1 = S.H1, b1 = S.B1, h3 = S.H3, b3 = S.B3, c = S.C;
     const int right1 = M.P(ObjW, 0).X + U(C, 30), right2 = M.P(ObjW, 0).X + U(C, 45);
-    const auto below = [&](double Bottom, int Row) { return M.P(0, Bottom).Y + U(C, Row == 1 ? 30 : 45); };
+    const auto below = [&](double Bottom, int Row) {
+        return M.P(0, Bottom).Y + U(C, Row == 1 ? 30 : 45);
+    };
     const int above = M.P(0, 0).Y - U(C, 25);
     switch (Shape) {
     case 2:
@@ -139,7 +163,9 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
         HDim(C, M, above, W2 + b, W2 + b + b1, T(b1, "b1"), 'R');
         break;
     }
-    case 7: HDim(C, M, below(h, 1), 0, h, T(h, "d"), 'A'); break;
+    case 7:
+        HDim(C, M, below(h, 1), 0, h, T(h, "d"), 'A');
+        break;
     case 8: {
         const double yc = kHalfRoundCentroid * h;
         VDim(C, M, right1, h / 4, h / 4 + yc, T.F00(yc, ""), 'U');
@@ -152,8 +178,7 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
     case 10: {
         if (Shape == 9) {
             const double yc = RoundFlatCentroidHeight(h, c);
-            if (c > 0)
-                VDim(C, M, right2, 0, c, T(c, "c"), 'U');
+            if (c > 0) VDim(C, M, right2, 0, c, T(c, "c"), 'U');
             VDim(C, M, right2, c, h, T(h - c, ""), 'D');
             VDim(C, M, right1, c, h - yc, T.F00(h - c - yc, ""), 'U');
             VDim(C, M, right1, h - yc, h, T.F00(yc, ""), 'D');
@@ -182,7 +207,8 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
 
 } // namespace
 
-void RectangularMembers(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, double Dx) {
+void RectangularMembers(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, double Dx)
+{
     const double b = S.B, h = S.H;
     switch (Shape) {
     case 2:
@@ -197,22 +223,21 @@ void RectangularMembers(Canvas& C, const TMap& M, int Shape, const TSectionDims&
         Line(C, M.P(Dx + b + S.Ap, h - 1), M.P(Dx + b, h - 1));
         Rect(C, M, Dx + b + S.Ap, Dx + 2 * b + S.Ap, 0, h);
         break;
-    default: Rect(C, M, Dx, Dx + b, 0, h); break;
+    default:
+        Rect(C, M, Dx, Dx + b, 0, h);
+        break;
     }
 }
 
-
-double RoundFlatCentroidHeight(double H, double C) {
-    if (!std::isfinite(H) || !std::isfinite(C) || H <= 0)
-        return 0;
-    if (C <= 0)
-        return H / 2;
+double RoundFlatCentroidHeight(double H, double C)
+{
+    if (!std::isfinite(H) || !std::isfinite(C) || H <= 0) return 0;
+    if (C <= 0) return H / 2;
     const double R = H / 2;
     const double A = kPi * H * H / 4;
     const double theta = 2 * FlatHalfAngle(H, C);
     const double As = R * R / 2 * (theta - std::sin(theta));
-    if (A - As <= 0 || As <= 0)
-        return As <= 0 ? H / 2 : 0;
+    if (A - As <= 0 || As <= 0) return As <= 0 ? H / 2 : 0;
     const double s = 2 * R * std::sin(theta / 2);
     const double es = s * s * s / (12 * As) - R * std::cos(theta / 2);
     const double yc = (A * H / 2 - As * (H - C + es)) / (A - As);
@@ -221,26 +246,25 @@ double RoundFlatCentroidHeight(double H, double C) {
 
 namespace {
 
-void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1, double B1, double H3,
-                 double B3, double Ec, double DrC, bool ShowDims, int XOffset, const std::string& CaptionH,
-                 const std::string& CaptionV, TColorPair Pair, const TDimTexts& Texts) {
+void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
+                 double B1, double H3, double B3, double Ec, double DrC, bool ShowDims, int XOffset,
+                 const std::string& CaptionH, const std::string& CaptionV, TColorPair Pair,
+                 const TDimTexts& Texts)
+{
     const TSectionDims S{H, B, Ap, H1, B1, H3, B3, DrC};
-    if (H == 0 || B == 0 || !S.Finite())
-        return;
+    if (H == 0 || B == 0 || !S.Finite()) return;
     const double ec = std::isfinite(Ec) ? 100 * Ec : 0;
     const bool round = Shape == 9 || Shape == 10;
     TSize box{Size.Cx - U(C, 5), round ? Size.Cy - U(C, 5) : Size.Cy};
     const TShapeFit f = ShapeFit(Shape, S, ShowDims);
     // Negative sizes (never from the inputs) leave no section to draw.
-    if (!(f.W > 0 && f.H > 0))
-        return;
+    if (!(f.W > 0 && f.H > 0)) return;
     TMap M;
-    FitDrawing(C, box, f.B1, f.W, f.H, f.B2, false, f.Title, f.R1, f.R2, false, M.Scale, M.X0, M.Y0);
-    if (!(M.Scale > 0))
-        return;
+    FitDrawing(C, box, f.B1, f.W, f.H, f.B2, false, f.Title, f.R1, f.R2, false, M.Scale, M.X0,
+               M.Y0);
+    if (!(M.Scale > 0)) return;
     M.X0 += U(C, 5) + XOffset;
-    if (round && ShowDims)
-        M.Y0 += U(C, 20);
+    if (round && ShowDims) M.Y0 += U(C, 20);
     const bool known = Shape >= 1 && Shape <= 10;
     const double b = B, h = H, h1 = H1, b1 = B1, h3 = H3, b3 = B3;
 
@@ -250,7 +274,9 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     switch (Shape) {
     case 1:
     case 2:
-    case 3: RectangularMembers(C, M, Shape, S, 0); break;
+    case 3:
+        RectangularMembers(C, M, Shape, S, 0);
+        break;
     case 4: {
         const double t = b1 <= b ? (b - b1) / 2 : 0;
         Rect(C, M, t, t + b1, 0, h1);
@@ -274,8 +300,12 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
         Rect(C, M, W2, W2 + b, 0, h);
         break;
     }
-    case 7: FilledCircle(C, M, h / 2, h / 2, h); break;
-    case 8: C.Polygon(HalfRoundPoints(M, h, 0, h / 4)); break;
+    case 7:
+        FilledCircle(C, M, h / 2, h / 2, h);
+        break;
+    case 8:
+        C.Polygon(HalfRoundPoints(M, h, 0, h / 4));
+        break;
     case 9:
     case 10:
         DrawDashedCircle(C, M.P(h / 2, h / 2), DeviceCoord(M.Scale * 0.5 * h));
@@ -284,7 +314,8 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
         else
             FilledCircle(C, M, h / 2, h / 2, h);
         break;
-    default: break;
+    default:
+        break;
     }
     C.Brush().SetStyle(TBrushStyle::bsClear);
 
@@ -293,21 +324,28 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     if (ShowDims && (Shape == 2 || Shape == 3)) {
         const double xs[2] = {b / 2, Shape == 2 ? 2 * b : 1.5 * b + Ap};
         for (double x : xs)
-            RysujOsPionowa(C, M.P(x, 0).X, M.P(x, 0).Y - U(C, 15), M.P(x, h).Y + U(C, 15), CaptionV + "1", r);
+            RysujOsPionowa(C, M.P(x, 0).X, M.P(x, 0).Y - U(C, 15), M.P(x, h).Y + U(C, 15),
+                           CaptionV + "1", r);
     }
 
     // Centre axes.
     double ex = f.W, ey0 = 0, ey1 = f.H, cx = f.W / 2, cy = f.H / 2;
     switch (Shape) {
     case 4:
-    case 5: cy = h1 + h / 2 - ec; break;
-    case 6: cy = h / 2 - ec; break;
+    case 5:
+        cy = h1 + h / 2 - ec;
+        break;
+    case 6:
+        cy = h / 2 - ec;
+        break;
     case 8:
         ey0 = h / 4;
         ey1 = 3 * h / 4;
         cy = h / 4 + kHalfRoundCentroid * h;
         break;
-    case 9: cy = h - RoundFlatCentroidHeight(h, DrC); break;
+    case 9:
+        cy = h - RoundFlatCentroidHeight(h, DrC);
+        break;
     default:
         if (!known) {
             ex = b;
@@ -319,12 +357,15 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     }
     const TPoint tl = M.P(0, ey0), br = M.P(ex, ey1);
     const int u15 = U(C, 15);
-    RysujOsie(C, M.P(cx, cy), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, CaptionH, CaptionV, r);
+    RysujOsie(C, M.P(cx, cy), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, CaptionH, CaptionV,
+              r);
 
     // Fastener marks.
     C.Pen().Width = U(C, 2);
     switch (Shape) {
-    case 4: Line(C, M.P(S.W(4) / 2, 0.7 * h1), M.P(S.W(4) / 2, 1.3 * h1)); break;
+    case 4:
+        Line(C, M.P(S.W(4) / 2, 0.7 * h1), M.P(S.W(4) / 2, 1.3 * h1));
+        break;
     case 5: {
         const double m = std::min(h1, h3), x = S.W(5) / 2;
         Line(C, M.P(x, h1 - 0.3 * m), M.P(x, h1 + 0.3 * m));
@@ -333,71 +374,73 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     }
     case 6: {
         double k = 0.3 * b;
-        if (k > b3)
-            k = 0.75 * b3;
-        if (k > b1)
-            k = 0.75 * b1;
+        if (k > b3) k = 0.75 * b3;
+        if (k > b1) k = 0.75 * b1;
         const double W2 = S.W2();
         for (double J : {W2, W2 + b})
-            for (double y : {h1 / 2, h - h3 / 2})
-                Line(C, M.P(J - k, y), M.P(J + k, y));
+            for (double y : {h1 / 2, h - h3 / 2}) Line(C, M.P(J - k, y), M.P(J + k, y));
         break;
     }
-    default: break;
+    default:
+        break;
     }
     C.Pen().Width = U(C, 1);
-    if (ShowDims && known)
-        Dimensions(C, M, Shape, S, f.W, Texts);
+    if (ShowDims && known) Dimensions(C, M, Shape, S, f.W, Texts);
 }
 
 } // namespace
 
 void RysujPrzekrojProstokatny(Canvas& C, TSize Size, bool ShowDims, double H, double B, double BoxH,
-                              double BoxW, TColorPair Pair) {
-    if (H == 0 || B == 0 || !std::isfinite(H) || !std::isfinite(B))
-        return;
+                              double BoxW, TColorPair Pair)
+{
+    if (H == 0 || B == 0 || !std::isfinite(H) || !std::isfinite(B)) return;
     TMap M;
-    FitDrawing(C, Size, ShowDims, BoxW, BoxH, false, false, false, ShowDims, false, false, M.Scale, M.X0, M.Y0);
-    if (!(M.Scale > 0))
-        return;
+    FitDrawing(C, Size, ShowDims, BoxW, BoxH, false, false, false, ShowDims, false, false, M.Scale,
+               M.X0, M.Y0);
+    if (!(M.Scale > 0)) return;
     C.Brush().SetColor(Pair.Fill);
     C.Pen().Width = U(C, 1);
-    const double x1 = BoxW / 2 - B / 2, x2 = BoxW / 2 + B / 2, y1 = BoxH / 2 - H / 2, y2 = BoxH / 2 + H / 2;
+    const double x1 = BoxW / 2 - B / 2, x2 = BoxW / 2 + B / 2, y1 = BoxH / 2 - H / 2,
+                 y2 = BoxH / 2 + H / 2;
     Rect(C, M, x1, x2, y1, y2);
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const TPoint tl = M.P(x1, y1), br = M.P(x2, y2);
     const int u15 = U(C, 15);
     TRect r;
-    RysujOsie(C, M.P(BoxW / 2, BoxH / 2), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, "y", "z", r);
+    RysujOsie(C, M.P(BoxW / 2, BoxH / 2), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, "y",
+              "z", r);
     C.Pen().Width = U(C, 1);
     if (ShowDims) {
-        RysujWymiarPionowy(C, {br.X + U(C, 30), tl.Y}, {br.X + U(C, 30), br.Y}, FormatWymiar(H), 'A', r);
-        RysujWymiarPoziomy(C, {br.X, br.Y + U(C, 30)}, {tl.X, br.Y + U(C, 30)}, FormatWymiar(B), 'A', r);
+        RysujWymiarPionowy(C, {br.X + U(C, 30), tl.Y}, {br.X + U(C, 30), br.Y}, FormatWymiar(H),
+                           'A', r);
+        RysujWymiarPoziomy(C, {br.X, br.Y + U(C, 30)}, {tl.X, br.Y + U(C, 30)}, FormatWymiar(B),
+                           'A', r);
     }
 }
 
-
-void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1, double B1,
-                   double H3, double B3, double Ec, double DrC, bool ShowDims, int XOffset,
-                   const std::string& CaptionH, const std::string& CaptionV, TColorPair Pair) {
-    DrawSection(C, Size, Shape, H, B, Ap, H1, B1, H3, B3, Ec, DrC, ShowDims, XOffset, CaptionH, CaptionV, Pair,
-                TDimTexts{});
+void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
+                   double B1, double H3, double B3, double Ec, double DrC, bool ShowDims,
+                   int XOffset, const std::string& CaptionH, const std::string& CaptionV,
+                   TColorPair Pair)
+{
+    DrawSection(C, Size, Shape, H, B, Ap, H1, B1, H3, B3, Ec, DrC, ShowDims, XOffset, CaptionH,
+                CaptionV, Pair, TDimTexts{});
 }
 
-void RysujPrzekrojSymbole(Canvas& C, TSize Size, int Shape, TColorPair Pair) {
+void RysujPrzekrojSymbole(Canvas& C, TSize Size, int Shape, TColorPair Pair)
+{
     // Proportions that read well at icon size; shape 9 and 10 with a visible flat.
     struct TNominal {
         double H, B, Ap, H1, B1, H3, B3, C;
     };
     static constexpr TNominal kNominal[10] = {
-        {20, 10, 0, 0, 0, 0, 0, 0},   {20, 8, 0, 0, 0, 0, 0, 0},     {20, 8, 5, 0, 0, 0, 0, 0},
-        {16, 6, 0, 5, 16, 0, 0, 0},   {14, 5, 0, 5, 16, 5, 16, 0},   {20, 6, 0, 6, 5, 6, 5, 0},
-        {20, 20, 0, 0, 0, 0, 0, 0},   {20, 20, 0, 0, 0, 0, 0, 0},    {20, 20, 0, 0, 0, 0, 0, 4},
+        {20, 10, 0, 0, 0, 0, 0, 0}, {20, 8, 0, 0, 0, 0, 0, 0},   {20, 8, 5, 0, 0, 0, 0, 0},
+        {16, 6, 0, 5, 16, 0, 0, 0}, {14, 5, 0, 5, 16, 5, 16, 0}, {20, 6, 0, 6, 5, 6, 5, 0},
+        {20, 20, 0, 0, 0, 0, 0, 0}, {20, 20, 0, 0, 0, 0, 0, 0},  {20, 20, 0, 0, 0, 0, 0, 4},
         {20, 20, 0, 0, 0, 0, 0, 3},
     };
-    if (Shape < 1 || Shape > 10)
-        return;
+    if (Shape < 1 || Shape > 10) return;
     const TNominal& n = kNominal[Shape - 1];
-    DrawSection(C, Size, Shape, n.H, n.B, n.Ap, n.H1, n.B1, n.H3, n.B3, 0, n.C, true, 0, "y", "z", Pair,
-                TDimTexts{true});
+    DrawSection(C, Size, Shape, n.H, n.B, n.Ap, n.H1, n.B1, n.H3, n.B3, 0, n.C, true, 0, "y", "z",
+                Pair, TDimTexts{true});
 }

@@ -6,9 +6,9 @@
 // a font unit (U). Stateless; leaves the brush clear and the pen width U(1), the pen colour
 // is the caller's.
 
-#include "drawing/Canvas.h"
-
 #include <string>
+
+#include "drawing/Canvas.h"
 
 // The two colours of a colour pair; the drawings fill with Fill and never use Outline.
 struct TColorPair {
@@ -22,9 +22,10 @@ double RoundFlatCentroidHeight(double H, double C);
 
 // Shape 1..10 (anything else: the axes of a b x h rectangle only); Ec the centroid offset
 // of a built-up section in m, positive towards the top member; DrC the chamfer c in cm.
-void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1, double B1,
-                   double H3, double B3, double Ec, double DrC, bool ShowDims, int XOffset,
-                   const std::string& CaptionH, const std::string& CaptionV, TColorPair Pair);
+void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
+                   double B1, double H3, double B3, double Ec, double DrC, bool ShowDims,
+                   int XOffset, const std::string& CaptionH, const std::string& CaptionV,
+                   TColorPair Pair);
 
 // One b x h rectangle centred in a BoxW x BoxH model box (the sawn-timber sizes window
 // passes mm and a box of 250 x 275).

@@ -2,9 +2,9 @@
 // What the section drawings share: the section's dimensions, the map of model points (cm,
 // y down) onto the canvas and the outlines of the round shapes.
 
-#include "drawing/Canvas.h"
-
 #include <vector>
+
+#include "drawing/Canvas.h"
 
 // Distance of the centroid of a half circle from its flat side, over its diameter (4/(3π)/2).
 inline constexpr double kHalfRoundCentroid = 0.2122;
@@ -23,7 +23,10 @@ struct TSectionDims {
 struct TSectionMap {
     double Scale = 0;
     int X0 = 0, Y0 = 0;
-    TPoint P(double X, double Y) const { return {DeviceCoord(Scale * X) + X0, DeviceCoord(Scale * Y) + Y0}; }
+    TPoint P(double X, double Y) const
+    {
+        return {DeviceCoord(Scale * X) + X0, DeviceCoord(Scale * Y) + Y0};
+    }
 };
 
 // Half-angle φ = arccos((h/2 − c)/(h/2)) of a flat at the depth c (c beyond the circle
@@ -35,9 +38,10 @@ double FlatWidth(double H, double C);
 std::vector<TPoint> HalfRoundPoints(const TSectionMap& M, double H, double Dx, double FlatY);
 // The circle of diameter H cut by a flat at the depth C from the top (and from the bottom
 // when TwoSided), left edge at Dx, moved up by Dy: 30 points, the closing edge the top flat.
-std::vector<TPoint> FlatCirclePoints(const TSectionMap& M, bool TwoSided, double H, double C, double Dx,
-                                     double Dy);
+std::vector<TPoint> FlatCirclePoints(const TSectionMap& M, bool TwoSided, double H, double C,
+                                     double Dx, double Dy);
 
 // The members of shapes 1 to 3 (one b x h, two with a gap of b/2, two with the batten plate
 // between them) with their left edge at Dx, filled with the canvas brush.
-void RectangularMembers(Canvas& C, const TSectionMap& M, int Shape, const TSectionDims& S, double Dx);
+void RectangularMembers(Canvas& C, const TSectionMap& M, int Shape, const TSectionDims& S,
+                        double Dx);

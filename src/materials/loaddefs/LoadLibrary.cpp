@@ -13,26 +13,30 @@ constexpr const char* kVensalReport = "Vensal.dll";
 constexpr const char* kZornavFile = "ZORNAV.DLL";
 constexpr const char* kZornavReport = "Zornav.dll";
 
-std::string WithSlash(std::string Folder) {
+std::string WithSlash(std::string Folder)
+{
     if (Folder.empty() || (Folder.back() != '/' && Folder.back() != '\\')) Folder += '/';
     return Folder;
 }
 
-}  // namespace
+} // namespace
 
-std::unique_ptr<LoadDefinitionExports> AbsentLibraries::OpenLoadDefinitions(
-    const std::string& FileName, std::string& Error) {
+std::unique_ptr<LoadDefinitionExports>
+AbsentLibraries::OpenLoadDefinitions(const std::string& FileName, std::string& Error)
+{
     Error = "biblioteka " + FileName + " nie istnieje w tym systemie";
     return nullptr;
 }
 
 std::unique_ptr<ZoneMapExports> AbsentLibraries::OpenZoneMap(const std::string& FileName,
-                                                             std::string& Error) {
+                                                             std::string& Error)
+{
     Error = "biblioteka " + FileName + " nie istnieje w tym systemie";
     return nullptr;
 }
 
-void ShowLibraryNotFound(const std::string& Path) {
+void ShowLibraryNotFound(const std::string& Path)
+{
     TaskMessageDlg("Nie można uruchomić tej funkcji!",
                    "Nie znaleziono biblioteki " + Path +
                        ".  Proszę skontaktować się z dystrybutorem programu!",
@@ -40,16 +44,18 @@ void ShowLibraryNotFound(const std::string& Path) {
 }
 
 template <class Call>
-bool LoadLibraryBridge::CallLoadDefinitions(const std::string& Folder, const char* Export,
-                                            Call&& C) {
+bool LoadLibraryBridge::CallLoadDefinitions(const std::string& Folder, const char* Export, Call&& C)
+{
     const std::string folder = WithSlash(Folder);
     lastError_.clear();
     bool answer = false;
     try {
         std::string error;
-        std::unique_ptr<LoadDefinitionExports> lib = loader_.OpenLoadDefinitions(kVensalFile, error);
+        std::unique_ptr<LoadDefinitionExports> lib =
+            loader_.OpenLoadDefinitions(kVensalFile, error);
         if (!lib) throw std::runtime_error(error.empty() ? "brak biblioteki" : error);
-        if (!lib->HasExport(Export)) throw std::runtime_error(std::string("brak funkcji ") + Export);
+        if (!lib->HasExport(Export))
+            throw std::runtime_error(std::string("brak funkcji ") + Export);
         answer = C(*lib);
     } catch (const std::exception& e) {
         lastError_ = e.what();
@@ -65,7 +71,8 @@ bool LoadLibraryBridge::CallLoadDefinitions(const std::string& Folder, const cha
 
 bool LoadLibraryBridge::ShowAllObcDlg(TOwnerHandle Owner, const std::string& Folder,
                                       AllObcState& State, std::string& Description,
-                                      std::string& Definition, double& Value, double& GammaF) {
+                                      std::string& Definition, double& Value, double& GammaF)
+{
     TDllString desc = StrToDllStr(""), def = StrToDllStr(Definition), t19 = StrToDllStr(""),
                t20 = StrToDllStr("");
     AllObcState state = State;
@@ -95,7 +102,8 @@ bool LoadLibraryBridge::ShowAllObcDlg(TOwnerHandle Owner, const std::string& Fol
 
 bool LoadLibraryBridge::ShowRoofLoadsDlg(TOwnerHandle Owner, const std::string& Folder,
                                          std::string& Description, std::string& Definition,
-                                         double& Value, double& GammaF) {
+                                         double& Value, double& GammaF)
+{
     TDllString desc = StrToDllStr(""), def = StrToDllStr(Definition);
     const bool ok = CallLoadDefinitions(Folder, "ShowRoofLoadsDlg", [&](LoadDefinitionExports& L) {
         std::uint8_t scratch = 0;
@@ -110,7 +118,8 @@ bool LoadLibraryBridge::ShowRoofLoadsDlg(TOwnerHandle Owner, const std::string& 
 
 bool LoadLibraryBridge::ShowRoofLoads2Dlg(TOwnerHandle Owner, const std::string& Folder,
                                           std::string& Description, std::string& Definition,
-                                          double& Value, double& GammaF, std::uint8_t Option) {
+                                          double& Value, double& GammaF, std::uint8_t Option)
+{
     TDllString desc = StrToDllStr(""), def = StrToDllStr(Definition);
     const bool ok = CallLoadDefinitions(Folder, "ShowRoofLoads2Dlg", [&](LoadDefinitionExports& L) {
         return L.ShowRoofLoads2Dlg(Owner, 0, desc, def, Value, GammaF, Option);
@@ -125,7 +134,8 @@ bool LoadLibraryBridge::ShowRoofLoads2Dlg(TOwnerHandle Owner, const std::string&
 bool LoadLibraryBridge::ShowRoofOcieplenieLoadsDlg(TOwnerHandle Owner, const std::string& Folder,
                                                    std::string& Description,
                                                    std::string& Definition, double& Value,
-                                                   double& GammaF) {
+                                                   double& GammaF)
+{
     TDllString desc = StrToDllStr(""), def = StrToDllStr(Definition);
     const bool ok =
         CallLoadDefinitions(Folder, "ShowRoofOcieplenieLoadsDlg", [&](LoadDefinitionExports& L) {
@@ -141,13 +151,14 @@ bool LoadLibraryBridge::ShowRoofOcieplenieLoadsDlg(TOwnerHandle Owner, const std
 bool LoadLibraryBridge::ShowSnowWindRoofLoadsDlg(TOwnerHandle Owner, const std::string& Folder,
                                                  std::int32_t Kind, double Alpha,
                                                  std::uint8_t& Flag, std::string (&Texts)[6],
-                                                 double (&Values)[3]) {
+                                                 double (&Values)[3])
+{
     TDllString texts[6];
     for (int i = 0; i < 6; ++i) texts[i] = StrToDllStr(Texts[i]);
     const bool ok =
         CallLoadDefinitions(Folder, "ShowSnowWindRoofLoadsDlg", [&](LoadDefinitionExports& L) {
-            return L.ShowSnowWindRoofLoadsDlg(Owner, Kind, Alpha, 0, Kind == 1 ? 1 : 0, Flag,
-                                              texts, Values);
+            return L.ShowSnowWindRoofLoadsDlg(Owner, Kind, Alpha, 0, Kind == 1 ? 1 : 0, Flag, texts,
+                                              Values);
         });
     if (ok)
         for (int i = 0; i < 6; ++i) Texts[i] = DllStrToStr(texts[i]);
@@ -158,7 +169,8 @@ bool LoadLibraryBridge::ShowSnowWindTwoSlopeRoofLoadsDlg(TOwnerHandle Owner,
                                                          const std::string& Folder,
                                                          std::int32_t Kind, double Alpha,
                                                          std::string (&Texts)[6],
-                                                         double (&Values)[4]) {
+                                                         double (&Values)[4])
+{
     TDllString texts[6];
     for (int i = 0; i < 6; ++i) texts[i] = StrToDllStr(Texts[i]);
     const bool ok = CallLoadDefinitions(
@@ -172,7 +184,8 @@ bool LoadLibraryBridge::ShowSnowWindTwoSlopeRoofLoadsDlg(TOwnerHandle Owner,
 
 bool LoadLibraryBridge::ShowZornavDlg(TOwnerHandle Owner, const std::string& Folder,
                                       std::int32_t& Zone, std::int32_t& Left, std::int32_t& Top,
-                                      std::int32_t MapKind) {
+                                      std::int32_t MapKind)
+{
     lastError_.clear();
     bool answer = false;
     std::int32_t zone = Zone, left = Left, top = Top;

@@ -39,17 +39,17 @@ public:
     struct AllObcArgs {
         std::uint8_t Scratch2[8]{}, Scratch3[8]{};
         std::int32_t Kind = 2, Arg5 = 1, Arg6 = 0, Arg7 = 0, Arg8 = 0, Arg9 = 0;
-        std::int32_t* State1 = nullptr;  // three Int32 and three Double of the caller's state
+        std::int32_t* State1 = nullptr; // three Int32 and three Double of the caller's state
         std::int32_t* State2 = nullptr;
         std::int32_t* State3 = nullptr;
         double* StateD1 = nullptr;
         double* StateD2 = nullptr;
         double* StateD3 = nullptr;
         double Arg16 = -1.0;
-        TDllString* Description = nullptr;  // out
-        TDllString* Definition = nullptr;   // in/out
-        TDllString* Text19 = nullptr;       // out, not read
-        TDllString* Text20 = nullptr;       // out, not read
+        TDllString* Description = nullptr; // out
+        TDllString* Definition = nullptr;  // in/out
+        TDllString* Text19 = nullptr;      // out, not read
+        TDllString* Text20 = nullptr;      // out, not read
         double* Value = nullptr;
         double* GammaF = nullptr;
         std::uint8_t Scratch23[8]{};
@@ -117,7 +117,8 @@ class LoadLibraryBridge {
 public:
     explicit LoadLibraryBridge(LoadLibraryLoader& Loader) : loader_(Loader) {}
 
-    bool LoadModulePresent(const std::string& ProgramDir) const {
+    bool LoadModulePresent(const std::string& ProgramDir) const
+    {
         return loader_.LoadDefinitionsPresent(ProgramDir);
     }
 

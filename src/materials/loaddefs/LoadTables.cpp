@@ -45,13 +45,15 @@ constexpr std::array<Covering, 27> kCoverings{{
 
 constexpr std::string_view kBattensRow26 = "Papa pojedynczo na deskowaniu, posypywana żwirkiem";
 
-}  // namespace
+} // namespace
 
-std::vector<TLoadTableRow> BuiltInCoverings(bool BattensVariant) {
+std::vector<TLoadTableRow> BuiltInCoverings(bool BattensVariant)
+{
     std::vector<TLoadTableRow> rows;
     rows.reserve(kCoverings.size());
     for (std::size_t i = 0; i < kCoverings.size(); ++i) {
-        const std::string_view name = BattensVariant && i == 25 ? kBattensRow26 : kCoverings[i].Name;
+        const std::string_view name =
+            BattensVariant && i == 25 ? kBattensRow26 : kCoverings[i].Name;
         rows.push_back({std::string(name), LoadTableValueText(kCoverings[i].Value)});
     }
     return rows;
@@ -60,7 +62,8 @@ std::vector<TLoadTableRow> BuiltInCoverings(bool BattensVariant) {
 std::string LoadTableValueText(double Value) { return FormatFloat("0.000", Value); }
 
 bool ReadLoadTableFile(const std::string& Path, std::vector<TLoadTableRow>& Rows, bool& Missing,
-                       std::string& Error) {
+                       std::string& Error)
+{
     std::vector<std::string> lines;
     if (!ReadTextFileLines(Path, lines, Missing, Error)) return false;
     std::vector<TLoadTableRow> read;
@@ -80,7 +83,8 @@ bool ReadLoadTableFile(const std::string& Path, std::vector<TLoadTableRow>& Rows
     return true;
 }
 
-std::string LoadTableNameError(std::string_view Name) {
+std::string LoadTableNameError(std::string_view Name)
+{
     if (Name.empty()) return "Nazwa obciążenia nie może być wartością pustą!";
     std::size_t pos = 0;
     char32_t cp = 0;
@@ -97,7 +101,8 @@ std::string LoadTableNameError(std::string_view Name) {
 }
 
 bool WriteLoadTableFile(const std::string& Path, const std::vector<TLoadTableRow>& Rows,
-                        std::string& Error) {
+                        std::string& Error)
+{
     std::string text;
     for (const TLoadTableRow& row : Rows) {
         const std::string why = LoadTableNameError(row.Name);

@@ -21,8 +21,8 @@ inline constexpr std::string_view EmptyLoadTableName = "(brak)";
 inline constexpr double kMaxTableLoad = 100.0;
 
 struct TLoadTableRow {
-    std::string Name;   // UTF-8
-    std::string Value;  // as shown: "0.000" with the program's separator; "" for none
+    std::string Name;  // UTF-8
+    std::string Value; // as shown: "0.000" with the program's separator; "" for none
     bool operator==(const TLoadTableRow&) const = default;
 };
 

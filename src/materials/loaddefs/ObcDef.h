@@ -26,16 +26,15 @@ void MakeWiatrAz1Def(int RoofType, int Zone, int Terrain, double H, double Z, do
 // Value in kN/m2, GammaF the partial factor.
 void MakeOciepleniaDef(const std::string& Name, TObcDef& Def, double Value, double GammaF);
 // User = false: the covering of the built-in table (Value and GammaF are not written).
-void MakePokrycieDef(const std::string& Name, bool User, TObcDef& Def, double Value,
-                     double GammaF);
+void MakePokrycieDef(const std::string& Name, bool User, TObcDef& Def, double Value, double GammaF);
 // Writes the altitude into the field after "@@H@@" (appends the marker when missing).
 void SetObcH(TObcDef& Def, double H);
 
 // The same texts, UTF-8.
 std::string SniegDefText(int Zone, bool Unheated, double H, double Alpha);
 std::string SniegAz1DefText(int Zone, bool Lower, double A, double Alpha);
-std::string WiatrDefText(int RoofType, int Zone, int Terrain, double H, double Z,
-                         double Alpha, bool Az1);
+std::string WiatrDefText(int RoofType, int Zone, int Terrain, double H, double Z, double Alpha,
+                         bool Az1);
 std::string OciepleniaDefText(const std::string& Name, double Value, double GammaF);
 std::string PokrycieDefText(const std::string& Name, bool User, double Value, double GammaF);
 std::string SetObcHText(const std::string& Def, double H);
@@ -48,8 +47,7 @@ bool ParseWiatrDef(const std::string& Def, std::uint8_t& RoofType, std::uint8_t&
                    std::uint8_t& Terrain, double& H, double& Z);
 // Name cut to MaxLength characters; "" when Def is no insulation definition.
 bool ParseOciepleniaName(const std::string& Def, std::string& Name, std::size_t MaxLength);
-bool ParsePokrycieDef(const std::string& Def, std::string& Name, std::size_t MaxLength,
-                      bool& User);
+bool ParsePokrycieDef(const std::string& Def, std::string& Name, std::size_t MaxLength, bool& User);
 
 bool ParseSniegDef(const TObcDef& Def, std::uint8_t& Zone, double& H, bool& Unheated);
 bool ParseSniegAz1Def(const TObcDef& Def, std::uint8_t& Zone, double& A, bool& Lower);

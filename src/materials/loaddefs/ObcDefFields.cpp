@@ -4,15 +4,18 @@
 
 #include "model/text/Split.h"
 
-void SplitDefField(const std::string& S, std::string& Head, std::string& Tail) {
+void SplitDefField(const std::string& S, std::string& Head, std::string& Tail)
+{
     SplitAtDoubleAt(S, Head, Tail);
 }
 
-void SplitDefChar(const std::string& S, char C, std::string& Head, std::string& Tail) {
+void SplitDefChar(const std::string& S, char C, std::string& Head, std::string& Tail)
+{
     SplitAtChar(S, C, Head, Tail);
 }
 
-bool ParseWholeNumber(const std::string& S, std::int64_t& Value) {
+bool ParseWholeNumber(const std::string& S, std::int64_t& Value)
+{
     const char* first = S.data();
     const char* last = S.data() + S.size();
     if (first != last && *first == '+') ++first;

@@ -2,14 +2,16 @@
 #include <string_view>
 #include <vector>
 
+#include "model/record/Cp1250.h"
+
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loaddefs/ObcDefFields.h"
-#include "model/record/Cp1250.h"
 
 namespace {
 
 // The first Count fields; fields past the end are "". Rest: what follows them.
-std::vector<std::string> Fields(const std::string& Def, int Count, std::string* Rest = nullptr) {
+std::vector<std::string> Fields(const std::string& Def, int Count, std::string* Rest = nullptr)
+{
     std::vector<std::string> out(Count);
     std::string s = Def, head, tail;
     for (int i = 0; i < Count; ++i) {
@@ -21,7 +23,8 @@ std::vector<std::string> Fields(const std::string& Def, int Count, std::string* 
     return out;
 }
 
-std::vector<std::string> Parts(const std::string& S, char C, int Count) {
+std::vector<std::string> Parts(const std::string& S, char C, int Count)
+{
     std::vector<std::string> out(Count);
     std::string s = S, head, tail;
     for (int i = 0; i < Count; ++i) {
@@ -32,14 +35,16 @@ std::vector<std::string> Parts(const std::string& S, char C, int Count) {
     return out;
 }
 
-bool ReadByte(const std::string& S, std::uint8_t& Out) {
+bool ReadByte(const std::string& S, std::uint8_t& Out)
+{
     std::int64_t v = 0;
     if (!ParseWholeNumber(S, v) || v < 0 || v > 255) return false;
     Out = static_cast<std::uint8_t>(v);
     return true;
 }
 
-bool ReadWhole(const std::string& S, double& Out) {
+bool ReadWhole(const std::string& S, double& Out)
+{
     std::int64_t v = 0;
     if (!ParseWholeNumber(S, v) || v < std::numeric_limits<std::int32_t>::min() ||
         v > std::numeric_limits<std::int32_t>::max())
@@ -48,12 +53,14 @@ bool ReadWhole(const std::string& S, double& Out) {
     return true;
 }
 
-std::string From(const std::string& S, std::size_t Skip) {
+std::string From(const std::string& S, std::size_t Skip)
+{
     return S.size() > Skip ? S.substr(Skip) : std::string();
 }
 
 // The first MaxLength characters of UTF-8 text.
-std::string CutChars(const std::string& S, std::size_t MaxLength) {
+std::string CutChars(const std::string& S, std::size_t MaxLength)
+{
     std::size_t pos = 0;
     char32_t cp;
     for (std::size_t count = 0; count < MaxLength; ++count)
@@ -64,14 +71,16 @@ std::string CutChars(const std::string& S, std::size_t MaxLength) {
 constexpr std::string_view kOciepleniaPrefix = "user@@T@@Ocieplenia@@t@@1@@p@@";
 constexpr std::string_view kUserCoveringPrefix = "user@@T@@Pokrycia dachowe@@t@@1@@p@@";
 
-}  // namespace
+} // namespace
 
-std::string ObcDefField(const std::string& Def, int N) {
+std::string ObcDefField(const std::string& Def, int N)
+{
     if (N < 1) return {};
     return Fields(Def, N).back();
 }
 
-bool ParseSniegDef(const std::string& Def, std::uint8_t& Zone, double& H, bool& Unheated) {
+bool ParseSniegDef(const std::string& Def, std::uint8_t& Zone, double& H, bool& Unheated)
+{
     if (Def.empty()) return true;
     const auto f = Fields(Def, 8);
     std::uint8_t zone = 0;
@@ -83,7 +92,8 @@ bool ParseSniegDef(const std::string& Def, std::uint8_t& Zone, double& H, bool& 
     return true;
 }
 
-bool ParseSniegAz1Def(const std::string& Def, std::uint8_t& Zone, double& A, bool& Lower) {
+bool ParseSniegAz1Def(const std::string& Def, std::uint8_t& Zone, double& A, bool& Lower)
+{
     if (Def.empty()) return true;
     const auto f = Fields(Def, 6);
     const auto p = Parts(f[3], '*', 6);
@@ -96,7 +106,8 @@ bool ParseSniegAz1Def(const std::string& Def, std::uint8_t& Zone, double& A, boo
     return true;
 }
 
-bool ParseSniegEN(const std::string& Def, double& H) {
+bool ParseSniegEN(const std::string& Def, double& H)
+{
     if (Def.empty()) return true;
     const auto f = Fields(Def, 6);
     if (f[0] != "sniegEN") return true;
@@ -107,7 +118,8 @@ bool ParseSniegEN(const std::string& Def, double& H) {
 }
 
 bool ParseWiatrDef(const std::string& Def, std::uint8_t& RoofType, std::uint8_t& Zone,
-                   std::uint8_t& Terrain, double& H, double& Z) {
+                   std::uint8_t& Terrain, double& H, double& Z)
+{
     if (Def.empty()) return true;
     std::string rest;
     Fields(Def, 1, &rest);
@@ -125,7 +137,8 @@ bool ParseWiatrDef(const std::string& Def, std::uint8_t& RoofType, std::uint8_t&
     return true;
 }
 
-bool ParseOciepleniaName(const std::string& Def, std::string& Name, std::size_t MaxLength) {
+bool ParseOciepleniaName(const std::string& Def, std::string& Name, std::size_t MaxLength)
+{
     if (Def.empty()) return true;
     if (Def.compare(0, kOciepleniaPrefix.size(), kOciepleniaPrefix) == 0)
         Name = CutChars(ObcDefField(Def, 7), MaxLength);
@@ -134,8 +147,8 @@ bool ParseOciepleniaName(const std::string& Def, std::string& Name, std::size_t 
     return true;
 }
 
-bool ParsePokrycieDef(const std::string& Def, std::string& Name, std::size_t MaxLength,
-                      bool& User) {
+bool ParsePokrycieDef(const std::string& Def, std::string& Name, std::size_t MaxLength, bool& User)
+{
     if (Def.empty()) return true;
     if (Def.find(kUserCoveringPrefix) != std::string::npos) {
         Name = CutChars(ObcDefField(Def, 7), MaxLength);
@@ -152,7 +165,8 @@ bool ParsePokrycieDef(const std::string& Def, std::string& Name, std::size_t Max
 
 bool IsSniegDef(const std::string& Def) { return ObcDefField(Def, 1) == "snieg"; }
 
-bool IsSniegAz1Def(const std::string& Def) {
+bool IsSniegAz1Def(const std::string& Def)
+{
     const auto f = Fields(Def, 4);
     std::string afterThird;
     Fields(Def, 3, &afterThird);
@@ -161,40 +175,48 @@ bool IsSniegAz1Def(const std::string& Def) {
     return Parts(f[3], '*', 2)[1] == "A";
 }
 
-bool IsWiatrAz1Def(const std::string& Def) {
+bool IsWiatrAz1Def(const std::string& Def)
+{
     std::string rest;
     const auto f = Fields(Def, 1, &rest);
     if (f[0] != "wiatr") return true;
     return Parts(rest, '@', 2)[1].rfind("st", 0) != 0;
 }
 
-bool IsStaleTabela8Def(const std::string& Def) {
+bool IsStaleTabela8Def(const std::string& Def)
+{
     const auto f = Fields(Def, 3);
     return f[0] == "stałe" && f[2] == "8";
 }
 
-bool IsStaleBkDef(const std::string& Def) {
+bool IsStaleBkDef(const std::string& Def)
+{
     if (!IsStaleTabela8Def(Def)) return false;
     const auto f = Fields(Def, 5);
     std::int64_t table = 0;
     return ParseWholeNumber(f[2], table) && table == 8 && f[3] == "bk" && f[4] == "1";
 }
 
-bool ParseSniegDef(const TObcDef& Def, std::uint8_t& Zone, double& H, bool& Unheated) {
+bool ParseSniegDef(const TObcDef& Def, std::uint8_t& Zone, double& H, bool& Unheated)
+{
     return ParseSniegDef(DllStrToStr(Def), Zone, H, Unheated);
 }
-bool ParseSniegAz1Def(const TObcDef& Def, std::uint8_t& Zone, double& A, bool& Lower) {
+bool ParseSniegAz1Def(const TObcDef& Def, std::uint8_t& Zone, double& A, bool& Lower)
+{
     return ParseSniegAz1Def(DllStrToStr(Def), Zone, A, Lower);
 }
 bool ParseSniegEN(const TObcDef& Def, double& H) { return ParseSniegEN(DllStrToStr(Def), H); }
 bool ParseWiatrDef(const TObcDef& Def, std::uint8_t& RoofType, std::uint8_t& Zone,
-                   std::uint8_t& Terrain, double& H, double& Z) {
+                   std::uint8_t& Terrain, double& H, double& Z)
+{
     return ParseWiatrDef(DllStrToStr(Def), RoofType, Zone, Terrain, H, Z);
 }
-bool ParseOciepleniaName(const TObcDef& Def, std::string& Name, std::size_t MaxLength) {
+bool ParseOciepleniaName(const TObcDef& Def, std::string& Name, std::size_t MaxLength)
+{
     return ParseOciepleniaName(DllStrToStr(Def), Name, MaxLength);
 }
-bool ParsePokrycieDef(const TObcDef& Def, std::string& Name, std::size_t MaxLength, bool& User) {
+bool ParsePokrycieDef(const TObcDef& Def, std::string& Name, std::size_t MaxLength, bool& User)
+{
     return ParsePokrycieDef(DllStrToStr(Def), Name, MaxLength, User);
 }
 bool IsSniegDef(const TObcDef& Def) { return IsSniegDef(DllStrToStr(Def)); }

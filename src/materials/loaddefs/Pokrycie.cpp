@@ -43,15 +43,17 @@ constexpr std::array<CoveringPos, 28> kCoverings{{
     {"Papa podwójnie na deskowaniu, posypywana żwirkiem", 27},
 }};
 
-}  // namespace
+} // namespace
 
-int PokrycieToPoz(const std::string& Name) {
+int PokrycieToPoz(const std::string& Name)
+{
     for (const CoveringPos& c : kCoverings)
         if (c.Name == Name) return c.Position;
     return 0;
 }
 
-std::string PozToPokrycie(int Position) {
+std::string PozToPokrycie(int Position)
+{
     for (const CoveringPos& c : kCoverings)
         if (c.Position == Position) return std::string(c.Name);
     return {};

@@ -6,8 +6,8 @@
 #include <string>
 
 struct TLoadResult {
-    double Value = 0.0;   // kN/m²; 0 when Error is set
-    std::string Error;    // empty for a valid load
+    double Value = 0.0; // kN/m²; 0 when Error is set
+    std::string Error;  // empty for a valid load
 
     bool Ok() const { return Error.empty(); }
 };

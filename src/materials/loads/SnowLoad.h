@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "materials/loads/LoadResult.h"
 #include "model/record/SubRecords.h"
+
+#include "materials/loads/LoadResult.h"
 
 TLoadResult ObcSniegPN80(std::int32_t Zone, bool Unheated, double Alpha, double H);
 TLoadResult ObcSniegPN80b(std::int32_t Zone, bool Unheated, double Alpha, double H);

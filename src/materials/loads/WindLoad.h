@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "materials/loads/LoadResult.h"
 #include "model/record/SubRecords.h"
+
+#include "materials/loads/LoadResult.h"
 
 // Characteristic pressure times the exposure factor C_e(z) and the gust factor 1.8.
 TLoadResult ObcWiatrPN77(std::int32_t Zone, std::int32_t Terrain, double H, double Z);
@@ -23,18 +24,18 @@ TLoadResult ObcWiatrAz1(std::int32_t Zone, std::int32_t Terrain, double A, doubl
 
 // The pressure above times the slope's aerodynamic coefficient: windward slope in the
 // variants I and II, leeward slope.
-TLoadResult ObcWiatrPklI(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
-                         double H, double Z, double Alpha);
-TLoadResult ObcWiatrPklII(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
-                          double H, double Z, double Alpha);
-TLoadResult ObcWiatrPkp(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
-                        double H, double Z, double Alpha);
+TLoadResult ObcWiatrPklI(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain, double H,
+                         double Z, double Alpha);
+TLoadResult ObcWiatrPklII(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain, double H,
+                          double Z, double Alpha);
+TLoadResult ObcWiatrPkp(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain, double H,
+                        double Z, double Alpha);
 TLoadResult ObcWiatrAz1PklI(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
                             double A, double Z, double Alpha);
 TLoadResult ObcWiatrAz1PklII(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
                              double A, double Z, double Alpha);
-TLoadResult ObcWiatrAz1Pkp(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain,
-                           double A, double Z, double Alpha);
+TLoadResult ObcWiatrAz1Pkp(std::int32_t RoofType, std::int32_t Zone, std::int32_t Terrain, double A,
+                           double Z, double Alpha);
 
 // Zone of one standard's list to the corresponding zone of the other's; -1 for a zone
 // outside the list. PN-77 I -> I, II/IIa/IIb -> II, III -> III; Az1 I -> I,

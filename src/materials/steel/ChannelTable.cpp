@@ -9,7 +9,7 @@ namespace {
 // The shipped table holds a few dozen sections; this is room for some thousand.
 constexpr std::uint64_t kChannelTableMaxBytes = std::uint64_t(1) << 20;
 
-}  // namespace
+} // namespace
 
 std::string ChannelTablePath(const std::string& Dir)
 {

@@ -9,7 +9,7 @@ namespace {
 constexpr double kMPa = 1e6;
 
 struct RangeRow {
-    double t, Re, Rm, fd;  // mm, MPa
+    double t, Re, Rm, fd; // mm, MPa
 };
 
 TStal03200 Grade(std::string_view Name, std::initializer_list<RangeRow> Ranges, bool Pipe)
@@ -28,7 +28,7 @@ TStal03200 Grade(std::string_view Name, std::initializer_list<RangeRow> Ranges, 
     return g;
 }
 
-}  // namespace
+} // namespace
 
 const std::array<TStal03200, BuiltInSteelCount>& BuiltInSteelGrades()
 {

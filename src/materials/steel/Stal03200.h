@@ -10,22 +10,22 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int MaxSteelRanges = 20;          // ranges a grade record holds
+inline constexpr int MaxSteelRanges = 20; // ranges a grade record holds
 inline constexpr std::size_t MaxSteelNameChars = 40;
-inline constexpr double SteelE = 205e9;            // modulus of elasticity of every grade, Pa
+inline constexpr double SteelE = 205e9; // modulus of elasticity of every grade, Pa
 
 // One steel grade. Range i (0-based) covers the thicknesses above bound i-1 (above 0 for
 // the first) up to and including Thicknesses[i].
 struct TStal03200 {
-    std::string Name;                           // at most 40 characters
-    std::array<double, MaxSteelRanges> Thicknesses{};  // upper bounds, ascending, mm
-    std::array<double, MaxSteelRanges> ReMin{};        // R_e,min per range, Pa
-    std::array<double, MaxSteelRanges> RmByRange{};    // R_m per range, Pa
-    std::array<double, MaxSteelRanges> Fd{};           // f_d per range, Pa
-    std::int32_t RangeCount = 0;                // ranges in use, 0..20
-    std::uint8_t IsUserGrade = 0;               // 1 for a grade of the user's table
-    std::uint8_t IsPipeSteel = 0;               // 1 for the steels for pipes (R35, R45)
-    double E = 0;                               // Pa
+    std::string Name;                                 // at most 40 characters
+    std::array<double, MaxSteelRanges> Thicknesses{}; // upper bounds, ascending, mm
+    std::array<double, MaxSteelRanges> ReMin{};       // R_e,min per range, Pa
+    std::array<double, MaxSteelRanges> RmByRange{};   // R_m per range, Pa
+    std::array<double, MaxSteelRanges> Fd{};          // f_d per range, Pa
+    std::int32_t RangeCount = 0;                      // ranges in use, 0..20
+    std::uint8_t IsUserGrade = 0;                     // 1 for a grade of the user's table
+    std::uint8_t IsPipeSteel = 0;                     // 1 for the steels for pipes (R35, R45)
+    double E = 0;                                     // Pa
 
     bool operator==(const TStal03200&) const = default;
 };

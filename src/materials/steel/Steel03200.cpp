@@ -4,9 +4,10 @@
 #include <system_error>
 #include <unordered_set>
 
-#include "materials/steel/UserSteelsFile.h"
 #include "model/text/MessageBox.h"
 #include "model/text/TextFile.h"
+
+#include "materials/steel/UserSteelsFile.h"
 
 TSteel03200Service Steel03200Dlg;
 
@@ -27,7 +28,7 @@ bool FileExists(const std::string& Path)
     return !Path.empty() && std::filesystem::exists(Path, ec);
 }
 
-}  // namespace
+} // namespace
 
 void TSteel03200Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
 {

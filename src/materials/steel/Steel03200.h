@@ -17,8 +17,8 @@ public:
     // when the user's file is missing). Loads nothing.
     void SetFolders(const std::string& UserDataDir, const std::string& ProgramDir);
 
-    std::string UserSteelsFile;     // user data folder + "stal_03200.def": written here
-    std::string ProgramSteelsFile;  // program folder + "stal_03200.def"
+    std::string UserSteelsFile;    // user data folder + "stal_03200.def": written here
+    std::string ProgramSteelsFile; // program folder + "stal_03200.def"
     // UserSteelsFile when it exists, else ProgramSteelsFile.
     std::string UserSteelsReadPath() const;
 

@@ -20,7 +20,7 @@ std::string Join(const std::array<double, MaxSteelRanges>& Values, int Count, do
     return s;
 }
 
-}  // namespace
+} // namespace
 
 const TSteelRow& SteelTitleRow()
 {
@@ -35,7 +35,10 @@ std::string SteelRowName(const std::string& NameCell)
     return p == std::string::npos ? NameCell : NameCell.substr(0, p);
 }
 
-bool SteelRowIsPipe(const std::string& NameCell) { return NameCell.find(kSep) != std::string::npos; }
+bool SteelRowIsPipe(const std::string& NameCell)
+{
+    return NameCell.find(kSep) != std::string::npos;
+}
 
 std::vector<std::string> SplitCellParts(const std::string& Cell)
 {

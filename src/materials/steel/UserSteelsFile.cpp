@@ -2,10 +2,11 @@
 
 #include <cmath>
 
-#include "materials/steel/SteelTable.h"
 #include "model/record/Cp1250.h"
 #include "model/text/NumberFormat.h"
 #include "model/text/Split.h"
+
+#include "materials/steel/SteelTable.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool WritableName(const std::string& Name)
     return NameFitsFormat(Name) && Cp1250ToUtf8(Utf8ToCp1250(Name)) == Name;
 }
 
-}  // namespace
+} // namespace
 
 bool ParseStal03200Lines(const std::vector<std::string>& Lines, std::vector<TStal03200>& Grades,
                          std::string& Error)

@@ -37,33 +37,38 @@ constexpr double kKmod[5][3] = {
 constexpr double kKdef[5][3] = {
     {0.6, 0.8, 2.0}, {0.5, 0.5, 1.5}, {0.25, 0.25, 0.75}, {0, 0, 0.3}, {0, 0, 0}};
 
-constexpr std::array<std::string_view, 5> kDurationNames = {
-    "stałe", "długotrwałe", "średniotrwałe", "krótkotrwałe", "chwilowe"};
+constexpr std::array<std::string_view, 5> kDurationNames = {"stałe", "długotrwałe", "średniotrwałe",
+                                                            "krótkotrwałe", "chwilowe"};
 
-bool InTable(int Duration, int Service) {
+bool InTable(int Duration, int Service)
+{
     return Duration >= 0 && Duration < 5 && Service >= 0 && Service < 3;
 }
 
-}  // namespace
+} // namespace
 
-double GetKmod(int Duration, int Service) {
+double GetKmod(int Duration, int Service)
+{
     return InTable(Duration, Service) ? kKmod[Duration][Service] : 0.0;
 }
 
-double GetKdef(int Duration, int Service) {
+double GetKdef(int Duration, int Service)
+{
     return InTable(Duration, Service) ? kKdef[Duration][Service] : 0.0;
 }
 
-void KlasaObciazeniaName(int Duration, std::string& Text) {
+void KlasaObciazeniaName(int Duration, std::string& Text)
+{
     if (Duration >= 0 && Duration < static_cast<int>(kDurationNames.size()))
         Text = kDurationNames[static_cast<std::size_t>(Duration)];
 }
 
-double GetKv(bool Solid, double h, double h_ef, double NotchRun, double x) {
+double GetKv(bool Solid, double h, double h_ef, double NotchRun, double x)
+{
     if (!std::isfinite(h) || !std::isfinite(h_ef) || !std::isfinite(NotchRun) ||
         !std::isfinite(x) || h <= 0 || h_ef <= 0)
         return 0.0;
-    if (h_ef >= h) return 1.0;  // no notch (a deeper "rest" than the beam is none either)
+    if (h_ef >= h) return 1.0; // no notch (a deeper "rest" than the beam is none either)
     if (NotchRun < 0) return 0.0;
     const double kn = Solid ? 5.0 : 6.5;
     const double i = NotchRun / (h - h_ef);
@@ -72,26 +77,30 @@ double GetKv(bool Solid, double h, double h_ef, double NotchRun, double x) {
     const double alpha = h_ef / h;
     const double bracket = i != 0 ? 1.0 + 1.1 * std::exp(1.5 * std::log(i)) / std::sqrt(h_mm) : 1.0;
     const double num = kn * bracket;
-    const double den = std::sqrt(h_mm) * (std::sqrt(alpha * (1.0 - alpha)) +
-                                          0.8 * (x_mm / h_mm) * std::sqrt(1.0 / alpha - alpha * alpha));
+    const double den =
+        std::sqrt(h_mm) * (std::sqrt(alpha * (1.0 - alpha)) +
+                           0.8 * (x_mm / h_mm) * std::sqrt(1.0 / alpha - alpha * alpha));
     if (!(den > 0) || !std::isfinite(num / den)) return 0.0;
     return std::min(num / den, 1.0);
 }
 
-double GetKc90(double a, double l, double l1) {
+double GetKc90(double a, double l, double l1)
+{
     if (l1 <= 150) return 1.0;
     if (l >= 150) return 1.0;
     if (a >= 100) return l >= 15 ? 1.0 + (150.0 - l) / 170.0 : 1.8;
     return l >= 15 ? 1.0 + a * (150.0 - l) / 17000.0 : 1.0 + a / 125.0;
 }
 
-double GetEta(int Duration, bool Flag) {
+double GetEta(int Duration, bool Flag)
+{
     if (Duration == 0 || Duration == 1) return Flag ? 4.0 : 3.5;
     if (Duration >= 2 && Duration <= 4) return Flag ? 3.0 : 2.5;
     return 0.0;
 }
 
-double GraniczneUgiecie(bool Renovated, double Value, double Span) {
+double GraniczneUgiecie(bool Renovated, double Value, double Span)
+{
     static constexpr double kDivisors[7] = {150, 200, 250, 300, 350, 400, 500};
     const double v = std::isfinite(Value) ? RoundHalfAway(Value, 6) : 0.0;
     if (v > 0) return v / 100.0;

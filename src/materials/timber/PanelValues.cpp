@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr double X = -1;  // does not apply
+constexpr double X = -1; // does not apply
 
 // Strengths in MPa, moduli in GPa, density in kg/m³, in the order of the row below.
 struct PanelRow {
-    double fm90k, fmk, ftk, fck, fc90k, fvk, fv90k, Em90mean, Em0mean, Et0mean, Ec0mean,
-        Gm0mean, Gm90mean, qk;
+    double fm90k, fmk, ftk, fck, fc90k, fvk, fv90k, Em90mean, Em0mean, Et0mean, Ec0mean, Gm0mean,
+        Gm90mean, qk;
 };
 
 constexpr std::array<PanelRow, 6> kParticleDry = {{
@@ -42,7 +42,8 @@ constexpr std::array<PanelRow, 3> kFibreHard = {{
 
 double Scaled(double V, double Unit) { return V < 0 ? V : V * Unit; }
 
-void Write(const PanelRow& R, TKlasaDrewna& Rec) {
+void Write(const PanelRow& R, TKlasaDrewna& Rec)
+{
     constexpr double MPa = 1e6, GPa = 1e9;
     Rec.fm90k = Scaled(R.fm90k, MPa);
     Rec.fmk = Scaled(R.fmk, MPa);
@@ -61,7 +62,8 @@ void Write(const PanelRow& R, TKlasaDrewna& Rec) {
 }
 
 // Band of a particleboard: 6-14, 14-21, 21-26, 26-33, 33-40 (40 included), over 40.
-int ParticleBand(double T) {
+int ParticleBand(double T)
+{
     if (T < 6) return -1;
     if (T < 14) return 0;
     if (T < 21) return 1;
@@ -71,25 +73,34 @@ int ParticleBand(double T) {
     return 5;
 }
 
-}  // namespace
+} // namespace
 
-bool GetPanelValues(int Kind, TKlasaDrewna& Rec, double T) {
+bool GetPanelValues(int Kind, TKlasaDrewna& Rec, double T)
+{
     if (std::isnan(T)) return false;
     switch (Kind) {
-        case PanelParticleDry:
-        case PanelParticleHumid: {
-            const int band = ParticleBand(T);
-            if (band < 0) return false;
-            Write((Kind == PanelParticleDry ? kParticleDry : kParticleHumid)[static_cast<std::size_t>(band)], Rec);
-            return true;
-        }
-        case PanelFibreMedium: Write(kFibreMedium[T <= 10 ? 0 : 1], Rec); return true;
-        case PanelFibreHard: Write(kFibreHard[T <= 3.5 ? 0 : T <= 5.5 ? 1 : 2], Rec); return true;
-        default: return false;
+    case PanelParticleDry:
+    case PanelParticleHumid: {
+        const int band = ParticleBand(T);
+        if (band < 0) return false;
+        Write((Kind == PanelParticleDry ? kParticleDry
+                                        : kParticleHumid)[static_cast<std::size_t>(band)],
+              Rec);
+        return true;
+    }
+    case PanelFibreMedium:
+        Write(kFibreMedium[T <= 10 ? 0 : 1], Rec);
+        return true;
+    case PanelFibreHard:
+        Write(kFibreHard[T <= 3.5 ? 0 : T <= 5.5 ? 1 : 2], Rec);
+        return true;
+    default:
+        return false;
     }
 }
 
-void DeriveBasicProperties(double fmk, double E0mean, double qk, int Kind, TDerivedValues& V) {
+void DeriveBasicProperties(double fmk, double E0mean, double qk, int Kind, TDerivedValues& V)
+{
     const double f = std::max(fmk, 0.0);
     V.ft0k = 0.6 * f;
     V.ft90k = std::min(0.0015 * qk, 0.6);

@@ -6,10 +6,10 @@
 #include "materials/timber/KlasaDrewna.h"
 
 // Board kinds of GetPanelValues.
-inline constexpr int PanelParticleDry = 0;    // flat-pressed particleboard, dry conditions
-inline constexpr int PanelParticleHumid = 1;  // flat-pressed particleboard, humid conditions
-inline constexpr int PanelFibreMedium = 2;    // medium-hard fibreboard
-inline constexpr int PanelFibreHard = 3;      // hard fibreboard
+inline constexpr int PanelParticleDry = 0;   // flat-pressed particleboard, dry conditions
+inline constexpr int PanelParticleHumid = 1; // flat-pressed particleboard, humid conditions
+inline constexpr int PanelFibreMedium = 2;   // medium-hard fibreboard
+inline constexpr int PanelFibreHard = 3;     // hard fibreboard
 
 // Writes fm90k, fmk, ftk, fck, fc90k, fvk, fv90k, Em90mean, Em0mean, Et0mean, Ec0mean,
 // Gm0mean, Gm90mean and qk of board Kind at thickness T (mm), -1 where a value does not
@@ -19,8 +19,8 @@ bool GetPanelValues(int Kind, TKlasaDrewna& Rec, double T);
 
 // The values derived from the basic ones, in MPa and GPa as the class editor shows them.
 struct TDerivedValues {
-    double ft0k = 0, ft90k = 0, fc0k = 0, fc90k = 0, fvk = 0;  // MPa
-    double E005 = 0, E90mean = 0, Gmean = 0;                   // GPa
+    double ft0k = 0, ft90k = 0, fc0k = 0, fc90k = 0, fvk = 0; // MPa
+    double E005 = 0, E90mean = 0, Gmean = 0;                  // GPa
 };
 
 // fmk in MPa, E0mean in GPa, qk in kg/m³, Kind 0 softwood, 1 hardwood, 2 glulam. For

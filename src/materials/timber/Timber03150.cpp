@@ -5,20 +5,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/text/MessageBox.h"
+
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/UserClassesFile.h"
-#include "model/text/MessageBox.h"
 
 TTimber03150Service Timber03150Dlg;
 
 namespace {
 
-std::string JoinPath(const std::string& Dir, std::string_view Name) {
+std::string JoinPath(const std::string& Dir, std::string_view Name)
+{
     if (Dir.empty()) return std::string();
     return (std::filesystem::path(Dir) / std::filesystem::path(std::string(Name))).string();
 }
 
-bool FileExists(const std::string& Path) {
+bool FileExists(const std::string& Path)
+{
     std::error_code ec;
     return !Path.empty() && std::filesystem::exists(Path, ec);
 }
@@ -43,16 +46,23 @@ constexpr std::array<TypeEntry, 7> kTypeList = {{
 }};
 
 // The built-in names of a type code 0..5, empty for any other.
-std::vector<std::string_view> BuiltInNamesOfType(int TypeCode) {
+std::vector<std::string_view> BuiltInNamesOfType(int TypeCode)
+{
     auto of = [](const auto& a) { return std::vector<std::string_view>(a.begin(), a.end()); };
     switch (TypeCode) {
-        case TimberTypeSoftwood:
-        case TimberTypePoplar: return of(SoftwoodClassNames);
-        case TimberTypeGlulam03150: return of(Glulam03150ClassNames);
-        case TimberTypeHardwood: return of(HardwoodClassNames);
-        case TimberTypeHomogeneous: return of(HomogeneousClassNames);
-        case TimberTypeCombined: return of(CombinedClassNames);
-        default: return {};
+    case TimberTypeSoftwood:
+    case TimberTypePoplar:
+        return of(SoftwoodClassNames);
+    case TimberTypeGlulam03150:
+        return of(Glulam03150ClassNames);
+    case TimberTypeHardwood:
+        return of(HardwoodClassNames);
+    case TimberTypeHomogeneous:
+        return of(HomogeneousClassNames);
+    case TimberTypeCombined:
+        return of(CombinedClassNames);
+    default:
+        return {};
     }
 }
 
@@ -77,11 +87,11 @@ constexpr NamedValue kCheckedValues[] = {
     {"ro_mean", &TKlasaDrewna::qmean, TimberRhomean},
 };
 
-}  // namespace
+} // namespace
 
-std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values) {
-    if (Rec.typ == TimberKindNotFound)
-        return "Nie znaleziono klasy drewna \"" + Rec.Klasa + "\".";
+std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values)
+{
+    if (Rec.typ == TimberKindNotFound) return "Nie znaleziono klasy drewna \"" + Rec.Klasa + "\".";
     for (const NamedValue& v : kCheckedValues) {
         if (!(Values & v.bit)) continue;
         const double x = Rec.*(v.field);
@@ -92,17 +102,20 @@ std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values) {
     return std::string();
 }
 
-void TTimber03150Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir) {
+void TTimber03150Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
+{
     UserClassesFile = JoinPath(UserDataDir, UserClassesFileName);
     ProgramClassesFile = JoinPath(ProgramDir, UserClassesFileName);
 }
 
-std::string TTimber03150Service::UserClassesReadPath() const {
+std::string TTimber03150Service::UserClassesReadPath() const
+{
     return FileExists(UserClassesFile) || ProgramClassesFile.empty() ? UserClassesFile
-                                                                      : ProgramClassesFile;
+                                                                     : ProgramClassesFile;
 }
 
-bool TTimber03150Service::LoadUserClasses() {
+bool TTimber03150Service::LoadUserClasses()
+{
     UserClasses.assign(1, TKlasaDrewna{});
     UserClassesExist = false;
     UserClassCount = 0;
@@ -120,7 +133,8 @@ bool TTimber03150Service::LoadUserClasses() {
         UserClassesReadFailed = true;
         FailedFile = path;
         FailedReason = error;
-        TaskMessageDlg("Błąd odczytu pliku.", "Plik klas drewna użytkownika " + path, mkError, mbOK);
+        TaskMessageDlg("Błąd odczytu pliku.", "Plik klas drewna użytkownika " + path, mkError,
+                       mbOK);
         return false;
     }
     UserClasses.insert(UserClasses.end(), classes.begin(), classes.end());
@@ -130,7 +144,8 @@ bool TTimber03150Service::LoadUserClasses() {
 }
 
 bool TTimber03150Service::SaveUserClasses(const std::vector<TKlasaDrewna>& Classes,
-                                          std::string& Error) const {
+                                          std::string& Error) const
+{
     if (UserClassesFile.empty()) {
         Error = "Nie ustalono folderu danych użytkownika.";
         return false;
@@ -144,7 +159,8 @@ bool TTimber03150Service::SaveUserClasses(const std::vector<TKlasaDrewna>& Class
     return WriteKlasyDrewnaFile(UserClassesFile, Classes, Error);
 }
 
-const TKlasaDrewna* TTimber03150Service::FindUserClass(std::string_view Name) const {
+const TKlasaDrewna* TTimber03150Service::FindUserClass(std::string_view Name) const
+{
     if (!UserClassesExist) return nullptr;
     const int n = std::min<int>(UserClassCount, static_cast<int>(UserClasses.size()) - 1);
     for (int i = 1; i <= n; ++i)
@@ -153,7 +169,8 @@ const TKlasaDrewna* TTimber03150Service::FindUserClass(std::string_view Name) co
     return nullptr;
 }
 
-void TTimber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Rec) const {
+void TTimber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Rec) const
+{
     GetTimberClass(Name, Rec);
     if (Rec.typ != TimberKindNotFound) return;
     if (const TKlasaDrewna* user = FindUserClass(Name)) {
@@ -162,18 +179,21 @@ void TTimber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Re
     }
 }
 
-TKlasaDrewna TTimber03150Service::getTimber03150(std::string_view Name) const {
+TKlasaDrewna TTimber03150Service::getTimber03150(std::string_view Name) const
+{
     TKlasaDrewna rec;
     getTimber03150(Name, rec);
     return rec;
 }
 
-bool TTimber03150Service::IsUsable(std::string_view Name, std::string& Reason) const {
+bool TTimber03150Service::IsUsable(std::string_view Name, std::string& Reason) const
+{
     Reason = TimberClassProblem(getTimber03150(Name));
     return Reason.empty();
 }
 
-double TTimber03150Service::GetKh(bool UseKh, std::string_view Name, double h) const {
+double TTimber03150Service::GetKh(bool UseKh, std::string_view Name, double h) const
+{
     if (!UseKh) return 1.0;
     const TKlasaDrewna rec = getTimber03150(Name);
     const bool solid = rec.typ == TimberKindSoftwood || rec.typ == TimberKindHardwood;
@@ -184,41 +204,50 @@ double TTimber03150Service::GetKh(bool UseKh, std::string_view Name, double h) c
     return std::min(Power(ref / h, 0.2), cap);
 }
 
-double TTimber03150Service::Get_fmk_kh(bool UseKh, std::string_view Name, double h) const {
+double TTimber03150Service::Get_fmk_kh(bool UseKh, std::string_view Name, double h) const
+{
     return getTimber03150(Name).fmk * GetKh(UseKh, Name, h);
 }
 
-double TTimber03150Service::Get_ft0_kh(bool UseKh, std::string_view Name, double h) const {
+double TTimber03150Service::Get_ft0_kh(bool UseKh, std::string_view Name, double h) const
+{
     return getTimber03150(Name).ft0k * GetKh(UseKh, Name, h);
 }
 
 double TTimber03150Service::Get_fmd(bool UseKh, std::string_view Name, double h, int Duration,
-                                    int Service) const {
+                                    int Service) const
+{
     return Get_fmk_kh(UseKh, Name, h) * GetKmod(Duration, Service) / GammaM;
 }
 
 double TTimber03150Service::Get_ft0d(bool UseKh, std::string_view Name, double h, int Duration,
-                                     int Service) const {
+                                     int Service) const
+{
     return Get_ft0_kh(UseKh, Name, h) * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_ft90d(std::string_view Name, int Duration, int Service) const {
+double TTimber03150Service::Get_ft90d(std::string_view Name, int Duration, int Service) const
+{
     return getTimber03150(Name).ft90k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fvd(std::string_view Name, int Duration, int Service) const {
+double TTimber03150Service::Get_fvd(std::string_view Name, int Duration, int Service) const
+{
     return getTimber03150(Name).fvk * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fc0d(std::string_view Name, int Duration, int Service) const {
+double TTimber03150Service::Get_fc0d(std::string_view Name, int Duration, int Service) const
+{
     return getTimber03150(Name).fc0k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fc90d(std::string_view Name, int Duration, int Service) const {
+double TTimber03150Service::Get_fc90d(std::string_view Name, int Duration, int Service) const
+{
     return getTimber03150(Name).fc90k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_Ku(std::string_view Name, int Kind, double d) const {
+double TTimber03150Service::Get_Ku(std::string_view Name, int Kind, double d) const
+{
     const double rho = getTimber03150(Name).qk;
     if (!(rho > 0) || !(d > 0) || !std::isfinite(rho) || !std::isfinite(d)) return 0.0;
     const double base = 2.0 / 3.0 * Power(rho, 1.5);
@@ -229,7 +258,8 @@ double TTimber03150Service::Get_Ku(std::string_view Name, int Kind, double d) co
 }
 
 void TTimber03150Service::GetEquivalentClass(std::string_view ClassName, int TypeCode,
-                                             std::string& Result) const {
+                                             std::string& Result) const
+{
     const double f = getTimber03150(ClassName).fmk;
     if (TypeCode == TimberTypeUser) {
         std::vector<TKlasaDrewna> classes;
@@ -260,24 +290,28 @@ void TTimber03150Service::GetEquivalentClass(std::string_view ClassName, int Typ
     Result = names.back();
 }
 
-void TTimber03150Service::FillTimberKinds(std::vector<std::string>& Strings, bool WithUser) const {
+void TTimber03150Service::FillTimberKinds(std::vector<std::string>& Strings, bool WithUser) const
+{
     Strings.clear();
     for (std::size_t i = 0; i < 6; ++i) Strings.emplace_back(kTypeList[i].text);
     if (WithUser && UserClassesExist) Strings.emplace_back(kTypeList[6].text);
 }
 
-int TTimber03150Service::SetTimberKind(int TypeCode) {
+int TTimber03150Service::SetTimberKind(int TypeCode)
+{
     for (std::size_t i = 0; i < kTypeList.size(); ++i)
         if (kTypeList[i].typeCode == TypeCode) return static_cast<int>(i);
     return 0;
 }
 
-int TTimber03150Service::GetTimberKind(int ListIndex) {
+int TTimber03150Service::GetTimberKind(int ListIndex)
+{
     if (ListIndex < 0 || ListIndex >= static_cast<int>(kTypeList.size())) return 0;
     return kTypeList[static_cast<std::size_t>(ListIndex)].typeCode;
 }
 
-void TTimber03150Service::GetTimberClassList(int ListIndex, std::vector<std::string>& Strings) const {
+void TTimber03150Service::GetTimberClassList(int ListIndex, std::vector<std::string>& Strings) const
+{
     Strings.clear();
     const int code = ListIndex >= 0 && ListIndex < static_cast<int>(kTypeList.size())
                          ? kTypeList[static_cast<std::size_t>(ListIndex)].typeCode
@@ -291,7 +325,8 @@ void TTimber03150Service::GetTimberClassList(int ListIndex, std::vector<std::str
     for (std::string_view n : BuiltInNamesOfType(code)) Strings.emplace_back(n);
 }
 
-void TTimber03150Service::FillAllClassNames(std::vector<std::string>& Strings) {
+void TTimber03150Service::FillAllClassNames(std::vector<std::string>& Strings)
+{
     Strings.clear();
     for (std::string_view n : AllBuiltInClassNames()) Strings.emplace_back(n);
 }

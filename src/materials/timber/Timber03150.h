@@ -28,10 +28,19 @@ inline constexpr int TimberTypeUser = 6;
 
 // The characteristic values of a class record, as a set: what a calculation reads.
 enum TTimberValue : unsigned {
-    TimberFmk = 1u << 0, TimberFt0k = 1u << 1, TimberFt90k = 1u << 2, TimberFc0k = 1u << 3,
-    TimberFc90k = 1u << 4, TimberFvk = 1u << 5, TimberE0mean = 1u << 6, TimberE005 = 1u << 7,
-    TimberE90mean = 1u << 8, TimberGmean = 1u << 9, TimberRhok = 1u << 10,
-    TimberRhomean = 1u << 11, TimberAllValues = (1u << 12) - 1,
+    TimberFmk = 1u << 0,
+    TimberFt0k = 1u << 1,
+    TimberFt90k = 1u << 2,
+    TimberFc0k = 1u << 3,
+    TimberFc90k = 1u << 4,
+    TimberFvk = 1u << 5,
+    TimberE0mean = 1u << 6,
+    TimberE005 = 1u << 7,
+    TimberE90mean = 1u << 8,
+    TimberGmean = 1u << 9,
+    TimberRhok = 1u << 10,
+    TimberRhomean = 1u << 11,
+    TimberAllValues = (1u << 12) - 1,
 };
 
 // Why a class record cannot be calculated with, or "" when it can: a class not found
@@ -52,7 +61,7 @@ public:
     // Program folder + "klasy_drewna.def": read when UserClassesFile does not exist.
     std::string ProgramClassesFile;
 
-    bool UserClassesExist = false;  // at least one user class was loaded
+    bool UserClassesExist = false; // at least one user class was loaded
     int UserClassCount = 0;
     // Element 0 unused; 1..UserClassCount are the user's classes in file order.
     std::vector<TKlasaDrewna> UserClasses{TKlasaDrewna{}};
@@ -60,7 +69,7 @@ public:
     // overwritten (SaveUserClasses refuses) until a load succeeds.
     bool UserClassesReadFailed = false;
     std::string FailedFile;
-    std::string FailedReason;  // what went wrong, e.g. the line number
+    std::string FailedReason; // what went wrong, e.g. the line number
 
     // The file the user's classes are read from: UserClassesFile when it exists, else
     // ProgramClassesFile.
@@ -90,8 +99,8 @@ public:
     // min((0.15/h)^0.2, 1.3) below 0.15 m; glulam min((0.6/h)^0.2, 1.15) below 0.6 m.
     // A depth that is not > 0 takes the cap.
     double GetKh(bool UseKh, std::string_view Name, double h) const;
-    double Get_fmk_kh(bool UseKh, std::string_view Name, double h) const;  // f_m,k·k_h
-    double Get_ft0_kh(bool UseKh, std::string_view Name, double h) const;  // f_t,0,k·k_h
+    double Get_fmk_kh(bool UseKh, std::string_view Name, double h) const; // f_m,k·k_h
+    double Get_ft0_kh(bool UseKh, std::string_view Name, double h) const; // f_t,0,k·k_h
     // Design strengths = characteristic (× k_h) × k_mod / 1.3; 0 for an unknown class or
     // a duration/service code outside the tables.
     double Get_fmd(bool UseKh, std::string_view Name, double h, int Duration, int Service) const;

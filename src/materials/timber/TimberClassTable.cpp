@@ -1,7 +1,7 @@
 // The built-in strength classes.
-#include "materials/timber/KlasaDrewna.h"
-
 #include "model/record/Cp1250.h"
+
+#include "materials/timber/KlasaDrewna.h"
 
 namespace {
 
@@ -57,9 +57,10 @@ constexpr std::array<ClassRow, BuiltInClassCount> kClasses = {{
 constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
 
-}  // namespace
+} // namespace
 
-const std::array<std::string_view, BuiltInClassCount>& AllBuiltInClassNames() {
+const std::array<std::string_view, BuiltInClassCount>& AllBuiltInClassNames()
+{
     static const std::array<std::string_view, BuiltInClassCount> names = [] {
         std::array<std::string_view, BuiltInClassCount> n{};
         for (std::size_t i = 0; i < kClasses.size(); ++i) n[i] = kClasses[i].name;
@@ -68,7 +69,8 @@ const std::array<std::string_view, BuiltInClassCount>& AllBuiltInClassNames() {
     return names;
 }
 
-std::string CutClassName(std::string_view Name) {
+std::string CutClassName(std::string_view Name)
+{
     std::size_t pos = 0;
     std::size_t count = 0;
     char32_t cp = 0;
@@ -76,7 +78,8 @@ std::string CutClassName(std::string_view Name) {
     return std::string(Name.substr(0, pos));
 }
 
-void GetTimberClass(std::string_view Name, TKlasaDrewna& Rec) {
+void GetTimberClass(std::string_view Name, TKlasaDrewna& Rec)
+{
     Rec.typ = TimberKindNotFound;
     Rec.Klasa = CutClassName(Name);
     for (const ClassRow& row : kClasses) {

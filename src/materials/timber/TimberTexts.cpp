@@ -1,12 +1,12 @@
 // Texts about a timber class: kind names, the material line and the property summary.
-#include "materials/timber/KlasaDrewna.h"
-
 #include "model/text/NumberFormat.h"
+
+#include "materials/timber/KlasaDrewna.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 3> kKindNames = {"lite iglaste", "lite liściaste",
-                                                         "klejone"};
+                                                        "klejone"};
 
 // Indexed by timber type code; "%B" opens the bold class name.
 constexpr std::array<std::string_view, 7> kMaterialTexts = {
@@ -19,19 +19,22 @@ constexpr std::array<std::string_view, 7> kMaterialTexts = {
     " użytkownika o oznaczeniu %B",
 };
 
-}  // namespace
+} // namespace
 
-void TimberKindName(std::uint8_t Kind, std::string& Text) {
+void TimberKindName(std::uint8_t Kind, std::string& Text)
+{
     Text = Kind < kKindNames.size() ? std::string(kKindNames[Kind]) : std::string();
 }
 
-std::uint8_t TimberKindFromName(std::string_view Text) {
+std::uint8_t TimberKindFromName(std::string_view Text)
+{
     for (std::size_t i = 0; i < kKindNames.size(); ++i)
         if (kKindNames[i] == Text) return static_cast<std::uint8_t>(i);
     return TimberKindNotFound;
 }
 
-void OpisMaterialu(int TypeCode, std::string_view ClassName, bool Lowercase, std::string& Text) {
+void OpisMaterialu(int TypeCode, std::string_view ClassName, bool Lowercase, std::string& Text)
+{
     Text = Lowercase ? "drewno" : "Drewno";
     if (TypeCode < 0 || TypeCode >= static_cast<int>(kMaterialTexts.size())) return;
     Text += kMaterialTexts[static_cast<std::size_t>(TypeCode)];
@@ -39,7 +42,8 @@ void OpisMaterialu(int TypeCode, std::string_view ClassName, bool Lowercase, std
     Text += "%N";
 }
 
-std::string FormatFloatMin(double X) {
+std::string FormatFloatMin(double X)
+{
     const std::string t2 = FormatFloat("0.00", X);
     const std::string t1 = FormatFloat("0.0", X);
     const std::string t0 = FormatFloat("0", X);
@@ -49,7 +53,8 @@ std::string FormatFloatMin(double X) {
     return t0;
 }
 
-void OpisWlasciwosci(const TKlasaDrewna& Rec, std::string& Text) {
+void OpisWlasciwosci(const TKlasaDrewna& Rec, std::string& Text)
+{
     // "®" is byte 0xAE of the code page, an arrow in the Symbol font.
     Text = "  %S®%N ";
     Text += " f%Dm,k%N = " + FormatFloatMin(Rec.fmk / 1e6);

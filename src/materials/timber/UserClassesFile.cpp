@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "model/text/TextFile.h"
 #include "model/record/Cp1250.h"
 #include "model/text/NumberFormat.h"
+#include "model/text/TextFile.h"
 
 namespace {
 
@@ -12,14 +12,16 @@ constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
 
 // Head := S up to its first TAB, S := the rest after it (empty without a TAB).
-std::string_view TakeField(std::string_view& S) {
+std::string_view TakeField(std::string_view& S)
+{
     const std::size_t tab = S.find('\t');
     std::string_view head = S.substr(0, tab);
     S = tab == std::string_view::npos ? std::string_view() : S.substr(tab + 1);
     return head;
 }
 
-bool ParseKind(std::string_view Text, std::uint8_t& Kind) {
+bool ParseKind(std::string_view Text, std::uint8_t& Kind)
+{
     const std::size_t b = Text.find_first_not_of(' ');
     if (b == std::string_view::npos) return false;
     Text = Text.substr(b, Text.find_last_not_of(' ') - b + 1);
@@ -36,35 +38,38 @@ bool ParseKind(std::string_view Text, std::uint8_t& Kind) {
 }
 
 // Value with at least MinDecimals decimals and up to ten more where it has them.
-std::string Number(double X, int MinDecimals) {
+std::string Number(double X, int MinDecimals)
+{
     std::string pattern = "0.";
     pattern.append(static_cast<std::size_t>(MinDecimals), '0');
     pattern.append(10, '#');
     return FormatFloat(pattern, X);
 }
 
-bool NameWritable(const std::string& Name) {
+bool NameWritable(const std::string& Name)
+{
     std::size_t pos = 0;
     char32_t cp = 0;
     while (pos < Name.size()) {
         const std::size_t start = pos;
         NextUtf8(Name, pos, cp);
         if (cp == '\t' || cp == '\r' || cp == '\n') return false;
-        if (cp == 0xFFFD && pos - start == 1) return false;  // not UTF-8
+        if (cp == 0xFFFD && pos - start == 1) return false; // not UTF-8
         if (!Cp1250CanEncode(cp)) return false;
     }
     return true;
 }
 
-}  // namespace
+} // namespace
 
-bool ParseKlasaDrewnaLine(std::string_view Line, TKlasaDrewna& Rec) {
+bool ParseKlasaDrewnaLine(std::string_view Line, TKlasaDrewna& Rec)
+{
     Rec = TKlasaDrewna{};
     std::string_view rest = Line;
     Rec.Klasa = CutClassName(TakeField(rest));
-    double* const values[12] = {&Rec.fmk,  &Rec.ft0k,   &Rec.ft90k,   &Rec.fc0k,
-                                &Rec.fc90k, &Rec.fvk,   &Rec.E0mean,  &Rec.E005,
-                                &Rec.E90mean, &Rec.Gmean, &Rec.qk,    &Rec.qmean};
+    double* const values[12] = {&Rec.fmk,     &Rec.ft0k,  &Rec.ft90k,  &Rec.fc0k,
+                                &Rec.fc90k,   &Rec.fvk,   &Rec.E0mean, &Rec.E005,
+                                &Rec.E90mean, &Rec.Gmean, &Rec.qk,     &Rec.qmean};
     for (int i = 0; i < 12; ++i) {
         const double v = StrToFloatDef0(std::string(TakeField(rest)));
         const double scaled = i < 6 ? v * kMPa : i < 10 ? v * kGPa : v;
@@ -76,7 +81,8 @@ bool ParseKlasaDrewnaLine(std::string_view Line, TKlasaDrewna& Rec) {
     return ParseKind(TakeField(rest), Rec.typ);
 }
 
-std::string FormatKlasaDrewnaLine(const TKlasaDrewna& Rec) {
+std::string FormatKlasaDrewnaLine(const TKlasaDrewna& Rec)
+{
     std::string line = Rec.Klasa + '\t';
     auto add = [&line](const std::string& field) {
         line += field;
@@ -95,19 +101,21 @@ std::string FormatKlasaDrewnaLine(const TKlasaDrewna& Rec) {
     add(Number(Rec.qk, 0));
     add(Number(Rec.qmean, 0));
     add(std::to_string(static_cast<int>(Rec.typ)));
-    add("");  // def_typ
+    add(""); // def_typ
     return line;
 }
 
-bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Classes,
-                         bool& Missing, std::string& Error) {
+bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Classes, bool& Missing,
+                         std::string& Error)
+{
     std::vector<std::string> lines;
     if (!ReadTextFileLines(Path, lines, Missing, Error)) return false;
     std::vector<TKlasaDrewna> read;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         TKlasaDrewna rec;
         if (!ParseKlasaDrewnaLine(lines[i], rec)) {
-            Error = "wiersz " + std::to_string(i + 1) + ": rodzaj drewna nie jest liczbą całkowitą 0..255";
+            Error = "wiersz " + std::to_string(i + 1) +
+                    ": rodzaj drewna nie jest liczbą całkowitą 0..255";
             return false;
         }
         read.push_back(std::move(rec));
@@ -117,7 +125,8 @@ bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Cla
 }
 
 bool WriteKlasyDrewnaFile(const std::string& Path, const std::vector<TKlasaDrewna>& Classes,
-                          std::string& Error) {
+                          std::string& Error)
+{
     std::string text(KlasyDrewnaHeader);
     text += "\r\n";
     for (const TKlasaDrewna& rec : Classes) {

@@ -12,7 +12,8 @@
 
 inline constexpr std::string_view UserClassesFileName = "klasy_drewna.def";
 inline constexpr std::string_view KlasyDrewnaHeader =
-    "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_typ";
+    "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_"
+    "typ";
 
 // One class line (UTF-8, no line end) into Rec. Values that are no number read 0; a
 // missing kind field reads 0. Returns false when the kind field is present but is no
@@ -27,8 +28,8 @@ std::string FormatKlasaDrewnaLine(const TKlasaDrewna& Rec);
 // Reads a file's class lines (header skipped, empty lines included as classes "").
 // Missing: false with Missing set. A read or parse failure: false, Error set, Classes
 // untouched. Classes gets only the class lines (no unused element 0).
-bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Classes,
-                         bool& Missing, std::string& Error);
+bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Classes, bool& Missing,
+                         std::string& Error);
 
 // Writes the header and one line per class through a temporary file renamed over Path,
 // creating the folder when needed. A failure leaves the old file as it was and returns

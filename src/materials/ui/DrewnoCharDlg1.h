@@ -50,9 +50,9 @@ private:
     const TTimber03150Service& service_;
     int material_ = 0;
     std::string class_ = "C18";
-    QComboBox* type_;        // typ_drewna1a
-    QStackedWidget* pages_;  // "drewno" / "plyty"
-    QComboBox* class_box_;   // klasa_drewna1a
-    QSpinBox* t_;            // t1
-    MarkupGrid* grid_;       // Wn1
+    QComboBox* type_;       // typ_drewna1a
+    QStackedWidget* pages_; // "drewno" / "plyty"
+    QComboBox* class_box_;  // klasa_drewna1a
+    QSpinBox* t_;           // t1
+    MarkupGrid* grid_;      // Wn1
 };

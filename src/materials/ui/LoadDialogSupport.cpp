@@ -13,22 +13,24 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "model/record/CalcParams.h"
+#include "model/record/ConnectionBuckling.h"
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/LoadResult.h"
 #include "materials/loads/WindLoad.h"
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
-#include "model/record/CalcParams.h"
-#include "model/record/ConnectionBuckling.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
 class EnterFilter : public QObject {
 public:
     explicit EnterFilter(QDialog& D) : QObject(&D), dialog_(D) {}
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
         if (Event->type() != QEvent::KeyPress) return false;
         const int key = static_cast<QKeyEvent*>(Event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
@@ -46,15 +48,17 @@ private:
     QDialog& dialog_;
 };
 
-}  // namespace
+} // namespace
 
-void EnterMovesFocus(QDialog& Dialog) {
+void EnterMovesFocus(QDialog& Dialog)
+{
     auto* filter = new EnterFilter(Dialog);
     Dialog.installEventFilter(filter);
     for (QWidget* w : Dialog.findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
-TDialogButtons MakeDialogButtons(QDialog& Dialog) {
+TDialogButtons MakeDialogButtons(QDialog& Dialog)
+{
     auto* row = new QWidget(&Dialog);
     auto* lay = new QHBoxLayout(row);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -71,12 +75,14 @@ TDialogButtons MakeDialogButtons(QDialog& Dialog) {
     lay->addWidget(ok);
     lay->addWidget(cancel);
     lay->addWidget(help);
-    QObject::connect(ok, &QPushButton::clicked, &Dialog, [&Dialog] { Guarded([&] { Dialog.accept(); }); });
+    QObject::connect(ok, &QPushButton::clicked, &Dialog,
+                     [&Dialog] { Guarded([&] { Dialog.accept(); }); });
     QObject::connect(cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
     return {ok, cancel, help, row};
 }
 
-void Guarded(const std::function<void()>& F) {
+void Guarded(const std::function<void()>& F)
+{
     try {
         F();
     } catch (const std::exception& e) {
@@ -88,41 +94,58 @@ void Guarded(const std::function<void()>& F) {
 
 TSpinSpeedRealEdit* MakeRealEdit(const char* Name, TSpinSpeedRealEdit::Kind Kind, double Min,
                                  double Max, int Decimals, double Step, QWidget* Parent,
-                                 const QString& MinMessage, const QString& MaxMessage) {
+                                 const QString& MinMessage, const QString& MaxMessage)
+{
     TSpinSpeedRealEdit* e = nullptr;
     switch (Kind) {
-    case TSpinSpeedRealEdit::Kind::Real: e = new TRealEdit(Parent); break;
-    case TSpinSpeedRealEdit::Kind::SpinReal: e = new TSpinRealEdit(Parent); break;
-    case TSpinSpeedRealEdit::Kind::SpeedReal: e = new TSpeedRealEdit(Parent); break;
-    default: e = new TSpinSpeedRealEdit(Parent); break;
+    case TSpinSpeedRealEdit::Kind::Real:
+        e = new TRealEdit(Parent);
+        break;
+    case TSpinSpeedRealEdit::Kind::SpinReal:
+        e = new TSpinRealEdit(Parent);
+        break;
+    case TSpinSpeedRealEdit::Kind::SpeedReal:
+        e = new TSpeedRealEdit(Parent);
+        break;
+    default:
+        e = new TSpinSpeedRealEdit(Parent);
+        break;
     }
     e->setObjectName(QString::fromLatin1(Name));
     const auto number = [Decimals](double V) {
-        return QString::fromStdString(FormatFloat(Decimals > 0 ? "0." + std::string(std::size_t(Decimals), '0') : "0", V));
+        return QString::fromStdString(
+            FormatFloat(Decimals > 0 ? "0." + std::string(std::size_t(Decimals), '0') : "0", V));
     };
     e->SetRange(Min, Max,
-                MinMessage.isEmpty() ? QStringLiteral("Wartość nie może być mniejsza od ") + number(Min) + '.' : MinMessage,
-                MaxMessage.isEmpty() ? QStringLiteral("Wartość nie może być większa od ") + number(Max) + '.' : MaxMessage);
+                MinMessage.isEmpty()
+                    ? QStringLiteral("Wartość nie może być mniejsza od ") + number(Min) + '.'
+                    : MinMessage,
+                MaxMessage.isEmpty()
+                    ? QStringLiteral("Wartość nie może być większa od ") + number(Max) + '.'
+                    : MaxMessage);
     e->SetPrecision(Decimals);
     e->SetIncrement(Step);
     e->SetValue(std::max(Min, 0.0) <= Max ? std::max(Min, 0.0) : Min);
     return e;
 }
 
-void DetachChildren(QObject& Owner) {
+void DetachChildren(QObject& Owner)
+{
     for (QObject* c : Owner.findChildren<QObject*>()) {
         c->disconnect(&Owner);
         c->removeEventFilter(&Owner);
     }
 }
 
-bool ReportLoadError(const TLoadResult& R) {
+bool ReportLoadError(const TLoadResult& R)
+{
     if (R.Ok()) return false;
     TaskMessageDlg("Błąd w obliczeniach", R.Error, mkError, mbOK);
     return true;
 }
 
-void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def) {
+void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const std::string& Def)
+{
     std::uint8_t type = 0, zone = 0, terrain = 0;
     double h = Params.Altitude, z = 0;
     if (!ParseWiatrDef(Def, type, zone, terrain, h, z)) return;
@@ -137,7 +160,8 @@ void ReadWindCase(TParametryObliczen& Params, TDaneWyboczenia& Buckling, const s
     Params.Altitude = h;
 }
 
-void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope) {
+void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope)
+{
     W.AutoChange = P.AutoLoadUpdate != 0;
     W.RoofAngle = Slope;
     W.Altitude = P.Altitude;
@@ -146,7 +170,8 @@ void SetSnowWindow(TNormaSniegowa& W, const TParametryObliczen& P, double Slope)
     W.Amendment = P.SnowStandard != 0;
 }
 
-void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P) {
+void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P)
+{
     P.AutoLoadUpdate = W.AutoChange ? 1 : 0;
     P.Altitude = W.Altitude;
     P.SnowPN80 = W.CasePN80;
@@ -154,7 +179,8 @@ void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P) {
     P.SnowStandard = W.Amendment ? 1 : 0;
 }
 
-TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope) {
+TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope)
+{
     TObcDef def{};
     if (W.Amendment)
         MakeSniegAz1Def(W.CaseAz1.Zone, W.CaseAz1.Flag != 0, def, W.Altitude, Slope);
@@ -163,7 +189,9 @@ TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope) {
     return def;
 }
 
-void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope) {
+void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B,
+                   double Slope)
+{
     W.AutoChange = P.AutoLoadUpdate != 0;
     W.RoofAngle = Slope;
     W.Altitude = P.Altitude;
@@ -172,7 +200,8 @@ void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWy
     W.Amendment = B.WindStandard != 0;
 }
 
-void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B) {
+void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B)
+{
     P.AutoLoadUpdate = W.AutoChange ? 1 : 0;
     P.Altitude = W.Altitude;
     P.WindPN77 = W.CasePN77;
@@ -180,7 +209,8 @@ void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWybocze
     B.WindStandard = W.Amendment ? 1 : 0;
 }
 
-TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope) {
+TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope)
+{
     const TWindParams& k = W.Amendment ? W.CaseAz1 : W.CasePN77;
     TObcDef def{};
     if (W.Amendment)
@@ -190,13 +220,15 @@ TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope) {
     return def;
 }
 
-bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key) {
+bool RefuseFactorKey(QComboBox& Combo, const QKeyEvent& Key)
+{
     const QString t = Key.text();
     if (t.isEmpty() || Key.key() == Qt::Key_Backspace || Key.key() == Qt::Key_Tab ||
         Key.key() == Qt::Key_Return || Key.key() == Qt::Key_Enter)
         return false;
     const QChar ch = t.at(0);
     if (ch.isDigit() || ch == QChar(GetDecimalSeparator())) return false;
-    if (ch == '.' && Combo.lineEdit()) Combo.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
-    return true;  // nothing else is typed into a factor
+    if (ch == '.' && Combo.lineEdit())
+        Combo.lineEdit()->insert(QString(QChar(GetDecimalSeparator())));
+    return true; // nothing else is typed into a factor
 }

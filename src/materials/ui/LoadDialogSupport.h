@@ -9,8 +9,9 @@
 
 #include <QString>
 
-#include "controls/RealEdit.h"
 #include "materials/loaddefs/ObcDef.h"
+
+#include "controls/RealEdit.h"
 
 struct TDaneWyboczenia;
 struct TLoadResult;
@@ -70,7 +71,8 @@ void TakeSnowWindow(const TNormaSniegowa& W, TParametryObliczen& P);
 TObcDef SnowWindowDef(const TNormaSniegowa& W, double Slope);
 
 // The same for the wind window, whose amendment case and standard live in the buckling block.
-void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B, double Slope);
+void SetWindWindow(TNormaWiatrowa& W, const TParametryObliczen& P, const TDaneWyboczenia& B,
+                   double Slope);
 void TakeWindWindow(const TNormaWiatrowa& W, TParametryObliczen& P, TDaneWyboczenia& B);
 TObcDef WindWindowDef(const TNormaWiatrowa& W, double Slope);
 

@@ -10,19 +10,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "drawing/DrawMath.h"
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/ui/LoadDialogSupport.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/MaterialText.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
+
 #include "project/ProgramPaths.h"
+
+#include "drawing/DrawMath.h"
 
 namespace {
 
 constexpr const char* kEmptyValue = "Wskazane pole jest wartością pustą.";
 
-MarkupGrid* MakeGrid(const char* Name, const char* FirstTitle, QWidget* Parent) {
+MarkupGrid* MakeGrid(const char* Name, const char* FirstTitle, QWidget* Parent)
+{
     auto* g = new MarkupGrid(Parent);
     g->setObjectName(Name);
     g->SetTitles({FirstTitle, "Ciężar [kN/m%G2%N]"});
@@ -36,7 +40,8 @@ MarkupGrid* MakeGrid(const char* Name, const char* FirstTitle, QWidget* Parent) 
     return g;
 }
 
-void Fill(MarkupGrid& G, const std::vector<TLoadTableRow>& Rows) {
+void Fill(MarkupGrid& G, const std::vector<TLoadTableRow>& Rows)
+{
     G.setRowCount(static_cast<int>(Rows.size()));
     for (int r = 0; r < G.rowCount(); ++r) {
         G.SetCell(r, 0, Rows[std::size_t(r)].Name);
@@ -44,11 +49,12 @@ void Fill(MarkupGrid& G, const std::vector<TLoadTableRow>& Rows) {
     }
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 
-TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent) {
+TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName("TNewDlg");
     setWindowTitle(QStringLiteral("Dodaj nowe obciążenie"));
     auto* lay = new QVBoxLayout(this);
@@ -56,7 +62,8 @@ TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent) {
     name_ = new QLineEdit(this);
     name_->setObjectName("NameEdit");
     name_->setMaxLength(255);
-    value_ = MakeRealEdit("ValueEdit", TSpinSpeedRealEdit::Kind::Real, 0, kMaxTableLoad, 3, 0.01, this);
+    value_ =
+        MakeRealEdit("ValueEdit", TSpinSpeedRealEdit::Kind::Real, 0, kMaxTableLoad, 3, 0.01, this);
     form->addRow(QStringLiteral("Nazwa:"), name_);
     form->addRow(MakeFormulaLabel("Ciężar [kN/m!2!]:", this), value_);
     lay->addLayout(form);
@@ -66,7 +73,8 @@ TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent) {
     EnterMovesFocus(*this);
 }
 
-void TNewDlg::accept() {
+void TNewDlg::accept()
+{
     const std::string name = Std(name_->text());
     if (name.empty()) {
         TaskMessageDlg("Popraw", "Nazwa obciążenia nie może być wartością pustą!", mkError, mbOK);
@@ -90,7 +98,8 @@ void TNewDlg::accept() {
 // ---------------------------------------------------------------------------------------
 
 TLoadTableDlg::TLoadTableDlg(Kind K, const ProgramPaths& Paths, QWidget* Parent)
-    : QDialog(Parent), kind_(K), paths_(Paths) {
+    : QDialog(Parent), kind_(K), paths_(Paths)
+{
     const bool insulation = K == Kind::Insulation;
     setObjectName(K == Kind::Coverings         ? "TNormaObciazen"
                   : K == Kind::BattenCoverings ? "TNormaObcStalych2"
@@ -135,8 +144,9 @@ TLoadTableDlg::TLoadTableDlg(Kind K, const ProgramPaths& Paths, QWidget* Parent)
         auto* noteLay = new QVBoxLayout(note);
         noteLay->setContentsMargins(0, 0, 0, 0);
         noteLay->addWidget(new QLabel(QStringLiteral("Uwaga:"), note));
-        for (const char* t : {"Wynikowy ciężar pokrycia zostanie zmniejszony o 0,05 kN/m!2!, jak dla",
-                              "pokryć bezkrokwiowych  (zgodnie z PN-82/B-02001)"}) {
+        for (const char* t :
+             {"Wynikowy ciężar pokrycia zostanie zmniejszony o 0,05 kN/m!2!, jak dla",
+              "pokryć bezkrokwiowych  (zgodnie z PN-82/B-02001)"}) {
             QLabel* l = MakeFormulaLabel(t, note);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             noteLay->addWidget(l);
@@ -145,45 +155,55 @@ TLoadTableDlg::TLoadTableDlg(Kind K, const ProgramPaths& Paths, QWidget* Parent)
     }
     const TDialogButtons b = MakeDialogButtons(*this);
     lay->addWidget(b.Row);
-    const QString topic = K == Kind::Coverings       ? QStringLiteral("obc_pokryciem")
+    const QString topic = K == Kind::Coverings         ? QStringLiteral("obc_pokryciem")
                           : K == Kind::BattenCoverings ? QStringLiteral("norma3")
                                                        : QStringLiteral("obc_ociepleniem");
     connect(b.Help, &QPushButton::clicked, this, [this, topic] { emit helpRequested(topic); });
     connect(add_, &QPushButton::clicked, this, [this] { Guarded([this] { AddRow(); }); });
     connect(edit_, &QPushButton::clicked, this, [this] { Guarded([this] { EditRow(); }); });
     connect(remove_, &QPushButton::clicked, this, [this] { Guarded([this] { RemoveRow(); }); });
-    connect(user_, &QTableWidget::cellDoubleClicked, this, [this] { Guarded([this] { EditRow(); }); });
+    connect(user_, &QTableWidget::cellDoubleClicked, this,
+            [this] { Guarded([this] { EditRow(); }); });
     EnterMovesFocus(*this);
     resize(560, 420);
 }
 
-std::vector<TLoadTableRow> TLoadTableDlg::UserRows() const {
+std::vector<TLoadTableRow> TLoadTableDlg::UserRows() const
+{
     std::vector<TLoadTableRow> rows;
     if (UserEmpty()) return rows;
-    for (int r = 0; r < user_->rowCount(); ++r) rows.push_back({user_->Cell(r, 0), user_->Cell(r, 1)});
+    for (int r = 0; r < user_->rowCount(); ++r)
+        rows.push_back({user_->Cell(r, 0), user_->Cell(r, 1)});
     return rows;
 }
 
-bool TLoadTableDlg::UserEmpty() const {
+bool TLoadTableDlg::UserEmpty() const
+{
     return user_->rowCount() == 0 ||
-           (user_->rowCount() == 1 && user_->Cell(0, 0) == EmptyLoadTableName && user_->Cell(0, 1).empty());
+           (user_->rowCount() == 1 && user_->Cell(0, 0) == EmptyLoadTableName &&
+            user_->Cell(0, 1).empty());
 }
 
-void TLoadTableDlg::SetUserRows(const std::vector<TLoadTableRow>& Rows) {
-    if (Rows.empty()) Fill(*user_, {{std::string(EmptyLoadTableName), ""}});
-    else Fill(*user_, Rows);
+void TLoadTableDlg::SetUserRows(const std::vector<TLoadTableRow>& Rows)
+{
+    if (Rows.empty())
+        Fill(*user_, {{std::string(EmptyLoadTableName), ""}});
+    else
+        Fill(*user_, Rows);
     user_->setCurrentCell(0, 0);
     UpdateButtons();
 }
 
-void TLoadTableDlg::UpdateButtons() {
+void TLoadTableDlg::UpdateButtons()
+{
     const bool usable = unreadable_.empty();
     add_->setEnabled(usable);
     edit_->setEnabled(usable && !UserEmpty());
     remove_->setEnabled(usable && !UserEmpty());
 }
 
-void TLoadTableDlg::LoadUserTable() {
+void TLoadTableDlg::LoadUserTable()
+{
     const int lastRow = user_->currentRow();
     const std::string path = paths_.UserFileToRead(fileName_);
     std::vector<TLoadTableRow> rows;
@@ -205,13 +225,15 @@ void TLoadTableDlg::LoadUserTable() {
     if (lastRow >= 0 && lastRow < user_->rowCount()) user_->setCurrentCell(lastRow, 0);
 }
 
-int TLoadTableDlg::LastMatch(const MarkupGrid& Grid, const std::string& Match) const {
+int TLoadTableDlg::LastMatch(const MarkupGrid& Grid, const std::string& Match) const
+{
     for (int r = Grid.rowCount() - 1; r >= 0; --r)
         if (Grid.Cell(r, 0) == Match) return r;
     return -1;
 }
 
-void TLoadTableDlg::showEvent(QShowEvent* Event) {
+void TLoadTableDlg::showEvent(QShowEvent* Event)
+{
     QDialog::showEvent(Event);
     LoadUserTable();
     const int userPage = HasUserPage() ? 1 : 0;
@@ -240,20 +262,24 @@ void TLoadTableDlg::showEvent(QShowEvent* Event) {
     }
 }
 
-void TLoadTableDlg::AddRow() {
+void TLoadTableDlg::AddRow()
+{
     if (!unreadable_.empty()) return;
-    newDlg_->setWindowTitle(kind_ == Kind::Insulation ? QStringLiteral("Dodaj nowe obciążenie")
-                                                      : QStringLiteral("Dodaj nowy rodzaj pokrycia"));
+    newDlg_->setWindowTitle(kind_ == Kind::Insulation
+                                ? QStringLiteral("Dodaj nowe obciążenie")
+                                : QStringLiteral("Dodaj nowy rodzaj pokrycia"));
     newDlg_->NameEdit()->clear();
     newDlg_->ValueEdit()->SetValue(0);
     if (newDlg_->exec() != QDialog::Accepted) return;
     std::vector<TLoadTableRow> rows = UserRows();
-    rows.push_back({Std(newDlg_->NameEdit()->text()), LoadTableValueText(newDlg_->ValueEdit()->Value())});
+    rows.push_back(
+        {Std(newDlg_->NameEdit()->text()), LoadTableValueText(newDlg_->ValueEdit()->Value())});
     SetUserRows(rows);
     user_->setCurrentCell(user_->rowCount() - 1, 0);
 }
 
-void TLoadTableDlg::EditRow() {
+void TLoadTableDlg::EditRow()
+{
     const int row = user_->currentRow();
     if (!unreadable_.empty() || UserEmpty() || row < 0) return;
     newDlg_->setWindowTitle(kind_ == Kind::Insulation ? QStringLiteral("Edytuj obciążenie")
@@ -268,7 +294,8 @@ void TLoadTableDlg::EditRow() {
     user_->setCurrentCell(row, 0);
 }
 
-void TLoadTableDlg::RemoveRow() {
+void TLoadTableDlg::RemoveRow()
+{
     const int row = user_->currentRow();
     if (!unreadable_.empty() || UserEmpty() || row < 0) return;
     std::vector<TLoadTableRow> rows = UserRows();
@@ -277,11 +304,13 @@ void TLoadTableDlg::RemoveRow() {
     if (!rows.empty()) user_->setCurrentCell(std::min(row, user_->rowCount() - 1), 0);
 }
 
-std::string TLoadTableDlg::RefusalTitle() const {
+std::string TLoadTableDlg::RefusalTitle() const
+{
     return kind_ == Kind::Coverings ? "Popraw" : "Popraw!";
 }
 
-void TLoadTableDlg::accept() {
+void TLoadTableDlg::accept()
+{
     if (unreadable_.empty()) {
         std::string error;
         const std::string path = paths_.UserFileToWrite(fileName_);

@@ -39,8 +39,8 @@ class TNewDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TNewDlg(QWidget* Parent = nullptr);
-    QLineEdit* NameEdit() const { return name_; }          // NameEdit
-    TSpinSpeedRealEdit* ValueEdit() const { return value_; }  // ValueEdit: 0..100, three decimals
+    QLineEdit* NameEdit() const { return name_; }            // NameEdit
+    TSpinSpeedRealEdit* ValueEdit() const { return value_; } // ValueEdit: 0..100, three decimals
     // OK: refuses an empty or unstorable name and a value of 0, and stays open.
     void accept() override;
 
@@ -91,7 +91,7 @@ private:
     Kind kind_;
     const ProgramPaths& paths_;
     std::string fileName_;
-    std::string unreadable_;  // the user file that did not read, "" when it did
+    std::string unreadable_; // the user file that did not read, "" when it did
     TNewDlg* newDlg_;
     QTabWidget* pages_;
     MarkupGrid* builtIn_ = nullptr;
@@ -103,19 +103,25 @@ class TNormaObciazen : public TLoadTableDlg {
     Q_OBJECT
 public:
     explicit TNormaObciazen(const ProgramPaths& Paths, QWidget* Parent = nullptr)
-        : TLoadTableDlg(Kind::Coverings, Paths, Parent) {}
+        : TLoadTableDlg(Kind::Coverings, Paths, Parent)
+    {
+    }
 };
 
 class TNormaObcStalych2 : public TLoadTableDlg {
     Q_OBJECT
 public:
     explicit TNormaObcStalych2(const ProgramPaths& Paths, QWidget* Parent = nullptr)
-        : TLoadTableDlg(Kind::BattenCoverings, Paths, Parent) {}
+        : TLoadTableDlg(Kind::BattenCoverings, Paths, Parent)
+    {
+    }
 };
 
 class TObciazenieOciepDlg : public TLoadTableDlg {
     Q_OBJECT
 public:
     explicit TObciazenieOciepDlg(const ProgramPaths& Paths, QWidget* Parent = nullptr)
-        : TLoadTableDlg(Kind::Insulation, Paths, Parent) {}
+        : TLoadTableDlg(Kind::Insulation, Paths, Parent)
+    {
+    }
 };

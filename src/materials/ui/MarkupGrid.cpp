@@ -7,33 +7,39 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "materials/ui/MaterialText.h"
+
 #include "drawing/Canvas.h"
 #include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
-#include "materials/ui/MaterialText.h"
 
 namespace {
 
 constexpr int kPad = 4;
 
 // The canvas takes the widget's font and the text colour; texts are drawn transparent.
-void SetCanvasFont(Canvas& C, const QFont& F, const QColor& Color) {
+void SetCanvasFont(Canvas& C, const QFont& F, const QColor& Color)
+{
     TFont& f = C.Font();
     f.Name = F.family().toStdString();
     f.PixelsPerInch = C.PixelsPerInch();
-    if (F.pointSize() > 0) f.SetSize(F.pointSize());
-    else f.Height = -F.pixelSize();
+    if (F.pointSize() > 0)
+        f.SetSize(F.pointSize());
+    else
+        f.Height = -F.pixelSize();
     f.Style = F.bold() ? static_cast<unsigned>(fsBold) : 0u;
     f.Color = FromQColor(Color);
     C.Brush().SetStyle(TBrushStyle::bsClear);
 }
 
-std::vector<std::string> Lines(const std::string& Markup) {
+std::vector<std::string> Lines(const std::string& Markup)
+{
     std::vector<std::string> lines;
     std::size_t from = 0;
     for (;;) {
         const std::size_t at = Markup.find("@@", from);
-        lines.push_back(Markup.substr(from, at == std::string::npos ? std::string::npos : at - from));
+        lines.push_back(
+            Markup.substr(from, at == std::string::npos ? std::string::npos : at - from));
         if (at == std::string::npos) return lines;
         from = at + 2;
     }
@@ -43,7 +49,8 @@ int LineHeight(Canvas& C) { return C.TextHeight("ŹWg"); }
 
 // The lines of a markup text ("@@" between them) from the top of Rect: each centred, or
 // word-wrapped from the left edge.
-void DrawMarkup(Canvas& C, const QRect& Rect, const std::string& Markup, bool Wrap) {
+void DrawMarkup(Canvas& C, const QRect& Rect, const std::string& Markup, bool Wrap)
+{
     int y = Rect.top();
     for (const std::string& line : Lines(Markup)) {
         if (Wrap) {
@@ -57,7 +64,8 @@ void DrawMarkup(Canvas& C, const QRect& Rect, const std::string& Markup, bool Wr
 }
 
 // The size the lines take: wrapped into Width, or each on its own line.
-QSize MarkupSize(const QFont& Font, const std::string& Markup, bool Wrap, int Width) {
+QSize MarkupSize(const QFont& Font, const std::string& Markup, bool Wrap, int Width)
+{
     MetricsCanvas c;
     SetCanvasFont(c, Font, Qt::black);
     int w = 0, h = 0;
@@ -78,7 +86,8 @@ public:
     explicit MarkupDelegate(MarkupGrid* Grid) : QStyledItemDelegate(Grid), grid_(Grid) {}
 
     void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-               const QModelIndex& Index) const override {
+               const QModelIndex& Index) const override
+    {
         QStyleOptionViewItem opt = Option;
         initStyleOption(&opt, Index);
         const std::string text = grid_->CellMarkup(Index.column(), Std(opt.text));
@@ -94,16 +103,19 @@ public:
         Painter->setClipRect(opt.rect);
         QPainterCanvas canvas(*Painter);
         SetCanvasFont(canvas, opt.font, color);
-        DrawMarkup(canvas, opt.rect.adjusted(kPad, 3, -kPad, 0), text, grid_->IsWrapped(Index.column()));
+        DrawMarkup(canvas, opt.rect.adjusted(kPad, 3, -kPad, 0), text,
+                   grid_->IsWrapped(Index.column()));
         Painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
         QStyleOptionViewItem opt = Option;
         initStyleOption(&opt, Index);
         const bool wrap = grid_->IsWrapped(Index.column());
         const int width = wrap ? grid_->columnWidth(Index.column()) - 2 * kPad : -1;
-        const QSize s = MarkupSize(opt.font, grid_->CellMarkup(Index.column(), Std(opt.text)), wrap, width);
+        const QSize s =
+            MarkupSize(opt.font, grid_->CellMarkup(Index.column(), Std(opt.text)), wrap, width);
         return QSize(s.width() + 2 * kPad + 1, s.height() + 7);
     }
 
@@ -116,7 +128,8 @@ class MarkupHeader final : public QHeaderView {
 public:
     explicit MarkupHeader(QWidget* Parent) : QHeaderView(Qt::Horizontal, Parent) {}
 
-    QSize sizeHint() const override {
+    QSize sizeHint() const override
+    {
         QSize s = QHeaderView::sizeHint();
         int h = s.height();
         for (int c = 0; c < count(); ++c)
@@ -126,7 +139,8 @@ public:
     }
 
 protected:
-    void paintSection(QPainter* Painter, const QRect& Rect, int Section) const override {
+    void paintSection(QPainter* Painter, const QRect& Rect, int Section) const override
+    {
         if (!Rect.isValid()) return;
         QStyleOptionHeader opt;
         initStyleOption(&opt);
@@ -143,15 +157,17 @@ protected:
     }
 
 private:
-    std::string Title(int Section) const {
+    std::string Title(int Section) const
+    {
         const QVariant v = model() ? model()->headerData(Section, Qt::Horizontal) : QVariant();
         return Std(v.toString());
     }
 };
 
-}  // namespace
+} // namespace
 
-MarkupGrid::MarkupGrid(QWidget* Parent) : QTableWidget(Parent) {
+MarkupGrid::MarkupGrid(QWidget* Parent) : QTableWidget(Parent)
+{
     setHorizontalHeader(new MarkupHeader(this));
     verticalHeader()->hide();
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -163,7 +179,8 @@ MarkupGrid::MarkupGrid(QWidget* Parent) : QTableWidget(Parent) {
     horizontalHeader()->setHighlightSections(false);
 }
 
-void MarkupGrid::SetTitles(const std::vector<std::string>& Titles) {
+void MarkupGrid::SetTitles(const std::vector<std::string>& Titles)
+{
     setColumnCount(static_cast<int>(Titles.size()));
     QStringList labels;
     for (const std::string& t : Titles) labels << Qs(t);
@@ -175,12 +192,14 @@ void MarkupGrid::SetTitles(const std::vector<std::string>& Titles) {
     horizontalHeader()->setMinimumSectionSize(widest + kPad);
 }
 
-std::string MarkupGrid::Title(int Column) const {
+std::string MarkupGrid::Title(int Column) const
+{
     const QTableWidgetItem* item = horizontalHeaderItem(Column);
     return item ? Std(item->text()) : std::string();
 }
 
-void MarkupGrid::SetCell(int Row, int Column, const std::string& Text) {
+void MarkupGrid::SetCell(int Row, int Column, const std::string& Text)
+{
     QTableWidgetItem* it = item(Row, Column);
     if (!it) {
         it = new QTableWidgetItem;
@@ -190,17 +209,20 @@ void MarkupGrid::SetCell(int Row, int Column, const std::string& Text) {
     it->setText(Qs(Text));
 }
 
-std::string MarkupGrid::Cell(int Row, int Column) const {
+std::string MarkupGrid::Cell(int Row, int Column) const
+{
     const QTableWidgetItem* it = item(Row, Column);
     return it ? Std(it->text()) : std::string();
 }
 
-void MarkupGrid::FitRows() {
+void MarkupGrid::FitRows()
+{
     horizontalHeader()->updateGeometry();
     resizeRowsToContents();
 }
 
-std::string MarkupGrid::CellMarkup(int Column, const std::string& Text) const {
+std::string MarkupGrid::CellMarkup(int Column, const std::string& Text) const
+{
     if (formatter_) return formatter_(Column, Text);
     return IsBold(Column) ? "%B" + Text + "%N" : Text;
 }

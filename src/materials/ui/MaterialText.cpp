@@ -13,7 +13,8 @@ namespace {
 QString Escaped(QString S) { return S.toHtmlEscaped(); }
 
 // One Symbol-font text as the characters it shows.
-QString SymbolText(std::string_view S) {
+QString SymbolText(std::string_view S)
+{
     QString out;
     for (unsigned char c : S) {
         const char32_t u = SymbolToUnicode(c);
@@ -22,9 +23,10 @@ QString SymbolText(std::string_view S) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
-QString FormulaToHtml(std::string_view Formula) {
+QString FormulaToHtml(std::string_view Formula)
+{
     QString html;
     std::size_t i = 0;
     while (i < Formula.size()) {
@@ -38,9 +40,12 @@ QString FormulaToHtml(std::string_view Formula) {
             std::size_t end = Formula.find(c, i + 1);
             if (end == std::string_view::npos) end = Formula.size();
             const std::string_view piece = Formula.substr(i + 1, end - i - 1);
-            if (c == '!') html += "<sup>" + Escaped(Qs(piece)) + "</sup>";
-            else if (c == '_') html += "<sub>" + Escaped(Qs(piece)) + "</sub>";
-            else html += Escaped(SymbolText(piece));
+            if (c == '!')
+                html += "<sup>" + Escaped(Qs(piece)) + "</sup>";
+            else if (c == '_')
+                html += "<sub>" + Escaped(Qs(piece)) + "</sub>";
+            else
+                html += Escaped(SymbolText(piece));
             i = end + 1;
             continue;
         }
@@ -52,7 +57,8 @@ QString FormulaToHtml(std::string_view Formula) {
     return html;
 }
 
-QLabel* MakeFormulaLabel(std::string_view Formula, QWidget* Parent) {
+QLabel* MakeFormulaLabel(std::string_view Formula, QWidget* Parent)
+{
     auto* label = new QLabel(Parent);
     label->setTextFormat(Qt::RichText);
     label->setText(FormulaToHtml(Formula));
@@ -61,7 +67,8 @@ QLabel* MakeFormulaLabel(std::string_view Formula, QWidget* Parent) {
 }
 
 QDoubleSpinBox* MakeNumberEdit(const char* ObjectName, double Min, double Max, double Step,
-                               int Decimals, std::string_view Hint, QWidget* Parent) {
+                               int Decimals, std::string_view Hint, QWidget* Parent)
+{
     auto* edit = new QDoubleSpinBox(Parent);
     edit->setObjectName(QString::fromLatin1(ObjectName));
     edit->setLocale(GetDecimalSeparator() == ',' ? QLocale(QLocale::Polish, QLocale::Poland)
@@ -76,7 +83,8 @@ QDoubleSpinBox* MakeNumberEdit(const char* ObjectName, double Min, double Max, d
     return edit;
 }
 
-bool NameFitsUserFile(std::string_view Name) {
+bool NameFitsUserFile(std::string_view Name)
+{
     std::size_t pos = 0;
     char32_t cp = 0;
     while (pos < Name.size()) {
@@ -90,7 +98,8 @@ bool NameFitsUserFile(std::string_view Name) {
     return true;
 }
 
-std::string FormatValueMin(double X, int MinDecimals) {
+std::string FormatValueMin(double X, int MinDecimals)
+{
     std::string pattern = "0.";
     pattern.append(static_cast<std::size_t>(MinDecimals), '0');
     pattern.append(10, '#');

@@ -11,7 +11,10 @@ class QDoubleSpinBox;
 class QLabel;
 class QWidget;
 
-inline QString Qs(std::string_view S) { return QString::fromUtf8(S.data(), static_cast<int>(S.size())); }
+inline QString Qs(std::string_view S)
+{
+    return QString::fromUtf8(S.data(), static_cast<int>(S.size()));
+}
 inline std::string Std(const QString& S) { return S.toStdString(); }
 
 // Formula-label markup as rich text: "_x_" subscript, "!x!" superscript, "@x@" Symbol

@@ -12,24 +12,28 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "model/text/NumberFormat.h"
+
 #include "materials/loaddefs/LoadLibrary.h"
 #include "materials/loads/LoadInputs.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/ui/LoadDialogSupport.h"
 #include "materials/ui/MaterialText.h"
-#include "model/text/NumberFormat.h"
+
 #include "project/ProgramPaths.h"
 
 namespace {
 
-QComboBox* ZoneList(const char* Name, std::initializer_list<const char*> Items, QWidget* Parent) {
+QComboBox* ZoneList(const char* Name, std::initializer_list<const char*> Items, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
     for (const char* i : Items) c->addItem(QString::fromUtf8(i));
     return c;
 }
 
-QWidget* ZonePage(QComboBox* List, QPushButton* Map, QWidget* Parent) {
+QWidget* ZonePage(QComboBox* List, QPushButton* Map, QWidget* Parent)
+{
     auto* page = new QWidget(Parent);
     auto* lay = new QHBoxLayout(page);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -42,10 +46,12 @@ QWidget* ZonePage(QComboBox* List, QPushButton* Map, QWidget* Parent) {
 
 int Index(const QComboBox& C, int Code) { return Code >= 0 && Code < C.count() ? Code : 0; }
 
-}  // namespace
+} // namespace
 
-TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent)
-    : QDialog(Parent), bridge_(Bridge), paths_(Paths) {
+TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+                               QWidget* Parent)
+    : QDialog(Parent), bridge_(Bridge), paths_(Paths)
+{
     setObjectName("TNormaSniegowa");
     setWindowTitle(QStringLiteral("Obciążenie śniegiem - dachy dwuspadowe"));
     auto* lay = new QVBoxLayout(this);
@@ -78,7 +84,8 @@ TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     auto* hRow = new QHBoxLayout;
     altitudeLabel_ = new QLabel(this);
     altitudeLabel_->setObjectName("H_label");
-    altitude_ = MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
+    altitude_ =
+        MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
     hRow->addWidget(altitudeLabel_);
     hRow->addWidget(altitude_);
     hRow->addStretch(1);
@@ -91,8 +98,8 @@ TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
                                           "wysokimi drzewami lub obiektami wyższymi"),
                            this);
     lower_->setObjectName("nizszy1");
-    auto_ = new QCheckBox(
-        QStringLiteral("Automatyczna zmiana wartości obciążeń przy zmianie kąta"), this);
+    auto_ = new QCheckBox(QStringLiteral("Automatyczna zmiana wartości obciążeń przy zmianie kąta"),
+                          this);
     auto_->setObjectName("auto1");
     lay->addWidget(unheated_);
     lay->addWidget(lower_);
@@ -112,7 +119,8 @@ TNormaSniegowa::TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     EnterMovesFocus(*this);
 }
 
-void TNormaSniegowa::showEvent(QShowEvent* Event) {
+void TNormaSniegowa::showEvent(QShowEvent* Event)
+{
     standard_->setCurrentIndex(Amendment ? 1 : 0);
     angle_->setText(Qs(FormatFloat("0.0", RoofAngle) + " stopni"));
     auto_->setChecked(AutoChange || Altitude == -1);
@@ -125,7 +133,8 @@ void TNormaSniegowa::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TNormaSniegowa::Layout() {
+void TNormaSniegowa::Layout()
+{
     const bool az1 = standard_->currentIndex() == 1;
     zones_->setCurrentIndex(az1 ? 1 : 0);
     lower_->setVisible(az1);
@@ -135,13 +144,15 @@ void TNormaSniegowa::Layout() {
     UpdateAltitude();
 }
 
-void TNormaSniegowa::UpdateAltitude() {
+void TNormaSniegowa::UpdateAltitude()
+{
     const bool az1 = standard_->currentIndex() == 1;
     altitude_->SetEnabled(az1 ? SnowAz1UsesAltitude(zoneAz1_->currentIndex())
                               : SnowPN80UsesAltitude(zonePN80_->currentIndex()));
 }
 
-void TNormaSniegowa::ShowMap() {
+void TNormaSniegowa::ShowMap()
+{
     const bool az1 = standard_->currentIndex() == 1;
     QComboBox* list = az1 ? zoneAz1_ : zonePN80_;
     std::int32_t zone = list->currentIndex() + 1, left = -1, top = -1;
@@ -151,21 +162,24 @@ void TNormaSniegowa::ShowMap() {
     if (zone >= 1 && zone <= list->count()) list->setCurrentIndex(zone - 1);
 }
 
-TLoadResult TNormaSniegowa::ObliczSkl() const {
+TLoadResult TNormaSniegowa::ObliczSkl() const
+{
     const double h = StrToFloatDef0(Std(altitude_->text()));
     if (standard_->currentIndex() == 1)
         return ObcSniegAz1(zoneAz1_->currentIndex(), lower_->isChecked(), RoofAngle, h);
     return ObcSniegPN80(zonePN80_->currentIndex(), unheated_->isChecked(), RoofAngle, h);
 }
 
-TLoadResult TNormaSniegowa::ObliczSkp() const {
+TLoadResult TNormaSniegowa::ObliczSkp() const
+{
     const double h = StrToFloatDef0(Std(altitude_->text()));
     if (standard_->currentIndex() == 1)
         return ObcSniegAz1b(zoneAz1_->currentIndex(), lower_->isChecked(), RoofAngle, h);
     return ObcSniegPN80b(zonePN80_->currentIndex(), unheated_->isChecked(), RoofAngle, h);
 }
 
-void TNormaSniegowa::accept() {
+void TNormaSniegowa::accept()
+{
     Altitude = altitude_->Value();
     CasePN80.Zone = static_cast<std::uint8_t>(zonePN80_->currentIndex());
     CasePN80.Flag = unheated_->isChecked() ? 1 : 0;

@@ -18,8 +18,9 @@
 
 #include <QDialog>
 
-#include "materials/loads/LoadResult.h"
 #include "model/record/SubRecords.h"
+
+#include "materials/loads/LoadResult.h"
 
 class LoadLibraryBridge;
 class ProgramPaths;
@@ -35,13 +36,13 @@ public:
     TNormaSniegowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent = nullptr);
     ~TNormaSniegowa() override;
 
-    double RoofAngle = 0;        // in, degrees
-    double Altitude = 0;         // in/out, m; -1 switches the automatic-change box on
-    bool AutoChange = false;     // in/out
-    bool Amendment = false;      // in/out: true PN-80/B-02010/Az1
-    TSnowParams CasePN80{};      // in/out: zone 0..3, unheated roof
-    TSnowParams CaseAz1{};       // in/out: zone 0..4, lower object
-    double GammaF = 1.4;         // out: 1.5 Az1, 1.4 PN-80/B-02010
+    double RoofAngle = 0;    // in, degrees
+    double Altitude = 0;     // in/out, m; -1 switches the automatic-change box on
+    bool AutoChange = false; // in/out
+    bool Amendment = false;  // in/out: true PN-80/B-02010/Az1
+    TSnowParams CasePN80{};  // in/out: zone 0..3, unheated roof
+    TSnowParams CaseAz1{};   // in/out: zone 0..4, lower object
+    double GammaF = 1.4;     // out: 1.5 Az1, 1.4 PN-80/B-02010
 
     TLoadResult ObliczSkl() const;
     TLoadResult ObliczSkp() const;

@@ -12,17 +12,20 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "model/text/NumberFormat.h"
+
 #include "materials/loaddefs/LoadLibrary.h"
 #include "materials/loads/LoadInputs.h"
 #include "materials/loads/WindLoad.h"
 #include "materials/ui/LoadDialogSupport.h"
 #include "materials/ui/MaterialText.h"
-#include "model/text/NumberFormat.h"
+
 #include "project/ProgramPaths.h"
 
 namespace {
 
-QComboBox* List(const char* Name, std::initializer_list<const char*> Items, QWidget* Parent) {
+QComboBox* List(const char* Name, std::initializer_list<const char*> Items, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
     for (const char* i : Items) c->addItem(QString::fromUtf8(i));
@@ -32,14 +35,14 @@ QComboBox* List(const char* Name, std::initializer_list<const char*> Items, QWid
 int Index(const QComboBox& C, int Code) { return Code >= 0 && Code < C.count() ? Code : 0; }
 
 // The shortest general form of a number with the program's separator.
-std::string General(double X) {
-    return ToLocaleDecimal(QString::number(X, 'g', 15).toStdString());
-}
+std::string General(double X) { return ToLocaleDecimal(QString::number(X, 'g', 15).toStdString()); }
 
-}  // namespace
+} // namespace
 
-TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent)
-    : QDialog(Parent), bridge_(Bridge), paths_(Paths) {
+TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+                               QWidget* Parent)
+    : QDialog(Parent), bridge_(Bridge), paths_(Paths)
+{
     setObjectName("TNormaWiatrowa");
     setWindowTitle(QStringLiteral("Obciążenie wiatrem"));
     auto* lay = new QVBoxLayout(this);
@@ -71,7 +74,8 @@ TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     grid->addWidget(terrain_, row++, 1);
     altitudeLabel1_ = new QLabel(QStringLiteral("Wysokość n.p.m "), this);
     altitudeLabel2_ = new QLabel(QStringLiteral("H [m] ="), this);
-    altitude_ = MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
+    altitude_ =
+        MakeRealEdit("H1", TSpinSpeedRealEdit::Kind::SpinReal, -1, kMaxAltitude, 0, 1, this);
     grid->addWidget(altitudeLabel1_, row, 0);
     grid->addWidget(altitudeLabel2_, row, 1, Qt::AlignRight);
     grid->addWidget(altitude_, row++, 2);
@@ -80,8 +84,8 @@ TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     grid->addWidget(new QLabel(QStringLiteral("z [m] ="), this), row, 1, Qt::AlignRight);
     grid->addWidget(height_, row++, 2);
     lay->addLayout(grid);
-    auto_ = new QCheckBox(
-        QStringLiteral("Automatyczna zmiana wartości obciążeń przy zmianie kąta"), this);
+    auto_ = new QCheckBox(QStringLiteral("Automatyczna zmiana wartości obciążeń przy zmianie kąta"),
+                          this);
     auto_->setObjectName("auto1");
     lay->addWidget(auto_);
     const TDialogButtons b = MakeDialogButtons(*this);
@@ -98,7 +102,8 @@ TNormaWiatrowa::TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Pa
     EnterMovesFocus(*this);
 }
 
-void TNormaWiatrowa::showEvent(QShowEvent* Event) {
+void TNormaWiatrowa::showEvent(QShowEvent* Event)
+{
     syncing_ = true;
     standard_->setCurrentIndex(Amendment ? 1 : 0);
     angle_->setText(Qs(General(RoofAngle) + " stopni"));
@@ -115,20 +120,24 @@ void TNormaWiatrowa::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TNormaWiatrowa::Layout() {
+void TNormaWiatrowa::Layout()
+{
     zones_->setCurrentIndex(standard_->currentIndex() == 1 ? 1 : 0);
     UpdateAltitude();
 }
 
-void TNormaWiatrowa::UpdateAltitude() {
-    const bool on = standard_->currentIndex() == 1 ? WindAz1UsesAltitude(zoneAz1_->currentIndex())
-                                                   : WindPN77UsesAltitude(zonePN77_->currentIndex());
+void TNormaWiatrowa::UpdateAltitude()
+{
+    const bool on = standard_->currentIndex() == 1
+                        ? WindAz1UsesAltitude(zoneAz1_->currentIndex())
+                        : WindPN77UsesAltitude(zonePN77_->currentIndex());
     altitude_->SetEnabled(on);
     altitudeLabel1_->setEnabled(on);
     altitudeLabel2_->setEnabled(on);
 }
 
-void TNormaWiatrowa::ZoneChanged(bool FromAz1) {
+void TNormaWiatrowa::ZoneChanged(bool FromAz1)
+{
     UpdateAltitude();
     if (syncing_) return;
     syncing_ = true;
@@ -140,7 +149,8 @@ void TNormaWiatrowa::ZoneChanged(bool FromAz1) {
     UpdateAltitude();
 }
 
-void TNormaWiatrowa::ShowMap() {
+void TNormaWiatrowa::ShowMap()
+{
     const bool az1 = standard_->currentIndex() == 1;
     QComboBox* list = az1 ? zoneAz1_ : zonePN77_;
     std::int32_t zone = list->currentIndex() + 1;
@@ -150,7 +160,8 @@ void TNormaWiatrowa::ShowMap() {
     if (zone >= 1 && zone <= list->count()) list->setCurrentIndex(zone - 1);
 }
 
-TLoadResult TNormaWiatrowa::ObliczPklI() const {
+TLoadResult TNormaWiatrowa::ObliczPklI() const
+{
     const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1PklI(structure_->currentIndex(), zoneAz1_->currentIndex(),
@@ -159,7 +170,8 @@ TLoadResult TNormaWiatrowa::ObliczPklI() const {
                         terrain_->currentIndex(), h, z, RoofAngle);
 }
 
-TLoadResult TNormaWiatrowa::ObliczPklII() const {
+TLoadResult TNormaWiatrowa::ObliczPklII() const
+{
     const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1PklII(structure_->currentIndex(), zoneAz1_->currentIndex(),
@@ -168,7 +180,8 @@ TLoadResult TNormaWiatrowa::ObliczPklII() const {
                          terrain_->currentIndex(), h, z, RoofAngle);
 }
 
-TLoadResult TNormaWiatrowa::ObliczPkp() const {
+TLoadResult TNormaWiatrowa::ObliczPkp() const
+{
     const double h = altitude_->Value(), z = height_->Value();
     if (standard_->currentIndex() == 1)
         return ObcWiatrAz1Pkp(structure_->currentIndex(), zoneAz1_->currentIndex(),
@@ -177,7 +190,8 @@ TLoadResult TNormaWiatrowa::ObliczPkp() const {
                        terrain_->currentIndex(), h, z, RoofAngle);
 }
 
-void TNormaWiatrowa::accept() {
+void TNormaWiatrowa::accept()
+{
     Altitude = altitude_->Value();
     const auto fill = [this](TWindParams& C, int Zone) {
         C.RoofType = static_cast<std::uint8_t>(structure_->currentIndex());

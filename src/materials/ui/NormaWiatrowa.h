@@ -19,8 +19,9 @@
 
 #include <QDialog>
 
-#include "materials/loads/LoadResult.h"
 #include "model/record/SubRecords.h"
+
+#include "materials/loads/LoadResult.h"
 
 class LoadLibraryBridge;
 class ProgramPaths;
@@ -36,14 +37,15 @@ public:
     TNormaWiatrowa(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Parent = nullptr);
     ~TNormaWiatrowa() override;
 
-    double RoofAngle = 0;        // in, degrees
-    double Altitude = 0;         // in/out, m; -1 switches the automatic-change box on
-    bool AutoChange = false;     // in/out
-    bool Amendment = true;       // in/out: true PN-B-02011:1977/Az1:2009
-    TWindParams CasePN77{};      // in/out: zone 0..4 "I", "II", "IIa", "IIb", "III"
-    TWindParams CaseAz1{};       // in/out: zone 0..4 "I", "II", "III", "granica I i II", "granica I i III"
-    double GammaF = 1.5;         // out: 1.5 Az1, 1.3 PN-77/B-02011
-    std::int32_t MapLeft = -1, MapTop = -1;  // kept for the run
+    double RoofAngle = 0;    // in, degrees
+    double Altitude = 0;     // in/out, m; -1 switches the automatic-change box on
+    bool AutoChange = false; // in/out
+    bool Amendment = true;   // in/out: true PN-B-02011:1977/Az1:2009
+    TWindParams CasePN77{};  // in/out: zone 0..4 "I", "II", "IIa", "IIb", "III"
+    TWindParams
+        CaseAz1{};       // in/out: zone 0..4 "I", "II", "III", "granica I i II", "granica I i III"
+    double GammaF = 1.5; // out: 1.5 Az1, 1.3 PN-77/B-02011
+    std::int32_t MapLeft = -1, MapTop = -1; // kept for the run
 
     TLoadResult ObliczPklI() const;
     TLoadResult ObliczPklII() const;

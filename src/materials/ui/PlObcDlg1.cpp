@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QTimer>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,12 +16,13 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "drawing/FormattedText.h"
-#include "drawing/QPainterCanvas.h"
-#include "drawing/kinds/PlatewObcPaint.h"
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/loaddefs/LoadLibrary.h"
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/WindLoad.h"
@@ -31,25 +31,31 @@
 #include "materials/ui/MaterialText.h"
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
+
 #include "project/ProgramPaths.h"
+
+#include "drawing/FormattedText.h"
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/PlatewObcPaint.h"
 
 namespace {
 
-constexpr double kBattens = 0.05;  // kN/m², the battens' weight under the covering
+constexpr double kBattens = 0.05; // kN/m², the battens' weight under the covering
 
 // A box drawn by a function.
 class PaintBox : public QWidget {
 public:
-    PaintBox(const char* Name, QSize Size, std::function<void(QPainter&, QSize)> Paint, QWidget* Parent)
-        : QWidget(Parent), paint_(std::move(Paint)) {
+    PaintBox(const char* Name, QSize Size, std::function<void(QPainter&, QSize)> Paint,
+             QWidget* Parent)
+        : QWidget(Parent), paint_(std::move(Paint))
+    {
         setObjectName(Name);
         setFixedSize(Size);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         p.fillRect(rect(), ToQColor(clBtnFace));
         paint_(p, size());
@@ -60,15 +66,19 @@ private:
 };
 
 // A load in kN/m², with the "..." button of its calculator when it has one.
-TSpinSpeedRealEdit* LoadEdit(const char* Name, double Min, bool Button, QWidget* Parent) {
-    auto* e = MakeRealEdit(Name, Button ? TSpinSpeedRealEdit::Kind::SpeedReal : TSpinSpeedRealEdit::Kind::Real,
-                           Min, 100, 3, 0.01, Parent);
-    if (Button) e->SpeedButton()->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Button"));
+TSpinSpeedRealEdit* LoadEdit(const char* Name, double Min, bool Button, QWidget* Parent)
+{
+    auto* e = MakeRealEdit(
+        Name, Button ? TSpinSpeedRealEdit::Kind::SpeedReal : TSpinSpeedRealEdit::Kind::Real, Min,
+        100, 3, 0.01, Parent);
+    if (Button)
+        e->SpeedButton()->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Button"));
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-000,000")) + 40);
     return e;
 }
 
-TSpinSpeedRealEdit* FactorEdit(const char* Name, QWidget* Parent) {
+TSpinSpeedRealEdit* FactorEdit(const char* Name, QWidget* Parent)
+{
     return MakeRealEdit(Name, TSpinSpeedRealEdit::Kind::SpinReal, 0.9, 2, 2, 0.01, Parent);
 }
 
@@ -77,11 +87,15 @@ class PictureDelegate : public QStyledItemDelegate {
 public:
     using Paint = std::function<void(Canvas&, TSize, int Index)>;
     PictureDelegate(Paint P, QObject* Parent) : QStyledItemDelegate(Parent), paint_(std::move(P)) {}
-    void paint(QPainter* Painter, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override
+    {
         const bool selected = Option.state & QStyle::State_Selected;
         Painter->save();
-        Painter->fillRect(Option.rect, Option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
-        const QRect pic(Option.rect.left() + 2, Option.rect.top() + 2, kPicture.width(), kPicture.height());
+        Painter->fillRect(Option.rect,
+                          Option.palette.brush(selected ? QPalette::Highlight : QPalette::Base));
+        const QRect pic(Option.rect.left() + 2, Option.rect.top() + 2, kPicture.width(),
+                        kPicture.height());
         Painter->translate(pic.topLeft());
         {
             QPainterCanvas c(*Painter);
@@ -89,12 +103,14 @@ public:
         }
         Painter->restore();
         Painter->save();
-        Painter->setPen(Option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        Painter->setPen(
+            Option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect text = Option.rect.adjusted(kPicture.width() + 8, 2, -2, -2);
         Painter->drawText(text, Qt::AlignVCenter | Qt::TextWordWrap, Index.data().toString());
         Painter->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
         QSize s = QStyledItemDelegate::sizeHint(Option, Index);
         return {std::max(s.width(), 260), kPicture.height() + 4};
     }
@@ -104,7 +120,8 @@ private:
     Paint paint_;
 };
 
-QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
+QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent)
+{
     auto* c = new QComboBox(Parent);
     c->setObjectName(Name);
     c->setEditable(true);
@@ -114,60 +131,71 @@ QComboBox* FactorList(const char* Name, double A, double B, QWidget* Parent) {
     return c;
 }
 
-void SetText(TDaneDodatkowe& E, int Index, const std::string& S) { E.LoadTexts[Index] = StrToDllStr(S); }
+void SetText(TDaneDodatkowe& E, int Index, const std::string& S)
+{
+    E.LoadTexts[Index] = StrToDllStr(S);
+}
 std::string Text(const TDaneDodatkowe& E, int Index) { return DllStrToStr(E.LoadTexts[Index]); }
 
-}  // namespace
+} // namespace
 
-TPlObcDlg1::TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows) {
+TPlObcDlg1::TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows)
+{
     setObjectName("TPlObcDlg1");
     setWindowTitle(QStringLiteral("Wartość obciążenia rozłożonego na płatwi"));
     Build();
     EnterMovesFocus(*this);
 }
 
-void TPlObcDlg1::Build() {
+void TPlObcDlg1::Build()
+{
     auto* lay = new QVBoxLayout(this);
-    resultLine_ = new PaintBox("PaintBox2", QSize(640, 44), [this](QPainter& p, QSize s) {
-        QPainterCanvas c(p);
-        c.Font().Color = clNavy;
-        c.Brush().SetStyle(TBrushStyle::bsClear);
-        const TPurlinLoadLine line = ResultLine();
-        const int h = c.TextHeight("Ź");
-        TRect r;
-        if (line.Second.empty()) {
-            DrawFormattedText(c, 6, (s.height() - h) / 2, line.First, r);
-        } else {
-            const int top = (s.height() - 2 * h) / 2;
-            DrawFormattedText(c, 6, top, line.First, r);
-            const int indent = FormattedTextWidth(c, PurlinLoadLinePrefix);
-            DrawFormattedText(c, 6 + indent, top + h, line.Second, r);
-        }
-    }, this);
+    resultLine_ = new PaintBox(
+        "PaintBox2", QSize(640, 44),
+        [this](QPainter& p, QSize s) {
+            QPainterCanvas c(p);
+            c.Font().Color = clNavy;
+            c.Brush().SetStyle(TBrushStyle::bsClear);
+            const TPurlinLoadLine line = ResultLine();
+            const int h = c.TextHeight("Ź");
+            TRect r;
+            if (line.Second.empty()) {
+                DrawFormattedText(c, 6, (s.height() - h) / 2, line.First, r);
+            } else {
+                const int top = (s.height() - 2 * h) / 2;
+                DrawFormattedText(c, 6, top, line.First, r);
+                const int indent = FormattedTextWidth(c, PurlinLoadLinePrefix);
+                DrawFormattedText(c, 6 + indent, top + h, line.Second, r);
+            }
+        },
+        this);
     lay->addWidget(resultLine_);
 
     auto* body = new QHBoxLayout;
-    scheme_ = new PaintBox("PaintBox1", QSize(332, 346), [this](QPainter& p, QSize s) {
-        QPainterCanvas c(p);
-        TPurlinSchemeInput in;
-        in.Position = Params.PurlinPosition;
-        in.Page = Page;
-        in.Alpha = Params.RoofSlope;
-        in.l1 = Params.PurlinSegmentL1;
-        in.l2 = Params.PurlinSegmentL2;
-        in.DeadLoad = Params.RoofDeadLoad;
-        in.Insulation = Params.InsulationLoad;
-        in.InsulationRange = Params.PurlinInsulationRange;
-        in.Snow = Params.SnowLoad;
-        in.SnowLeft = Params.SnowLoadCase1;
-        in.SnowRight = Params.SnowLoadCase2;
-        in.Pressure = Params.WindPressure;
-        in.Suction = Extra.WindSuction;
-        in.Windward1 = Params.WindLoadCase1;
-        in.Windward2 = Params.WindLoadCase2;
-        in.Leeward = Params.WindLoadCase3;
-        PaintPurlinScheme(c, {s.width(), s.height()}, in, Colors);
-    }, this);
+    scheme_ = new PaintBox(
+        "PaintBox1", QSize(332, 346),
+        [this](QPainter& p, QSize s) {
+            QPainterCanvas c(p);
+            TPurlinSchemeInput in;
+            in.Position = Params.PurlinPosition;
+            in.Page = Page;
+            in.Alpha = Params.RoofSlope;
+            in.l1 = Params.PurlinSegmentL1;
+            in.l2 = Params.PurlinSegmentL2;
+            in.DeadLoad = Params.RoofDeadLoad;
+            in.Insulation = Params.InsulationLoad;
+            in.InsulationRange = Params.PurlinInsulationRange;
+            in.Snow = Params.SnowLoad;
+            in.SnowLeft = Params.SnowLoadCase1;
+            in.SnowRight = Params.SnowLoadCase2;
+            in.Pressure = Params.WindPressure;
+            in.Suction = Extra.WindSuction;
+            in.Windward1 = Params.WindLoadCase1;
+            in.Windward2 = Params.WindLoadCase2;
+            in.Leeward = Params.WindLoadCase3;
+            PaintPurlinScheme(c, {s.width(), s.height()}, in, Colors);
+        },
+        this);
     body->addWidget(scheme_);
 
     auto* right = new QVBoxLayout;
@@ -188,12 +216,15 @@ void TPlObcDlg1::Build() {
     right->addLayout(geo);
     position_ = new QComboBox(this);
     position_->setObjectName("pl_typ1");
-    for (const char* t : {"płatew między murłatą a kalenicą", "płatew pośrednia pomiędzy dwoma płatwiami",
-                          "płatew między płatwią a wspornikiem", "płatew między wspornikiem a kalenicą",
-                          "płatew kalenicowa", "płatew skrajna"})
+    for (const char* t :
+         {"płatew między murłatą a kalenicą", "płatew pośrednia pomiędzy dwoma płatwiami",
+          "płatew między płatwią a wspornikiem", "płatew między wspornikiem a kalenicą",
+          "płatew kalenicowa", "płatew skrajna"})
         position_->addItem(QString::fromUtf8(t));
     position_->setItemDelegate(new PictureDelegate(
-        [this](Canvas& C, TSize S, int I) { PaintPurlinPositionPicture(C, S, I, Colors[csDWypelnienie]); },
+        [this](Canvas& C, TSize S, int I) {
+            PaintPurlinPositionPicture(C, S, I, Colors[csDWypelnienie]);
+        },
         position_));
     right->addWidget(position_);
 
@@ -216,10 +247,13 @@ void TPlObcDlg1::Build() {
     dg->addWidget(gwGamma_, 1, 4);
     range1_ = new QComboBox(dead);
     range1_->setObjectName("ociep_range1");
-    for (const char* t : {"dolny odcinek krokwi", "górny odcinek krokwi", "cały odcinek krokwi", "brak"})
+    for (const char* t :
+         {"dolny odcinek krokwi", "górny odcinek krokwi", "cały odcinek krokwi", "brak"})
         range1_->addItem(QString::fromUtf8(t));
     range1_->setItemDelegate(new PictureDelegate(
-        [this](Canvas& C, TSize S, int I) { PaintInsulationRangePicture(C, S, I, false, Colors[csDWypelnienie]); },
+        [this](Canvas& C, TSize S, int I) {
+            PaintInsulationRangePicture(C, S, I, false, Colors[csDWypelnienie]);
+        },
         range1_));
     range2_ = new QComboBox(dead);
     range2_->setObjectName("ociep_range2");
@@ -297,8 +331,8 @@ void TPlObcDlg1::Build() {
     connect(b.Help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("obciazenie_platwi")); });
 
-    for (TSpinSpeedRealEdit* e : {alfa_, l1_, l2_, gk_, gGamma_, gwk_, gwGamma_, skl1_, skl3_, skp3_,
-                                  pkMax_, pkMin_, pklI_, pklII_, pkp_}) {
+    for (TSpinSpeedRealEdit* e : {alfa_, l1_, l2_, gk_, gGamma_, gwk_, gwGamma_, skl1_, skl3_,
+                                  skp3_, pkMax_, pkMin_, pklI_, pklII_, pkp_}) {
         const auto left = [this, e] { Guarded([&] { EditLeft(e); }); };
         connect(e, &TSpinSpeedRealEdit::Exited, this, left);
         connect(e, &TSpinSpeedRealEdit::UpClicked, this, left);
@@ -319,10 +353,12 @@ void TPlObcDlg1::Build() {
         c->installEventFilter(this);
         c->lineEdit()->installEventFilter(this);
     }
-    connect(alfa_, &TSpinSpeedRealEdit::ButtonClicked, this, [this] { Guarded([this] { SlopeFromPercent(); }); });
+    connect(alfa_, &TSpinSpeedRealEdit::ButtonClicked, this,
+            [this] { Guarded([this] { SlopeFromPercent(); }); });
     alfa_->installEventFilter(this);
     const auto button = [this](TSpinSpeedRealEdit* E, void (TPlObcDlg1::*Handler)()) {
-        connect(E, &TSpinSpeedRealEdit::ButtonClicked, this, [this, Handler] { Guarded([&] { (this->*Handler)(); }); });
+        connect(E, &TSpinSpeedRealEdit::ButtonClicked, this,
+                [this, Handler] { Guarded([&] { (this->*Handler)(); }); });
     };
     button(gk_, &TPlObcDlg1::CoveringButton);
     button(gwk_, &TPlObcDlg1::InsulationButton);
@@ -332,18 +368,20 @@ void TPlObcDlg1::Build() {
     button(pklI_, &TPlObcDlg1::WindButton);
 }
 
-void TPlObcDlg1::showEvent(QShowEvent* Event) {
+void TPlObcDlg1::showEvent(QShowEvent* Event)
+{
     // Codes read from a file are brought into their lists before use.
     Params.PurlinPosition = static_cast<std::int16_t>(std::clamp<int>(Params.PurlinPosition, 0, 5));
     Params.PurlinInsulationRange = std::clamp<std::int32_t>(Params.PurlinInsulationRange, 0, 3);
     Page = std::clamp(Page, 0, 2);
-    Out = TPurlinLoads{};  // each showing starts from the caller's copies
+    Out = TPurlinLoads{}; // each showing starts from the caller's copies
     FillControls();
     Recompute();
     QDialog::showEvent(Event);
 }
 
-void TPlObcDlg1::FillControls() {
+void TPlObcDlg1::FillControls()
+{
     updating_ = true;
     alfa_->SetValue(Params.RoofSlope);
     l1_->SetValue(Params.PurlinSegmentL1);
@@ -355,14 +393,17 @@ void TPlObcDlg1::FillControls() {
     gwGamma_->SetValue(Params.InsulationGammaF);
     range1_->setCurrentIndex(Params.PurlinInsulationRange);
     range2_->setCurrentIndex(Params.PurlinInsulationRange == 3 ? 1 : 0);
-    for (QComboBox* c : {sGamma4_, sGamma3_}) c->setEditText(Qs(FormatFloat("0.00", Params.SnowGammaF)));
-    for (QComboBox* c : {wGamma1_, wGamma2_}) c->setEditText(Qs(FormatFloat("0.00", Buckling.WindGammaF)));
+    for (QComboBox* c : {sGamma4_, sGamma3_})
+        c->setEditText(Qs(FormatFloat("0.00", Params.SnowGammaF)));
+    for (QComboBox* c : {wGamma1_, wGamma2_})
+        c->setEditText(Qs(FormatFloat("0.00", Buckling.WindGammaF)));
     ShowLoads();
     updating_ = false;
     UpdateLayout();
 }
 
-void TPlObcDlg1::ShowLoads() {
+void TPlObcDlg1::ShowLoads()
+{
     const bool was = updating_;
     updating_ = true;
     skl1_->SetValue(Params.SnowLoad);
@@ -380,7 +421,8 @@ void TPlObcDlg1::ShowLoads() {
     updating_ = was;
 }
 
-void TPlObcDlg1::UpdateLayout() {
+void TPlObcDlg1::UpdateLayout()
+{
     const int pos = Params.PurlinPosition;
     notebook_->setCurrentIndex(Page);
     snowPages_->setCurrentIndex(pos == 4 ? 1 : 0);
@@ -391,7 +433,8 @@ void TPlObcDlg1::UpdateLayout() {
     range2_->setVisible(pos == 5);
 }
 
-void TPlObcDlg1::Recompute(bool Redraw) {
+void TPlObcDlg1::Recompute(bool Redraw)
+{
     // Inputs the engine cannot use (a code or a number out of its range) give no result:
     // nothing of an earlier computation is shown or returned.
     computed_ = ObliczObciazeniaPlatwi(Params, Extra, Page, Out);
@@ -400,20 +443,24 @@ void TPlObcDlg1::Recompute(bool Redraw) {
     if (Redraw) scheme_->update();
 }
 
-TPurlinLoadLine TPlObcDlg1::ResultLine() const {
+TPurlinLoadLine TPlObcDlg1::ResultLine() const
+{
     return computed_ ? PurlinLoadResultLine(Page, Out) : TPurlinLoadLine{};
 }
 
-void TPlObcDlg1::accept() {
+void TPlObcDlg1::accept()
+{
     if (!computed_) {
         TaskMessageDlg("Błąd w obliczeniach",
-                       "Z tych danych nie można obliczyć obciążenia płatwi. Popraw dane.", mkError, mbOK);
+                       "Z tych danych nie można obliczyć obciążenia płatwi. Popraw dane.", mkError,
+                       mbOK);
         return;
     }
     QDialog::accept();
 }
 
-void TPlObcDlg1::EditLeft(TSpinSpeedRealEdit* E) {
+void TPlObcDlg1::EditLeft(TSpinSpeedRealEdit* E)
+{
     if (updating_) return;
     const double v = E->Value();
     const auto store = [&](auto& Field, std::uint8_t* Flag, std::uint8_t* Flag2 = nullptr) {
@@ -423,24 +470,40 @@ void TPlObcDlg1::EditLeft(TSpinSpeedRealEdit* E) {
         if (Flag2) *Flag2 = 1;
         return true;
     };
-    std::uint8_t dead = Params.DeadLoadByHand, ins = Params.InsulationByHand, snow = Params.SnowByHand,
-                 wind = Params.WindByHand, suction = Extra.WindSuctionByHand;
+    std::uint8_t dead = Params.DeadLoadByHand, ins = Params.InsulationByHand,
+                 snow = Params.SnowByHand, wind = Params.WindByHand,
+                 suction = Extra.WindSuctionByHand;
     bool changed = false, factor = false;
-    if (E == alfa_) changed = store(Params.RoofSlope, nullptr);
-    else if (E == l1_) changed = store(Params.PurlinSegmentL1, nullptr);
-    else if (E == l2_) changed = store(Params.PurlinSegmentL2, nullptr);
-    else if (E == gk_) changed = store(Params.RoofDeadLoad, &dead);
-    else if (E == gGamma_) changed = factor = store(Params.DeadLoadGammaF, nullptr);
-    else if (E == gwk_) changed = store(Params.InsulationLoad, &ins);
-    else if (E == gwGamma_) changed = factor = store(Params.InsulationGammaF, nullptr);
-    else if (E == skl1_) changed = store(Params.SnowLoad, &snow);
-    else if (E == skl3_) changed = store(Params.SnowLoadCase1, &snow);
-    else if (E == skp3_) changed = store(Params.SnowLoadCase2, &snow);
-    else if (E == pkMax_) changed = store(Params.WindPressure, &wind);
-    else if (E == pkMin_) changed = store(Extra.WindSuction, &suction);
-    else if (E == pklI_) changed = store(Params.WindLoadCase1, &wind);
-    else if (E == pklII_) changed = store(Params.WindLoadCase2, &wind, &suction);
-    else if (E == pkp_) changed = store(Params.WindLoadCase3, &wind, &suction);
+    if (E == alfa_)
+        changed = store(Params.RoofSlope, nullptr);
+    else if (E == l1_)
+        changed = store(Params.PurlinSegmentL1, nullptr);
+    else if (E == l2_)
+        changed = store(Params.PurlinSegmentL2, nullptr);
+    else if (E == gk_)
+        changed = store(Params.RoofDeadLoad, &dead);
+    else if (E == gGamma_)
+        changed = factor = store(Params.DeadLoadGammaF, nullptr);
+    else if (E == gwk_)
+        changed = store(Params.InsulationLoad, &ins);
+    else if (E == gwGamma_)
+        changed = factor = store(Params.InsulationGammaF, nullptr);
+    else if (E == skl1_)
+        changed = store(Params.SnowLoad, &snow);
+    else if (E == skl3_)
+        changed = store(Params.SnowLoadCase1, &snow);
+    else if (E == skp3_)
+        changed = store(Params.SnowLoadCase2, &snow);
+    else if (E == pkMax_)
+        changed = store(Params.WindPressure, &wind);
+    else if (E == pkMin_)
+        changed = store(Extra.WindSuction, &suction);
+    else if (E == pklI_)
+        changed = store(Params.WindLoadCase1, &wind);
+    else if (E == pklII_)
+        changed = store(Params.WindLoadCase2, &wind, &suction);
+    else if (E == pkp_)
+        changed = store(Params.WindLoadCase3, &wind, &suction);
     Params.DeadLoadByHand = dead;
     Params.InsulationByHand = ins;
     Params.SnowByHand = snow;
@@ -449,7 +512,8 @@ void TPlObcDlg1::EditLeft(TSpinSpeedRealEdit* E) {
     if (changed) Recompute(!factor);
 }
 
-void TPlObcDlg1::RangeChosen(bool Second) {
+void TPlObcDlg1::RangeChosen(bool Second)
+{
     if (updating_) return;
     const int range = Second ? (range2_->currentIndex() == 1 ? 3 : 2) : range1_->currentIndex();
     updating_ = true;
@@ -461,23 +525,29 @@ void TPlObcDlg1::RangeChosen(bool Second) {
     Recompute();
 }
 
-void TPlObcDlg1::FactorChosen(QComboBox* List) {
+void TPlObcDlg1::FactorChosen(QComboBox* List)
+{
     if (updating_) return;
     const bool snow = List == sGamma4_ || List == sGamma3_;
-    QComboBox* twin = List == sGamma4_ ? sGamma3_ : List == sGamma3_ ? sGamma4_
-                    : List == wGamma1_ ? wGamma2_ : wGamma1_;
+    QComboBox* twin = List == sGamma4_   ? sGamma3_
+                      : List == sGamma3_ ? sGamma4_
+                      : List == wGamma1_ ? wGamma2_
+                                         : wGamma1_;
     double v = 0;
     if (!TryStrToFloat(Std(List->currentText()), v)) return;
     updating_ = true;
     twin->setCurrentIndex(List->currentIndex());
     twin->setEditText(List->currentText());
     updating_ = false;
-    if (snow) Params.SnowGammaF = v;
-    else Buckling.WindGammaF = v;
+    if (snow)
+        Params.SnowGammaF = v;
+    else
+        Buckling.WindGammaF = v;
     Recompute(false);
 }
 
-bool TPlObcDlg1::FactorLeft(QComboBox* List) {
+bool TPlObcDlg1::FactorLeft(QComboBox* List)
+{
     if (updating_) return true;
     const bool snow = List == sGamma4_ || List == sGamma3_;
     std::string text = Std(List->currentText());
@@ -487,9 +557,12 @@ bool TPlObcDlg1::FactorLeft(QComboBox* List) {
     }
     double v = 0;
     const char* problem = nullptr;
-    if (!TryStrToFloat(text, v)) problem = "Błąd w zapisie.";
-    else if (v < 1) problem = "Wartość nie może być mniejsza od 1.";
-    else if (v > 2) problem = "Wartość nie może być większa od 2.";
+    if (!TryStrToFloat(text, v))
+        problem = "Błąd w zapisie.";
+    else if (v < 1)
+        problem = "Wartość nie może być mniejsza od 1.";
+    else if (v > 2)
+        problem = "Wartość nie może być większa od 2.";
     if (problem) {
         TaskMessageDlg("Popraw!", problem, mkError, mbOK);
         // Back into the list once the focus change that left it is over.
@@ -503,33 +576,39 @@ bool TPlObcDlg1::FactorLeft(QComboBox* List) {
     for (QComboBox* c : pair) c->setEditText(shown);
     updating_ = false;
     if (v != old) {
-        if (snow) Params.SnowGammaF = v;
-        else Buckling.WindGammaF = v;
+        if (snow)
+            Params.SnowGammaF = v;
+        else
+            Buckling.WindGammaF = v;
         Recompute(false);
     }
     return true;
 }
 
-void TPlObcDlg1::SlopeFromPercent() {
+void TPlObcDlg1::SlopeFromPercent()
+{
     if (!w_.SlopeFromPercent) return;
     double alpha = Params.RoofSlope;
     if (!w_.SlopeFromPercent(alpha) || !std::isfinite(alpha)) return;
-    alfa_->SetValue(alpha);  // taken as if typed
+    alfa_->SetValue(alpha); // taken as if typed
     EditLeft(alfa_);
 }
 
-bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
+bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event)
+{
     if (Watched == alfa_ && Event->type() == QEvent::MouseButtonDblClick) {
         Guarded([this] { SlopeFromPercent(); });
         return true;
     }
     for (QComboBox* c : {sGamma4_, sGamma3_, wGamma1_, wGamma2_}) {
         if (Watched != c && Watched != c->lineEdit()) continue;
-        if (Event->type() == QEvent::KeyPress) return RefuseFactorKey(*c, *static_cast<QKeyEvent*>(Event));
+        if (Event->type() == QEvent::KeyPress)
+            return RefuseFactorKey(*c, *static_cast<QKeyEvent*>(Event));
         // The combo holds the focus for its edit (its focus proxy); a focus that moves into
         // the combo's own list is no leaving.
         if (Event->type() == QEvent::FocusOut && Watched == c) {
-            if (QWidget* f = QApplication::focusWidget(); f && (f == c || c->isAncestorOf(f))) return false;
+            if (QWidget* f = QApplication::focusWidget(); f && (f == c || c->isAncestorOf(f)))
+                return false;
             if (static_cast<QFocusEvent*>(Event)->reason() == Qt::PopupFocusReason) return false;
             Guarded([&] { FactorLeft(c); });
         }
@@ -541,12 +620,14 @@ bool TPlObcDlg1::eventFilter(QObject* Watched, QEvent* Event) {
 // ---------------------------------------------------------------------------------------
 // Load buttons.
 
-void TPlObcDlg1::CoveringButton() {
+void TPlObcDlg1::CoveringButton()
+{
     const TOwnerHandle owner = static_cast<TOwnerHandle>(winId());
     if (w_.LibraryInUse()) {
         std::string desc, def = Text(Extra, LoadText::CoveringDef);
         double value = Params.RoofDeadLoad, gammaF = gGamma_->Value();
-        if (!w_.Bridge.ShowRoofLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value, gammaF)) return;
+        if (!w_.Bridge.ShowRoofLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value, gammaF))
+            return;
         Params.DeadLoadByHand = 0;
         SetText(Extra, LoadText::CoveringDef, def);
         SetText(Extra, LoadText::CoveringDesc, desc);
@@ -582,12 +663,14 @@ void TPlObcDlg1::CoveringButton() {
     Recompute();
 }
 
-void TPlObcDlg1::InsulationButton() {
+void TPlObcDlg1::InsulationButton()
+{
     const TOwnerHandle owner = static_cast<TOwnerHandle>(winId());
     if (w_.LibraryInUse()) {
         std::string desc, def = Text(Extra, LoadText::InsulationDef);
         double value = Params.InsulationLoad, gammaF = gwGamma_->Value();
-        if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value, gammaF))
+        if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner, w_.Paths.ProgramDir(), desc, def, value,
+                                                  gammaF))
             return;
         Params.InsulationByHand = 0;
         SetText(Extra, LoadText::InsulationDef, def);
@@ -615,13 +698,15 @@ void TPlObcDlg1::InsulationButton() {
     Recompute();
 }
 
-void TPlObcDlg1::ReadSnowCase(const std::string& Def) {
+void TPlObcDlg1::ReadSnowCase(const std::string& Def)
+{
     double h = Params.Altitude;
     if (IsSniegDef(Def)) {
         const bool az1 = IsSniegAz1Def(Def);
         std::uint8_t zone = 0;
         bool flag = false;
-        const bool ok = az1 ? ParseSniegAz1Def(Def, zone, h, flag) : ParseSniegDef(Def, zone, h, flag);
+        const bool ok =
+            az1 ? ParseSniegAz1Def(Def, zone, h, flag) : ParseSniegDef(Def, zone, h, flag);
         if (!ok) return;
         Params.SnowStandard = az1 ? 1 : 0;
         TSnowParams& c = az1 ? Params.SnowAz1 : Params.SnowPN80;
@@ -633,7 +718,8 @@ void TPlObcDlg1::ReadSnowCase(const std::string& Def) {
     }
 }
 
-bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge) {
+bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge)
+{
     TNormaSniegowa& win = w_.Snow;
     SetSnowWindow(win, Params, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
@@ -650,17 +736,23 @@ bool TPlObcDlg1::SnowFromOwnWindow(bool Ridge) {
     return true;
 }
 
-void TPlObcDlg1::SnowButton() {
+void TPlObcDlg1::SnowButton()
+{
     const bool ridge = Params.PurlinPosition == 4;
     if (!w_.LibraryInUse()) {
         if (!SnowFromOwnWindow(ridge)) return;
     } else if (!ridge) {
-        std::string t[6] = {"", "", Text(Extra, LoadText::SnowDef), "",
-                            Text(Extra, LoadText::SnowWindShared1), Text(Extra, LoadText::SnowWindShared2)};
+        std::string t[6] = {"",
+                            "",
+                            Text(Extra, LoadText::SnowDef),
+                            "",
+                            Text(Extra, LoadText::SnowWindShared1),
+                            Text(Extra, LoadText::SnowWindShared2)};
         double v[3] = {Params.SnowLoad, 0, Params.SnowGammaF};
         std::uint8_t scratch = 0;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(static_cast<TOwnerHandle>(winId()), w_.Paths.ProgramDir(), 0,
-                                                Params.RoofSlope, scratch, t, v))
+        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(static_cast<TOwnerHandle>(winId()),
+                                                w_.Paths.ProgramDir(), 0, Params.RoofSlope, scratch,
+                                                t, v))
             return;
         Params.SnowByHand = 0;
         SetText(Extra, LoadText::SnowDesc, t[0]);
@@ -670,11 +762,16 @@ void TPlObcDlg1::SnowButton() {
         ReadSnowCase(t[2]);
         if (std::isfinite(v[0]) && v[0] != Params.SnowLoad) Params.SnowLoad = v[0];
     } else {
-        std::string t[6] = {"", "", Text(Extra, LoadText::RidgeSnow1Def), Text(Extra, LoadText::RidgeSnow2Def),
-                            Text(Extra, LoadText::SnowWindShared1), Text(Extra, LoadText::SnowWindShared2)};
+        std::string t[6] = {"",
+                            "",
+                            Text(Extra, LoadText::RidgeSnow1Def),
+                            Text(Extra, LoadText::RidgeSnow2Def),
+                            Text(Extra, LoadText::SnowWindShared1),
+                            Text(Extra, LoadText::SnowWindShared2)};
         double v[4] = {Params.SnowLoadCase1, 0, Params.SnowLoadCase2, 0};
         if (!w_.Bridge.ShowSnowWindTwoSlopeRoofLoadsDlg(static_cast<TOwnerHandle>(winId()),
-                                                        w_.Paths.ProgramDir(), 0, Params.RoofSlope, t, v))
+                                                        w_.Paths.ProgramDir(), 0, Params.RoofSlope,
+                                                        t, v))
             return;
         Params.SnowByHand = 0;
         SetText(Extra, LoadText::SnowDesc, t[0]);
@@ -691,7 +788,8 @@ void TPlObcDlg1::SnowButton() {
     Recompute();
 }
 
-bool TPlObcDlg1::WindFromOwnWindow() {
+bool TPlObcDlg1::WindFromOwnWindow()
+{
     TNormaWiatrowa& win = w_.Wind;
     SetWindWindow(win, Params, Buckling, Params.RoofSlope);
     if (win.exec() != QDialog::Accepted) return false;
@@ -712,17 +810,23 @@ bool TPlObcDlg1::WindFromOwnWindow() {
     return true;
 }
 
-void TPlObcDlg1::WindButton() {
+void TPlObcDlg1::WindButton()
+{
     const bool ridge = Params.PurlinPosition == 4;
     const TOwnerHandle owner = static_cast<TOwnerHandle>(winId());
     if (!w_.LibraryInUse()) {
         if (!WindFromOwnWindow()) return;
     } else if (!ridge) {
-        std::string t[6] = {"", "", Text(Extra, LoadText::WindPressureDef), "",
-                            Text(Extra, LoadText::SnowWindShared1), Text(Extra, LoadText::SnowWindShared2)};
+        std::string t[6] = {"",
+                            "",
+                            Text(Extra, LoadText::WindPressureDef),
+                            "",
+                            Text(Extra, LoadText::SnowWindShared1),
+                            Text(Extra, LoadText::SnowWindShared2)};
         double v[3] = {Params.WindPressure, Extra.WindSuction, Buckling.WindGammaF};
         std::uint8_t flag = Extra.WindDefinitionFlag;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner, w_.Paths.ProgramDir(), 1, Params.RoofSlope, flag, t, v))
+        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner, w_.Paths.ProgramDir(), 1, Params.RoofSlope,
+                                                flag, t, v))
             return;
         Extra.WindDefinitionFlag = flag;
         SetText(Extra, LoadText::SnowWindShared1, t[4]);
@@ -740,11 +844,15 @@ void TPlObcDlg1::WindButton() {
             if (std::isfinite(v[1])) Extra.WindSuction = v[1];
         }
     } else {
-        std::string t[6] = {"", Text(Extra, LoadText::RidgeWindward1Def), Text(Extra, LoadText::RidgeWindward2Def),
-                            Text(Extra, LoadText::RidgeLeewardDef), Text(Extra, LoadText::SnowWindShared1),
+        std::string t[6] = {"",
+                            Text(Extra, LoadText::RidgeWindward1Def),
+                            Text(Extra, LoadText::RidgeWindward2Def),
+                            Text(Extra, LoadText::RidgeLeewardDef),
+                            Text(Extra, LoadText::SnowWindShared1),
                             Text(Extra, LoadText::SnowWindShared2)};
         double v[4] = {Params.WindLoadCase1, Params.WindLoadCase2, Params.WindLoadCase3, 0};
-        if (!w_.Bridge.ShowSnowWindTwoSlopeRoofLoadsDlg(owner, w_.Paths.ProgramDir(), 1, Params.RoofSlope, t, v))
+        if (!w_.Bridge.ShowSnowWindTwoSlopeRoofLoadsDlg(owner, w_.Paths.ProgramDir(), 1,
+                                                        Params.RoofSlope, t, v))
             return;
         Params.WindByHand = 0;
         SetText(Extra, LoadText::WindSuctionDesc, t[0]);
@@ -760,11 +868,13 @@ void TPlObcDlg1::WindButton() {
             if (!std::isfinite(values[i])) continue;
             if (std::min(values[i], 0.0) < Extra.WindSuction) {
                 Extra.WindSuction = std::min(values[i], 0.0);
-                Extra.LoadTexts[LoadText::WindSuctionDef] = Extra.LoadTexts[LoadText::RidgeWindward1Def + i];
+                Extra.LoadTexts[LoadText::WindSuctionDef] =
+                    Extra.LoadTexts[LoadText::RidgeWindward1Def + i];
             }
             if (std::max(values[i], 0.0) > Params.WindPressure) {
                 Params.WindPressure = std::max(values[i], 0.0);
-                Extra.LoadTexts[LoadText::WindPressureDef] = Extra.LoadTexts[LoadText::RidgeWindward1Def + i];
+                Extra.LoadTexts[LoadText::WindPressureDef] =
+                    Extra.LoadTexts[LoadText::RidgeWindward1Def + i];
             }
         }
         if (std::isfinite(v[0])) Params.WindLoadCase1 = v[0];

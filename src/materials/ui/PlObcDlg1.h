@@ -23,11 +23,13 @@
 
 #include <QDialog>
 
-#include "analysis/rafter/PurlinLoads.h"
-#include "drawing/CommonColors.h"
 #include "model/record/AdditionalData.h"
 #include "model/record/CalcParams.h"
 #include "model/record/ConnectionBuckling.h"
+
+#include "analysis/rafter/PurlinLoads.h"
+
+#include "drawing/CommonColors.h"
 
 class LoadLibraryBridge;
 class ProgramPaths;

@@ -9,6 +9,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
@@ -18,49 +21,55 @@
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/PlObcDlg1.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
+
 #include "project/ProgramPaths.h"
 
 namespace {
 
-constexpr double kBattens = 0.05;  // kN/m²: the covering on rafters is that on battens plus the battens
+constexpr double kBattens =
+    0.05; // kN/m²: the covering on rafters is that on battens plus the battens
 
 std::string Get(const TDllString& S) { return DllStrToStr(S); }
 void Put(TDllString& S, const std::string& T) { S = StrToDllStr(T); }
 
-bool Finite(std::initializer_list<double> V) {
+bool Finite(std::initializer_list<double> V)
+{
     return std::all_of(V.begin(), V.end(), [](double x) { return std::isfinite(x); });
 }
 
 class FactorKeyFilter : public QObject {
 public:
     FactorKeyFilter(QComboBox& C) : QObject(&C), combo_(C) {}
-    bool eventFilter(QObject*, QEvent* Event) override {
-        return Event->type() == QEvent::KeyPress && RefuseFactorKey(combo_, *static_cast<QKeyEvent*>(Event));
+    bool eventFilter(QObject*, QEvent* Event) override
+    {
+        return Event->type() == QEvent::KeyPress &&
+               RefuseFactorKey(combo_, *static_cast<QKeyEvent*>(Event));
     }
 
 private:
     QComboBox& combo_;
 };
 
-}  // namespace
+} // namespace
 
 TRoofLoadCalculators::TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStalych2& BattenCovering,
                                            TPlObcDlg1& PurlinLoads, QWidget* Owner)
-    : w_(Windows), battens_(BattenCovering), purlin_(PurlinLoads), owner_(Owner) {}
+    : w_(Windows), battens_(BattenCovering), purlin_(PurlinLoads), owner_(Owner)
+{
+}
 
 bool TRoofLoadCalculators::LibraryInUse() const { return w_.LibraryInUse(); }
 
-TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E) {
+TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     const double gk1 = p.BattenDeadLoad;
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::CoveringDef]);
         double value = gk1, gammaF = p.DeadLoadGammaF;
-        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc, def,
-                                         value, gammaF, 1))
+        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc,
+                                         def, value, gammaF, 1))
             return TCalcOutcome::Cancelled;
         p.DeadLoadByHand = 0;
         Put(x.LoadTexts[LoadText::CoveringDef], def);
@@ -90,14 +99,15 @@ TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E) {
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2, bool SelfWeightBox) {
+TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2, bool SelfWeightBox)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::CoveringDef]);
         double value = p.RoofDeadLoad, gammaF = p.DeadLoadGammaF;
-        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc, def,
-                                         value, gammaF, FromGk2 && SelfWeightBox ? 1 : 0))
+        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc,
+                                         def, value, gammaF, FromGk2 && SelfWeightBox ? 1 : 0))
             return TCalcOutcome::Cancelled;
         p.DeadLoadByHand = 0;
         Put(x.LoadTexts[LoadText::CoveringDef], def);
@@ -132,14 +142,15 @@ TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2,
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue) {
+TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::InsulationDef]);
         double value = EditValue, gammaF = p.InsulationGammaF;
-        if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc,
-                                                  def, value, gammaF))
+        if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner_ ? owner_->winId() : 0,
+                                                  w_.Paths.ProgramDir(), desc, def, value, gammaF))
             return TCalcOutcome::Cancelled;
         p.InsulationByHand = 0;
         Put(x.LoadTexts[LoadText::InsulationDef], def);
@@ -166,22 +177,28 @@ TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue) 
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB) {
+TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     TDaneDodatkowe2& b = E.Extra2;
     const double slope = SideB ? double(b.SlopeB) : double(p.RoofSlope);
     TDllString& defSlot = SideB ? b.SideBTexts[SideBText::SnowDef] : x.LoadTexts[LoadText::SnowDef];
-    TDllString& descSlot = SideB ? b.SideBTexts[SideBText::SnowDesc] : x.LoadTexts[LoadText::SnowDesc];
+    TDllString& descSlot =
+        SideB ? b.SideBTexts[SideBText::SnowDesc] : x.LoadTexts[LoadText::SnowDesc];
     const double oldLoad = SideB ? double(b.SnowLoadB) : double(p.SnowLoad);
     double load = 0, gammaF = 0;
     if (LibraryInUse()) {
-        std::string t[6] = {"", "", Get(defSlot), "", Get(x.LoadTexts[LoadText::SnowWindShared1]),
+        std::string t[6] = {"",
+                            "",
+                            Get(defSlot),
+                            "",
+                            Get(x.LoadTexts[LoadText::SnowWindShared1]),
                             Get(x.LoadTexts[LoadText::SnowWindShared2])};
         double v[3] = {oldLoad, 0, p.SnowGammaF};
         std::uint8_t scratch = 0;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), 0, slope,
-                                                scratch, t, v))
+        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(),
+                                                0, slope, scratch, t, v))
             return TCalcOutcome::Cancelled;
         (SideB ? b.SnowBByHand : p.SnowByHand) = 0;
         Put(defSlot, t[2]);
@@ -223,21 +240,27 @@ TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB) {
         load = std::max(c1.Value, c2.Value);
         gammaF = win.GammaF;
     }
-    if (!Finite({load, gammaF}) || (load == oldLoad && gammaF == p.SnowGammaF)) return TCalcOutcome::Stored;
+    if (!Finite({load, gammaF}) || (load == oldLoad && gammaF == p.SnowGammaF))
+        return TCalcOutcome::Stored;
     (SideB ? b.SnowLoadB : p.SnowLoad) = load;
     p.SnowGammaF = gammaF;
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool SuctionEdit) {
+TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool SuctionEdit)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     TDaneDodatkowe2& b = E.Extra2;
     const double slope = SideB ? double(b.SlopeB) : double(p.RoofSlope);
-    TDllString& defMax = SideB ? b.SideBTexts[SideBText::Wind1Def] : x.LoadTexts[LoadText::WindPressureDef];
-    TDllString& defMin = SideB ? b.SideBTexts[SideBText::Wind2Def] : x.LoadTexts[LoadText::WindSuctionDef];
-    TDllString& descMax = SideB ? b.SideBTexts[SideBText::Wind1Desc] : x.LoadTexts[LoadText::WindPressureDesc];
-    TDllString& descMin = SideB ? b.SideBTexts[SideBText::Wind2Desc] : x.LoadTexts[LoadText::WindSuctionDesc];
+    TDllString& defMax =
+        SideB ? b.SideBTexts[SideBText::Wind1Def] : x.LoadTexts[LoadText::WindPressureDef];
+    TDllString& defMin =
+        SideB ? b.SideBTexts[SideBText::Wind2Def] : x.LoadTexts[LoadText::WindSuctionDef];
+    TDllString& descMax =
+        SideB ? b.SideBTexts[SideBText::Wind1Desc] : x.LoadTexts[LoadText::WindPressureDesc];
+    TDllString& descMin =
+        SideB ? b.SideBTexts[SideBText::Wind2Desc] : x.LoadTexts[LoadText::WindSuctionDesc];
     const double oldMax = SideB ? double(b.WindPressureB) : double(p.WindPressure);
     const double oldMin = SideB ? double(b.WindSuctionB) : double(x.WindSuction);
     const double oldGamma = E.Buckling.WindGammaF;
@@ -245,12 +268,16 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
     std::uint8_t& byHandMin = SideB ? b.WindSuctionBByHand : x.WindSuctionByHand;
     double pressure = oldMax, suction = oldMin, gammaF = oldGamma;
     if (LibraryInUse()) {
-        std::string t[6] = {"", "", Get(defMax), "", Get(x.LoadTexts[LoadText::SnowWindShared1]),
+        std::string t[6] = {"",
+                            "",
+                            Get(defMax),
+                            "",
+                            Get(x.LoadTexts[LoadText::SnowWindShared1]),
                             Get(x.LoadTexts[LoadText::SnowWindShared2])};
         double v[3] = {oldMax, oldMin, oldGamma};
         std::uint8_t both = x.WindDefinitionFlag;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), 1, slope,
-                                                both, t, v))
+        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(),
+                                                1, slope, both, t, v))
             return TCalcOutcome::Cancelled;
         x.WindDefinitionFlag = both;
         byHandMax = 0;
@@ -284,7 +311,8 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         SetWindWindow(win, p, E.Buckling, slope);
         if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
         const TLoadResult I = win.ObliczPklI(), II = win.ObliczPklII(), lee = win.ObliczPkp();
-        if (ReportLoadError(I) || ReportLoadError(II) || ReportLoadError(lee)) return TCalcOutcome::Cancelled;
+        if (ReportLoadError(I) || ReportLoadError(II) || ReportLoadError(lee))
+            return TCalcOutcome::Cancelled;
         TakeWindWindow(win, p, E.Buckling);
         Put(descMax, "");
         Put(descMin, "");
@@ -312,7 +340,9 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page, const TCommonColors& Colors) {
+TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page,
+                                               const TCommonColors& Colors)
+{
     purlin_.Params = E.Params;
     purlin_.Extra = E.Extra;
     purlin_.Buckling = E.Buckling;
@@ -357,7 +387,8 @@ TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page, const T
     Put(x.LoadTexts[LoadText::PurlinWindZDesc], tz);
     Put(x.LoadTexts[LoadText::PurlinWindYMinDesc], tyMin);
     Put(x.LoadTexts[LoadText::PurlinWindZMinDesc], tzMin);
-    if (y == p.PurlinWindY && z == p.PurlinWindZ && yMin == x.PurlinWindYMin && zMin == x.PurlinWindZMin)
+    if (y == p.PurlinWindY && z == p.PurlinWindZ && yMin == x.PurlinWindYMin &&
+        zMin == x.PurlinWindZMin)
         return TCalcOutcome::Stored;
     p.PurlinWindY = y;
     p.PurlinWindZ = z;
@@ -366,27 +397,33 @@ TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page, const T
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable) {
+TCalcOutcome TRoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable)
+{
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
-    TDllString& defSlot = x.LoadTexts[Variable ? LoadText::PurlinExtraVariableDef : LoadText::PurlinExtraDeadDef];
-    TDllString& descSlot = x.LoadTexts[Variable ? LoadText::PurlinExtraVariableDesc : LoadText::PurlinExtraDeadDesc];
+    TDllString& defSlot =
+        x.LoadTexts[Variable ? LoadText::PurlinExtraVariableDef : LoadText::PurlinExtraDeadDef];
+    TDllString& descSlot =
+        x.LoadTexts[Variable ? LoadText::PurlinExtraVariableDesc : LoadText::PurlinExtraDeadDesc];
     const double oldValue = Variable ? double(p.PurlinExtraVariable) : double(p.PurlinExtraDead);
-    const double oldGamma = Variable ? double(p.PurlinExtraVariableGammaF) : double(p.PurlinExtraDeadGammaF);
+    const double oldGamma =
+        Variable ? double(p.PurlinExtraVariableGammaF) : double(p.PurlinExtraDeadGammaF);
     std::string desc, def = Get(defSlot);
     double value = oldValue, gammaF = oldGamma;
-    if (!w_.Bridge.ShowAllObcDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), LoadDlgState, desc, def,
-                                 value, gammaF))
+    if (!w_.Bridge.ShowAllObcDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), LoadDlgState,
+                                 desc, def, value, gammaF))
         return TCalcOutcome::Cancelled;
     Put(defSlot, def);
     Put(descSlot, desc);
-    if (!Finite({value, gammaF}) || (value == oldValue && gammaF == oldGamma)) return TCalcOutcome::Stored;
+    if (!Finite({value, gammaF}) || (value == oldValue && gammaF == oldGamma))
+        return TCalcOutcome::Stored;
     (Variable ? p.PurlinExtraVariable : p.PurlinExtraDead) = value;
     (Variable ? p.PurlinExtraVariableGammaF : p.PurlinExtraDeadGammaF) = gammaF;
     return TCalcOutcome::Changed;
 }
 
-bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse) {
+bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse)
+{
     if (LibraryInUse) return false;
     TParametryObliczen& p = E.Params;
     if (p.AutoLoadUpdate == 0) {
@@ -400,12 +437,15 @@ bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse) 
     if (p.SnowByHand == 0) {
         const bool az1 = p.SnowStandard != 0;
         const TSnowParams c = az1 ? p.SnowAz1 : p.SnowPN80;
-        const TLoadResult c1 = az1 ? ObcSniegAz1(c.Zone, c.Flag != 0, alpha, h) : ObcSniegPN80(c.Zone, c.Flag != 0, alpha, h);
-        const TLoadResult c2 = az1 ? ObcSniegAz1b(c.Zone, c.Flag != 0, alpha, h) : ObcSniegPN80b(c.Zone, c.Flag != 0, alpha, h);
+        const TLoadResult c1 = az1 ? ObcSniegAz1(c.Zone, c.Flag != 0, alpha, h)
+                                   : ObcSniegPN80(c.Zone, c.Flag != 0, alpha, h);
+        const TLoadResult c2 = az1 ? ObcSniegAz1b(c.Zone, c.Flag != 0, alpha, h)
+                                   : ObcSniegPN80b(c.Zone, c.Flag != 0, alpha, h);
         // A case the engine refuses keeps the loads as they were.
         if (c1.Ok() && c2.Ok()) {
             const double sk = std::max(c1.Value, c2.Value);
-            changed |= sk != p.SnowLoad || c1.Value != p.SnowLoadCase1 || c2.Value != p.SnowLoadCase2;
+            changed |=
+                sk != p.SnowLoad || c1.Value != p.SnowLoadCase1 || c2.Value != p.SnowLoadCase2;
             p.SnowLoadCase1 = c1.Value;
             p.SnowLoadCase2 = c2.Value;
             p.SnowLoad = sk;
@@ -423,8 +463,9 @@ bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse) 
         if (lee.Ok() && II.Ok() && I.Ok()) {
             const double mx = std::max({I.Value, II.Value, lee.Value});
             const double mn = std::min({I.Value, II.Value, lee.Value});
-            changed |= mx != p.WindPressure || mn != E.Extra.WindSuction || I.Value != p.WindLoadCase1 ||
-                       II.Value != p.WindLoadCase2 || lee.Value != p.WindLoadCase3;
+            changed |= mx != p.WindPressure || mn != E.Extra.WindSuction ||
+                       I.Value != p.WindLoadCase1 || II.Value != p.WindLoadCase2 ||
+                       lee.Value != p.WindLoadCase3;
             p.WindLoadCase3 = lee.Value;
             p.WindLoadCase2 = II.Value;
             p.WindLoadCase1 = I.Value;
@@ -435,13 +476,15 @@ bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse) 
     return changed;
 }
 
-void InstallFactorKeyFilter(QComboBox& Combo) {
+void InstallFactorKeyFilter(QComboBox& Combo)
+{
     auto* f = new FactorKeyFilter(Combo);
     Combo.installEventFilter(f);
     if (Combo.lineEdit()) Combo.lineEdit()->installEventFilter(f);
 }
 
-bool FactorComboExit(QComboBox& Combo, double& Value) {
+bool FactorComboExit(QComboBox& Combo, double& Value)
+{
     std::string text = Std(Combo.currentText());
     if (text.empty()) {
         text = FormatFloat("0.00", 1);

@@ -19,9 +19,11 @@
 
 #include <string>
 
-#include "drawing/CommonColors.h"
-#include "materials/loaddefs/LoadLibrary.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/loaddefs/LoadLibrary.h"
+
+#include "drawing/CommonColors.h"
 
 class QComboBox;
 class QWidget;

@@ -14,14 +14,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controls/MathLabel.h"
-#include "controls/RealEdit.h"
+#include "model/text/NumberFormat.h"
+
+#include "project/ui/HelpTopics.h"
+
 #include "drawing/FormattedText.h"
 #include "drawing/QPainterCanvas.h"
 #include "drawing/SystemColors.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/MathLabel.h"
+#include "controls/RealEdit.h"
 #include "platform/QtText.h"
-#include "project/ui/HelpTopics.h"
 
 namespace {
 
@@ -29,7 +32,8 @@ namespace {
 class EnterMovesOn : public QObject {
 public:
     using QObject::QObject;
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
         if (Event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(Event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
@@ -40,13 +44,15 @@ public:
     }
 };
 
-void EnterMovesOnIn(QDialog& Dialog) {
+void EnterMovesOnIn(QDialog& Dialog)
+{
     auto* filter = new EnterMovesOn(&Dialog);
     for (QWidget* w : Dialog.findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w)) w->installEventFilter(filter);
 }
 
-QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false) {
+QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false)
+{
     auto* box = new QDialogButtonBox(&Dialog);
     QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("OKBtn"));
@@ -67,7 +73,8 @@ QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false) {
 }
 
 TSpinSpeedRealEdit* Spin(const char* Name, int Decimals, double Min, double Max, double Value,
-                         QWidget* Parent) {
+                         QWidget* Parent)
+{
     auto* e = new TSpinRealEdit(Parent);
     e->setObjectName(QLatin1String(Name));
     e->SetPrecision(Decimals);
@@ -79,18 +86,20 @@ TSpinSpeedRealEdit* Spin(const char* Name, int Decimals, double Min, double Max,
 
 class ResultBox : public QWidget {
 public:
-    ResultBox(const TSigmaCalcDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg) {
+    ResultBox(const TSigmaCalcDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg)
+    {
         setObjectName(QStringLiteral("PaintBox1"));
         setMinimumHeight(28);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         QPainterCanvas c(p);
         c.Brush().SetColor(clBtnFace);
         c.FillRect({0, 0, width(), height()});
-        c.Font().Color = 0x800000;  // navy
+        c.Font().Color = 0x800000; // navy
         c.Font().Name = "Arial";
         c.Font().SetSize(10);
         TRect covered{};
@@ -103,12 +112,14 @@ private:
 
 } // namespace
 
-double StressOfForce(double FkN, double ACm, double BCm, double Previous) {
+double StressOfForce(double FkN, double ACm, double BCm, double Previous)
+{
     if (ACm * BCm == 0 || !std::isfinite(ACm * BCm)) return Previous;
     return FkN * 1000.0 / (ACm * BCm / 1e4) / 1e6;
 }
 
-TSigmaCalcDlg::TSigmaCalcDlg(QWidget* Parent) : QDialog(Parent) {
+TSigmaCalcDlg::TSigmaCalcDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("SigmaCalcDlg"));
     setWindowTitle(QStringLiteral("Wylicz wartość naprężenia"));
     auto* v = new QVBoxLayout(this);
@@ -138,16 +149,19 @@ TSigmaCalcDlg::TSigmaCalcDlg(QWidget* Parent) : QDialog(Parent) {
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 }
 
-void TSigmaCalcDlg::Recompute() {
+void TSigmaCalcDlg::Recompute()
+{
     Sigma = StressOfForce(f1_->Value(), a1_->Value(), b1_->Value(), Sigma);
     box_->update();
 }
 
-std::string TSigmaCalcDlg::ResultText() const {
+std::string TSigmaCalcDlg::ResultText() const
+{
     return "naprężenia %S%Bs%N%B = " + FormatFloat("0.00", Sigma) + " MPa %N";
 }
 
-TPercentDlg::TPercentDlg(QWidget* Parent) : QDialog(Parent, Qt::Tool) {
+TPercentDlg::TPercentDlg(QWidget* Parent) : QDialog(Parent, Qt::Tool)
+{
     setObjectName(QStringLiteral("PercentDlg"));
     setWindowTitle(QStringLiteral("Zamiana procentów na stopnie"));
     auto* g = new QGridLayout(this);
@@ -155,7 +169,8 @@ TPercentDlg::TPercentDlg(QWidget* Parent) : QDialog(Parent, Qt::Tool) {
     p1_ = Spin("P1", 1, 0, 200, 0, this);
     g->addWidget(p1_, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("[%]"), this), 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Odpowiadające nachylenie połaci w stopniach"), this), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Odpowiadające nachylenie połaci w stopniach"), this), 1,
+                 0);
     label_ = new TMathLabel(QStringLiteral("@a@ ="), this);
     label_->setObjectName(QStringLiteral("MathLabel1"));
     label_->setMinimumWidth(90);
@@ -167,27 +182,33 @@ TPercentDlg::TPercentDlg(QWidget* Parent) : QDialog(Parent, Qt::Tool) {
     EnterMovesOnIn(*this);
 }
 
-void TPercentDlg::ShowAlpha() {
-    label_->SetCaption(QStringLiteral("@a@ = ") + ToQt(FormatFloat(Pattern, Alpha)) + QStringLiteral("!o!"));
+void TPercentDlg::ShowAlpha()
+{
+    label_->SetCaption(QStringLiteral("@a@ = ") + ToQt(FormatFloat(Pattern, Alpha)) +
+                       QStringLiteral("!o!"));
 }
 
-void TPercentDlg::FormShow() {
+void TPercentDlg::FormShow()
+{
     ShowAlpha();
     const double p = std::tan(Alpha * std::numbers::pi / 180.0) * 100.0;
     p1_->SetValue(std::isfinite(p) ? p : 0.0);
 }
 
-void TPercentDlg::showEvent(QShowEvent* Event) {
+void TPercentDlg::showEvent(QShowEvent* Event)
+{
     FormShow();
     QDialog::showEvent(Event);
 }
 
-void TPercentDlg::P1Exit() {
+void TPercentDlg::P1Exit()
+{
     Alpha = std::atan(p1_->Value() / 100.0) * 180.0 / std::numbers::pi;
     ShowAlpha();
 }
 
-TDescription::TDescription(QWidget* Parent) : QDialog(Parent) {
+TDescription::TDescription(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("Description"));
     setWindowTitle(QStringLiteral("Opis projektu"));
     auto* g = new QGridLayout(this);
@@ -210,7 +231,8 @@ TDescription::TDescription(QWidget* Parent) : QDialog(Parent) {
     memo1_->setToolTip(QStringLiteral("Pole komentarza"));
     g->addWidget(memo1_, 5, 0, 1, 2);
     QDialogButtonBox* box = OkCancel(*this, true);
-    connect(box, &QDialogButtonBox::helpRequested, this, [this] { ShowHelpTopic(this, "opis_projektu"); });
+    connect(box, &QDialogButtonBox::helpRequested, this,
+            [this] { ShowHelpTopic(this, "opis_projektu"); });
     g->addWidget(box, 6, 0, 1, 2);
     EnterMovesOnIn(*this);
     resize(460, 360);
@@ -219,7 +241,8 @@ TDescription::TDescription(QWidget* Parent) : QDialog(Parent) {
 
 void TDescription::SetTexts(const std::string& Author, const std::string& Title,
                             const std::string& Object, const std::string& ProjectNumber,
-                            const std::vector<std::string>& Comments) {
+                            const std::vector<std::string>& Comments)
+{
     author1_->setText(ToQt(Author));
     title1_->setText(ToQt(Title));
     object1_->setText(ToQt(Object));
@@ -234,7 +257,8 @@ std::string TDescription::Title() const { return FromQt(title1_->text()); }
 std::string TDescription::Object() const { return FromQt(object1_->text()); }
 std::string TDescription::ProjectNumber() const { return FromQt(designNo1_->text()); }
 
-std::vector<std::string> TDescription::Comments() const {
+std::vector<std::string> TDescription::Comments() const
+{
     std::vector<std::string> out;
     const QString text = memo1_->toPlainText();
     if (text.isEmpty()) return out;
@@ -242,7 +266,8 @@ std::vector<std::string> TDescription::Comments() const {
     return out;
 }
 
-bool ShowPercentDlg(QWidget* Parent, double& Alpha, const std::function<int(QDialog&)>& Runner) {
+bool ShowPercentDlg(QWidget* Parent, double& Alpha, const std::function<int(QDialog&)>& Runner)
+{
     TPercentDlg dlg(Parent);
     dlg.Alpha = Alpha;
     dlg.FormShow();
@@ -252,7 +277,8 @@ bool ShowPercentDlg(QWidget* Parent, double& Alpha, const std::function<int(QDia
 }
 
 bool ShowSigmaCalcDlg(TSigmaCalcDlg& Dlg, double AxialForce, double& Sigma,
-                      const std::function<int(QDialog&)>& Runner) {
+                      const std::function<int(QDialog&)>& Runner)
+{
     if (Dlg.F1()->Value() == 0) Dlg.F1()->SetValue(AxialForce);
     if ((Runner ? Runner(Dlg) : Dlg.exec()) != QDialog::Accepted) return false;
     Sigma = Dlg.Sigma;

@@ -22,7 +22,7 @@ class TSigmaCalcDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TSigmaCalcDlg(QWidget* Parent = nullptr);
-    double Sigma = 0;  // MPa
+    double Sigma = 0; // MPa
     TSpinSpeedRealEdit* F1() const { return f1_; }
     // Leaving an edit or a spin click: σ again when a · b is not 0, and the paint box.
     void Recompute();
@@ -40,7 +40,7 @@ class TPercentDlg : public QDialog {
     Q_OBJECT
 public:
     explicit TPercentDlg(QWidget* Parent = nullptr);
-    double Alpha = 0;  // degrees
+    double Alpha = 0; // degrees
     std::string Pattern = "0.0";
     // Showing: the label from α and P1 from tan α.
     void FormShow();

@@ -1,5 +1,7 @@
 #include "materials/ui/Steel03200Dlg.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QComboBox>
 #include <QEvent>
@@ -14,28 +16,31 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <functional>
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
 
 #include "materials/steel/SteelTable.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/MaterialText.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
-#include "platform/QtFormPlacement.h"
+
 #include "project/Settings.h"
+
+#include "platform/QtFormPlacement.h"
 
 namespace {
 
 constexpr const char* kPlacementKey = "Steel03200";
 constexpr double kLimit = 1000;
 
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent) {
+QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
+{
     auto* b = new QPushButton(Caption, Parent);
     b->setObjectName(QString::fromLatin1(Name));
     return b;
 }
 
-QAction* MakeAction(const char* Name, const char* Caption, QWidget* Owner) {
+QAction* MakeAction(const char* Name, const char* Caption, QWidget* Owner)
+{
     auto* a = new QAction(Qs(Caption), Owner);
     a->setObjectName(QString::fromLatin1(Name));
     Owner->addAction(a);
@@ -44,7 +49,8 @@ QAction* MakeAction(const char* Name, const char* Caption, QWidget* Owner) {
 
 bool IsBuiltInName(const std::string& Name) { return FindBuiltInSteel(Name) != nullptr; }
 
-std::string JoinParts(const std::vector<std::string>& Parts) {
+std::string JoinParts(const std::vector<std::string>& Parts)
+{
     std::string s;
     for (std::size_t i = 0; i < Parts.size(); ++i) s += (i ? "@@" : "") + Parts[i];
     return s;
@@ -55,18 +61,24 @@ std::string JoinParts(const std::vector<std::string>& Parts) {
 class DigitsDelegate final : public QStyledItemDelegate {
 public:
     DigitsDelegate(QObject* Parent, std::function<bool(int)> Key)
-        : QStyledItemDelegate(Parent), key_(std::move(Key)) {}
+        : QStyledItemDelegate(Parent), key_(std::move(Key))
+    {
+    }
 
-    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QWidget* createEditor(QWidget* Parent, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override
+    {
         auto* e = new QLineEdit(Parent);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
         e->setAlignment(Qt::AlignCenter);
         e->setFrame(false);
         return e;
     }
 
 protected:
-    bool eventFilter(QObject* Editor, QEvent* Event) override {
+    bool eventFilter(QObject* Editor, QEvent* Event) override
+    {
         if (Event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(Event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
@@ -83,11 +95,12 @@ private:
     std::function<bool(int)> key_;
 };
 
-}  // namespace
+} // namespace
 
 // ---- copy dialog ----
 
-TStell03200EditorExtDlg::TStell03200EditorExtDlg(QWidget* Parent) : QDialog(Parent) {
+TStell03200EditorExtDlg::TStell03200EditorExtDlg(QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("TStell03200EditorExtDlg"));
     setWindowTitle(QStringLiteral("Kopiuj właściwości ..."));
     setToolTip(QStringLiteral("Kopiuj własności ..."));
@@ -110,7 +123,8 @@ TStell03200EditorExtDlg::TStell03200EditorExtDlg(QWidget* Parent) : QDialog(Pare
     layout->addLayout(buttons);
 }
 
-void TStell03200EditorExtDlg::showEvent(QShowEvent* Event) {
+void TStell03200EditorExtDlg::showEvent(QShowEvent* Event)
+{
     const QString before = list_->currentText();
     list_->clear();
     if (Grades)
@@ -120,7 +134,8 @@ void TStell03200EditorExtDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TStell03200EditorExtDlg::accept() {
+void TStell03200EditorExtDlg::accept()
+{
     if (!Grades || list_->currentIndex() < 0) return;
     SelectedGrade = Grades->getStal03200(Std(list_->currentText()));
     QDialog::accept();
@@ -129,7 +144,8 @@ void TStell03200EditorExtDlg::accept() {
 // ---- grade editor ----
 
 TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
-    : QDialog(Parent), copy_(new TStell03200EditorExtDlg(this)) {
+    : QDialog(Parent), copy_(new TStell03200EditorExtDlg(this))
+{
     setObjectName(QStringLiteral("TSteel03200EditorDlg"));
     setToolTip(QStringLiteral("Nowa charakterystyka stali"));
     name_ = new QLineEdit(this);
@@ -212,11 +228,13 @@ TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
 void TSteel03200EditorDlg::SetName(const std::string& Name) { name_->setText(Qs(Name)); }
 std::string TSteel03200EditorDlg::Name() const { return Std(name_->text()); }
 
-std::string TSteel03200EditorDlg::Text(int Row, int Column) const {
+std::string TSteel03200EditorDlg::Text(int Row, int Column) const
+{
     return Std(Qs(grid_->Cell(Row, Column)).trimmed());
 }
 
-void TSteel03200EditorDlg::SetRanges(const std::vector<TSteelRangeTexts>& Ranges) {
+void TSteel03200EditorDlg::SetRanges(const std::vector<TSteelRangeTexts>& Ranges)
+{
     suspended_ = true;
     grid_->setRowCount(0);
     const int n = std::clamp(static_cast<int>(Ranges.size()), 1, MaxRanges);
@@ -225,8 +243,13 @@ void TSteel03200EditorDlg::SetRanges(const std::vector<TSteelRangeTexts>& Ranges
         grid_->SetCell(r, 0, "");
         grid_->item(r, 0)->setFlags(Qt::ItemIsEnabled);
         for (int c = 1; c <= 4; ++c) {
-            grid_->SetCell(r, c, r < static_cast<int>(Ranges.size()) ? Ranges[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)] : "");
-            grid_->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            grid_->SetCell(
+                r, c,
+                r < static_cast<int>(Ranges.size())
+                    ? Ranges[static_cast<std::size_t>(r)][static_cast<std::size_t>(c - 1)]
+                    : "");
+            grid_->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                        Qt::ItemIsEditable);
             grid_->item(r, c)->setTextAlignment(Qt::AlignCenter);
         }
     }
@@ -235,21 +258,24 @@ void TSteel03200EditorDlg::SetRanges(const std::vector<TSteelRangeTexts>& Ranges
     suspended_ = false;
 }
 
-std::vector<TSteelRangeTexts> TSteel03200EditorDlg::Ranges() const {
+std::vector<TSteelRangeTexts> TSteel03200EditorDlg::Ranges() const
+{
     std::vector<TSteelRangeTexts> out;
     for (int r = 0; r < grid_->rowCount(); ++r)
         out.push_back({Text(r, 1), Text(r, 2), Text(r, 3), Text(r, 4)});
     return out;
 }
 
-void TSteel03200EditorDlg::UpdateLabels() {
+void TSteel03200EditorDlg::UpdateLabels()
+{
     for (int r = 0; r < grid_->rowCount(); ++r) {
         grid_->SetCell(r, 0, r == 0 ? "t <=" : Text(r - 1, 1) + " < t <=");
         grid_->item(r, 0)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
-void TSteel03200EditorDlg::showEvent(QShowEvent* Event) {
+void TSteel03200EditorDlg::showEvent(QShowEvent* Event)
+{
     if (IsNewGrade == 1) SetRanges({});
     copy_->Grades = Grades;
     UpdateLabels();
@@ -257,7 +283,8 @@ void TSteel03200EditorDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-bool TSteel03200EditorDlg::CheckRow(int Row) {
+bool TSteel03200EditorDlg::CheckRow(int Row)
+{
     if (Row < 0 || Row >= grid_->rowCount()) return true;
     for (int c = 1; c <= 4; ++c)
         if (Text(Row, c).empty()) {
@@ -276,7 +303,8 @@ bool TSteel03200EditorDlg::CheckRow(int Row) {
     return true;
 }
 
-bool TSteel03200EditorDlg::CheckCell(int Row, int Column) {
+bool TSteel03200EditorDlg::CheckCell(int Row, int Column)
+{
     if (Row < 0 || Row >= grid_->rowCount() || Column < 1 || Column > 4) return true;
     std::string text = Text(Row, Column);
     if (text.empty()) text = "0";
@@ -306,7 +334,8 @@ bool TSteel03200EditorDlg::CheckCell(int Row, int Column) {
     return true;
 }
 
-void TSteel03200EditorDlg::CellLeft(int Row, int Column, int PreviousRow, int PreviousColumn) {
+void TSteel03200EditorDlg::CellLeft(int Row, int Column, int PreviousRow, int PreviousColumn)
+{
     (void)Row;
     (void)Column;
     if (suspended_ || PreviousRow < 0 || PreviousColumn < 1) return;
@@ -316,7 +345,8 @@ void TSteel03200EditorDlg::CellLeft(int Row, int Column, int PreviousRow, int Pr
     suspended_ = false;
 }
 
-void TSteel03200EditorDlg::InsertEmptyRow(int At) {
+void TSteel03200EditorDlg::InsertEmptyRow(int At)
+{
     if (grid_->rowCount() >= MaxRanges) return;
     suspended_ = true;
     grid_->insertRow(At);
@@ -332,13 +362,15 @@ void TSteel03200EditorDlg::InsertEmptyRow(int At) {
     suspended_ = false;
 }
 
-void TSteel03200EditorDlg::AddLine() {
+void TSteel03200EditorDlg::AddLine()
+{
     const int r = std::max(grid_->currentRow(), 0);
     if (grid_->rowCount() >= MaxRanges || !CheckRow(r)) return;
     InsertEmptyRow(r + 1);
 }
 
-void TSteel03200EditorDlg::RemoveLine() {
+void TSteel03200EditorDlg::RemoveLine()
+{
     const int r = grid_->currentRow();
     if (r < 0) return;
     suspended_ = true;
@@ -354,7 +386,8 @@ void TSteel03200EditorDlg::RemoveLine() {
 
 void TSteel03200EditorDlg::ClearTable() { SetRanges({}); }
 
-void TSteel03200EditorDlg::CopyProperties() {
+void TSteel03200EditorDlg::CopyProperties()
+{
     if (copy_->exec() != QDialog::Accepted) return;
     const TStal03200& g = copy_->SelectedGrade;
     std::vector<TSteelRangeTexts> ranges;
@@ -367,8 +400,10 @@ void TSteel03200EditorDlg::CopyProperties() {
     if (name_->text().isEmpty()) SetName("[kopia] " + g.Name);
 }
 
-bool TSteel03200EditorDlg::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched != grid_ || Event->type() != QEvent::KeyPress) return QDialog::eventFilter(Watched, Event);
+bool TSteel03200EditorDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched != grid_ || Event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(Watched, Event);
     const int key = static_cast<QKeyEvent*>(Event)->key();
     const int r = grid_->currentRow();
     const int c = std::max(grid_->currentColumn(), 1);
@@ -390,32 +425,34 @@ bool TSteel03200EditorDlg::eventFilter(QObject* Watched, QEvent* Event) {
         }
     };
     switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (CheckCell(r, c)) moveTo(r, c == 4 ? 1 : c + 1);
-            return true;
-        case Qt::Key_Down:
-            if (r == last) {
-                if (CheckCell(r, c) && CheckRow(r)) InsertEmptyRow(r + 1);
-            } else {
-                otherRow(r + 1);
-            }
-            return true;
-        case Qt::Key_Up:
-            if (r == 0) {
-                if (CheckCell(r, c) && CheckRow(r)) InsertEmptyRow(0);
-            } else {
-                otherRow(r - 1);
-            }
-            return true;
-        case Qt::Key_Insert:
-            if (CheckRow(r)) InsertEmptyRow(r);
-            return true;
-        default: return QDialog::eventFilter(Watched, Event);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (CheckCell(r, c)) moveTo(r, c == 4 ? 1 : c + 1);
+        return true;
+    case Qt::Key_Down:
+        if (r == last) {
+            if (CheckCell(r, c) && CheckRow(r)) InsertEmptyRow(r + 1);
+        } else {
+            otherRow(r + 1);
+        }
+        return true;
+    case Qt::Key_Up:
+        if (r == 0) {
+            if (CheckCell(r, c) && CheckRow(r)) InsertEmptyRow(0);
+        } else {
+            otherRow(r - 1);
+        }
+        return true;
+    case Qt::Key_Insert:
+        if (CheckRow(r)) InsertEmptyRow(r);
+        return true;
+    default:
+        return QDialog::eventFilter(Watched, Event);
     }
 }
 
-void TSteel03200EditorDlg::accept() {
+void TSteel03200EditorDlg::accept()
+{
     auto refuseName = [this](const char* Content) {
         TaskMessageDlg("Popraw!", Content, mkError, mbOK);
         name_->setFocus();
@@ -444,8 +481,11 @@ void TSteel03200EditorDlg::accept() {
 
 // ---- grades window ----
 
-TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Settings, QWidget* Parent)
-    : QDialog(Parent), service_(Service), settings_(Settings), editor_(new TSteel03200EditorDlg(this)) {
+TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Settings,
+                               QWidget* Parent)
+    : QDialog(Parent), service_(Service), settings_(Settings),
+      editor_(new TSteel03200EditorDlg(this))
+{
     setObjectName(QStringLiteral("TSteel03200Dlg"));
     setWindowTitle(QStringLiteral("Charakterystyka stali"));
     setToolTip(QStringLiteral("Charakterystyka stali wg PN-90/B-03200"));
@@ -518,7 +558,8 @@ TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Setti
     ApplyFormPlacement(*this, placement);
 }
 
-void TSteel03200Dlg::showEvent(QShowEvent* Event) {
+void TSteel03200Dlg::showEvent(QShowEvent* Event)
+{
     service_.Initialize();
     working_ = service_;
     changed_ = false;
@@ -528,48 +569,57 @@ void TSteel03200Dlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TSteel03200Dlg::Fill() {
+void TSteel03200Dlg::Fill()
+{
     const int keep = grid_->currentRow();
     const auto& rows = working_.Rows;
     grid_->setRowCount(static_cast<int>(rows.size()) - 1);
     for (std::size_t r = 1; r < rows.size(); ++r)
-        for (int c = 0; c < 5; ++c) grid_->SetCell(static_cast<int>(r) - 1, c, rows[r][static_cast<std::size_t>(c)]);
+        for (int c = 0; c < 5; ++c)
+            grid_->SetCell(static_cast<int>(r) - 1, c, rows[r][static_cast<std::size_t>(c)]);
     grid_->FitRows();
     if (keep >= 0 && keep < grid_->rowCount()) grid_->setCurrentCell(keep, 0);
     UpdateButtons();
 }
 
-int TSteel03200Dlg::SelectedRow() const {
+int TSteel03200Dlg::SelectedRow() const
+{
     const int r = grid_->currentRow();
     return r >= 0 && r + 1 < static_cast<int>(working_.Rows.size()) ? r + 1 : 0;
 }
 
-void TSteel03200Dlg::UpdateButtons() {
+void TSteel03200Dlg::UpdateButtons()
+{
     const int r = SelectedRow();
-    const bool user = r > 0 && !IsBuiltInName(SteelRowName(working_.Rows[static_cast<std::size_t>(r)][0]));
+    const bool user =
+        r > 0 && !IsBuiltInName(SteelRowName(working_.Rows[static_cast<std::size_t>(r)][0]));
     for (QPushButton* b : {edit_, remove_}) b->setEnabled(user);
     for (QAction* a : {editItem_, removeItem_}) a->setEnabled(user);
     copyItem_->setEnabled(r > 0);
 }
 
-std::vector<std::string> TSteel03200Dlg::Names(int ExceptRow) const {
+std::vector<std::string> TSteel03200Dlg::Names(int ExceptRow) const
+{
     std::vector<std::string> names;
     for (std::size_t r = 1; r < working_.Rows.size(); ++r)
         if (static_cast<int>(r) != ExceptRow) names.push_back(SteelRowName(working_.Rows[r][0]));
     return names;
 }
 
-std::vector<TSteelRangeTexts> TSteel03200Dlg::RangesOf(int Row) const {
+std::vector<TSteelRangeTexts> TSteel03200Dlg::RangesOf(int Row) const
+{
     const TSteelRow& row = working_.Rows[static_cast<std::size_t>(Row)];
     std::array<std::vector<std::string>, 4> parts;
-    for (int c = 0; c < 4; ++c) parts[static_cast<std::size_t>(c)] = SplitCellParts(row[static_cast<std::size_t>(c + 1)]);
+    for (int c = 0; c < 4; ++c)
+        parts[static_cast<std::size_t>(c)] = SplitCellParts(row[static_cast<std::size_t>(c + 1)]);
     std::vector<TSteelRangeTexts> ranges(parts[1].size());
     for (std::size_t i = 0; i < ranges.size(); ++i)
         for (std::size_t c = 0; c < 4; ++c) ranges[i][c] = i < parts[c].size() ? parts[c][i] : "";
     return ranges;
 }
 
-TSteelRow TSteel03200Dlg::RowFromEditor() const {
+TSteelRow TSteel03200Dlg::RowFromEditor() const
+{
     TSteelRow row;
     row[0] = editor_->Name();
     const std::vector<TSteelRangeTexts> ranges = editor_->Ranges();
@@ -581,7 +631,8 @@ TSteelRow TSteel03200Dlg::RowFromEditor() const {
     return row;
 }
 
-void TSteel03200Dlg::NewGrade() {
+void TSteel03200Dlg::NewGrade()
+{
     editor_->setWindowTitle(QStringLiteral("Charakterystyka nowej stali"));
     editor_->IsNewGrade = 1;
     editor_->SetName("");
@@ -594,7 +645,8 @@ void TSteel03200Dlg::NewGrade() {
     Fill();
 }
 
-void TSteel03200Dlg::EditGrade() {
+void TSteel03200Dlg::EditGrade()
+{
     const int r = SelectedRow();
     if (r == 0 || !edit_->isEnabled()) return;
     editor_->setWindowTitle(QStringLiteral("Edycja charakterystyki stali"));
@@ -610,7 +662,8 @@ void TSteel03200Dlg::EditGrade() {
     Fill();
 }
 
-void TSteel03200Dlg::CopyGrade() {
+void TSteel03200Dlg::CopyGrade()
+{
     const int r = SelectedRow();
     if (r == 0) return;
     editor_->setWindowTitle(QStringLiteral("Charakterystyka nowej stali"));
@@ -626,7 +679,8 @@ void TSteel03200Dlg::CopyGrade() {
     Fill();
 }
 
-void TSteel03200Dlg::RemoveGrade() {
+void TSteel03200Dlg::RemoveGrade()
+{
     const int r = SelectedRow();
     if (r == 0 || !remove_->isEnabled()) return;
     working_.Rows.erase(working_.Rows.begin() + r);
@@ -635,7 +689,8 @@ void TSteel03200Dlg::RemoveGrade() {
     Fill();
 }
 
-void TSteel03200Dlg::accept() {
+void TSteel03200Dlg::accept()
+{
     if (working_.UserSteelsReadFailed && !changed_) return QDialog::accept();
     const std::vector<TSteelRow> before = service_.Rows;
     service_.Rows = working_.Rows;
@@ -649,7 +704,8 @@ void TSteel03200Dlg::accept() {
     QDialog::accept();
 }
 
-void TSteel03200Dlg::done(int Result) {
+void TSteel03200Dlg::done(int Result)
+{
     WriteFormPlacement(settings_, kPlacementKey, CurrentFormPlacement(*this));
     QDialog::done(Result);
 }

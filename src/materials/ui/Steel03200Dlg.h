@@ -44,7 +44,7 @@ public:
 
     // The table the grades come from (SteelList1 and getStal03200); set before showing.
     const TSteel03200Service* Grades = nullptr;
-    TStal03200 SelectedGrade;  // after OK
+    TStal03200 SelectedGrade; // after OK
 
     void accept() override;
 
@@ -64,7 +64,7 @@ public:
 
     int IsNewGrade = 1;               // 1: a new grade (the grid starts with one empty range)
     std::vector<std::string> Steels1; // names the grade may not take
-    const TSteel03200Service* Grades = nullptr;  // for "Kopiuj właściwości ..."
+    const TSteel03200Service* Grades = nullptr; // for "Kopiuj właściwości ..."
 
     void SetName(const std::string& Name);
     std::string Name() const;
@@ -72,9 +72,9 @@ public:
     std::vector<TSteelRangeTexts> Ranges() const;
 
     // The grid commands.
-    void AddLine();     // "Dodaj linię": an empty range after the current one
-    void RemoveLine();  // "Usuń linie"
-    void ClearTable();  // "Wyczyść tabelę"
+    void AddLine();    // "Dodaj linię": an empty range after the current one
+    void RemoveLine(); // "Usuń linie"
+    void ClearTable(); // "Wyczyść tabelę"
     void CopyProperties();
 
     // The checks of closing; closes only when they pass.
@@ -125,7 +125,7 @@ protected:
 private:
     void Fill();
     void UpdateButtons();
-    int SelectedRow() const;  // table row (1..), 0 when none
+    int SelectedRow() const; // table row (1..), 0 when none
     std::vector<std::string> Names(int ExceptRow) const;
     std::vector<TSteelRangeTexts> RangesOf(int Row) const;
     TSteelRow RowFromEditor() const;

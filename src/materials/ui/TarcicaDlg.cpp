@@ -12,41 +12,42 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "controls/CoolGrid.h"
+#include "model/text/NumberFormat.h"
+
+#include "materials/ui/MaterialText.h"
+
 #include "drawing/QPainterCanvas.h"
 #include "drawing/kinds/SectionDrawing.h"
-#include "materials/ui/MaterialText.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/CoolGrid.h"
 
 namespace {
 
 // Rows: the widths b; columns: the heights h ("-": no such size).
-constexpr const char* kHeights[14] = {"50", "63", "75", "100", "115", "125", "140",
+constexpr const char* kHeights[14] = {"50",  "63",  "75",  "100", "115", "125", "140",
                                       "150", "160", "175", "200", "225", "250", "275"};
-constexpr const char* kWidths[16] = {"19", "22", "25", "28", "32", "38", "45", "50",
+constexpr const char* kWidths[16] = {"19", "22", "25",  "28",  "32",  "38",  "45",  "50",
                                      "63", "75", "100", "125", "150", "175", "200", "250"};
 constexpr const char* kKinds[16] = {
-    "--DDDDDDDDDDD-", "--DDDDDDDDDDD-", "--DDDDDDDDDDD-", "--DDDDDDDDDDD-", "--DDDDDDDDDDD-",
-    "-Ł-DDDDDDDDDD-", "Ł--DDDDDDDDDD-", "-ŁŁ---BBBBBBB-", "---Ł-Ł-BBBBBB-", "---Ł-ŁŁBBBBBB-",
-    "---K-KKKKKBBB-", "---K-KKKKK----", "------KKKK----", "------KKKK----", "----------LLLL",
-    "----------LLLL"};
+    "--DDDDDDDDDDD-", "--DDDDDDDDDDD-", "--DDDDDDDDDDD-", "--DDDDDDDDDDD-",
+    "--DDDDDDDDDDD-", "-Ł-DDDDDDDDDD-", "Ł--DDDDDDDDDD-", "-ŁŁ---BBBBBBB-",
+    "---Ł-Ł-BBBBBB-", "---Ł-ŁŁBBBBBB-", "---K-KKKKKBBB-", "---K-KKKKK----",
+    "------KKKK----", "------KKKK----", "----------LLLL", "----------LLLL"};
 
 // The kind letter of row r (1..16) and column c (1..14); "Ł" is two bytes in UTF-8.
-const char* Letter(int R, int C) {
+const char* Letter(int R, int C)
+{
     static const char* const X = "X";
     const char* s = kKinds[R - 1];
     int col = 0;
     for (const char* p = s; *p; ++col) {
         const bool two = (static_cast<unsigned char>(*p) & 0xE0) == 0xC0;
         if (col == C - 1) {
-            if (*p == '-')
-                return X;
-            if (two)
-                return "Ł";
+            if (*p == '-') return X;
+            if (two) return "Ł";
             static const char* const letters[] = {"D", "K", "B", "L"};
             for (const char* l : letters)
-                if (*l == *p)
-                    return l;
+                if (*l == *p) return l;
             return X;
         }
         p += two ? 2 : 1;
@@ -54,7 +55,8 @@ const char* Letter(int R, int C) {
     return X;
 }
 
-QString KindName(const QString& L) {
+QString KindName(const QString& L)
+{
     if (L == "D") return QStringLiteral("Deska ");
     if (L == QStringLiteral("Ł")) return QStringLiteral("Łata ");
     if (L == "K") return QStringLiteral("Krawędziak ");
@@ -63,7 +65,8 @@ QString KindName(const QString& L) {
     return {};
 }
 
-QColor KindColor(const QString& L) {
+QColor KindColor(const QString& L)
+{
     if (L == "D") return {249, 242, 6};
     if (L == "B") return {230, 230, 0};
     if (L == QStringLiteral("Ł")) return {230, 210, 72};
@@ -76,8 +79,12 @@ QString F1(double V) { return QString::fromStdString(FormatFloat("0.0", V)); }
 
 class TarcicaDelegate : public QStyledItemDelegate {
 public:
-    TarcicaDelegate(const TTarcicaDlg* Dlg, QObject* Parent) : QStyledItemDelegate(Parent), dlg_(Dlg) {}
-    void paint(QPainter* P, const QStyleOptionViewItem& O, const QModelIndex& I) const override {
+    TarcicaDelegate(const TTarcicaDlg* Dlg, QObject* Parent)
+        : QStyledItemDelegate(Parent), dlg_(Dlg)
+    {
+    }
+    void paint(QPainter* P, const QStyleOptionViewItem& O, const QModelIndex& I) const override
+    {
         const int r = I.row(), c = I.column();
         const QString t = QString::fromUtf8(TTarcicaDlg::TableCell(r, c));
         const QColor face = O.palette.color(QPalette::Button);
@@ -87,15 +94,19 @@ public:
             P->drawLine(O.rect.topLeft(), O.rect.bottomRight());
         } else if (r == 0 || c == 0) {
             P->fillRect(O.rect, face);
-            P->drawText(O.rect.adjusted(2, 2, -4, -2), (c == 0 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignBottom), t);
+            P->drawText(
+                O.rect.adjusted(2, 2, -4, -2),
+                (c == 0 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignHCenter | Qt::AlignBottom), t);
         } else if (t == "X") {
             P->fillRect(O.rect, face);
         } else {
             P->fillRect(O.rect, KindColor(t));
             QStyleOptionButton radio;
             radio.rect = QRect(O.rect.center() - QPoint(6, 6), QSize(13, 13));
-            radio.state = QStyle::State_Enabled |
-                          (r == dlg_->SelectedRow() && c == dlg_->SelectedCol() ? QStyle::State_On : QStyle::State_Off);
+            radio.state =
+                QStyle::State_Enabled |
+                (r == dlg_->SelectedRow() && c == dlg_->SelectedCol() ? QStyle::State_On
+                                                                      : QStyle::State_Off);
             O.widget->style()->drawControl(QStyle::CE_RadioButton, &radio, P, O.widget);
         }
         P->restore();
@@ -112,13 +123,15 @@ public:
     using TMCoolGrid::TMCoolGrid;
 
 protected:
-    void paintEvent(QPaintEvent* E) override {
+    void paintEvent(QPaintEvent* E) override
+    {
         TMCoolGrid::paintEvent(E);
         QPainter p(viewport());
         const int th = fontMetrics().height();
         const int row0 = rowHeight(0), col0 = columnWidth(0);
         const int bottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1);
-        const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
+        const int right =
+            columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
         const QColor face = palette().color(QPalette::Button);
         const QRect left(0, 0, th + 4, bottom - 1);
         p.fillRect(left, face);
@@ -126,24 +139,28 @@ protected:
         p.save();
         p.translate(left.center());
         p.rotate(-90);
-        p.drawText(QRect(-left.height() / 2, -left.width() / 2, left.height(), left.width()), Qt::AlignCenter,
-                   QStringLiteral("Szerokość [mm]"));
+        p.drawText(QRect(-left.height() / 2, -left.width() / 2, left.height(), left.width()),
+                   Qt::AlignCenter, QStringLiteral("Szerokość [mm]"));
         p.restore();
         const QRect top(col0, 0, right - col0 - 1, row0 / 2);
         p.fillRect(top, face);
         p.drawRect(top);
-        p.drawText(top.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Wysokość [mm]"));
+        p.drawText(top.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Wysokość [mm]"));
     }
 };
 
 class PaintBox : public QWidget {
 public:
-    PaintBox(TTarcicaDlg* Dlg, const QCheckBox* Turned, QWidget* Parent) : QWidget(Parent), dlg_(Dlg), turned_(Turned) {
+    PaintBox(TTarcicaDlg* Dlg, const QCheckBox* Turned, QWidget* Parent)
+        : QWidget(Parent), dlg_(Dlg), turned_(Turned)
+    {
         setMinimumSize(200, 200);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter painter(this);
         QPainterCanvas c(painter);
         c.Brush().SetColor(clBtnFace);
@@ -153,8 +170,8 @@ protected:
         if (dlg_->h != -1 && dlg_->b != -1) {
             const TCommonColors& col = dlg_->Colors();
             const bool t = turned_->isChecked();
-            RysujPrzekrojProstokatny(c, {width(), height()}, true, dlg_->h, dlg_->b, t ? 250 : 275, t ? 275 : 250,
-                                     {col[csDKontur], col[csDWypelnienie]});
+            RysujPrzekrojProstokatny(c, {width(), height()}, true, dlg_->h, dlg_->b, t ? 250 : 275,
+                                     t ? 275 : 250, {col[csDKontur], col[csDWypelnienie]});
         }
     }
 
@@ -165,20 +182,18 @@ private:
 
 } // namespace
 
-const char* TTarcicaDlg::TableCell(int Row, int Col) {
-    if (Row < 0 || Row >= kRows || Col < 0 || Col >= kCols)
-        return "";
-    if (Row == 0 && Col == 0)
-        return "";
-    if (Row == 0)
-        return kHeights[Col - 1];
-    if (Col == 0)
-        return kWidths[Row - 1];
+const char* TTarcicaDlg::TableCell(int Row, int Col)
+{
+    if (Row < 0 || Row >= kRows || Col < 0 || Col >= kCols) return "";
+    if (Row == 0 && Col == 0) return "";
+    if (Row == 0) return kHeights[Col - 1];
+    if (Col == 0) return kWidths[Row - 1];
     return Letter(Row, Col);
 }
 
 TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
-    : QDialog(Parent), settings_(Settings), colors_(DefaultDrawColors()) {
+    : QDialog(Parent), settings_(Settings), colors_(DefaultDrawColors())
+{
     setObjectName(QStringLiteral("TarcicaDlg"));
     setWindowTitle(QStringLiteral("Tarcica iglasta ogólnego przeznaczenia (wg PN-75/D-96000)"));
     grid_ = new TarcicaGrid(this);
@@ -191,8 +206,7 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     grid_->setSelectionMode(QAbstractItemView::NoSelection);
     grid_->setItemDelegate(new TarcicaDelegate(this, grid_));
     for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kCols; ++c)
-            grid_->SetCell(c, r, QString::fromUtf8(TableCell(r, c)));
+        for (int c = 0; c < kCols; ++c) grid_->SetCell(c, r, QString::fromUtf8(TableCell(r, c)));
     const QFontMetrics fm(grid_->font());
     const int tw = fm.horizontalAdvance(QStringLiteral("2500")), th = fm.height();
     grid_->horizontalHeader()->setDefaultSectionSize(tw + 4);
@@ -211,8 +225,7 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     obrot_->setObjectName(QStringLiteral("Obrot1"));
     obrot_->setToolTip(obrot_->text());
     connect(obrot_, &QCheckBox::toggled, this, [this] {
-        if (!filling_)
-            Recompute();
+        if (!filling_) Recompute();
     });
     auto* chosen = new QLabel(QStringLiteral("Wybrany przekrój"), this);
     name_ = new QLabel(this);
@@ -229,7 +242,8 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     right->addWidget(name_);
     right->addWidget(pb2_, 1);
     right->addWidget(propsTitle);
-    const char* names[5] = {"MathLabelA", "MathLabelIy", "MathLabelIz", "MathLabelWy", "MathLabelWz"};
+    const char* names[5] = {"MathLabelA", "MathLabelIy", "MathLabelIz", "MathLabelWy",
+                            "MathLabelWz"};
     for (int k = 0; k < 5; ++k) {
         props_[k] = MakeFormulaLabel("", this);
         props_[k]->setObjectName(QLatin1String(names[k]));
@@ -238,7 +252,8 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     auto* buttons = new QDialogButtonBox(this);
     ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok_->setObjectName(QStringLiteral("OKBtn"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -251,23 +266,22 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
     all->addWidget(buttons);
 }
 
-void TTarcicaDlg::showEvent(QShowEvent* E) {
-    if (settings_)
-        ReadDrawColors(*settings_, colors_);
+void TTarcicaDlg::showEvent(QShowEvent* E)
+{
+    if (settings_) ReadDrawColors(*settings_, colors_);
     FindSection();
     QDialog::showEvent(E);
 }
 
-void TTarcicaDlg::FindSection() {
+void TTarcicaDlg::FindSection()
+{
     const auto text = [](double V) { return QString::fromStdString(FormatFloat("0", V)); };
     const auto find = [&](const QString& Col, const QString& Row, int& R, int& C) {
         R = C = -1;
         for (int c = 1; c < kCols; ++c)
-            if (QString::fromUtf8(TableCell(0, c)) == Col)
-                C = c;
+            if (QString::fromUtf8(TableCell(0, c)) == Col) C = c;
         for (int r = 1; r < kRows; ++r)
-            if (QString::fromUtf8(TableCell(r, 0)) == Row)
-                R = r;
+            if (QString::fromUtf8(TableCell(r, 0)) == Row) R = r;
         return R > 0 && C > 0 && QString::fromUtf8(TableCell(R, C)) != "X";
     };
     filling_ = true;
@@ -288,8 +302,10 @@ void TTarcicaDlg::FindSection() {
     Recompute();
 }
 
-bool TTarcicaDlg::SelectCell(int Row, int Col) {
-    if (Row < 1 || Col < 1 || Row >= kRows || Col >= kCols || QString::fromUtf8(TableCell(Row, Col)) == "X")
+bool TTarcicaDlg::SelectCell(int Row, int Col)
+{
+    if (Row < 1 || Col < 1 || Row >= kRows || Col >= kCols ||
+        QString::fromUtf8(TableCell(Row, Col)) == "X")
         return false;
     row_ = Row;
     col_ = Col;
@@ -299,21 +315,25 @@ bool TTarcicaDlg::SelectCell(int Row, int Col) {
 
 QString TTarcicaDlg::SectionName() const { return name_->text(); }
 
-QString TTarcicaDlg::PropertiesText(int K) const { return K >= 0 && K < 5 ? propsText_[K] : QString(); }
+QString TTarcicaDlg::PropertiesText(int K) const
+{
+    return K >= 0 && K < 5 ? propsText_[K] : QString();
+}
 
-void TTarcicaDlg::Recompute() {
+void TTarcicaDlg::Recompute()
+{
     const QString letter = QString::fromUtf8(TableCell(row_, col_));
     const bool turned = obrot_->isChecked();
     if (letter == "X") {
         name_->setText(QStringLiteral("(brak)"));
         const char* units[5] = {"A = (brak) cm!2!", "I_y_ = (brak) cm!4!", "I_z_ = (brak) cm!4!",
                                 "W_y_ = (brak) cm!3!", "W_z_ = (brak) cm!3!"};
-        for (int k = 0; k < 5; ++k)
-            propsText_[k] = QString::fromUtf8(units[k]);
+        for (int k = 0; k < 5; ++k) propsText_[k] = QString::fromUtf8(units[k]);
         h = b = -1;
         ok_->setEnabled(false);
     } else {
-        const QString colT = QString::fromUtf8(TableCell(0, col_)), rowT = QString::fromUtf8(TableCell(row_, 0));
+        const QString colT = QString::fromUtf8(TableCell(0, col_)),
+                      rowT = QString::fromUtf8(TableCell(row_, 0));
         if (turned) {
             b = colT.toDouble();
             h = rowT.toDouble();
@@ -332,8 +352,7 @@ void TTarcicaDlg::Recompute() {
         propsText_[4] = QStringLiteral("W_z_ = ") + F1(Wz) + QStringLiteral(" cm!3!");
         ok_->setEnabled(true);
     }
-    for (int k = 0; k < 5; ++k)
-        props_[k]->setText(FormulaToHtml(propsText_[k].toStdString()));
+    for (int k = 0; k < 5; ++k) props_[k]->setText(FormulaToHtml(propsText_[k].toStdString()));
     grid_->viewport()->update();
     pb2_->update();
 }

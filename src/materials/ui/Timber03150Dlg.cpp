@@ -10,15 +10,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
 #include "materials/timber/Timber03150.h"
 #include "materials/timber/UserClassesFile.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/MaterialText.h"
 #include "materials/ui/TimberlEditorDlg.h"
-#include "model/text/MessageBox.h"
-#include "model/text/NumberFormat.h"
-#include "platform/QtFormPlacement.h"
+
 #include "project/Settings.h"
+
+#include "platform/QtFormPlacement.h"
 
 namespace {
 
@@ -27,29 +30,30 @@ constexpr const char* kNone = "(brak)";
 constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
 
-const std::vector<std::string>& ValueTitles() {
+const std::vector<std::string>& ValueTitles()
+{
     static const std::vector<std::string> t = {
-        "f%Dm,k%N@@[MPa]",     "f%Dt,0,k%N@@[MPa]",  "f%Dt,90,k%N@@[MPa]", "f%Dc,0,k%N@@[MPa]",
-        "f%Dc,90,k%N@@[MPa]",  "f%Dv,k%N@@[MPa]",    "E%D0,mean%N@@[GPa]", "E%D0,05%N@@[GPa]",
-        "E%D90,mean%N@@[GPa]", "G%Dmean%N@@[GPa]",   "%Sr%N%Dk%N@@[kg/m%I3%N]",
-        "%Sr%N%Dmean%N@@[kg/m%I3%N]"};
+        "f%Dm,k%N@@[MPa]",    "f%Dt,0,k%N@@[MPa]",       "f%Dt,90,k%N@@[MPa]",
+        "f%Dc,0,k%N@@[MPa]",  "f%Dc,90,k%N@@[MPa]",      "f%Dv,k%N@@[MPa]",
+        "E%D0,mean%N@@[GPa]", "E%D0,05%N@@[GPa]",        "E%D90,mean%N@@[GPa]",
+        "G%Dmean%N@@[GPa]",   "%Sr%N%Dk%N@@[kg/m%I3%N]", "%Sr%N%Dmean%N@@[kg/m%I3%N]"};
     return t;
 }
 
-constexpr const char* kTypeItems[] = {
-    "Drewno lite iglaste wg PN-EN 338:2004",
-    "Jednorodne drewno klejone warstwowo wg PN-EN 1194:2000",
-    "Kombinowane drewno klejone warstwowo wg PN-EN 1194:2000",
-    "Drewno lite - topola wg PN-EN 338:2004",
-    "Drewno lite liściaste wg PN-EN 338:2004",
-    "Drewno klejone z drewna litego iglastego wg PN-B-03150",
-    "Drewno użytkownika"};
+constexpr const char* kTypeItems[] = {"Drewno lite iglaste wg PN-EN 338:2004",
+                                      "Jednorodne drewno klejone warstwowo wg PN-EN 1194:2000",
+                                      "Kombinowane drewno klejone warstwowo wg PN-EN 1194:2000",
+                                      "Drewno lite - topola wg PN-EN 338:2004",
+                                      "Drewno lite liściaste wg PN-EN 338:2004",
+                                      "Drewno klejone z drewna litego iglastego wg PN-B-03150",
+                                      "Drewno użytkownika"};
 constexpr int kUserItem = 6;
 
 // The twelve value texts of a class. Built-in: the table's patterns (FormatFloatMin for
 // E_0,mean and, for the EN 1194 glulam, f_t,0,k, f_t,90,k and f_c,0,k). User: as many
 // decimals as the value needs, never fewer than the pattern, as the file stores it.
-std::vector<std::string> ValueTexts(const TKlasaDrewna& c, bool User, bool Glulam1194) {
+std::vector<std::string> ValueTexts(const TKlasaDrewna& c, bool User, bool Glulam1194)
+{
     auto v = [User](double x, int decimals) {
         return User ? FormatValueMin(x, decimals)
                     : FloatToStrDec(static_cast<unsigned char>(decimals), x);
@@ -71,7 +75,8 @@ std::vector<std::string> ValueTexts(const TKlasaDrewna& c, bool User, bool Glula
             v(c.qmean, 0)};
 }
 
-QToolButton* MakeTool(const char* Name, const QString& Text, const char* Hint, QWidget* Parent) {
+QToolButton* MakeTool(const char* Name, const QString& Text, const char* Hint, QWidget* Parent)
+{
     auto* b = new QToolButton(Parent);
     b->setObjectName(QString::fromLatin1(Name));
     b->setText(Text);
@@ -81,25 +86,29 @@ QToolButton* MakeTool(const char* Name, const QString& Text, const char* Hint, Q
     return b;
 }
 
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent) {
+QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
+{
     auto* b = new QPushButton(Caption, Parent);
     b->setObjectName(QString::fromLatin1(Name));
     return b;
 }
 
-void SetupGrid(MarkupGrid* Grid) {
+void SetupGrid(MarkupGrid* Grid)
+{
     Grid->SetBoldColumn(0);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
-}  // namespace
+} // namespace
 
 TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Settings,
                                  QWidget* Parent)
     : QDialog(Parent), service_(Service), settings_(Settings),
-      editor_(new TTimberlEditorDlg(Service, this)) {
+      editor_(new TTimberlEditorDlg(Service, this))
+{
     setObjectName(QStringLiteral("TTimber03150Dlg"));
-    const QString caption = QStringLiteral("Klasy wytrzymałości drewna - wartości charakterystyczne");
+    const QString caption =
+        QStringLiteral("Klasy wytrzymałości drewna - wartości charakterystyczne");
     setWindowTitle(caption);
     setToolTip(caption);
     setSizeGripEnabled(true);
@@ -215,7 +224,8 @@ TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Se
 
 TTimber03150Dlg::~TTimber03150Dlg() = default;
 
-void TTimber03150Dlg::ChooseType(int Index) {
+void TTimber03150Dlg::ChooseType(int Index)
+{
     if (Index == kUserItem) {
         notebook_->setCurrentIndex(1);
         UpdateButtons();
@@ -226,7 +236,8 @@ void TTimber03150Dlg::ChooseType(int Index) {
     FillStandard(Index);
 }
 
-void TTimber03150Dlg::FillStandard(int Index) {
+void TTimber03150Dlg::FillStandard(int Index)
+{
     std::vector<std::string> names;
     service_.GetTimberClassList(Index, names);
     const bool glulam = Index == 1 || Index == 2 || Index == 5;
@@ -242,9 +253,10 @@ void TTimber03150Dlg::FillStandard(int Index) {
         GetTimberClass(names[static_cast<std::size_t>(r)], c);
         sg1_->SetCell(r, 0, c.Klasa);
         const std::vector<std::string> v = ValueTexts(c, false, Index == 1 || Index == 2);
-        for (int k = 0; k < sg1_->columnCount() - 1; ++k) sg1_->SetCell(r, k + 1, v[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < sg1_->columnCount() - 1; ++k)
+            sg1_->SetCell(r, k + 1, v[static_cast<std::size_t>(k)]);
     }
-    sg1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);  // fit the new count
+    sg1_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // fit the new count
     const bool note = Index == 0 || Index == 3;
     note_->setText(note ? QStringLiteral("Właściwości zamieszczone w tablicy są określone dla "
                                          "wilgotności drewna odpowiadającej temperaturze 20st.C "
@@ -254,7 +266,8 @@ void TTimber03150Dlg::FillStandard(int Index) {
     sg1_->FitRows();
 }
 
-void TTimber03150Dlg::FillUser() {
+void TTimber03150Dlg::FillUser()
+{
     const int keep = sg2_->currentRow();
     sg2_->setRowCount(user_.empty() ? 1 : static_cast<int>(user_.size()));
     if (user_.empty()) {
@@ -277,12 +290,14 @@ void TTimber03150Dlg::FillUser() {
     UpdateButtons();
 }
 
-int TTimber03150Dlg::CurrentUserRow() const {
+int TTimber03150Dlg::CurrentUserRow() const
+{
     const int r = sg2_->currentRow();
     return r >= 0 && r < static_cast<int>(user_.size()) ? r : -1;
 }
 
-void TTimber03150Dlg::UpdateButtons() {
+void TTimber03150Dlg::UpdateButtons()
+{
     const int r = CurrentUserRow();
     const bool some = r >= 0;
     remove_->setEnabled(some);
@@ -293,7 +308,8 @@ void TTimber03150Dlg::UpdateButtons() {
     down_->setEnabled(some && r + 1 < static_cast<int>(user_.size()));
 }
 
-std::vector<std::string> TTimber03150Dlg::TakenNames(int ExceptRow) const {
+std::vector<std::string> TTimber03150Dlg::TakenNames(int ExceptRow) const
+{
     std::vector<std::string> names;
     TTimber03150Service::FillAllClassNames(names);
     for (int r = 0; r < static_cast<int>(user_.size()); ++r)
@@ -301,7 +317,8 @@ std::vector<std::string> TTimber03150Dlg::TakenNames(int ExceptRow) const {
     return names;
 }
 
-void TTimber03150Dlg::AddClass() {
+void TTimber03150Dlg::AddClass()
+{
     editor_->setWindowTitle(QStringLiteral("Nowa klasa drewna użytkownika"));
     editor_->NewClass = true;
     editor_->Record = TKlasaDrewna{};
@@ -314,7 +331,8 @@ void TTimber03150Dlg::AddClass() {
     sg2_->setCurrentCell(static_cast<int>(user_.size()) - 1, 0);
 }
 
-void TTimber03150Dlg::EditClass() {
+void TTimber03150Dlg::EditClass()
+{
     const int r = CurrentUserRow();
     if (r < 0) return AddClass();
     editor_->setWindowTitle(QStringLiteral("Edycja klasy drewna użytkownika"));
@@ -327,11 +345,13 @@ void TTimber03150Dlg::EditClass() {
     FillUser();
 }
 
-void TTimber03150Dlg::RemoveClass() {
+void TTimber03150Dlg::RemoveClass()
+{
     const int r = CurrentUserRow();
     if (r < 0) return;
     if (TaskMessageDlg("Usunąć pozycję?",
-                       "Czy na pewno chcesz usunąć klasę drewna: " + user_[static_cast<std::size_t>(r)].Klasa + "?",
+                       "Czy na pewno chcesz usunąć klasę drewna: " +
+                           user_[static_cast<std::size_t>(r)].Klasa + "?",
                        mkConfirmation, mbYesNo) != mrYes)
         return;
     user_.erase(user_.begin() + r);
@@ -339,7 +359,8 @@ void TTimber03150Dlg::RemoveClass() {
     FillUser();
 }
 
-void TTimber03150Dlg::ClearTable() {
+void TTimber03150Dlg::ClearTable()
+{
     if (TaskMessageDlg("Usunąć wszystko?",
                        "Czy na pewno chcesz usunąć wszystkie zdefiniowane klasy drewna?",
                        mkConfirmation, mbYesNo) != mrYes)
@@ -350,7 +371,8 @@ void TTimber03150Dlg::ClearTable() {
     sg2_->setCurrentCell(0, 0);
 }
 
-void TTimber03150Dlg::MoveUp() {
+void TTimber03150Dlg::MoveUp()
+{
     const int r = CurrentUserRow();
     if (r <= 0) return;
     std::swap(user_[static_cast<std::size_t>(r)], user_[static_cast<std::size_t>(r - 1)]);
@@ -359,7 +381,8 @@ void TTimber03150Dlg::MoveUp() {
     sg2_->setCurrentCell(r - 1, 0);
 }
 
-void TTimber03150Dlg::MoveDown() {
+void TTimber03150Dlg::MoveDown()
+{
     const int r = CurrentUserRow();
     if (r < 0 || r + 1 >= static_cast<int>(user_.size())) return;
     std::swap(user_[static_cast<std::size_t>(r)], user_[static_cast<std::size_t>(r + 1)]);
@@ -368,7 +391,8 @@ void TTimber03150Dlg::MoveDown() {
     sg2_->setCurrentCell(r + 1, 0);
 }
 
-void TTimber03150Dlg::showEvent(QShowEvent* Event) {
+void TTimber03150Dlg::showEvent(QShowEvent* Event)
+{
     // The user table is read from the file afresh at every showing.
     user_.clear();
     userChanged_ = false;
@@ -379,8 +403,10 @@ void TTimber03150Dlg::showEvent(QShowEvent* Event) {
         bool missing = false;
         std::string error;
         const std::string path = service_.UserClassesReadPath();
-        if (ReadKlasyDrewnaFile(path, classes, missing, error)) user_ = std::move(classes);
-        else if (!missing) unreadableFile_ = path;
+        if (ReadKlasyDrewnaFile(path, classes, missing, error))
+            user_ = std::move(classes);
+        else if (!missing)
+            unreadableFile_ = path;
     }
     FillUser();
     sg2_->setCurrentCell(0, 0);
@@ -388,7 +414,8 @@ void TTimber03150Dlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TTimber03150Dlg::WarnUnreadable() {
+void TTimber03150Dlg::WarnUnreadable()
+{
     if (unreadableFile_.empty() || warned_ || !isVisible()) return;
     warned_ = true;
     TaskMessageDlg("Błąd odczytu pliku.",
@@ -398,9 +425,10 @@ void TTimber03150Dlg::WarnUnreadable() {
                    mkError, mbOK);
 }
 
-void TTimber03150Dlg::accept() {
+void TTimber03150Dlg::accept()
+{
     if (!unreadableFile_.empty()) {
-        if (!userChanged_) return QDialog::accept();  // nothing to save; the file stays
+        if (!userChanged_) return QDialog::accept(); // nothing to save; the file stays
         if (unreadableFile_ == service_.UserClassesFile) {
             TaskMessageDlg("Błąd zapisu pliku.",
                            "Plik klas drewna użytkownika " + unreadableFile_ +
@@ -418,7 +446,8 @@ void TTimber03150Dlg::accept() {
     QDialog::accept();
 }
 
-void TTimber03150Dlg::done(int Result) {
+void TTimber03150Dlg::done(int Result)
+{
     WriteFormPlacement(settings_, kPlacementKey, CurrentFormPlacement(*this));
     QDialog::done(Result);
 }

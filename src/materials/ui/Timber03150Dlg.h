@@ -39,7 +39,8 @@ class TTimberlEditorDlg;
 class TTimber03150Dlg : public QDialog {
     Q_OBJECT
 public:
-    TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Settings, QWidget* Parent = nullptr);
+    TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Settings,
+                    QWidget* Parent = nullptr);
     ~TTimber03150Dlg() override;
 
     // The user's table as it stands (empty: the "(brak)" table).
@@ -71,7 +72,7 @@ private:
     void FillUser();
     void UpdateButtons();
     std::vector<std::string> TakenNames(int ExceptRow) const;
-    int CurrentUserRow() const;  // -1 on the "(brak)" row or without a selection
+    int CurrentUserRow() const; // -1 on the "(brak)" row or without a selection
     void WarnUnreadable();
 
     TTimber03150Service& service_;
@@ -79,7 +80,7 @@ private:
     TTimberlEditorDlg* editor_;
     std::vector<TKlasaDrewna> user_;
     bool userChanged_ = false;
-    std::string unreadableFile_;  // the user file that did not read, "" when it did
+    std::string unreadableFile_; // the user file that did not read, "" when it did
     bool warned_ = false;
 
     QComboBox* type_;          // typ_drewna1

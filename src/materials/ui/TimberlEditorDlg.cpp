@@ -16,24 +16,27 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "model/text/MessageBox.h"
+
 #include "materials/timber/PanelValues.h"
 #include "materials/timber/Timber03150.h"
 #include "materials/ui/MaterialText.h"
-#include "model/text/MessageBox.h"
 
 namespace {
 
 constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
 
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent) {
+QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
+{
     auto* b = new QPushButton(Caption, Parent);
     b->setObjectName(QString::fromLatin1(Name));
     return b;
 }
 
 // One row of a frame: the label, the formula label and the edit.
-void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDoubleSpinBox* Edit) {
+void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDoubleSpinBox* Edit)
+{
     const int row = Grid->rowCount();
     Grid->addWidget(new QLabel(Qs(Caption)), row, 0);
     Grid->addWidget(MakeFormulaLabel(Formula, nullptr), row, 1);
@@ -43,7 +46,8 @@ void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDouble
 constexpr int kFullTextRole = Qt::UserRole + 1;
 
 // An item text split at its first "wg ": the kind of timber and the standard.
-void SplitKind(const QString& Text, QString& Kind, QString& Standard) {
+void SplitKind(const QString& Text, QString& Kind, QString& Standard)
+{
     const int at = Text.indexOf(QStringLiteral("wg "));
     Kind = at < 0 ? Text : Text.left(at).trimmed();
     Standard = at < 0 ? QString() : Text.mid(at);
@@ -55,7 +59,9 @@ class TimberKindDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    void paint(QPainter* P, const QStyleOptionViewItem& Option,
+               const QModelIndex& Index) const override
+    {
         QStyleOptionViewItem opt = Option;
         initStyleOption(&opt, Index);
         opt.text.clear();
@@ -65,19 +71,22 @@ public:
         const QRect r = Option.rect.adjusted(3, 0, -3, 0);
         P->save();
         P->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                        : QPalette::Text));
+                                                                       : QPalette::Text));
         if (Fits(opt.fontMetrics, kind, standard, r.width())) {
             P->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, kind);
             P->drawText(r, Qt::AlignRight | Qt::AlignVCenter, standard);
         } else {
             const int h = r.height() / 2;
-            P->drawText(QRect(r.left(), r.top(), r.width(), h), Qt::AlignLeft | Qt::AlignVCenter, kind);
-            P->drawText(QRect(r.left(), r.top() + h, r.width(), h), Qt::AlignRight | Qt::AlignVCenter, standard);
+            P->drawText(QRect(r.left(), r.top(), r.width(), h), Qt::AlignLeft | Qt::AlignVCenter,
+                        kind);
+            P->drawText(QRect(r.left(), r.top() + h, r.width(), h),
+                        Qt::AlignRight | Qt::AlignVCenter, standard);
         }
         P->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
+    {
         // The two glulam types of EN 1194 and the PN-B-03150 glulam have long names: two lines.
         QSize s = QStyledItemDelegate::sizeHint(Option, Index);
         const int row = Index.row();
@@ -86,13 +95,15 @@ public:
     }
 
 private:
-    static bool Fits(const QFontMetrics& M, const QString& Kind, const QString& Standard, int Width) {
+    static bool Fits(const QFontMetrics& M, const QString& Kind, const QString& Standard, int Width)
+    {
         return M.horizontalAdvance(Kind + QStringLiteral("  ") + Standard) + 6 <= Width;
     }
 };
 
 // Fills the type list: the closed box shows the kind alone, the open list both parts.
-void FillKinds(QComboBox* Box, const std::vector<std::string>& Items) {
+void FillKinds(QComboBox* Box, const std::vector<std::string>& Items)
+{
     Box->clear();
     for (const std::string& item : Items) {
         QString kind, standard;
@@ -103,16 +114,18 @@ void FillKinds(QComboBox* Box, const std::vector<std::string>& Items) {
     }
 }
 
-bool SameIgnoringCase(const std::string& A, const std::string& B) {
+bool SameIgnoringCase(const std::string& A, const std::string& B)
+{
     return Qs(A).compare(Qs(B), Qt::CaseInsensitive) == 0;
 }
 
-}  // namespace
+} // namespace
 
 // ---- copy dialog ----
 
 TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, QWidget* Parent)
-    : QDialog(Parent), service_(Service) {
+    : QDialog(Parent), service_(Service)
+{
     setObjectName(QStringLiteral("TTimberlEditorExtDlg"));
     setWindowTitle(QStringLiteral("Kopiuj właściwości ..."));
     types_ = new QComboBox(this);
@@ -148,7 +161,8 @@ TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, Q
     connect(types_, &QComboBox::activated, this, [this](int i) { FillClasses(i); });
 }
 
-void TTimberlEditorExtDlg::FillClasses(int ListIndex) {
+void TTimberlEditorExtDlg::FillClasses(int ListIndex)
+{
     std::vector<std::string> names;
     service_.GetTimberClassList(ListIndex, names);
     classes_->clear();
@@ -156,7 +170,8 @@ void TTimberlEditorExtDlg::FillClasses(int ListIndex) {
     classes_->setCurrentIndex(classes_->count() > 0 ? 0 : -1);
 }
 
-void TTimberlEditorExtDlg::showEvent(QShowEvent* Event) {
+void TTimberlEditorExtDlg::showEvent(QShowEvent* Event)
+{
     const int index = types_->currentIndex();
     const QString current = classes_->currentText();
     std::vector<std::string> kinds;
@@ -169,8 +184,9 @@ void TTimberlEditorExtDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TTimberlEditorExtDlg::accept() {
-    if (classes_->currentIndex() < 0) return;  // nothing to copy
+void TTimberlEditorExtDlg::accept()
+{
+    if (classes_->currentIndex() < 0) return; // nothing to copy
     Record = service_.getTimber03150(Std(classes_->currentText()));
     QDialog::accept();
 }
@@ -178,7 +194,8 @@ void TTimberlEditorExtDlg::accept() {
 // ---- editor ----
 
 TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget* Parent)
-    : QDialog(Parent), service_(Service), copy_(new TTimberlEditorExtDlg(Service, this)) {
+    : QDialog(Parent), service_(Service), copy_(new TTimberlEditorExtDlg(Service, this))
+{
     setObjectName(QStringLiteral("TTimberlEditorDlg"));
     setWindowTitle(QStringLiteral("Nowa klasa drewna"));
 
@@ -195,15 +212,23 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
                      QStringLiteral("klejone")});
 
     fmk_ = MakeNumberEdit("fmk1", 0, 1000, 1, 1, "Wytrzymałość na zginanie", this);
-    ft0k_ = MakeNumberEdit("ft0k1", 0, 1000, 0.5, 1, "Wytrzymałość na rozciąganie wzdłuż włokien", this);
-    ft90k_ = MakeNumberEdit("ft90k1", 0, 1000, 0.5, 2, "Wytrzymałość na rozciąganie w poprzek włókien", this);
-    fc0k_ = MakeNumberEdit("fc0k1", 0, 1000, 0.5, 1, "Wytrzymałość na ściskanie wzdłuż włókien", this);
-    fc90k_ = MakeNumberEdit("fc90k1", 0, 1000, 0.5, 1, "Wytrzymałość na ściskanie w poprzek włókien", this);
+    ft0k_ = MakeNumberEdit("ft0k1", 0, 1000, 0.5, 1, "Wytrzymałość na rozciąganie wzdłuż włokien",
+                           this);
+    ft90k_ = MakeNumberEdit("ft90k1", 0, 1000, 0.5, 2,
+                            "Wytrzymałość na rozciąganie w poprzek włókien", this);
+    fc0k_ =
+        MakeNumberEdit("fc0k1", 0, 1000, 0.5, 1, "Wytrzymałość na ściskanie wzdłuż włókien", this);
+    fc90k_ = MakeNumberEdit("fc90k1", 0, 1000, 0.5, 1,
+                            "Wytrzymałość na ściskanie w poprzek włókien", this);
     fvk_ = MakeNumberEdit("fvk1", 0, 1000, 0.1, 1, "Wytrzymałość na ścinanie", this);
-    E0mean_ = MakeNumberEdit("E0mean1", 0, 1000, 0.5, 1, "Średni moduł sprężystości wzdłuż włókien", this);
-    E005_ = MakeNumberEdit("E0051", 0, 1000, 0.5, 1, "5% kwantyl modułu sprężystości wzdłuz włókien", this);
-    E90mean_ = MakeNumberEdit("E90mean1", 0, 1000, 0.01, 2, "Średni moduł sprężystości w poprzek włókien", this);
-    Gmean_ = MakeNumberEdit("Gmean1", 0, 1000, 0.01, 2, "Średni moduł odkształcenia postaciowego", this);
+    E0mean_ = MakeNumberEdit("E0mean1", 0, 1000, 0.5, 1, "Średni moduł sprężystości wzdłuż włókien",
+                             this);
+    E005_ = MakeNumberEdit("E0051", 0, 1000, 0.5, 1,
+                           "5% kwantyl modułu sprężystości wzdłuz włókien", this);
+    E90mean_ = MakeNumberEdit("E90mean1", 0, 1000, 0.01, 2,
+                              "Średni moduł sprężystości w poprzek włókien", this);
+    Gmean_ =
+        MakeNumberEdit("Gmean1", 0, 1000, 0.01, 2, "Średni moduł odkształcenia postaciowego", this);
     qk_ = MakeNumberEdit("qk1", 0, 2000, 5, 0, "Gęstość charakterystyczna", this);
     qmean_ = MakeNumberEdit("qmean1", 0, 2000, 5, 0, "Średnia gęstość", this);
 
@@ -265,7 +290,8 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] { Derive(); });
 }
 
-void TTimberlEditorDlg::showEvent(QShowEvent* Event) {
+void TTimberlEditorDlg::showEvent(QShowEvent* Event)
+{
     // A longer name of a hand-edited file stays whole: cutting it would rename the class
     // under the elements that use it.
     const QString name = NewClass ? QString() : Qs(Record.Klasa);
@@ -279,7 +305,8 @@ void TTimberlEditorDlg::showEvent(QShowEvent* Event) {
     QDialog::showEvent(Event);
 }
 
-void TTimberlEditorDlg::ShowRecord() {
+void TTimberlEditorDlg::ShowRecord()
+{
     const QSignalBlocker b1(kind_), b2(fmk_), b3(E0mean_), b4(qk_);
     kind_->setCurrentIndex(Record.typ <= TimberKindGlulam ? Record.typ : TimberKindSoftwood);
     fmk_->setValue(Record.fmk / kMPa);
@@ -296,13 +323,15 @@ void TTimberlEditorDlg::ShowRecord() {
     qmean_->setValue(Record.qmean);
 }
 
-void TTimberlEditorDlg::SetDerivedEnabled() {
+void TTimberlEditorDlg::SetDerivedEnabled()
+{
     const bool on = !derive_->isChecked();
     for (QDoubleSpinBox* e : {ft0k_, ft90k_, fc0k_, fc90k_, fvk_, E005_, E90mean_, Gmean_})
         e->setEnabled(on);
 }
 
-void TTimberlEditorDlg::Derive() {
+void TTimberlEditorDlg::Derive()
+{
     if (!derive_->isChecked()) return;
     TDerivedValues v;
     v.fc90k = fc90k_->value();
@@ -319,7 +348,8 @@ void TTimberlEditorDlg::Derive() {
     Gmean_->setValue(v.Gmean);
 }
 
-void TTimberlEditorDlg::CopyProperties() {
+void TTimberlEditorDlg::CopyProperties()
+{
     if (copy_->exec() != QDialog::Accepted) return;
     const std::string name = Record.Klasa;
     Record = copy_->Record;
@@ -328,7 +358,8 @@ void TTimberlEditorDlg::CopyProperties() {
     Derive();
 }
 
-void TTimberlEditorDlg::accept() {
+void TTimberlEditorDlg::accept()
+{
     TKlasaDrewna rec = Record;
     rec.Klasa = CutClassName(Std(name_->text()));
     rec.typ = static_cast<std::uint8_t>(std::max(kind_->currentIndex(), 0));
@@ -350,8 +381,7 @@ void TTimberlEditorDlg::accept() {
         TaskMessageDlg("Popraw!", Content, mkError, mbOK);
         Focus->setFocus();
     };
-    if (rec.Klasa.empty())
-        return refuse("Znak klasy drewna nie może być wartością pustą!", name_);
+    if (rec.Klasa.empty()) return refuse("Znak klasy drewna nie może być wartością pustą!", name_);
     if (!NameFitsUserFile(rec.Klasa))
         return refuse("Znak klasy drewna nie może zawierać znaku \"@\", tabulatora ani znaków "
                       "spoza strony kodowej Windows-1250!",

@@ -31,7 +31,7 @@ class TTimberlEditorExtDlg : public QDialog {
 public:
     explicit TTimberlEditorExtDlg(const TTimber03150Service& Service, QWidget* Parent = nullptr);
 
-    TKlasaDrewna Record;  // the chosen class after OK
+    TKlasaDrewna Record; // the chosen class after OK
 
     void accept() override;
 
@@ -42,8 +42,8 @@ private:
     void FillClasses(int ListIndex);
 
     const TTimber03150Service& service_;
-    QComboBox* types_;    // typ_drewna1
-    QComboBox* classes_;  // klasa_drewna1
+    QComboBox* types_;   // typ_drewna1
+    QComboBox* classes_; // klasa_drewna1
 };
 
 class TTimberlEditorDlg : public QDialog {
@@ -51,9 +51,9 @@ class TTimberlEditorDlg : public QDialog {
 public:
     explicit TTimberlEditorDlg(const TTimber03150Service& Service, QWidget* Parent = nullptr);
 
-    bool NewClass = true;                 // true: a new class, the name edit starts empty
-    TKlasaDrewna Record;                  // shown on opening, the result after OK
-    std::vector<std::string> TakenNames;  // the names already taken
+    bool NewClass = true;                // true: a new class, the name edit starts empty
+    TKlasaDrewna Record;                 // shown on opening, the result after OK
+    std::vector<std::string> TakenNames; // the names already taken
 
     // The checks; closes only when they pass.
     void accept() override;
@@ -69,9 +69,9 @@ private:
 
     const TTimber03150Service& service_;
     TTimberlEditorExtDlg* copy_;
-    QLineEdit* name_;    // Znak1
-    QComboBox* kind_;    // typ1
-    QCheckBox* derive_;  // przelicz1
+    QLineEdit* name_;   // Znak1
+    QComboBox* kind_;   // typ1
+    QCheckBox* derive_; // przelicz1
     QDoubleSpinBox *fmk_, *ft0k_, *ft90k_, *fc0k_, *fc90k_, *fvk_;
     QDoubleSpinBox *E0mean_, *E005_, *E90mean_, *Gmean_, *qk_, *qmean_;
 };

@@ -8,9 +8,9 @@
 
 #include "model/record/DllString.h"
 #include "model/record/RecordLayout.h"
-#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 #include "model/record/SubRecords.h"
+#include "model/record/Unaligned.h"
 
 // Where the blocks lie in the element record.
 inline constexpr std::size_t kExtraOffset = 2021;
@@ -23,22 +23,22 @@ enum : int {
     CoveringDef = 0,
     InsulationDef = 1,
     SnowDef = 2,
-    RidgeSnow1Def = 3,         // ridge purlin, first slope
-    RidgeSnow2Def = 4,         // ridge purlin, second slope
+    RidgeSnow1Def = 3, // ridge purlin, first slope
+    RidgeSnow2Def = 4, // ridge purlin, second slope
     WindPressureDef = 5,
     WindSuctionDef = 6,
-    RidgeWindward1Def = 7,     // ridge purlin, windward slope, variant I
-    RidgeWindward2Def = 8,     // ridge purlin, windward slope, variant II
-    RidgeLeewardDef = 9,       // ridge purlin, leeward slope
-    PurlinExtraDeadDef = 10,   // "stale" until defined
-    PurlinExtraVariableDef = 11,  // "zmienne" until defined
-    BeamDeadDef = 12,          // "stale" until defined
-    BeamVariableDef = 13,      // "zmienne" until defined
-    SnowWindShared1 = 14,      // shared by the library's snow and wind dialogs; "@@H@@" altitude
+    RidgeWindward1Def = 7,       // ridge purlin, windward slope, variant I
+    RidgeWindward2Def = 8,       // ridge purlin, windward slope, variant II
+    RidgeLeewardDef = 9,         // ridge purlin, leeward slope
+    PurlinExtraDeadDef = 10,     // "stale" until defined
+    PurlinExtraVariableDef = 11, // "zmienne" until defined
+    BeamDeadDef = 12,            // "stale" until defined
+    BeamVariableDef = 13,        // "zmienne" until defined
+    SnowWindShared1 = 14,        // shared by the library's snow and wind dialogs; "@@H@@" altitude
     SnowWindShared2 = 15,
     SnowDesc = 16,
     WindPressureDesc = 17,
-    WindSuctionDesc = 18,      // ridge purlin: the ridge wind
+    WindSuctionDesc = 18, // ridge purlin: the ridge wind
     CoveringDesc = 19,
     InsulationDesc = 20,
     PurlinDeadDesc = 21,
@@ -47,13 +47,13 @@ enum : int {
     PurlinWindZDesc = 24,
     PurlinWindYMinDesc = 25,
     PurlinWindZMinDesc = 26,
-    PurlinExtraVariableDesc = 27,  // variable before permanent, unlike 10/11
+    PurlinExtraVariableDesc = 27, // variable before permanent, unlike 10/11
     PurlinExtraDeadDesc = 28,
     BeamDeadDesc = 29,
     BeamVariableDesc = 30,
     Count = 31
 };
-}  // namespace LoadText
+} // namespace LoadText
 
 // Indexes of TDaneDodatkowe2::SideBTexts.
 namespace SideBText {
@@ -66,51 +66,57 @@ enum : int {
     Wind2Desc = 5,
     Count = 6
 };
-}  // namespace SideBText
+} // namespace SideBText
 
 #pragma pack(push, 1)
 struct TDaneDodatkowe {
     Unaligned<std::int32_t> ReinforcedCheck; // 0 bending, 1 deflection
-    Unaligned<std::int16_t> ChannelType; // channel type 0 to 3
-    Unaligned<std::int16_t> ChannelSize; // index in the channel table
-    TCeownikRec Channel;               // copy of the chosen channel
-    std::uint8_t OneSided;             // 1 one channel on one side, 0 channels on both sides
-    ShortString<255> SteelGrade;       // steel grade name of the channels
-    Unaligned<double> AlphaK;          // deflection coefficient α_k about y: u = α_k·(5/48)·M·l²/EI
-    Unaligned<double> AlphaKz;         // the same about z; no input sets it
-    Unaligned<double> Myk;             // characteristic moment M_y,k of the deflection check, kNm
-    Unaligned<double> Mzk;             // characteristic moment M_z,k, kNm; no input sets it
-    Unaligned<double> Reserved3031;    // not written and not used
-    Unaligned<double> WindSuction;     // wind suction p_k (−) on the roof, kN/m²
-    Unaligned<double> PurlinWindYMin;  // variant II, input "W_k,z_", added to the vertical load, kN/m
-    Unaligned<double> PurlinWindZMin;  // variant II, input "W_k,y_", horizontal (absolute value), kN/m
-    std::uint8_t WindSuctionByHand;    // 1 typed, 0 from the wind window or the library
-    std::uint8_t TopEndFree;           // the rafter's upper end is not supported
+    Unaligned<std::int16_t> ChannelType;     // channel type 0 to 3
+    Unaligned<std::int16_t> ChannelSize;     // index in the channel table
+    TCeownikRec Channel;                     // copy of the chosen channel
+    std::uint8_t OneSided;                   // 1 one channel on one side, 0 channels on both sides
+    ShortString<255> SteelGrade;             // steel grade name of the channels
+    Unaligned<double> AlphaK;  // deflection coefficient α_k about y: u = α_k·(5/48)·M·l²/EI
+    Unaligned<double> AlphaKz; // the same about z; no input sets it
+    Unaligned<double> Myk;     // characteristic moment M_y,k of the deflection check, kNm
+    Unaligned<double> Mzk;     // characteristic moment M_z,k, kNm; no input sets it
+    Unaligned<double> Reserved3031; // not written and not used
+    Unaligned<double> WindSuction;  // wind suction p_k (−) on the roof, kN/m²
+    Unaligned<double>
+        PurlinWindYMin; // variant II, input "W_k,z_", added to the vertical load, kN/m
+    Unaligned<double>
+        PurlinWindZMin;             // variant II, input "W_k,y_", horizontal (absolute value), kN/m
+    std::uint8_t WindSuctionByHand; // 1 typed, 0 from the wind window or the library
+    std::uint8_t TopEndFree;        // the rafter's upper end is not supported
     TDllString LoadTexts[LoadText::Count]; // load definitions and descriptions, see LoadText
-    std::uint8_t WindDefinitionFlag;   // exchanged with the snow and wind dialog of the load library
-    std::uint8_t ShowReactions;        // the drawing shows the support reactions
+    std::uint8_t WindDefinitionFlag; // exchanged with the snow and wind dialog of the load library
+    std::uint8_t ShowReactions;      // the drawing shows the support reactions
 };
 
 struct TDaneDodatkowe2 {
-    Unaligned<double> SlopeB;          // hip or valley rafter: slope of roof side B, degrees
-    Unaligned<double> SnowLoadB;       // snow load on side B, kN/m²
-    Unaligned<double> WindPressureB;   // wind pressure on side B, kN/m²
-    Unaligned<double> WindSuctionB;    // wind suction on side B, kN/m²
-    std::uint8_t SnowBByHand;          // 1 typed, 0 from a window or the library
-    std::uint8_t WindSuctionBByHand;   // 1 typed, 0 from a window or the library
-    std::uint8_t WindPressureBByHand;  // 1 typed, 0 from a window or the library
-    Unaligned<std::int32_t> DimensionsSide; // roof lengths given for 0 side A, 1 side B
-    TDllString SideBTexts[SideBText::Count]; // side B: 0-2 snow, wind 1, wind 2 definitions; 3-5 their descriptions
-    Unaligned<std::int32_t> PurlinVariableDuration; // load-duration class of the purlin's variable loads, 0 to 4
-    ShortString<255> AlphaKText;       // description of α_k from the deflection-coefficient library
-    Unaligned<double> InsulationFrom;  // start of the user's insulation range, fraction a/l of the rafter
-    Unaligned<double> InsulationTo;    // end of the user's insulation range, b/l
-    std::uint8_t Reserved24376;        // zero; not used
+    Unaligned<double> SlopeB;                // hip or valley rafter: slope of roof side B, degrees
+    Unaligned<double> SnowLoadB;             // snow load on side B, kN/m²
+    Unaligned<double> WindPressureB;         // wind pressure on side B, kN/m²
+    Unaligned<double> WindSuctionB;          // wind suction on side B, kN/m²
+    std::uint8_t SnowBByHand;                // 1 typed, 0 from a window or the library
+    std::uint8_t WindSuctionBByHand;         // 1 typed, 0 from a window or the library
+    std::uint8_t WindPressureBByHand;        // 1 typed, 0 from a window or the library
+    Unaligned<std::int32_t> DimensionsSide;  // roof lengths given for 0 side A, 1 side B
+    TDllString SideBTexts[SideBText::Count]; // side B: 0-2 snow, wind 1, wind 2 definitions; 3-5
+                                             // their descriptions
+    Unaligned<std::int32_t>
+        PurlinVariableDuration;  // load-duration class of the purlin's variable loads, 0 to 4
+    ShortString<255> AlphaKText; // description of α_k from the deflection-coefficient library
+    Unaligned<double>
+        InsulationFrom; // start of the user's insulation range, fraction a/l of the rafter
+    Unaligned<double> InsulationTo; // end of the user's insulation range, b/l
+    std::uint8_t Reserved24376;     // zero; not used
 };
 #pragma pack(pop)
 
 static_assert(sizeof(TDaneDodatkowe) == 17042);
-static_assert(std::is_trivially_copyable_v<TDaneDodatkowe> && std::is_standard_layout_v<TDaneDodatkowe>);
+static_assert(std::is_trivially_copyable_v<TDaneDodatkowe> &&
+              std::is_standard_layout_v<TDaneDodatkowe>);
 LUMORA_BLOCK_AT(TDaneDodatkowe, kExtraOffset, ReinforcedCheck, 2021, 0);
 LUMORA_BLOCK_AT(TDaneDodatkowe, kExtraOffset, ChannelType, 2025, 4);
 LUMORA_BLOCK_AT(TDaneDodatkowe, kExtraOffset, ChannelSize, 2027, 6);
@@ -132,7 +138,8 @@ LUMORA_BLOCK_AT(TDaneDodatkowe, kExtraOffset, WindDefinitionFlag, 19061, 17040);
 LUMORA_BLOCK_AT(TDaneDodatkowe, kExtraOffset, ShowReactions, 19062, 17041);
 
 static_assert(sizeof(TDaneDodatkowe2) == 3412);
-static_assert(std::is_trivially_copyable_v<TDaneDodatkowe2> && std::is_standard_layout_v<TDaneDodatkowe2>);
+static_assert(std::is_trivially_copyable_v<TDaneDodatkowe2> &&
+              std::is_standard_layout_v<TDaneDodatkowe2>);
 LUMORA_BLOCK_AT(TDaneDodatkowe2, kExtra2Offset, SlopeB, 20965, 0);
 LUMORA_BLOCK_AT(TDaneDodatkowe2, kExtra2Offset, SnowLoadB, 20973, 8);
 LUMORA_BLOCK_AT(TDaneDodatkowe2, kExtra2Offset, WindPressureB, 20981, 16);
@@ -149,11 +156,14 @@ LUMORA_BLOCK_AT(TDaneDodatkowe2, kExtra2Offset, InsulationTo, 24368, 3403);
 LUMORA_BLOCK_AT(TDaneDodatkowe2, kExtra2Offset, Reserved24376, 24376, 3411);
 
 // Element offsets of the load texts.
-constexpr std::size_t LoadTextElementOffset(int i) {
+constexpr std::size_t LoadTextElementOffset(int i)
+{
     return kExtraOffset + offsetof(TDaneDodatkowe, LoadTexts) + sizeof(TDllString) * std::size_t(i);
 }
-constexpr std::size_t SideBTextElementOffset(int i) {
-    return kExtra2Offset + offsetof(TDaneDodatkowe2, SideBTexts) + sizeof(TDllString) * std::size_t(i);
+constexpr std::size_t SideBTextElementOffset(int i)
+{
+    return kExtra2Offset + offsetof(TDaneDodatkowe2, SideBTexts) +
+           sizeof(TDllString) * std::size_t(i);
 }
 static_assert(LoadTextElementOffset(LoadText::CoveringDef) == 3065);
 static_assert(LoadTextElementOffset(LoadText::InsulationDef) == 3581);

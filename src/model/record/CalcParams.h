@@ -8,60 +8,67 @@
 #include <type_traits>
 
 #include "model/record/RecordLayout.h"
-#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 #include "model/record/SubRecords.h"
+#include "model/record/Unaligned.h"
 
 // Where the block lies in the element record.
 inline constexpr std::size_t kParamsOffset = 524;
 
 #pragma pack(push, 1)
 struct TParametryObliczen {
-    Unaligned<std::int32_t> Kind;      // TTrybObliczen, 0 to 9
-    Unaligned<std::int32_t> TimberType; // 0 softwood, 1 glulam of softwood, 2 poplar, 3 hardwood, 4 homogeneous GL, 5 combined GL, 6 user
+    Unaligned<std::int32_t> Kind;       // TTrybObliczen, 0 to 9
+    Unaligned<std::int32_t> TimberType; // 0 softwood, 1 glulam of softwood, 2 poplar, 3 hardwood, 4
+                                        // homogeneous GL, 5 combined GL, 6 user
     Unaligned<std::int32_t> ServiceClass; // service class 1 to 3 coded 0 to 2
-    Unaligned<std::int32_t> LoadDurationClass; // 0 stałe, 1 długotrwałe, 2 średniotrwałe, 3 krótkotrwałe, 4 chwilowe
-    ShortString<255> TimberClass;      // timber strength class name
-    std::uint8_t Reserved796;          // always 0; not used
-    std::uint8_t Reserved797;          // always 0; not used
-    std::uint8_t Reserved798;          // always 0; not used
-    Unaligned<float> FlatCut;          // cut height c of a flattened round section, cm (4-byte single)
-    std::uint8_t DoubleSection;        // two members side by side (purlins, hip and valley rafters)
-    Unaligned<double> Width;           // section width b, cm; middle member b₂ of a built-up section
-    Unaligned<double> Height;          // section height h, cm; diameter d of a round section; middle member h₂
-    Unaligned<double> NotchDepth;      // depth t_k of the rafter notch at its supports, cm
-    Unaligned<double> UpperWidth;      // built-up section: width b₁ of the upper member, cm
-    Unaligned<double> UpperHeight;     // built-up section: height h₁ of the upper member, cm
-    Unaligned<double> LowerWidth;      // built-up section: width b₃ of the lower member, cm
-    Unaligned<double> LowerHeight;     // built-up section: height h₃ of the lower member, cm
+    Unaligned<std::int32_t>
+        LoadDurationClass; // 0 stałe, 1 długotrwałe, 2 średniotrwałe, 3 krótkotrwałe, 4 chwilowe
+    ShortString<255> TimberClass; // timber strength class name
+    std::uint8_t Reserved796;     // always 0; not used
+    std::uint8_t Reserved797;     // always 0; not used
+    std::uint8_t Reserved798;     // always 0; not used
+    Unaligned<float> FlatCut;     // cut height c of a flattened round section, cm (4-byte single)
+    std::uint8_t DoubleSection;   // two members side by side (purlins, hip and valley rafters)
+    Unaligned<double> Width;      // section width b, cm; middle member b₂ of a built-up section
+    Unaligned<double>
+        Height; // section height h, cm; diameter d of a round section; middle member h₂
+    Unaligned<double> NotchDepth;       // depth t_k of the rafter notch at its supports, cm
+    Unaligned<double> UpperWidth;       // built-up section: width b₁ of the upper member, cm
+    Unaligned<double> UpperHeight;      // built-up section: height h₁ of the upper member, cm
+    Unaligned<double> LowerWidth;       // built-up section: width b₃ of the lower member, cm
+    Unaligned<double> LowerHeight;      // built-up section: height h₃ of the lower member, cm
     Unaligned<double> PackingThickness; // double section with packings: packing thickness a, cm
-    Unaligned<double> PackingSpacing;  // double section with packings: packing spacing l₁, cm
-    std::uint8_t SectionShape;         // section shape 1 to 10
-    std::uint8_t FastenerKind;         // fasteners of a built-up section, 0 to 6 (input offers 1 to 4)
-    std::uint8_t Reserved878[2];       // not written and not used
-    Unaligned<double> Reserved880;     // written as 100.0 in new elements; not used
+    Unaligned<double> PackingSpacing;   // double section with packings: packing spacing l₁, cm
+    std::uint8_t SectionShape;          // section shape 1 to 10
+    std::uint8_t FastenerKind;     // fasteners of a built-up section, 0 to 6 (input offers 1 to 4)
+    std::uint8_t Reserved878[2];   // not written and not used
+    Unaligned<double> Reserved880; // written as 100.0 in new elements; not used
     Unaligned<double> FastenerDiameter; // fastener diameter d of a built-up section, mm
-    Unaligned<double> FastenerSpacing; // fastener spacing s₁ of a built-up section, mm
-    Unaligned<double> Span;            // span l of a built-up member, height l_col of a column, m
-    Unaligned<std::int32_t> CheckKind; // check of the section design, 0 to 11
-    Unaligned<double> TauD;            // design shear stress τ_d, MPa
-    Unaligned<double> SigmaT90d;       // design tension stress perpendicular to the grain σ_t,90,d, MPa
-    Unaligned<double> SigmaC90d;       // design compression stress perpendicular/oblique σ_c,90,d, MPa
-    Unaligned<double> BearingEdgeDistance; // distance a of the loaded length from the element's edge, mm
-    Unaligned<double> BearingLength;   // loaded length l, mm
-    Unaligned<double> BearingSpacing;  // spacing l₁ of the loaded lengths, mm
-    Unaligned<double> BearingAngle;    // angle α of oblique compression, degrees
-    std::uint8_t BearingPerpendicular; // 1 compression perpendicular to the grain, 0 oblique to the grain
+    Unaligned<double> FastenerSpacing;  // fastener spacing s₁ of a built-up section, mm
+    Unaligned<double> Span;             // span l of a built-up member, height l_col of a column, m
+    Unaligned<std::int32_t> CheckKind;  // check of the section design, 0 to 11
+    Unaligned<double> TauD;             // design shear stress τ_d, MPa
+    Unaligned<double> SigmaT90d; // design tension stress perpendicular to the grain σ_t,90,d, MPa
+    Unaligned<double> SigmaC90d; // design compression stress perpendicular/oblique σ_c,90,d, MPa
+    Unaligned<double>
+        BearingEdgeDistance;          // distance a of the loaded length from the element's edge, mm
+    Unaligned<double> BearingLength;  // loaded length l, mm
+    Unaligned<double> BearingSpacing; // spacing l₁ of the loaded lengths, mm
+    Unaligned<double> BearingAngle;   // angle α of oblique compression, degrees
+    std::uint8_t
+        BearingPerpendicular; // 1 compression perpendicular to the grain, 0 oblique to the grain
     Unaligned<double> EffectiveHeight; // effective section height h_e at a notched support, cm
-    Unaligned<double> ChamferLength;   // length a of the chamfer of a notch ("Długość skosu"), cm
-    Unaligned<double> ChamferStart;    // distance x from the support point to the start of the chamfer, cm
-    std::uint8_t NotchOnTensionEdge;   // 1 the notch is on the tension edge, 0 on the compression edge
-    std::uint8_t NotchedSupport;       // beam notched at the support ("Belka podcięta na podporze")
-    std::uint8_t StrengthIncrease;     // raise bending and tension strengths for the section depth
-    std::uint8_t CheckStability;       // check lateral-torsional stability (battens: stability)
-    std::uint8_t SectionWeakening;     // the section is weakened; `NetArea` is then the user's value
-    std::uint8_t WeakeningCase;        // 0 symmetric, 1 asymmetric weakenings clear of the edges, 2 other
-    Unaligned<double> LoadLevel;       // 0.5 top surface, 0 axis, -0.5 bottom surface
+    Unaligned<double> ChamferLength; // length a of the chamfer of a notch ("Długość skosu"), cm
+    Unaligned<double>
+        ChamferStart; // distance x from the support point to the start of the chamfer, cm
+    std::uint8_t
+        NotchOnTensionEdge;        // 1 the notch is on the tension edge, 0 on the compression edge
+    std::uint8_t NotchedSupport;   // beam notched at the support ("Belka podcięta na podporze")
+    std::uint8_t StrengthIncrease; // raise bending and tension strengths for the section depth
+    std::uint8_t CheckStability;   // check lateral-torsional stability (battens: stability)
+    std::uint8_t SectionWeakening; // the section is weakened; `NetArea` is then the user's value
+    std::uint8_t WeakeningCase;  // 0 symmetric, 1 asymmetric weakenings clear of the edges, 2 other
+    Unaligned<double> LoadLevel; // 0.5 top surface, 0 axis, -0.5 bottom surface
     Unaligned<double> LateralLength;   // design length l_d for lateral-torsional buckling, m
     Unaligned<double> BucklingLengthY; // buckling length l_ey, m
     Unaligned<double> BucklingLengthZ; // buckling length l_ez, m
@@ -72,90 +79,102 @@ struct TParametryObliczen {
     Unaligned<double> Mz;              // bending moment M_z, kNm
     Unaligned<double> V;               // shear force V, kN
     Unaligned<double> Mtor;            // torsional moment M_tor, kNm
-    Unaligned<double> SlendernessLimit; // limit slenderness λ_gr (the input offers 150, 175 and 200)
-    Unaligned<double> BattenSpacing;   // batten spacing a₁, m
-    std::uint8_t BattenScheme;         // 0 single-span, 1 two-span batten
-    std::uint8_t RafterSelfWeight;     // add the rafter's self-weight automatically
-    std::uint8_t DifferentSlopes;      // hip or valley rafter between roof sides of different slopes
-    std::uint8_t Reserved1110;         // not written and not used
+    Unaligned<double>
+        SlendernessLimit;            // limit slenderness λ_gr (the input offers 150, 175 and 200)
+    Unaligned<double> BattenSpacing; // batten spacing a₁, m
+    std::uint8_t BattenScheme;       // 0 single-span, 1 two-span batten
+    std::uint8_t RafterSelfWeight;   // add the rafter's self-weight automatically
+    std::uint8_t DifferentSlopes;    // hip or valley rafter between roof sides of different slopes
+    std::uint8_t Reserved1110;       // not written and not used
     Unaligned<double> CantileverLength; // rafter segment l_w, the eaves cantilever, m
-    Unaligned<double> MiddleLength;    // rafter segment l_d, the middle segment, m
-    Unaligned<double> UpperLength;     // rafter segment l_g, the upper segment, m
-    Unaligned<double> RoofSlope;       // roof slope α, degrees (hip/valley: side A)
-    Unaligned<double> Spacing;         // spacing a of rafters, and of the supports of battens, m
-    std::uint8_t DimensionsInPlan;     // 1 rafter segment lengths in plan, 0 along the roof plane
-    std::uint8_t ValleyRafter;         // 1 valley rafter, 0 hip rafter
-    std::uint8_t FoldedRafter;         // hip or valley rafter jointed over the support
-    Unaligned<double> BattenDeadLoad;  // roof dead load g_k for battens, kN/m²
-    Unaligned<double> RoofDeadLoad;    // roof dead load g_k for rafters and hip or valley rafters, kN/m²
-    Unaligned<double> InsulationLoad;  // insulation load g_kk, kN/m²
-    Unaligned<double> SnowLoad;        // snow load S_k, kN/m²; the greater of the two cases
-    Unaligned<double> SnowLoadCase1;   // snow on the first slope (C1; left slope of a ridge purlin), kN/m²
-    Unaligned<double> SnowLoadCase2;   // snow on the second slope (C2; right slope of a ridge purlin), kN/m²
-    Unaligned<double> WindPressure;    // wind pressure p_k (+), kN/m²
-    Unaligned<double> WindLoadCase1;   // wind load on the windward slope, variant I, kN/m² (ridge purlin)
-    Unaligned<double> WindLoadCase2;   // wind load on the windward slope, variant II, kN/m² (ridge purlin)
-    Unaligned<double> WindLoadCase3;   // wind load on the leeward slope, kN/m² (ridge purlin)
-    Unaligned<double> DeadLoadGammaF;  // partial factor γ_f of the roof dead load
-    Unaligned<double> InsulationGammaF; // partial factor γ_f of the insulation load
-    Unaligned<double> AssemblyForce;   // concentrated assembly force F_k on battens, kN
+    Unaligned<double> MiddleLength;     // rafter segment l_d, the middle segment, m
+    Unaligned<double> UpperLength;      // rafter segment l_g, the upper segment, m
+    Unaligned<double> RoofSlope;        // roof slope α, degrees (hip/valley: side A)
+    Unaligned<double> Spacing;          // spacing a of rafters, and of the supports of battens, m
+    std::uint8_t DimensionsInPlan;      // 1 rafter segment lengths in plan, 0 along the roof plane
+    std::uint8_t ValleyRafter;          // 1 valley rafter, 0 hip rafter
+    std::uint8_t FoldedRafter;          // hip or valley rafter jointed over the support
+    Unaligned<double> BattenDeadLoad;   // roof dead load g_k for battens, kN/m²
+    Unaligned<double>
+        RoofDeadLoad; // roof dead load g_k for rafters and hip or valley rafters, kN/m²
+    Unaligned<double> InsulationLoad; // insulation load g_kk, kN/m²
+    Unaligned<double> SnowLoad;       // snow load S_k, kN/m²; the greater of the two cases
+    Unaligned<double>
+        SnowLoadCase1; // snow on the first slope (C1; left slope of a ridge purlin), kN/m²
+    Unaligned<double>
+        SnowLoadCase2; // snow on the second slope (C2; right slope of a ridge purlin), kN/m²
+    Unaligned<double> WindPressure; // wind pressure p_k (+), kN/m²
+    Unaligned<double>
+        WindLoadCase1; // wind load on the windward slope, variant I, kN/m² (ridge purlin)
+    Unaligned<double>
+        WindLoadCase2; // wind load on the windward slope, variant II, kN/m² (ridge purlin)
+    Unaligned<double> WindLoadCase3;       // wind load on the leeward slope, kN/m² (ridge purlin)
+    Unaligned<double> DeadLoadGammaF;      // partial factor γ_f of the roof dead load
+    Unaligned<double> InsulationGammaF;    // partial factor γ_f of the insulation load
+    Unaligned<double> AssemblyForce;       // concentrated assembly force F_k on battens, kN
     Unaligned<double> AssemblyForceGammaF; // partial factor γ_f of F_k
-    std::uint8_t SnowMediumTerm;       // treat snow as a medium-term load
-    std::uint8_t Renovation;           // renovated old building: deflection limit 1.5 times larger
-    std::uint8_t HipRafterSelfWeight;  // add the hip or valley rafter's self-weight automatically
-    Unaligned<double> Altitude;        // altitude H above sea level used by the snow and wind loads, m
-    ShortString<255> CoveringName;     // name of the roof covering chosen from the dead-load tables
-    ShortString<255> InsulationName;   // name of the insulation chosen from the insulation table
-    std::uint8_t CoveringIsUser;       // the covering comes from the user's table
-    TWindParams WindPN77;              // wind case for PN-77/B-02011 (11 bytes)
-    TSnowParams SnowPN80;              // snow case for PN-80/B-02010 (2 bytes)
-    TSnowParams SnowAz1;               // snow case for PN-80/B-02010/Az1 (2 bytes)
-    std::uint8_t SnowStandard;         // 0 PN-80/B-02010, 1 PN-80/B-02010 with its amendment Az1
-    std::uint8_t InsulationRange;      // where the insulation acts on a rafter, 0 to 4
-    std::uint8_t AutoLoadUpdate;       // recompute snow and wind when the slope changes
-    std::uint8_t DeadLoadByHand;       // 1 typed, 0 from a load window or definition
-    std::uint8_t SnowByHand;           // 1 typed, 0 from a load window or definition
-    std::uint8_t WindByHand;           // 1 typed, 0 from a load window or definition
-    std::uint8_t InsulationByHand;     // 1 typed, 0 from a load window or definition
-    Unaligned<double> PurlinSpan;      // purlin: spacing of the columns l, m
-    Unaligned<double> StrutDistance;   // purlin: distance a_m of the strut support, m
+    std::uint8_t SnowMediumTerm;           // treat snow as a medium-term load
+    std::uint8_t Renovation;          // renovated old building: deflection limit 1.5 times larger
+    std::uint8_t HipRafterSelfWeight; // add the hip or valley rafter's self-weight automatically
+    Unaligned<double> Altitude;    // altitude H above sea level used by the snow and wind loads, m
+    ShortString<255> CoveringName; // name of the roof covering chosen from the dead-load tables
+    ShortString<255> InsulationName;    // name of the insulation chosen from the insulation table
+    std::uint8_t CoveringIsUser;        // the covering comes from the user's table
+    TWindParams WindPN77;               // wind case for PN-77/B-02011 (11 bytes)
+    TSnowParams SnowPN80;               // snow case for PN-80/B-02010 (2 bytes)
+    TSnowParams SnowAz1;                // snow case for PN-80/B-02010/Az1 (2 bytes)
+    std::uint8_t SnowStandard;          // 0 PN-80/B-02010, 1 PN-80/B-02010 with its amendment Az1
+    std::uint8_t InsulationRange;       // where the insulation acts on a rafter, 0 to 4
+    std::uint8_t AutoLoadUpdate;        // recompute snow and wind when the slope changes
+    std::uint8_t DeadLoadByHand;        // 1 typed, 0 from a load window or definition
+    std::uint8_t SnowByHand;            // 1 typed, 0 from a load window or definition
+    std::uint8_t WindByHand;            // 1 typed, 0 from a load window or definition
+    std::uint8_t InsulationByHand;      // 1 typed, 0 from a load window or definition
+    Unaligned<double> PurlinSpan;       // purlin: spacing of the columns l, m
+    Unaligned<double> StrutDistance;    // purlin: distance a_m of the strut support, m
     Unaligned<std::int32_t> PurlinType; // purlin support type 1 to 6
-    Unaligned<double> PurlinDeadLoad;  // purlin: dead load G_k, kN/m
-    Unaligned<double> PurlinSnowLoad;  // purlin: snow load S_k, kN/m
-    Unaligned<double> PurlinWindY;     // variant I, input "W_k,z_", added to the vertical load, kN/m
-    Unaligned<double> PurlinWindZ;     // variant I, input "W_k,y_", horizontal (absolute value), kN/m
-    Unaligned<double> PurlinDeadGammaF; // purlin: partial factor γ_f of the dead load
-    std::uint8_t PurlinSelfWeight;     // add the purlin's self-weight automatically
-    std::uint8_t PurlinExtraLoad;      // the purlin carries an additional load
-    Unaligned<double> PurlinExtraDead; // additional permanent load G_k,z, kN/m
-    Unaligned<double> PurlinExtraVariable; // additional variable load Q_k,z, kN/m
-    Unaligned<double> PurlinExtraDeadGammaF; // partial factor γ_f of G_k,z
+    Unaligned<double> PurlinDeadLoad;   // purlin: dead load G_k, kN/m
+    Unaligned<double> PurlinSnowLoad;   // purlin: snow load S_k, kN/m
+    Unaligned<double> PurlinWindY; // variant I, input "W_k,z_", added to the vertical load, kN/m
+    Unaligned<double> PurlinWindZ; // variant I, input "W_k,y_", horizontal (absolute value), kN/m
+    Unaligned<double> PurlinDeadGammaF;          // purlin: partial factor γ_f of the dead load
+    std::uint8_t PurlinSelfWeight;               // add the purlin's self-weight automatically
+    std::uint8_t PurlinExtraLoad;                // the purlin carries an additional load
+    Unaligned<double> PurlinExtraDead;           // additional permanent load G_k,z, kN/m
+    Unaligned<double> PurlinExtraVariable;       // additional variable load Q_k,z, kN/m
+    Unaligned<double> PurlinExtraDeadGammaF;     // partial factor γ_f of G_k,z
     Unaligned<double> PurlinExtraVariableGammaF; // partial factor γ_f of Q_k,z
     Unaligned<double> PurlinSegmentL1; // purlin-load dialog: rafter segment l1 below the purlin, m
     Unaligned<double> PurlinSegmentL2; // purlin-load dialog: rafter segment l2 above the purlin, m
-    Unaligned<std::int32_t> PurlinInsulationRange; // 0 segment l1, 1 segment l2, 2 whole rafter, 3 none
+    Unaligned<std::int32_t>
+        PurlinInsulationRange;              // 0 segment l1, 1 segment l2, 2 whole rafter, 3 none
     Unaligned<std::int16_t> PurlinPosition; // purlin-load dialog: position of the purlin, 0 to 5
-    Unaligned<double> SnowGammaF;      // partial factor γ_f of snow
-    Unaligned<double> GirderLength;    // glued laminated girder: total length l_c, m
-    Unaligned<double> GirderHeight;    // glued laminated girder: height h at the support, cm
-    Unaligned<std::int16_t> GirderType; // girder type 0 to 3
-    std::uint8_t UnlimitedThickness;   // fastener joint: member 1 of unlimited thickness
-    std::uint8_t HipRafterOption;      // bit n (value 1 << (n-1)) set: no roof-plane support on line n (A: 1-3, B: 4-6)
-    Unaligned<double> DeflectionLimit; // > 0 limit in cm; 0, -1 ... -6 select span/150, 200, 250, 300, 350, 400, 500
+    Unaligned<double> SnowGammaF;           // partial factor γ_f of snow
+    Unaligned<double> GirderLength;         // glued laminated girder: total length l_c, m
+    Unaligned<double> GirderHeight;         // glued laminated girder: height h at the support, cm
+    Unaligned<std::int16_t> GirderType;     // girder type 0 to 3
+    std::uint8_t UnlimitedThickness;        // fastener joint: member 1 of unlimited thickness
+    std::uint8_t HipRafterOption; // bit n (value 1 << (n-1)) set: no roof-plane support on line n
+                                  // (A: 1-3, B: 4-6)
+    Unaligned<double> DeflectionLimit;  // > 0 limit in cm; 0, -1 ... -6 select span/150, 200, 250,
+                                        // 300, 350, 400, 500
     Unaligned<std::int32_t> BeamScheme; // static scheme of a beam, 0 to 4
-    Unaligned<double> EffectiveSpan;   // effective span l_eff of a beam, deflection checks and girder, m
-    Unaligned<double> SupportWidth;    // width b of a beam's supports, cm
-    std::uint8_t BeamSelfWeight;       // add the beam's self-weight automatically
-    Unaligned<std::int32_t> BeamVariableDuration; // load-duration class of the variable load, 0 to 4
-    Unaligned<double> BeamDeadLoad;    // beam permanent load g_k, kN/m
-    Unaligned<double> BeamVariableLoad; // beam variable load q_k, kN/m
-    Unaligned<double> BeamDeadGammaF;  // partial factor γ_f of g_k
+    Unaligned<double>
+        EffectiveSpan; // effective span l_eff of a beam, deflection checks and girder, m
+    Unaligned<double> SupportWidth; // width b of a beam's supports, cm
+    std::uint8_t BeamSelfWeight;    // add the beam's self-weight automatically
+    Unaligned<std::int32_t>
+        BeamVariableDuration;             // load-duration class of the variable load, 0 to 4
+    Unaligned<double> BeamDeadLoad;       // beam permanent load g_k, kN/m
+    Unaligned<double> BeamVariableLoad;   // beam variable load q_k, kN/m
+    Unaligned<double> BeamDeadGammaF;     // partial factor γ_f of g_k
     Unaligned<double> BeamVariableGammaF; // partial factor γ_f of q_k
 };
 #pragma pack(pop)
 
 static_assert(sizeof(TParametryObliczen) == 1497);
-static_assert(std::is_trivially_copyable_v<TParametryObliczen> && std::is_standard_layout_v<TParametryObliczen>);
+static_assert(std::is_trivially_copyable_v<TParametryObliczen> &&
+              std::is_standard_layout_v<TParametryObliczen>);
 
 // Element offset, block offset.
 LUMORA_BLOCK_AT(TParametryObliczen, kParamsOffset, Kind, 524, 0);

@@ -5,7 +5,8 @@
 
 #include "model/record/Cp1250.h"
 
-TDllString StrToDllStr(std::string_view utf8) {
+TDllString StrToDllStr(std::string_view utf8)
+{
     TDllString s;
     std::memset(s.Text, ' ', sizeof s.Text);
     const std::string bytes = Utf8ToCp1250(utf8);
@@ -15,7 +16,8 @@ TDllString StrToDllStr(std::string_view utf8) {
     return s;
 }
 
-std::string DllStrToStr(const TDllString& s) {
+std::string DllStrToStr(const TDllString& s)
+{
     const std::int32_t length = s.Length;
     if (length <= 0) return {};
     const std::size_t n = std::min<std::size_t>(std::size_t(length), kDllStringCapacity);

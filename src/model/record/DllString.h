@@ -12,8 +12,8 @@
 
 #pragma pack(push, 1)
 struct TDllString {
-    Unaligned<std::int32_t> Length;    // characters, 0 to 512
-    char Text[512];                    // Windows-1250, the rest blanks
+    Unaligned<std::int32_t> Length; // characters, 0 to 512
+    char Text[512];                 // Windows-1250, the rest blanks
 };
 #pragma pack(pop)
 

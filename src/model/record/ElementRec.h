@@ -16,22 +16,22 @@
 #include "model/record/DllString.h"
 #include "model/record/PrintParams.h"
 #include "model/record/RecordLayout.h"
-#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
 #include "model/record/SubRecords.h"
+#include "model/record/Unaligned.h"
 
 inline constexpr std::size_t kElementRecSize = 24380;
 
 #pragma pack(push, 1)
 struct TElementRec {
-    char VersionTag[4];               // first record: "02.2"
+    char VersionTag[4];                   // first record: "02.2"
     Unaligned<std::int32_t> ElementCount; // first record: number of elements
-    Unaligned<std::int32_t> ActiveIndex; // first record: active element, 0-based
+    Unaligned<std::int32_t> ActiveIndex;  // first record: active element, 0-based
     ShortString<255> Name;
-    ShortString<255> Description;     // lines joined with CR LF
+    ShortString<255> Description; // lines joined with CR LF
     TParametryObliczen Params;
     TDaneDodatkowe Extra;
-    TParametryWydruku PrintParams;    // used in the first record only
+    TParametryWydruku PrintParams; // used in the first record only
     TDaneLacznika Connection;
     TDaneWyboczenia Buckling;
     TDaneDodatkowe2 Extra2;
@@ -40,8 +40,7 @@ struct TElementRec {
 #pragma pack(pop)
 
 static_assert(sizeof(TElementRec) == kElementRecSize);
-static_assert(std::is_trivially_copyable_v<TElementRec> &&
-              std::is_standard_layout_v<TElementRec>);
+static_assert(std::is_trivially_copyable_v<TElementRec> && std::is_standard_layout_v<TElementRec>);
 
 LUMORA_AT(TElementRec, VersionTag, 0);
 LUMORA_AT(TElementRec, ElementCount, 4);

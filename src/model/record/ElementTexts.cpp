@@ -37,57 +37,49 @@ constexpr std::array<std::string_view, 7> kPurlinSupportTexts = {
 };
 
 constexpr std::array<std::string_view, 5> kSpanCountTexts = {
-    "jednoprzęsłowa",
-    "dwuprzęsłowa",
-    "trójprzęsłowa",
-    "czteroprzęsłowa",
-    "pięcioprzęsłowa",
+    "jednoprzęsłowa", "dwuprzęsłowa", "trójprzęsłowa", "czteroprzęsłowa", "pięcioprzęsłowa",
 };
 
-}  // namespace
+} // namespace
 
-bool AssignTableText(const std::string_view* table, std::size_t size, int index,
-                     std::string& text) {
+bool AssignTableText(const std::string_view* table, std::size_t size, int index, std::string& text)
+{
     if (index < 0 || static_cast<std::size_t>(index) >= size) return false;
     text.assign(table[index]);
     return true;
 }
 
-std::string_view KindName(int kind) {
+std::string_view KindName(int kind)
+{
     if (kind < 0 || kind >= kKindCount) return {};
     return kKindNames[static_cast<std::size_t>(kind)];
 }
 
-int KindOfListText(std::string_view text) {
+int KindOfListText(std::string_view text)
+{
     for (int kind = 1; kind < kKindCount; ++kind)
         if (kKindNames[static_cast<std::size_t>(kind)] == text) return kind;
     return 0;
 }
 
-int ListEntryOfKind(int kind) {
+int ListEntryOfKind(int kind)
+{
     const std::string_view name = KindName(kind);
     for (std::size_t i = 0; i < kKindListOrder.size(); ++i)
         if (!name.empty() && KindName(kKindListOrder[i]) == name) return int(i);
     return 0;
 }
 
-void SectionKindText(int kind, std::string& text) {
-    TableText(kSectionKindTexts, kind - 1, text);
-}
+void SectionKindText(int kind, std::string& text) { TableText(kSectionKindTexts, kind - 1, text); }
 
-void FastenerKindText(int kind, std::string& text) {
-    TableText(kFastenerKindTexts, kind, text);
-}
+void FastenerKindText(int kind, std::string& text) { TableText(kFastenerKindTexts, kind, text); }
 
-void PurlinSupportText(int kind, std::string& text) {
-    TableText(kPurlinSupportTexts, kind, text);
-}
+void PurlinSupportText(int kind, std::string& text) { TableText(kPurlinSupportTexts, kind, text); }
 
-void SpanCountText(int index, std::string& text) {
-    TableText(kSpanCountTexts, index, text);
-}
+void SpanCountText(int index, std::string& text) { TableText(kSpanCountTexts, index, text); }
 
-void LoadPositionText(double x, std::string& text) {
+void LoadPositionText(double x, std::string& text)
+{
     // The two outer thresholds differ on purpose: -0.4999995 is the bottom surface,
     // 0.4999995 is no level at all.
     if (x > 0.4999999)

@@ -10,15 +10,15 @@
 
 // The element kind, held in TParametryObliczen::Kind.
 enum TTrybObliczen : std::int32_t {
-    KindSection = 0,         // cross-section design
-    KindBattens = 1,         // roof battens
+    KindSection = 0, // cross-section design
+    KindBattens = 1, // roof battens
     KindRafter = 2,
-    KindHipRafter = 3,       // hip or valley rafter
+    KindHipRafter = 3, // hip or valley rafter
     KindPurlin = 4,
     KindBeam = 5,
-    KindGirder = 6,          // glued laminated girder; no calculation
-    KindReinforcedBeam = 7,  // beam reinforced with steel channels
-    KindFastener = 8,        // dowel-type fastener capacity
+    KindGirder = 6,         // glued laminated girder; no calculation
+    KindReinforcedBeam = 7, // beam reinforced with steel channels
+    KindFastener = 8,       // dowel-type fastener capacity
     KindColumn = 9,
 };
 
@@ -53,11 +53,11 @@ int ListEntryOfKind(int kind);
 
 // Each text operation assigns the text of the value to Text and leaves Text as it was
 // for a value outside its table.
-void SectionKindText(int kind, std::string& text);     // SectionShape, 1 to 10
-void FastenerKindText(int kind, std::string& text);    // FastenerKind, 0 to 6
-void PurlinSupportText(int kind, std::string& text);   // PurlinType, 0 to 6
-void SpanCountText(int index, std::string& text);      // 0 for one span, to 4
-void LoadPositionText(double x, std::string& text);    // LoadLevel
+void SectionKindText(int kind, std::string& text);   // SectionShape, 1 to 10
+void FastenerKindText(int kind, std::string& text);  // FastenerKind, 0 to 6
+void PurlinSupportText(int kind, std::string& text); // PurlinType, 0 to 6
+void SpanCountText(int index, std::string& text);    // 0 for one span, to 4
+void LoadPositionText(double x, std::string& text);  // LoadLevel
 
 // Input lists.
 // Section shapes; the shape is the list index plus one.
@@ -107,15 +107,13 @@ inline constexpr std::array<std::string_view, 12> kCheckKindNames = {
 };
 
 inline constexpr std::array<std::string_view, 5> kInsulationRangeNames = {
-    "na całej krokwi bez wspornika",
-    "na środkowym odcinku krokwi",
-    "na górnym odcinku krokwi",
-    "na całej krokwi",
+    "na całej krokwi bez wspornika",  "na środkowym odcinku krokwi",
+    "na górnym odcinku krokwi",       "na całej krokwi",
     "zdefiniowany przez użytkownika",
 };
 
-inline constexpr std::array<std::string_view, 3> kServiceClassNames = {
-    "klasa 1", "klasa 2", "klasa 3"};
+inline constexpr std::array<std::string_view, 3> kServiceClassNames = {"klasa 1", "klasa 2",
+                                                                       "klasa 3"};
 
 inline constexpr std::array<std::string_view, 5> kLoadDurationNames = {
     "stałe", "długotrwałe", "średniotrwałe", "krótkotrwałe", "chwilowe"};
@@ -141,14 +139,14 @@ inline constexpr std::array<std::string_view, 4> kJointTypeNames = {
     "Łącznik obciążony osiowo w złączu stal-drewno",
 };
 
-inline constexpr std::array<std::string_view, 7> kBoltClassNames = {
-    "3.6", "4.6", "4.8", "5.6", "5.8", "6.6", "6.8"};
+inline constexpr std::array<std::string_view, 7> kBoltClassNames = {"3.6", "4.6", "4.8", "5.6",
+                                                                    "5.8", "6.6", "6.8"};
 
 // Assigns table[index] to Text when index is inside the table; returns whether it did.
-bool AssignTableText(const std::string_view* table, std::size_t size, int index,
-                     std::string& text);
+bool AssignTableText(const std::string_view* table, std::size_t size, int index, std::string& text);
 
 template <std::size_t N>
-bool TableText(const std::array<std::string_view, N>& table, int index, std::string& text) {
+bool TableText(const std::array<std::string_view, N>& table, int index, std::string& text)
+{
     return AssignTableText(table.data(), N, index, text);
 }

@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "model/record/RecordLayout.h"
-#include "model/record/Unaligned.h"
 #include "model/record/ShortString.h"
+#include "model/record/Unaligned.h"
 
 // Where the block lies in the element record.
 inline constexpr std::size_t kPrintParamsOffset = 19063;
@@ -34,7 +34,7 @@ struct TParametryWydruku {
     ShortString<255> Title;
     ShortString<255> Object;
     ShortString<255> ProjectNumber;
-    std::uint8_t CommentPlacement;     // 0 not printed, 1 before the note, 2 after it
+    std::uint8_t CommentPlacement; // 0 not printed, 1 before the note, 2 after it
     TDrawingLayout Layout;
     // Print option flag n (1-based) is Flags[n - 1]: 1 data, 2 results, 3 drawing,
     // 4 all elements, 5 active element only, 6 element names; 7 to 20 unused.

@@ -19,18 +19,18 @@
 #include "model/record/ElementRec.h"
 
 enum class TFieldType : std::uint8_t {
-    U8,    // std::uint8_t: codes and flags
-    I16,   // Unaligned<std::int16_t>
-    I32,   // Unaligned<std::int32_t>
-    F32,   // Unaligned<float>
-    F64,   // Unaligned<double>
-    Text,  // ShortString<N>: a length byte and N bytes of Windows-1250 text
+    U8,   // std::uint8_t: codes and flags
+    I16,  // Unaligned<std::int16_t>
+    I32,  // Unaligned<std::int32_t>
+    F32,  // Unaligned<float>
+    F64,  // Unaligned<double>
+    Text, // ShortString<N>: a length byte and N bytes of Windows-1250 text
 };
 
 struct TRecordField {
-    std::string_view Name;  // "Params.Width": the block and the field as declared
-    std::size_t Offset;     // in TElementRec
-    std::size_t Size;       // bytes
+    std::string_view Name; // "Params.Width": the block and the field as declared
+    std::size_t Offset;    // in TElementRec
+    std::size_t Size;      // bytes
     TFieldType Type;
     // Numbers: the plausible span in the field's unit; codes: the valid codes; flags: 0
     // and 1. Text: 0 and the capacity in characters.

@@ -11,11 +11,11 @@ static_assert(std::endian::native == std::endian::little,
 static_assert(sizeof(float) == 4 && sizeof(double) == 8);
 
 // Offset of a field inside a record.
-#define LUMORA_AT(Type, Field, Offset) \
+#define LUMORA_AT(Type, Field, Offset)                                                             \
     static_assert(offsetof(Type, Field) == (Offset), #Type "::" #Field " offset")
 
 // Offset of a field of a block, inside the block and inside the element record.
-#define LUMORA_BLOCK_AT(Type, BlockOffset, Field, ElementOffset, Offset)        \
-    static_assert(offsetof(Type, Field) == (Offset) &&                          \
-                      (BlockOffset) + (Offset) == (ElementOffset),              \
+#define LUMORA_BLOCK_AT(Type, BlockOffset, Field, ElementOffset, Offset)                           \
+    static_assert(offsetof(Type, Field) == (Offset) &&                                             \
+                      (BlockOffset) + (Offset) == (ElementOffset),                                 \
                   #Type "::" #Field " offset")

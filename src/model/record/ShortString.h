@@ -29,7 +29,8 @@ struct ShortString {
     std::string_view Raw() const { return std::string_view(Chars, Length()); }
 
     // Stores Windows-1250 bytes, cut at N. The bytes past the new length stay as held.
-    void SetRaw(std::string_view cp1250) {
+    void SetRaw(std::string_view cp1250)
+    {
         const std::size_t n = std::min(cp1250.size(), N);
         if (n > 0) std::memmove(Chars, cp1250.data(), n);
         Len = static_cast<std::uint8_t>(n);

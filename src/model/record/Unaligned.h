@@ -14,7 +14,8 @@ struct Unaligned {
 
     unsigned char Bytes[sizeof(T)];
 
-    T Get() const {
+    T Get() const
+    {
         T v;
         std::memcpy(&v, Bytes, sizeof v);
         return v;
@@ -22,7 +23,8 @@ struct Unaligned {
     void Set(T v) { std::memcpy(Bytes, &v, sizeof v); }
 
     operator T() const { return Get(); }
-    Unaligned& operator=(T v) {
+    Unaligned& operator=(T v)
+    {
         Set(v);
         return *this;
     }
@@ -32,12 +34,14 @@ struct Unaligned {
     Unaligned& operator/=(T v) { return *this = T(Get() / v); }
     Unaligned& operator++() { return *this = T(Get() + 1); }
     Unaligned& operator--() { return *this = T(Get() - 1); }
-    T operator++(int) {
+    T operator++(int)
+    {
         const T old = Get();
         *this = T(old + 1);
         return old;
     }
-    T operator--(int) {
+    T operator--(int)
+    {
         const T old = Get();
         *this = T(old - 1);
         return old;

@@ -7,27 +7,29 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
 #include <utility>
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;  // as the system's own limit on a path
+constexpr int kMaxLinkHops = 40; // as the system's own limit on a path
 constexpr std::size_t kMaxNameBytes = 255;
 const std::string kTempSuffix = ".lumora-tmp";
 
-std::string FolderOf(const std::string& Path) {
+std::string FolderOf(const std::string& Path)
+{
     const std::size_t slash = Path.rfind('/');
     return slash == std::string::npos ? std::string() : Path.substr(0, slash + 1);
 }
 
-std::string NameOf(const std::string& Path) {
+std::string NameOf(const std::string& Path)
+{
     const std::size_t slash = Path.rfind('/');
     return slash == std::string::npos ? Path : Path.substr(slash + 1);
 }
 
 // Path with its symbolic links followed to the file they lead to, which need not exist.
-bool FollowLinks(const std::string& Path, std::string& Out, int& Errno) {
+bool FollowLinks(const std::string& Path, std::string& Out, int& Errno)
+{
     std::string p = Path;
     for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
         struct stat st {};
@@ -36,7 +38,7 @@ bool FollowLinks(const std::string& Path, std::string& Out, int& Errno) {
                 Errno = errno;
                 return false;
             }
-            Out = p;  // a new file, or the missing file a link leads to
+            Out = p; // a new file, or the missing file a link leads to
             return true;
         }
         if (!S_ISLNK(st.st_mode)) {
@@ -54,7 +56,7 @@ bool FollowLinks(const std::string& Path, std::string& Out, int& Errno) {
                 link.resize(static_cast<std::size_t>(n));
                 break;
             }
-            link.resize(link.size() * 2);  // the link changed meanwhile
+            link.resize(link.size() * 2); // the link changed meanwhile
         }
         if (link.empty()) {
             Errno = ENOENT;
@@ -66,22 +68,25 @@ bool FollowLinks(const std::string& Path, std::string& Out, int& Errno) {
     return false;
 }
 
-bool SameFile(const struct stat& St, dev_t Dev, ino_t Ino) {
+bool SameFile(const struct stat& St, dev_t Dev, ino_t Ino)
+{
     return St.st_dev == Dev && St.st_ino == Ino;
 }
 
 // Removes what a save killed before its rename left at Temp. False when another save holds
 // it (Busy) or it cannot be removed.
-bool RemoveLeftover(const std::string& Temp, bool& Busy, int& Errno) {
+bool RemoveLeftover(const std::string& Temp, bool& Busy, int& Errno)
+{
     struct stat st {};
     if (::lstat(Temp.c_str(), &st) != 0) {
         Errno = errno;
-        return errno == ENOENT;  // gone meanwhile
+        return errno == ENOENT; // gone meanwhile
     }
     if (S_ISREG(st.st_mode)) {
         // A save under way holds a lock on its temporary file; a killed one held none.
         int fd = ::open(Temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0) fd = ::open(Temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            fd = ::open(Temp.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd >= 0) {
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
                 ::close(fd);
@@ -104,15 +109,17 @@ bool RemoveLeftover(const std::string& Temp, bool& Busy, int& Errno) {
     return false;
 }
 
-std::uint64_t Fnv1a(const std::string& s) {
+std::uint64_t Fnv1a(const std::string& s)
+{
     std::uint64_t h = 14695981039346656037ull;
     for (const unsigned char c : s) h = (h ^ c) * 1099511628211ull;
     return h;
 }
 
-}  // namespace
+} // namespace
 
-std::string AtomicFileTempPath(const std::string& Target) {
+std::string AtomicFileTempPath(const std::string& Target)
+{
     std::string name = NameOf(Target);
     if (1 + name.size() + kTempSuffix.size() > kMaxNameBytes) {
         char hash[24];
@@ -126,7 +133,8 @@ AtomicFileWriter::AtomicFileWriter(std::string FileName) : target_(std::move(Fil
 
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
-bool AtomicFileWriter::Open() {
+bool AtomicFileWriter::Open()
+{
     if (fd_ >= 0 || error_ || !temp_.empty()) return false;
     int err = 0;
     if (!FollowLinks(target_, path_, err)) {
@@ -134,7 +142,7 @@ bool AtomicFileWriter::Open() {
         return false;
     }
     bool keepMode = false;
-    mode_t mode = 0666;  // less the user's umask, as any file the user saves
+    mode_t mode = 0666; // less the user's umask, as any file the user saves
     struct stat old {};
     if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         // The read-only attribute binds everyone, the owner and root too.
@@ -167,7 +175,7 @@ bool AtomicFileWriter::Open() {
         }
     }
     if (fd < 0) {
-        error_ = EEXIST;  // something keeps taking its place
+        error_ = EEXIST; // something keeps taking its place
         return false;
     }
     struct stat made {};
@@ -178,7 +186,7 @@ bool AtomicFileWriter::Open() {
         error_ = EBUSY;
         return false;
     }
-    if (keepMode && (made.st_mode & 0777) != mode) ::fchmod(fd, mode);  // not narrowed by the umask
+    if (keepMode && (made.st_mode & 0777) != mode) ::fchmod(fd, mode); // not narrowed by the umask
     fd_ = fd;
     temp_ = temp;
     dev_ = made.st_dev;
@@ -186,7 +194,8 @@ bool AtomicFileWriter::Open() {
     return true;
 }
 
-bool AtomicFileWriter::Write(const void* Data, std::size_t Size) {
+bool AtomicFileWriter::Write(const void* Data, std::size_t Size)
+{
     if (fd_ < 0 || error_) return false;
     const char* p = static_cast<const char*>(Data);
     while (Size > 0) {
@@ -206,7 +215,8 @@ bool AtomicFileWriter::Write(const void* Data, std::size_t Size) {
     return true;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Commit()
+{
     if (fd_ < 0 || error_) return false;
     if (::fsync(fd_) != 0) {
         error_ = errno;
@@ -228,10 +238,11 @@ bool AtomicFileWriter::Commit() {
     temp_.clear();
     const int fd = fd_;
     fd_ = -1;
-    ::close(fd);  // the data are on the disk already (fsync)
+    ::close(fd); // the data are on the disk already (fsync)
     // The rename itself reaches the disk with its folder.
     const std::string folder = FolderOf(path_);
-    const int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -239,18 +250,21 @@ bool AtomicFileWriter::Commit() {
     return true;
 }
 
-std::string AtomicFileWriter::Reason() const {
+std::string AtomicFileWriter::Reason() const
+{
     if (readOnly_) return "Plik jest tylko do odczytu.";
     if (busy_) return "Ten plik zapisuje właśnie inny program.";
     return WriteErrorReason(error_);
 }
 
-bool AtomicFileWriter::OwnsTemp() const {
+bool AtomicFileWriter::OwnsTemp() const
+{
     struct stat st {};
     return !temp_.empty() && ::lstat(temp_.c_str(), &st) == 0 && SameFile(st, dev_, ino_);
 }
 
-void AtomicFileWriter::Discard() {
+void AtomicFileWriter::Discard()
+{
     if (fd_ >= 0) {
         // Only our own file: another save may have put its own in the place.
         if (OwnsTemp()) ::unlink(temp_.c_str());
@@ -260,17 +274,24 @@ void AtomicFileWriter::Discard() {
     temp_.clear();
 }
 
-std::string WriteErrorReason(int Errno) {
+std::string WriteErrorReason(int Errno)
+{
     switch (Errno) {
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return "Brak miejsca na dysku.";
+    case EDQUOT:
+        return "Brak miejsca na dysku.";
     case EACCES:
-    case EPERM: return "Brak uprawnień do zapisu w tym folderze.";
-    case EROFS: return "Dysk jest tylko do odczytu.";
+    case EPERM:
+        return "Brak uprawnień do zapisu w tym folderze.";
+    case EROFS:
+        return "Dysk jest tylko do odczytu.";
     case ENOENT:
-    case ENOTDIR: return "Folder nie istnieje.";
-    case ELOOP: return "Dowiązania symboliczne tworzą pętlę.";
-    default: return "";
+    case ENOTDIR:
+        return "Folder nie istnieje.";
+    case ELOOP:
+        return "Dowiązania symboliczne tworzą pętlę.";
+    default:
+        return "";
     }
 }

@@ -15,10 +15,9 @@
 // same file at that moment fails instead of taking it over. It has the target's
 // permissions from its creation on (0666 less the umask for a new file).
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <string>
+#include <sys/types.h>
 
 class AtomicFileWriter {
 public:

@@ -4,7 +4,8 @@ FakeMessageBox::FakeMessageBox() : previous_(InstallMessageBox(this)) {}
 
 FakeMessageBox::~FakeMessageBox() { InstallMessageBox(previous_); }
 
-int FakeMessageBox::Show(const MessageRequest& Request) {
+int FakeMessageBox::Show(const MessageRequest& Request)
+{
     requests_.push_back(Request);
     if (!answers_.empty()) {
         const int answer = answers_.front();
@@ -12,9 +13,7 @@ int FakeMessageBox::Show(const MessageRequest& Request) {
         return answer;
     }
     const unsigned buttons = EffectiveButtons(Request.Buttons);
-    if (buttons & mbCancel)
-        return mrCancel;
-    if (buttons & mbNo)
-        return mrNo;
+    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbNo) return mrNo;
     return mrOk;
 }

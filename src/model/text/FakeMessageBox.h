@@ -11,11 +11,11 @@
 // request's buttons. An answer that no shown button gives reaches the caller as mrCancel,
 // like a window closed without a button.
 
-#include "model/text/MessageBox.h"
-
 #include <cstddef>
 #include <deque>
 #include <vector>
+
+#include "model/text/MessageBox.h"
 
 class FakeMessageBox final : public MessageBox {
 public:

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
-void SetPointD(TPointD& P, double X, double Y) {
+void SetPointD(TPointD& P, double X, double Y)
+{
     P.X = X;
     P.Y = Y;
 }
 
-void RotatePointD(const TPointD& Centre, const TPointD& P, TPointD& Q, double Angle) {
+void RotatePointD(const TPointD& Centre, const TPointD& P, TPointD& Q, double Angle)
+{
     const double c = std::cos(Angle), s = std::sin(Angle);
     const double dx = P.X - Centre.X, dy = P.Y - Centre.Y;
     const double x = Centre.X + c * dx + s * dy;
@@ -18,7 +20,8 @@ void RotatePointD(const TPointD& Centre, const TPointD& P, TPointD& Q, double An
     Q.Y = y;
 }
 
-bool PointNearLine(TPoint P, TPoint B, TPoint A, int Tol) {
+bool PointNearLine(TPoint P, TPoint B, TPoint A, int Tol)
+{
     if (A.X == B.X) {
         return std::abs(B.X - P.X) <= Tol && P.Y >= std::min(A.Y, B.Y) && P.Y <= std::max(A.Y, B.Y);
     }

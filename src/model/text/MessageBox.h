@@ -23,8 +23,8 @@ constexpr unsigned mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8, mbAbort = 16, mb
 constexpr unsigned mbYesNo = mbYes | mbNo;
 constexpr unsigned mbYesNoCancel = mbYes | mbNo | mbCancel;
 
-constexpr int mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
-              mrNo = 7, mrAll = 8;
+constexpr int mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+              mrAll = 8;
 
 struct MessageButton {
     unsigned Bit;

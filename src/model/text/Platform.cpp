@@ -1,17 +1,18 @@
 #include "model/text/Platform.h"
 
-#include "model/record/Cp1250.h"
-
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "model/record/Cp1250.h"
+
 #ifndef LUMORA_VERSION
 #error "LUMORA_VERSION must be defined by the build"
 #endif
 
-std::string FileNameNoExt(const std::string& FileName) {
+std::string FileNameNoExt(const std::string& FileName)
+{
     const auto slash = FileName.find_last_of('/');
     const std::string name = slash == std::string::npos ? FileName : FileName.substr(slash + 1);
     // Drop four characters, not four bytes: the name is UTF-8.
@@ -22,23 +23,22 @@ std::string FileNameNoExt(const std::string& FileName) {
         starts.push_back(pos);
         NextUtf8(name, pos, cp);
     }
-    if (starts.size() <= 4)
-        return std::string();
+    if (starts.size() <= 4) return std::string();
     return name.substr(0, starts[starts.size() - 4]);
 }
 
-std::string GetTempDir() {
+std::string GetTempDir()
+{
     std::error_code ec;
     std::string dir = std::filesystem::temp_directory_path(ec).string();
-    if (ec || dir.empty())
-        dir = "/tmp";
-    if (dir.back() != '/')
-        dir += '/';
+    if (ec || dir.empty()) dir = "/tmp";
+    if (dir.back() != '/') dir += '/';
     return dir;
 }
 
 void GetExeVersion(std::uint16_t& Major, std::uint16_t& Minor, std::uint16_t& Release,
-                   std::uint16_t& Build) {
+                   std::uint16_t& Build)
+{
     std::uint16_t parts[4] = {0, 0, 0, 0};
     const std::string_view version = LUMORA_VERSION;
     std::size_t part = 0;
@@ -58,7 +58,8 @@ void GetExeVersion(std::uint16_t& Major, std::uint16_t& Minor, std::uint16_t& Re
 }
 
 std::string FormatVersionText(std::uint16_t Major, std::uint16_t Minor, std::uint16_t Release,
-                              std::uint16_t Build, bool Short) {
+                              std::uint16_t Build, bool Short)
+{
     std::string text = std::to_string(Major);
     text += '.';
     text += std::to_string(Minor);
@@ -71,7 +72,8 @@ std::string FormatVersionText(std::uint16_t Major, std::uint16_t Minor, std::uin
     return text;
 }
 
-std::string GetVersionText(bool Short) {
+std::string GetVersionText(bool Short)
+{
     std::uint16_t major = 0, minor = 0, release = 0, build = 0;
     GetExeVersion(major, minor, release, build);
     return FormatVersionText(major, minor, release, build, Short);

@@ -15,6 +15,6 @@ void SplitAtDoubleAt2(std::string S, std::string& Head, std::string& Tail);
 void SplitAtCRLF(std::string S, std::string& Head, std::string& Tail); // first CR LF pair
 void SplitAtTab(std::string S, std::string& Head, std::string& Tail);  // first TAB
 void SplitAtChar(std::string S, char C, std::string& Head, std::string& Tail);
-void SplitAtAt(std::string S, std::string& Head, std::string& Tail);   // first "@"
+void SplitAtAt(std::string S, std::string& Head, std::string& Tail); // first "@"
 // First occurrence of Sep; an empty Sep splits nothing.
 void SplitAtStr(std::string S, const std::string& Sep, std::string& Head, std::string& Tail);

@@ -1,34 +1,34 @@
 #include "model/text/TextFile.h"
 
-#include "model/text/AtomicFile.h"
-
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "model/record/Cp1250.h"
+#include "model/text/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-bool IsValidUtf8(const std::string& s) {
+bool IsValidUtf8(const std::string& s)
+{
     std::size_t pos = 0;
     char32_t cp = 0;
     while (pos < s.size()) {
         const std::size_t start = pos;
         NextUtf8(s, pos, cp);
-        if (cp == 0xFFFD && pos - start == 1) return false;  // invalid byte, not a real U+FFFD
+        if (cp == 0xFFFD && pos - start == 1) return false; // invalid byte, not a real U+FFFD
     }
     return true;
 }
 
 // A regular file within the cap; otherwise false with the reason.
-bool Acceptable(const struct stat& St, std::uint64_t MaxBytes, std::string& Error) {
+bool Acceptable(const struct stat& St, std::uint64_t MaxBytes, std::string& Error)
+{
     if (S_ISDIR(St.st_mode)) {
         Error = "to jest folder, nie plik";
         return false;
@@ -44,20 +44,23 @@ bool Acceptable(const struct stat& St, std::uint64_t MaxBytes, std::string& Erro
     return true;
 }
 
-}  // namespace
+} // namespace
 
-std::string DecodeTextFileBytes(const std::string& Bytes) {
+std::string DecodeTextFileBytes(const std::string& Bytes)
+{
     static const std::string bom = "\xEF\xBB\xBF";
     if (Bytes.compare(0, bom.size(), bom) == 0) return Bytes.substr(bom.size());
     if (IsValidUtf8(Bytes)) return Bytes;
     return Cp1250ToUtf8(Bytes);
 }
 
-RegularFileReader::~RegularFileReader() {
+RegularFileReader::~RegularFileReader()
+{
     if (fd_ >= 0) ::close(fd_);
 }
 
-bool RegularFileReader::Open(const std::string& Path, std::uint64_t MaxBytes) {
+bool RegularFileReader::Open(const std::string& Path, std::uint64_t MaxBytes)
+{
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     size_ = 0;
@@ -88,13 +91,14 @@ bool RegularFileReader::Open(const std::string& Path, std::uint64_t MaxBytes) {
     return true;
 }
 
-bool RegularFileReader::ReadAt(std::uint64_t Offset, void* Data, std::size_t Size) {
+bool RegularFileReader::ReadAt(std::uint64_t Offset, void* Data, std::size_t Size)
+{
     if (fd_ < 0 || Offset > size_ || Size > size_ - Offset) return false;
     char* p = static_cast<char*>(Data);
     while (Size > 0) {
         const ssize_t n = ::pread(fd_, p, Size, static_cast<off_t>(Offset));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;  // a read error, or the file was cut short meanwhile
+        if (n <= 0) return false; // a read error, or the file was cut short meanwhile
         p += n;
         Offset += static_cast<std::uint64_t>(n);
         Size -= static_cast<std::size_t>(n);
@@ -103,7 +107,8 @@ bool RegularFileReader::ReadAt(std::uint64_t Offset, void* Data, std::size_t Siz
 }
 
 bool ReadRegularFile(const std::string& Path, std::uint64_t MaxBytes, std::string& Bytes,
-                     bool& Missing, std::string& Error) {
+                     bool& Missing, std::string& Error)
+{
     RegularFileReader f;
     Missing = false;
     if (!f.Open(Path, MaxBytes)) {
@@ -121,7 +126,8 @@ bool ReadRegularFile(const std::string& Path, std::uint64_t MaxBytes, std::strin
 }
 
 bool ReadTextFileLines(const std::string& Path, std::vector<std::string>& Lines, bool& Missing,
-                       std::string& Error, std::uint64_t MaxBytes) {
+                       std::string& Error, std::uint64_t MaxBytes)
+{
     std::string bytes;
     if (!ReadRegularFile(Path, MaxBytes, bytes, Missing, Error)) return false;
     const std::string text = DecodeTextFileBytes(bytes);
@@ -140,13 +146,15 @@ bool ReadTextFileLines(const std::string& Path, std::vector<std::string>& Lines,
 }
 
 bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, std::string& Error,
-                         std::uint64_t MaxBytes) {
+                         std::uint64_t MaxBytes)
+{
     std::error_code ec;
     const fs::path target(Path);
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);
         if (ec) {
-            Error = "nie można utworzyć folderu " + target.parent_path().string() + ": " + ec.message();
+            Error =
+                "nie można utworzyć folderu " + target.parent_path().string() + ": " + ec.message();
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/text/MessageBox.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
@@ -20,7 +21,8 @@ struct Example {
     void (*Adjust)(TElementRec&);
 };
 
-TElementRec Make(const SettingsStore& Settings, const Example& Ex) {
+TElementRec Make(const SettingsStore& Settings, const Example& Ex)
+{
     TElementRec e{};
     SetElementDefaults(Settings, e);
     e.Params.Kind = Ex.Kind;
@@ -31,7 +33,8 @@ TElementRec Make(const SettingsStore& Settings, const Example& Ex) {
 }
 
 bool Write(const std::string& File, const char* Title, const std::vector<std::string>& Comments,
-           const std::vector<Example>& List) {
+           const std::vector<Example>& List)
+{
     MemorySettingsStore settings;
     TTarnList elements;
     for (const Example& ex : List) elements.push_back(Make(settings, ex));
@@ -44,7 +47,8 @@ bool Write(const std::string& File, const char* Title, const std::vector<std::st
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: generate_examples <data folder>\n");
         return 2;
@@ -76,7 +80,8 @@ int main(int argc, char** argv) {
     };
     const bool ok =
         Write(dir + "Przykład 1.tmbd", "Więźba dachowa",
-              {"Przykładowy projekt więźby dachowej.", "Wartości obciążeń są przykładowe."}, roof) &&
+              {"Przykładowy projekt więźby dachowej.", "Wartości obciążeń są przykładowe."},
+              roof) &&
         Write(dir + "Przykład 2.tmbd", "Strop drewniany",
               {"Przykładowy projekt stropu drewnianego."}, floor);
     return ok ? 0 : 1;

@@ -5,17 +5,20 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "report/ui/ReroraLibrary.h"
+
+#include "project/Settings.h"
+
 #include "platform/QtText.h"
 #include "platform/SlotGuard.h"
-#include "project/Settings.h"
-#include "report/ui/ReroraLibrary.h"
 
 namespace {
 const char* const kIdleLine = "Podgląd toku obliczeń....";
 }
 
 TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWidget* Parent)
-    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), settings_(Settings), fonts_(Fonts) {
+    : QWidget(Parent, Qt::Tool | Qt::WindowStaysOnTopHint), settings_(Settings), fonts_(Fonts)
+{
     setObjectName(QStringLiteral("CalculateSts"));
     setWindowTitle(QStringLiteral("Podgląd toku obliczeń"));
     memo_ = new QPlainTextEdit(this);
@@ -23,7 +26,7 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWid
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette pal = memo_->palette();
-    pal.setColor(QPalette::Base, pal.color(QPalette::Button));  // the button-face colour
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button)); // the button-face colour
     memo_->setPalette(pal);
     memo_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo_, &QWidget::customContextMenuRequested, this,
@@ -38,16 +41,18 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWid
     SetIdle();
 }
 
-void TCalculateSts::ApplyTraceFont() {
+void TCalculateSts::ApplyTraceFont()
+{
     std::string name;
     int size = 0;
     ReadTraceFont(settings_, name, size);
     QFont f(ToQt(name));
-    f.setPointSize(std::max(1, size / 2));  // stored in half points
+    f.setPointSize(std::max(1, size / 2)); // stored in half points
     memo_->setFont(f);
 }
 
-void TCalculateSts::ShowLines() {
+void TCalculateSts::ShowLines()
+{
     QString text;
     for (const std::string& l : lines_.Lines()) {
         text += ToQt(l);
@@ -57,14 +62,17 @@ void TCalculateSts::ShowLines() {
     memo_->setPlainText(text);
 }
 
-void TCalculateSts::SetIdle() {
+void TCalculateSts::SetIdle()
+{
     lines_.Clear();
     lines_.Add(kIdleLine);
     ShowLines();
 }
 
-void TCalculateSts::SetButtons(bool FoldedNow) {
-    Qt::WindowFlags f = windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
+void TCalculateSts::SetButtons(bool FoldedNow)
+{
+    Qt::WindowFlags f =
+        windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     f |= Qt::WindowSystemMenuHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
          Qt::WindowCloseButtonHint;
     f |= FoldedNow ? Qt::WindowMaximizeButtonHint : Qt::WindowMinimizeButtonHint;
@@ -73,7 +81,8 @@ void TCalculateSts::SetButtons(bool FoldedNow) {
     if (visible) show();
 }
 
-void TCalculateSts::Fold() {
+void TCalculateSts::Fold()
+{
     if (folded_) return;
     resizing_ = true;
     folded_ = true;
@@ -84,7 +93,8 @@ void TCalculateSts::Fold() {
     resizing_ = false;
 }
 
-void TCalculateSts::Unfold() {
+void TCalculateSts::Unfold()
+{
     if (!folded_) return;
     resizing_ = true;
     folded_ = false;
@@ -94,7 +104,8 @@ void TCalculateSts::Unfold() {
     resizing_ = false;
 }
 
-void TCalculateSts::changeEvent(QEvent* Event) {
+void TCalculateSts::changeEvent(QEvent* Event)
+{
     QWidget::changeEvent(Event);
     if (Event->type() != QEvent::WindowStateChange) return;
     // Minimising folds the window to its title bar and maximising unfolds it; neither
@@ -108,12 +119,14 @@ void TCalculateSts::changeEvent(QEvent* Event) {
     }
 }
 
-void TCalculateSts::resizeEvent(QResizeEvent* Event) {
+void TCalculateSts::resizeEvent(QResizeEvent* Event)
+{
     QWidget::resizeEvent(Event);
     if (!resizing_ && !folded_) expandedHeight_ = height();
 }
 
-void TCalculateSts::ShowMenu(const QPoint& At) {
+void TCalculateSts::ShowMenu(const QPoint& At)
+{
     QMenu menu(this);
     QAction* copy = menu.addAction(QStringLiteral("Kopiuj"));
     copy->setEnabled(memo_->textCursor().hasSelection());

@@ -14,7 +14,8 @@ class TCalculateSts : public QWidget {
     Q_OBJECT
 public:
     // Fonts: the dialog library's font dialog ("Czcionka" is disabled without one).
-    TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts = nullptr, QWidget* Parent = nullptr);
+    TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts = nullptr,
+                  QWidget* Parent = nullptr);
 
     // The lines the calculations write into.
     CalcTrace& Lines() { return lines_; }
@@ -49,5 +50,5 @@ private:
     QPlainTextEdit* memo_;
     int expandedHeight_ = 0;
     bool folded_ = false;
-    bool resizing_ = false;  // our own folding: the expanded height stays
+    bool resizing_ = false; // our own folding: the expanded height stays
 };

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "model/text/MessageBox.h"
+
 #include "platform/QtText.h"
 
 namespace {
@@ -14,12 +15,14 @@ namespace {
 std::string g_folder;
 QPointer<QTextBrowser> g_window;
 
-bool Exists(const std::string& Path) {
+bool Exists(const std::string& Path)
+{
     const QFileInfo fi(ToQt(Path));
     return fi.isFile() && fi.isReadable();
 }
 
-bool ShowPage(const std::string& Path) {
+bool ShowPage(const std::string& Path)
+{
     QTextBrowser* w = HelpWindow();
     w->setSource(QUrl::fromLocalFile(ToQt(Path)));
     w->show();
@@ -29,14 +32,16 @@ bool ShowPage(const std::string& Path) {
 
 } // namespace
 
-void SetHelpFolder(const std::string& Folder) {
+void SetHelpFolder(const std::string& Folder)
+{
     g_folder = Folder;
     if (!g_folder.empty() && g_folder.back() != '/') g_folder += '/';
 }
 
 const std::string& HelpFolder() { return g_folder; }
 
-std::string HelpTopicFile(const std::string& TopicId) {
+std::string HelpTopicFile(const std::string& TopicId)
+{
     // A topic is a bare name: anything that could leave the folder is no topic.
     if (TopicId.empty() || TopicId.find_first_of("/\\") != std::string::npos ||
         TopicId.find("..") != std::string::npos)
@@ -45,7 +50,8 @@ std::string HelpTopicFile(const std::string& TopicId) {
     return Exists(path) ? path : std::string();
 }
 
-QTextBrowser* HelpWindow() {
+QTextBrowser* HelpWindow()
+{
     if (!g_window) {
         g_window = new QTextBrowser;
         // Freed with the application, as every other window of the run is.
@@ -59,7 +65,8 @@ QTextBrowser* HelpWindow() {
     return g_window;
 }
 
-bool ShowHelpTopic(QWidget*, const std::string& TopicId) {
+bool ShowHelpTopic(QWidget*, const std::string& TopicId)
+{
     std::string page = HelpTopicFile(TopicId);
     if (page.empty()) page = HelpTopicFile("index");
     if (page.empty()) {

@@ -2,8 +2,9 @@
 // Help topics: HTML pages shipped in the program folder ("help/<topic>.htm"), shown in the
 // program's help window. A topic without its page falls back to the contents page.
 
-#include <QString>
 #include <string>
+
+#include <QString>
 
 class QWidget;
 class QTextBrowser;

@@ -2,12 +2,14 @@
 // The drawing of one element in the note: the metafile form of its kind at the size of
 // its drawing-size pair (reinforced beam always 6 x 5 cm, glued girder none).
 
+#include "model/record/ElementRec.h"
+
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/Picture.h"
 #include "drawing/kinds/ElementDrawings.h"
-#include "model/record/ElementRec.h"
 
 // The drawing options of the main window's drawing context menu (their colours are
 // replaced by the note's).

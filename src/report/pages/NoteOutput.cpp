@@ -11,15 +11,17 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
-#include "drawing/QPainterCanvas.h"
-#include "drawing/RtfPicture.h"
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/Rtf.h"
 #include "report/WynikiLines.h"
 
+#include "drawing/QPainterCanvas.h"
+#include "drawing/RtfPicture.h"
+
 bool PaintNotePages(QPainter& Painter, QPagedPaintDevice& Device, const TPrintPages& Pages,
-                    const std::function<bool()>& Aborted) {
+                    const std::function<bool()>& Aborted)
+{
     for (std::size_t i = 0; i < Pages.size(); ++i) {
         if (Aborted && Aborted()) return true;
         if (i > 0 && !Device.newPage()) return false;
@@ -31,7 +33,8 @@ bool PaintNotePages(QPainter& Painter, QPagedPaintDevice& Device, const TPrintPa
 }
 
 bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QString& FileName,
-                  const QString& Title, QString& Error) {
+                  const QString& Title, QString& Error)
+{
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
         Error = file.errorString();
@@ -43,9 +46,9 @@ bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QStr
         writer.setResolution(std::max(1, M.DpiX));
         writer.setTitle(Title);
         writer.setCreator(QStringLiteral("Lumora"));
-        writer.setPageLayout(QPageLayout(
-            QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
-            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter painter;
         if (!painter.begin(&writer)) {
             Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
@@ -73,7 +76,9 @@ namespace {
 class RtfNote {
 public:
     RtfNote(const TNoteInput& In, const TCommonWordParams& W, const TCommonColors& C)
-        : in_(In), word_(W), colors_(C) {}
+        : in_(In), word_(W), colors_(C)
+    {
+    }
 
     std::string Run();
 
@@ -95,7 +100,8 @@ private:
     std::string out_;
 };
 
-void RtfNote::NoteLine(const std::string& Text) {
+void RtfNote::NoteLine(const std::string& Text)
+{
     const std::size_t at = Text.find("@@");
     const std::string a = Text.substr(0, at);
     const std::string b = at == std::string::npos ? std::string() : Text.substr(at + 2);
@@ -103,20 +109,23 @@ void RtfNote::NoteLine(const std::string& Text) {
     if (!b.empty()) Line("\\par " + MarkupToRtf(b));
 }
 
-std::string RtfNote::ColourCode(const TReportLine& L) const {
+std::string RtfNote::ColourCode(const TReportLine& L) const
+{
     if (!word_.ColorPrinting) return "\\cf0 ";
     if (L.Color == clRed) return "\\cf2 ";
     if (L.Color == clNavy) return "\\cf1 ";
     return "\\cf0 ";
 }
 
-std::string RtfNote::Parts(const std::string& Text) const {
+std::string RtfNote::Parts(const std::string& Text) const
+{
     std::string r;
     std::size_t start = 0;
     bool first = true;
     while (true) {
         const std::size_t at = Text.find("@@", start);
-        const std::string part = Text.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        const std::string part =
+            Text.substr(start, at == std::string::npos ? std::string::npos : at - start);
         if (!part.empty()) r += (first ? "" : " \\tab ") + MarkupToRtf(part);
         first = false;
         if (at == std::string::npos) break;
@@ -125,7 +134,8 @@ std::string RtfNote::Parts(const std::string& Text) const {
     return r;
 }
 
-void RtfNote::DaneLines() {
+void RtfNote::DaneLines()
+{
     BuildDaneLines(1, 2, 3, el_->Element, el_->Klasa1, el_->Klasa2, *block_);
     for (int i = 1; i <= block_->Count; ++i) {
         const TReportLine& l = block_->Line(i);
@@ -133,7 +143,8 @@ void RtfNote::DaneLines() {
     }
 }
 
-void RtfNote::WynikiLines() {
+void RtfNote::WynikiLines()
+{
     if (el_->Calculated)
         BuildWynikiLines(1, 2, 3, el_->Element, el_->Results, *block_, el_->Reason);
     else
@@ -149,16 +160,18 @@ void RtfNote::WynikiLines() {
     }
 }
 
-void RtfNote::Drawing() {
-    Picture pic = NoteElementPicture(el_->Element, el_->Results, el_->Envelope, in_.PrintParams.Layout,
-                                     in_.DrawingFlags, colors_);
+void RtfNote::Drawing()
+{
+    Picture pic = NoteElementPicture(el_->Element, el_->Results, el_->Envelope,
+                                     in_.PrintParams.Layout, in_.DrawingFlags, colors_);
     // A kind without a drawing gives no picture at all.
     if (pic.MMWidth() <= 0 || pic.MMHeight() <= 0) return;
     ScaleMetafile(pic, 0.1);
     WriteRtfMetafile(pic, out_);
 }
 
-void RtfNote::ElementBody() {
+void RtfNote::ElementBody()
+{
     const auto flag = [&](int N) { return in_.PrintParams.Flags[N - 1] != 0; };
     if (!flag(1) && !flag(2) && !flag(3)) return;
     if (flag(1)) {
@@ -174,7 +187,8 @@ void RtfNote::ElementBody() {
     if (flag(2)) WynikiLines();
 }
 
-std::string RtfNote::Run() {
+std::string RtfNote::Run()
+{
     WriteRtfHeaderToStream(word_.FontName, word_.FontSize, out_);
     const TParametryWydruku& pp = in_.PrintParams;
     const auto name = [&] {
@@ -204,18 +218,21 @@ std::string RtfNote::Run() {
     return std::move(out_);
 }
 
-}  // namespace
+} // namespace
 
-std::string WriteNoteRtf(const TNoteInput& In, const TCommonWordParams& Word, const TCommonColors& Colors) {
+std::string WriteNoteRtf(const TNoteInput& In, const TCommonWordParams& Word,
+                         const TCommonColors& Colors)
+{
     RtfNote n(In, Word, Colors);
     return n.Run();
 }
 
 bool WriteNoteRtfTempFile(const std::string& Content, const QString& TempDir, QString& FileName,
-                          QString& Error) {
+                          QString& Error)
+{
     QTemporaryFile file(QDir(TempDir).filePath(QStringLiteral("lumora-note-XXXXXX.rtf")));
     file.setAutoRemove(true);
-    if (!file.open()) {  // exclusive, unique name, mode 0600
+    if (!file.open()) { // exclusive, unique name, mode 0600
         Error = file.errorString();
         return false;
     }

@@ -27,7 +27,8 @@ bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& Metrics, cons
 // The note as RTF: the prologue in the word settings' font, the elements as the print
 // parameters choose (names, data, results, drawings as Windows Metafile pictures) and
 // "\par }"; CR LF lines, plain ASCII.
-std::string WriteNoteRtf(const TNoteInput& In, const TCommonWordParams& Word, const TCommonColors& Colors);
+std::string WriteNoteRtf(const TNoteInput& In, const TCommonWordParams& Word,
+                         const TCommonColors& Colors);
 
 // Writes Content into a new file of the temporary folder, created exclusively under a
 // unique name with mode 0600. False (and no file left) when it could not be written.

@@ -3,27 +3,34 @@
 #include <algorithm>
 
 #include "analysis/common/CalcStatus.h"
-#include "drawing/CommonColors.h"
-#include "drawing/DrawPrimitives.h"
-#include "drawing/FormattedText.h"
+
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
 #include "report/pages/PageHeader.h"
 #include "report/pages/PrintSettings.h"
 
+#include "drawing/CommonColors.h"
+#include "drawing/DrawPrimitives.h"
+#include "drawing/FormattedText.h"
+
 int NoteFontHeight(int FontSize, int DpiY) { return RoundI(FontSize / 254.0 * 1000 * DpiY / 300); }
-int NoteSmallFontHeight(int FontSize, int DpiY) { return RoundI(FontSize / 254.0 * 750 * DpiY / 300); }
+int NoteSmallFontHeight(int FontSize, int DpiY)
+{
+    return RoundI(FontSize / 254.0 * 750 * DpiY / 300);
+}
 
 void ComputeNoteElement(const TElementRec& Element, const TCalcServices& Services,
-                        TNoteElementOutput& Out) {
+                        TNoteElementOutput& Out)
+{
     Out.Element = Element;
     Out.Results = TWynikiObliczen{};
     Out.Envelope = TEnvelope{};
     CalcTrace trace;
     Out.Calculated = CalcElement(trace, Out.Element, Out.Results, Out.Envelope, Services);
     Out.Reason = CalcErrorReason(trace);
-    if (Out.Calculated && (Out.Results.Status == StatusOk || Out.Results.Status == StatusAnchorage)) {
+    if (Out.Calculated &&
+        (Out.Results.Status == StatusOk || Out.Results.Status == StatusAnchorage)) {
         Out.Klasa1 = Out.Results.TimberClass;
         Out.Klasa2 = Out.Results.TimberClass2;
     } else {
@@ -35,7 +42,8 @@ void ComputeNoteElement(const TElementRec& Element, const TCalcServices& Service
 namespace {
 
 // Length of the UTF-8 sequence that starts at S[I].
-std::size_t CharLen(const std::string& S, std::size_t I) {
+std::size_t CharLen(const std::string& S, std::size_t I)
+{
     const auto c = static_cast<unsigned char>(S[I]);
     std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     return std::min(n, S.size() - I);
@@ -44,7 +52,9 @@ std::size_t CharLen(const std::string& S, std::size_t I) {
 class Composer {
 public:
     Composer(const TNoteInput& In, const TPrinterMetrics& M, const SettingsStore& Store)
-        : in_(In), m_(M), store_(Store) {}
+        : in_(In), m_(M), store_(Store)
+    {
+    }
 
     TPrintPages Run();
 
@@ -82,7 +92,8 @@ private:
     std::unique_ptr<TReportBlock> block_ = std::make_unique<TReportBlock>();
 };
 
-void Composer::SetNoteFont() {
+void Composer::SetNoteFont()
+{
     TFont& f = canvas_->Font();
     f.Name = settings_.FontName;
     f.Charset = 238;
@@ -91,7 +102,8 @@ void Composer::SetNoteFont() {
     f.Color = clBlack;
 }
 
-void Composer::NewPicture() {
+void Composer::NewPicture()
+{
     current_ = Picture();
     current_.SetSize(RoundI(m_.WidthCm() * 1000), RoundI(m_.HeightCm() * 1000), dpiX_);
     canvas_ = std::make_unique<PictureCanvas>(current_);
@@ -99,21 +111,24 @@ void Composer::NewPicture() {
     SetNoteFont();
 }
 
-void Composer::NewPage() {
+void Composer::NewPage()
+{
     canvas_.reset();
     pages_.push_back(std::move(current_));
     NewPicture();
 }
 
-void Composer::PageHeader(bool FirstPage) {
-    pageY_ = PrintPageHeader(*canvas_, dpiX_, dpiY_, mr_, pageY_, settings_.Options, settings_.FontName,
-                             texts_, FirstPage);
+void Composer::PageHeader(bool FirstPage)
+{
+    pageY_ = PrintPageHeader(*canvas_, dpiX_, dpiY_, mr_, pageY_, settings_.Options,
+                             settings_.FontName, texts_, FirstPage);
     ++texts_.PageNumber;
     canvas_->Font().Height = -fontH_;
     TextOut(mr_.Left + dpiX_ / 5, pageY_, "%N%B %N");
 }
 
-void Composer::NextLine(int Kind) {
+void Composer::NextLine(int Kind)
+{
     const int h = canvas_->TextHeight("0");
     const double f = Kind == 1 ? 1.125 : Kind == 2 ? 0.25 : 1.0;
     pageY_ += RoundI(h * f * 1.15);
@@ -124,7 +139,8 @@ void Composer::NextLine(int Kind) {
     }
 }
 
-void Composer::TextOut(int X, int Y, const std::string& Text) {
+void Composer::TextOut(int X, int Y, const std::string& Text)
+{
     TFont& f = canvas_->Font();
     f.Name = settings_.FontName;
     int y = Y;
@@ -132,7 +148,8 @@ void Composer::TextOut(int X, int Y, const std::string& Text) {
     std::size_t p;
     while ((p = t.find('%')) != std::string::npos) {
         const char c = p + 1 < t.size() ? t[p + 1] : '\0';
-        const bool code = c != '\0' && std::string_view("BDGINSUn").find(c) != std::string_view::npos;
+        const bool code =
+            c != '\0' && std::string_view("BDGINSUn").find(c) != std::string_view::npos;
         const std::string before = t.substr(0, code ? p : p + 1);
         if (!before.empty()) {
             canvas_->TextOut(X, y, before);
@@ -144,12 +161,22 @@ void Composer::TextOut(int X, int Y, const std::string& Text) {
         }
         t.erase(0, p + 2);
         switch (c) {
-        case 'B': f.Style |= fsBold; break;
-        case 'U': f.Style |= fsUnderline; break;
-        case 'S': f.Name = "Symbol"; break;
-        case 'n': f.Name = settings_.FontName; break;
-        case 'G':  // a superscript like "%I"
-        case 'I': f.Height = -smallH_; break;
+        case 'B':
+            f.Style |= fsBold;
+            break;
+        case 'U':
+            f.Style |= fsUnderline;
+            break;
+        case 'S':
+            f.Name = "Symbol";
+            break;
+        case 'n':
+            f.Name = settings_.FontName;
+            break;
+        case 'G': // a superscript like "%I"
+        case 'I':
+            f.Height = -smallH_;
+            break;
         case 'D':
             f.Height = -smallH_;
             y = Y + RoundI(settings_.FontSize * 1.6 / 254 * dpiY_);
@@ -160,20 +187,23 @@ void Composer::TextOut(int X, int Y, const std::string& Text) {
             f.Height = -fontH_;
             y = Y;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     if (!t.empty()) canvas_->TextOut(X, Y, t);
 }
 
-int Composer::MarkupWidth(const std::string& Text) {
+int Composer::MarkupWidth(const std::string& Text)
+{
     const TFont keep = canvas_->Font();
     const int w = FormattedTextWidth(*canvas_, Text);
     canvas_->Font() = keep;
     return w;
 }
 
-void Composer::TextOutWrap(int X, int Right, std::string Text) {
+void Composer::TextOutWrap(int X, int Right, std::string Text)
+{
     const int room = Right - X;
     while (!Text.empty() && MarkupWidth(Text) > room) {
         std::size_t end = 0;
@@ -201,10 +231,12 @@ void Composer::TextOutWrap(int X, int Right, std::string Text) {
     TextOut(X, pageY_, Text);
 }
 
-void Composer::DataSection() {
+void Composer::DataSection()
+{
     TReportBlock& b = *block_;
     const int l = mr_.Left;
-    BuildDaneLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Klasa1, el_->Klasa2, b);
+    BuildDaneLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Klasa1, el_->Klasa2,
+                   b);
     int w = 0;
     for (int i = 3; i <= b.Count; ++i) {
         const std::string& t = b.Line(i).Text;
@@ -230,11 +262,13 @@ void Composer::DataSection() {
     NextLine(2);
 }
 
-void Composer::ResultsSection() {
+void Composer::ResultsSection()
+{
     TReportBlock& b = *block_;
     const int l = mr_.Left;
     if (el_->Calculated)
-        BuildWynikiLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Results, b, el_->Reason);
+        BuildWynikiLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Results, b,
+                         el_->Reason);
     else
         ClearReportBlock(l, l, l, b);
     static const std::string kMarker = "%S\xC2\xAC%N%B !!!%N   ";
@@ -242,8 +276,10 @@ void Composer::ResultsSection() {
         const TReportLine& line = b.Line(i);
         const std::size_t at = line.Text.find("@@");
         const std::string label = line.Text.substr(0, at);
-        const std::string value = at == std::string::npos ? std::string() : line.Text.substr(at + 2);
-        const TColor colour = settings_.ColorPrinting && line.Color != clBtnText ? line.Color : clBlack;
+        const std::string value =
+            at == std::string::npos ? std::string() : line.Text.substr(at + 2);
+        const TColor colour =
+            settings_.ColorPrinting && line.Color != clBtnText ? line.Color : clBlack;
         canvas_->Font().Color = colour;
         TextOut(line.X1, pageY_, label);
         if (!value.empty()) TextOut(line.X2, pageY_, value);
@@ -254,7 +290,8 @@ void Composer::ResultsSection() {
     NextLine(2);
 }
 
-void Composer::InsertDrawing() {
+void Composer::InsertDrawing()
+{
     pageY_ += RoundI(25.0 * dpiY_ / 254);
     const Picture pic = NoteElementPicture(el_->Element, el_->Results, el_->Envelope,
                                            in_.PrintParams.Layout, in_.DrawingFlags, colors_);
@@ -270,7 +307,8 @@ void Composer::InsertDrawing() {
     pageY_ += h;
 }
 
-void Composer::ElementBody() {
+void Composer::ElementBody()
+{
     const auto flag = [&](int N) { return in_.PrintParams.Flags[N - 1] != 0; };
     if (flag(1)) {
         TextOut(mr_.Left, pageY_, "%N%BDANE:%N");
@@ -290,7 +328,8 @@ void Composer::ElementBody() {
     }
 }
 
-void Composer::Comment() {
+void Composer::Comment()
+{
     for (const std::string& line : in_.Comment) {
         LineFeed();
         TextOut(mr_.Left, pageY_, "%N" + line);
@@ -299,7 +338,8 @@ void Composer::Comment() {
     LineFeed();
 }
 
-void Composer::EndOfPrint() {
+void Composer::EndOfPrint()
+{
     LineFeed();
     const std::string text = "%Ikoniec wydruku%N";
     const int w = MarkupWidth(text);
@@ -313,7 +353,8 @@ void Composer::EndOfPrint() {
     TextOut(mr_.Left + g, y - h / 4, text);
 }
 
-TPrintPages Composer::Run() {
+TPrintPages Composer::Run()
+{
     const TParametryWydruku& pp = in_.PrintParams;
     texts_ = MakeHeaderTexts(pp.FirstPage, pp.PageCount, pp.Object.Get(), pp.Title.Get(),
                              pp.Author.Get(), pp.ProjectNumber.Get(), in_.ExtraText);
@@ -365,9 +406,11 @@ TPrintPages Composer::Run() {
     return std::move(pages_);
 }
 
-}  // namespace
+} // namespace
 
-TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics, const SettingsStore& Store) {
+TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics,
+                      const SettingsStore& Store)
+{
     Composer c(In, Metrics, Store);
     return c.Run();
 }

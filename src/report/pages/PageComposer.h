@@ -15,14 +15,19 @@
 #include <string>
 #include <vector>
 
+#include "model/record/ElementRec.h"
+
+#include "materials/timber/KlasaDrewna.h"
+
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
-#include "drawing/Picture.h"
-#include "materials/timber/KlasaDrewna.h"
-#include "model/record/ElementRec.h"
-#include "project/CalcElement.h"
+
 #include "report/pages/NoteDrawing.h"
 #include "report/pages/PageMargins.h"
+
+#include "project/CalcElement.h"
+
+#include "drawing/Picture.h"
 
 class SettingsStore;
 
@@ -34,8 +39,8 @@ struct TNoteElementOutput {
     TEnvelope Envelope{};
     TKlasaDrewna Klasa1{};
     TKlasaDrewna Klasa2{};
-    std::string Reason;       // of a status-3 calculation
-    bool Calculated = false;  // false: the kind has no calculation
+    std::string Reason;      // of a status-3 calculation
+    bool Calculated = false; // false: the kind has no calculation
 };
 
 // Element calculated into Out (on a trace of its own) with the timber classes its data
@@ -49,9 +54,9 @@ using TCalcElementCopy = std::function<void(int Index, TNoteElementOutput& Out)>
 struct TNoteInput {
     TParametryWydruku PrintParams{};
     int ElementCount = 0;
-    const TNoteElementOutput* Active = nullptr;  // the active element, computed
-    TCalcElementCopy CalcElementCopy;            // used when all elements are printed
-    std::vector<std::string> Comment;            // lines of the comment, UTF-8
+    const TNoteElementOutput* Active = nullptr; // the active element, computed
+    TCalcElementCopy CalcElementCopy;           // used when all elements are printed
+    std::vector<std::string> Comment;           // lines of the comment, UTF-8
     TNoteDrawingFlags DrawingFlags;
     std::string ExtraText;
 };
@@ -60,7 +65,8 @@ using TPrintPages = std::vector<Picture>;
 
 // The note in pages, at least one. Reads the print settings and the drawing colours from
 // Store afresh.
-TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics, const SettingsStore& Store);
+TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics,
+                      const SettingsStore& Store);
 
 // The note's font heights in pixels (character height, without internal leading).
 int NoteFontHeight(int FontSize, int DpiY);

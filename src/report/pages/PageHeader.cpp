@@ -5,13 +5,14 @@
 
 int PrintPageHeader(Canvas& C, int DpiX, int DpiY, const TRect& Margins, int Y,
                     const THeaderOptions& Options, const std::string& FontName,
-                    const THeaderTexts& Texts, bool) {
+                    const THeaderTexts& Texts, bool)
+{
     const TFont font = C.Font();
     const TPen pen = C.Pen();
     const TBrush brush = C.Brush();
     C.Brush().SetStyle(TBrushStyle::bsClear);
     C.Font().Name = FontName;
-    C.Font().Height = -std::max(1, RoundI(DpiY * 0.115));  // about 8.3 pt
+    C.Font().Height = -std::max(1, RoundI(DpiY * 0.115)); // about 8.3 pt
     C.Font().Color = clBlack;
     C.Font().Charset = 238;
     C.Font().Style = fsBold;
@@ -49,7 +50,8 @@ int PrintPageHeader(Canvas& C, int DpiX, int DpiY, const TRect& Margins, int Y,
     y += lh / 4;
     C.MoveTo(Margins.Left, y);
     C.LineTo(Margins.Right, y);
-    if (Options.DrawFrame) C.Rectangle(Margins.Left - lh / 4, Y - lh / 4, Margins.Right + lh / 4, y + 1);
+    if (Options.DrawFrame)
+        C.Rectangle(Margins.Left - lh / 4, Y - lh / 4, Margins.Right + lh / 4, y + 1);
     y += lh / 2;
 
     C.Font() = font;

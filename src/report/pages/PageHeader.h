@@ -3,8 +3,9 @@
 // and the owner on the second, then the object, title, author, extra text and project
 // number lines the options and texts ask for, and a rule. Returns the y below it.
 
-#include "drawing/Canvas.h"
 #include "report/pages/PrintSettings.h"
+
+#include "drawing/Canvas.h"
 
 // Margins: the margin rectangle in printer pixels; Y the top of the page text. The
 // canvas's pen, brush and font are left as they were.

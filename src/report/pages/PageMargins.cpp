@@ -7,7 +7,7 @@
 
 namespace {
 double Mm(int Px, int Dpi) { return Dpi > 0 ? Px * 25.4 / Dpi : 0.0; }
-}  // namespace
+} // namespace
 
 double TPrinterMetrics::WidthCm() const { return (PhysWidthMm() - 2 * OffXMm()) / 10.0; }
 double TPrinterMetrics::HeightCm() const { return (PhysHeightMm() - 2 * OffYMm()) / 10.0; }
@@ -16,7 +16,8 @@ double TPrinterMetrics::PhysHeightMm() const { return Mm(PhysY, DpiY); }
 double TPrinterMetrics::OffXMm() const { return Mm(OffX, DpiX); }
 double TPrinterMetrics::OffYMm() const { return Mm(OffY, DpiY); }
 
-TPrinterMetrics PrinterMetricsFromLayout(const QPageLayout& Layout, int Dpi) {
+TPrinterMetrics PrinterMetricsFromLayout(const QPageLayout& Layout, int Dpi)
+{
     TPrinterMetrics m;
     m.DpiX = m.DpiY = Dpi;
     const QRect full = Layout.fullRectPixels(Dpi);
@@ -30,12 +31,14 @@ TPrinterMetrics PrinterMetricsFromLayout(const QPageLayout& Layout, int Dpi) {
     return m;
 }
 
-TPrinterMetrics A4Metrics(int Dpi) {
+TPrinterMetrics A4Metrics(int Dpi)
+{
     return PrinterMetricsFromLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), Dpi);
 }
 
-TRect SetMargin(const TPrinterMetrics& M, double Left, double Right, double Top, double Bottom) {
+TRect SetMargin(const TPrinterMetrics& M, double Left, double Right, double Top, double Bottom)
+{
     const double bl = Mm(M.OffX, M.DpiX);
     const double bt = Mm(M.OffY, M.DpiY);
     const double br = Mm(M.PhysX - M.PageW - M.OffX, M.DpiX);

@@ -9,11 +9,11 @@ class QPageLayout;
 struct TPrinterMetrics {
     int DpiX = 0;
     int DpiY = 0;
-    int OffX = 0;   // unprintable border, left
-    int OffY = 0;   // and top, pixels
-    int PhysX = 0;  // the physical sheet, pixels
+    int OffX = 0;  // unprintable border, left
+    int OffY = 0;  // and top, pixels
+    int PhysX = 0; // the physical sheet, pixels
     int PhysY = 0;
-    int PageW = 0;  // the printable page, pixels
+    int PageW = 0; // the printable page, pixels
     int PageH = 0;
 
     // The page size the composer is given: the sheet less twice the offset, in cm.

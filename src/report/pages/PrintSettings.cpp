@@ -3,14 +3,16 @@
 #include <algorithm>
 
 #include "model/text/Platform.h"
+
 #include "project/SettingsStore.h"
 
 namespace {
 constexpr std::string_view kPrinting = "Printing";
 constexpr std::string_view kWord = "Word";
-}  // namespace
+} // namespace
 
-void ReadPrintSettings(const SettingsStore& Store, TCommonHeaderParams& S) {
+void ReadPrintSettings(const SettingsStore& Store, TCommonHeaderParams& S)
+{
     S = TCommonHeaderParams{};
     const auto str = [&](std::string_view Name, const std::string& Def) {
         return ReadSettingString(Store, kBrenlowKey, kPrinting, Name, Def);
@@ -36,11 +38,13 @@ void ReadPrintSettings(const SettingsStore& Store, TCommonHeaderParams& S) {
     // The value name begins with a blank.
     S.FontName = str(" FontName", "Times New Roman");
     if (S.FontName.empty()) S.FontName = "Times New Roman";
-    S.FontSize = std::clamp(ReadSettingInteger(Store, kBrenlowKey, kPrinting, "FontSize", 12), 4, 72);
+    S.FontSize =
+        std::clamp(ReadSettingInteger(Store, kBrenlowKey, kPrinting, "FontSize", 12), 4, 72);
     S.ColorPrinting = boolean("ColorPrinting", true);
 }
 
-void ReadCommonWordParams(const SettingsStore& Store, TCommonWordParams& P) {
+void ReadCommonWordParams(const SettingsStore& Store, TCommonWordParams& P)
+{
     P = TCommonWordParams{};
     P.FontName = ReadSettingString(Store, kBrenlowKey, kWord, "FontName", "Arial");
     if (P.FontName.empty()) P.FontName = "Arial";
@@ -54,7 +58,8 @@ void ReadCommonWordParams(const SettingsStore& Store, TCommonWordParams& P) {
 
 THeaderTexts MakeHeaderTexts(int FirstPage, int PageCount, const std::string& Object,
                              const std::string& Title, const std::string& Author,
-                             const std::string& ProjectNumber, const std::string& ExtraText) {
+                             const std::string& ProjectNumber, const std::string& ExtraText)
+{
     THeaderTexts t;
     t.PageNumber = static_cast<std::int16_t>(std::clamp(FirstPage, -32768, 32767));
     t.PageCount = static_cast<std::int16_t>(std::clamp(PageCount, -32768, 32767));

@@ -41,7 +41,7 @@ struct THeaderTexts {
 
 struct TCommonWordParams {
     std::string FontName = "Arial";
-    std::int32_t FontSize = 20;  // half points
+    std::int32_t FontSize = 20; // half points
     bool ColorPrinting = true;
     bool MonochromePicture = false;
     std::int32_t ActionTyp = 0;

@@ -1,16 +1,15 @@
 #include "report/reader/RtfDocument.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include <QColor>
 #include <QList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
-
-#include <algorithm>
-
-#include <cstdint>
-#include <map>
-#include <vector>
 
 #include "model/record/Cp1250.h"
 #include "model/text/SymbolFont.h"
@@ -43,7 +42,8 @@ class Reader {
 public:
     Reader(const std::string& rtf, QTextDocument& doc) : in_(rtf), doc_(doc), cursor_(&doc) {}
 
-    void Run() {
+    void Run()
+    {
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
         cursor_.beginEditBlock(); // one change for the document's layout, not one a run
@@ -63,16 +63,14 @@ public:
                     Top().dest = Dest::Skip;
             } else if (c == '}') {
                 ++i;
-                if (depth_ == 0)
-                    continue; // a stray "}" closes nothing
+                if (depth_ == 0) continue; // a stray "}" closes nothing
                 EndPendingEntry();
                 --depth_;
                 if (overflow_ > 0)
                     --overflow_;
                 else if (states_.size() > 1)
                     states_.pop_back();
-                if (depth_ == 0)
-                    break; // the end of the document
+                if (depth_ == 0) break; // the end of the document
             } else if (c == '\\') {
                 ControlAt(i);
             } else if (c == '\r' || c == '\n' || c == '\0') {
@@ -89,10 +87,10 @@ public:
 private:
     State& Top() { return states_.back(); }
 
-    void ControlAt(std::size_t& i) {
+    void ControlAt(std::size_t& i)
+    {
         ++i; // the backslash
-        if (i >= in_.size())
-            return;
+        if (i >= in_.size()) return;
         const char c = in_[i];
         if (c == '\'') {
             ++i;
@@ -102,8 +100,7 @@ private:
                 ++i;
                 ++digits;
             }
-            if (digits > 0)
-                Byte(static_cast<unsigned char>(value));
+            if (digits > 0) Byte(static_cast<unsigned char>(value));
             return;
         }
         if (!IsAlpha(c)) {
@@ -111,13 +108,23 @@ private:
             switch (c) {
             case '\\':
             case '{':
-            case '}': Byte(static_cast<unsigned char>(c)); break;
-            case '~': Char(0x00A0); break;
-            case '_': Char(0x2011); break;
-            case '*': break; // marked at the group's start
+            case '}':
+                Byte(static_cast<unsigned char>(c));
+                break;
+            case '~':
+                Char(0x00A0);
+                break;
+            case '_':
+                Char(0x2011);
+                break;
+            case '*':
+                break; // marked at the group's start
             case '\r':
-            case '\n': Paragraph(); break; // "\" + line end is \par
-            default: break;
+            case '\n':
+                Paragraph();
+                break; // "\" + line end is \par
+            default:
+                break;
             }
             return;
         }
@@ -126,8 +133,7 @@ private:
             word += in_[i];
             ++i;
         }
-        while (i < in_.size() && IsAlpha(in_[i]))
-            ++i; // an overlong word is read whole and ignored
+        while (i < in_.size() && IsAlpha(in_[i])) ++i; // an overlong word is read whole and ignored
         bool hasParam = false;
         long long param = 0;
         bool negative = false;
@@ -137,24 +143,20 @@ private:
         }
         int digits = 0;
         while (i < in_.size() && IsDigit(in_[i])) {
-            if (digits < 10)
-                param = param * 10 + (in_[i] - '0');
+            if (digits < 10) param = param * 10 + (in_[i] - '0');
             ++digits;
             ++i;
             hasParam = true;
         }
-        if (negative)
-            param = -param;
-        if (param > INT32_MAX)
-            param = INT32_MAX;
-        if (param < INT32_MIN)
-            param = INT32_MIN;
-        if (i < in_.size() && in_[i] == ' ')
-            ++i; // the delimiter belongs to the control word
+        if (negative) param = -param;
+        if (param > INT32_MAX) param = INT32_MAX;
+        if (param < INT32_MIN) param = INT32_MIN;
+        if (i < in_.size() && in_[i] == ' ') ++i; // the delimiter belongs to the control word
         Word(word, hasParam, static_cast<int>(param), i);
     }
 
-    void Word(const std::string& w, bool hasParam, int p, std::size_t& i) {
+    void Word(const std::string& w, bool hasParam, int p, std::size_t& i)
+    {
         State& s = Top();
         if (w == "fonttbl") {
             s.dest = Dest::FontTable;
@@ -191,8 +193,7 @@ private:
             return;
         }
         if (s.dest == Dest::Skip) {
-            if (w == "u")
-                SkipFallback(i, s.uc);
+            if (w == "u") SkipFallback(i, s.uc);
             return;
         }
         if (w == "par") {
@@ -224,8 +225,7 @@ private:
         } else if (w == "f") {
             s.font = p;
         } else if (w == "fs") {
-            if (p > 0 && p <= 3276)
-                s.halfPoints = p;
+            if (p > 0 && p <= 3276) s.halfPoints = p;
         } else if (w == "cf") {
             s.colour = p;
         } else if (w == "b") {
@@ -249,19 +249,18 @@ private:
     }
 
     // Skips Count fallback characters after \uN: a byte, an escape or a \'xx each.
-    void SkipFallback(std::size_t& i, int count) {
+    void SkipFallback(std::size_t& i, int count)
+    {
         for (int k = 0; k < count && i < in_.size(); ++k) {
             const char c = in_[i];
-            if (c == '{' || c == '}')
-                return;
+            if (c == '{' || c == '}') return;
             if (c != '\\') {
                 ++i;
                 continue;
             }
             if (i + 1 < in_.size() && in_[i + 1] == '\'') {
                 i += 2;
-                for (int d = 0; d < 2 && i < in_.size() && Hex(in_[i]) >= 0; ++d)
-                    ++i;
+                for (int d = 0; d < 2 && i < in_.size() && Hex(in_[i]) >= 0; ++d) ++i;
                 continue;
             }
             if (i + 1 < in_.size() && !IsAlpha(in_[i + 1])) {
@@ -272,9 +271,9 @@ private:
         }
     }
 
-    void Unicode(int unit) {
-        if (unit < 0 || unit > 0xFFFF)
-            return;
+    void Unicode(int unit)
+    {
+        if (unit < 0 || unit > 0xFFFF) return;
         if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_) {
             const char32_t cp = 0x10000 + ((static_cast<char32_t>(highSurrogate_) - 0xD800) << 10) +
                                 (static_cast<char32_t>(unit) - 0xDC00);
@@ -293,10 +292,12 @@ private:
         Char(static_cast<char32_t>(unit), true); // a lone low surrogate becomes U+FFFD there
     }
 
-    void Byte(unsigned char b) {
+    void Byte(unsigned char b)
+    {
         State& s = Top();
         switch (s.dest) {
-        case Dest::Skip: return;
+        case Dest::Skip:
+            return;
         case Dest::ColorTable:
             if (b == ';') {
                 colours_.push_back(pendingColour_);
@@ -309,26 +310,27 @@ private:
             else if (entryOpen_ && entryName_.size() < 256)
                 entryName_ += QChar(static_cast<char16_t>(Cp1250ToUnicode(b)));
             return;
-        case Dest::Text: break;
+        case Dest::Text:
+            break;
         }
         Char(SymbolFontNow() ? SymbolToUnicode(b) : Cp1250ToUnicode(b));
     }
 
-    void EndPendingEntry() {
-        if (Top().dest != Dest::FontTable || !entryOpen_)
-            return;
-        if (fonts_.size() < 1000)
-            fonts_[entryFont_] = Font{entryName_.trimmed(), entryCharset_};
+    void EndPendingEntry()
+    {
+        if (Top().dest != Dest::FontTable || !entryOpen_) return;
+        if (fonts_.size() < 1000) fonts_[entryFont_] = Font{entryName_.trimmed(), entryCharset_};
         entryOpen_ = false;
         entryCharset_ = 0;
         entryName_.clear();
     }
 
-    bool SymbolFontNow() const {
+    bool SymbolFontNow() const
+    {
         const auto it = fonts_.find(states_.back().font);
         return it != fonts_.end() &&
-               (it->second.charset == 2 || it->second.name.compare(QLatin1String("Symbol"),
-                                                                   Qt::CaseInsensitive) == 0);
+               (it->second.charset == 2 ||
+                it->second.name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0);
     }
 
     // What decides a character's look; characters with the same key share one format.
@@ -338,20 +340,23 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    Key KeyNow() const {
+    Key KeyNow() const
+    {
         const State& s = states_.back();
-        return Key{s.font, textFont_, s.halfPoints, s.colour, s.vertical, s.bold, s.underline,
-                   SymbolFontNow()};
+        return Key{s.font,     textFont_, s.halfPoints, s.colour,
+                   s.vertical, s.bold,    s.underline,  SymbolFontNow()};
     }
 
-    QTextCharFormat FormatNow() const {
+    QTextCharFormat FormatNow() const
+    {
         const State& s = states_.back();
         QTextCharFormat f;
         const auto it = fonts_.find(s.font);
         // Symbol text is shown as Unicode letters, in the text font around it.
         if (it != fonts_.end() && !SymbolFontNow() && !it->second.name.isEmpty())
             f.setFontFamilies({it->second.name});
-        else if (const auto d = fonts_.find(textFont_); d != fonts_.end() && !d->second.name.isEmpty())
+        else if (const auto d = fonts_.find(textFont_);
+                 d != fonts_.end() && !d->second.name.isEmpty())
             f.setFontFamilies({d->second.name});
         f.setFontPointSize(s.halfPoints / 2.0);
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
@@ -366,17 +371,15 @@ private:
         return f;
     }
 
-    void Char(char32_t cp, bool unicode = false) {
-        if (Top().dest != Dest::Text)
-            return;
+    void Char(char32_t cp, bool unicode = false)
+    {
+        if (Top().dest != Dest::Text) return;
         if (!unicode && highSurrogate_) {
             highSurrogate_ = 0;
             Char(0xFFFD, true);
         }
-        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            cp = 0xFFFD;
-        if (!SymbolFontNow() && states_.back().font >= 0)
-            textFont_ = states_.back().font;
+        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+        if (!SymbolFontNow() && states_.back().font >= 0) textFont_ = states_.back().font;
         const Key key = KeyNow();
         if (pending_.isEmpty() || !(key == pendingKey_)) {
             Flush();
@@ -391,29 +394,27 @@ private:
         }
     }
 
-    void Paragraph() {
-        if (Top().dest != Dest::Text)
-            return;
+    void Paragraph()
+    {
+        if (Top().dest != Dest::Text) return;
         Flush();
         cursor_.insertBlock();
     }
 
-    void Flush() {
-        if (pending_.isEmpty())
-            return;
+    void Flush()
+    {
+        if (pending_.isEmpty()) return;
         cursor_.insertText(pending_, pendingFormat_);
         pending_.clear();
     }
 
     static bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-    static int Hex(char c) {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
+    static int Hex(char c)
+    {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     }
 
@@ -440,11 +441,10 @@ private:
 
 } // namespace
 
-void ReadReportRtf(const std::string& Rtf, QTextDocument& Doc) {
-    Reader(Rtf, Doc).Run();
-}
+void ReadReportRtf(const std::string& Rtf, QTextDocument& Doc) { Reader(Rtf, Doc).Run(); }
 
-std::unique_ptr<QTextDocument> ReportRtfDocument(const std::string& Rtf, QObject* Parent) {
+std::unique_ptr<QTextDocument> ReportRtfDocument(const std::string& Rtf, QObject* Parent)
+{
     auto doc = std::make_unique<QTextDocument>(Parent);
     ReadReportRtf(Rtf, *doc);
     return doc;

@@ -13,10 +13,10 @@
 //     std::string rtf = WynikiRtf(calculated, element, result, fontName, fontSize);
 //     ReadReportRtf(rtf, *resultsEdit->document());
 
-#include <QString>
-
 #include <memory>
 #include <string>
+
+#include <QString>
 
 class QTextDocument;
 class QObject;

@@ -11,8 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPageSetupDialog>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -23,14 +23,17 @@
 #include <QVBoxLayout>
 
 #include "model/text/MessageBox.h"
+
+#include "report/ui/WydrukCalc.h"
+
 #include "project/Settings.h"
 #include "project/ui/HelpTopics.h"
-#include "report/ui/WydrukCalc.h"
 
 namespace {
 
 // Enter moves the focus to the next control (not in the comment, where it breaks the line).
-bool EnterToNext(const QDialog& D, const QKeyEvent* E) {
+bool EnterToNext(const QDialog& D, const QKeyEvent* E)
+{
     if (E->key() != Qt::Key_Return && E->key() != Qt::Key_Enter) return false;
     return !qobject_cast<QPlainTextEdit*>(D.focusWidget());
 }
@@ -43,7 +46,7 @@ std::string Cut255(const QString& Text) { return S(Text.left(255)); }
 struct TTreeRow {
     int Level;
     bool Radio;
-    int Option;  // -1 none
+    int Option; // -1 none
     const char* Caption;
 };
 constexpr TTreeRow kRows[] = {
@@ -54,18 +57,21 @@ constexpr TTreeRow kRows[] = {
 };
 constexpr int kOptionRole = Qt::UserRole + 1;
 
-QPushButton* Button(QWidget* Parent, const char* Name, const QString& Caption) {
+QPushButton* Button(QWidget* Parent, const char* Name, const QString& Caption)
+{
     auto* b = new QPushButton(Caption, Parent);
     b->setObjectName(QString::fromLatin1(Name));
     b->setAutoDefault(false);
     return b;
 }
 
-}  // namespace
+} // namespace
 
 // ---- TBeginPrintAdv ----
 
-TBeginPrintAdv::TBeginPrintAdv(SettingsStore& Store, QWidget* Parent) : QDialog(Parent), store_(Store) {
+TBeginPrintAdv::TBeginPrintAdv(SettingsStore& Store, QWidget* Parent)
+    : QDialog(Parent), store_(Store)
+{
     setObjectName(QStringLiteral("BeginPrintAdv"));
     setWindowTitle(QStringLiteral("Zaawansowane opcje konfiguracji wydruku"));
     auto* box = new QGroupBox(QStringLiteral(" Wymiary rysunku dla opcji "), this);
@@ -73,15 +79,20 @@ TBeginPrintAdv::TBeginPrintAdv(SettingsStore& Store, QWidget* Parent) : QDialog(
     grid->addWidget(new QLabel(QStringLiteral("Nazwa opcji"), box), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Szerokość [cm]"), box), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Wysokość [cm]"), box), 0, 2);
-    static const char* const kLabels[8] = {"Wymiarowanie przekroju ", "Łata ", "Krokiew ",
-                                           "Krokiew narożna/koszowa ", "Płatew", "Belka ", "Słup ",
+    static const char* const kLabels[8] = {"Wymiarowanie przekroju ",
+                                           "Łata ",
+                                           "Krokiew ",
+                                           "Krokiew narożna/koszowa ",
+                                           "Płatew",
+                                           "Belka ",
+                                           "Słup ",
                                            "Nośność łączników trzpieniowych "};
     for (int i = 0; i < 8; ++i) {
         grid->addWidget(new QLabel(QString::fromUtf8(kLabels[i]), box), i + 1, 0);
         for (int k = 0; k < 2; ++k) {
             auto* e = new QDoubleSpinBox(box);
             e->setObjectName(QStringLiteral("WymRys") + QString::number(i + 1) +
-                            (k == 0 ? QStringLiteral("_x1") : QStringLiteral("_y1")));
+                             (k == 0 ? QStringLiteral("_x1") : QStringLiteral("_y1")));
             e->setRange(3.0, 20.0);
             e->setSingleStep(0.1);
             e->setDecimals(1);
@@ -106,41 +117,48 @@ TBeginPrintAdv::TBeginPrintAdv(SettingsStore& Store, QWidget* Parent) : QDialog(
     connect(ok, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(defaults, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelpTopic(this, "wydruk_zaawansowane"); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { ShowHelpTopic(this, "wydruk_zaawansowane"); });
 }
 
-void TBeginPrintAdv::showEvent(QShowEvent* E) {
+void TBeginPrintAdv::showEvent(QShowEvent* E)
+{
     FormShow();
     QDialog::showEvent(E);
 }
 
-void TBeginPrintAdv::keyPressEvent(QKeyEvent* E) {
+void TBeginPrintAdv::keyPressEvent(QKeyEvent* E)
+{
     if (EnterToNext(*this, E))
         focusNextChild();
     else
         QDialog::keyPressEvent(E);
 }
 
-void TBeginPrintAdv::FormShow() {
+void TBeginPrintAdv::FormShow()
+{
     for (int i = 0; i < 8; ++i) {
         x_[i]->setValue(FLayout.Pairs[i].Width);
         y_[i]->setValue(FLayout.Pairs[i].Height);
     }
 }
 
-void TBeginPrintAdv::StoreEdits() {
+void TBeginPrintAdv::StoreEdits()
+{
     for (int i = 0; i < 8; ++i) {
         FLayout.Pairs[i].Width = x_[i]->value();
         FLayout.Pairs[i].Height = y_[i]->value();
     }
 }
 
-void TBeginPrintAdv::BitBtn1Click() {
+void TBeginPrintAdv::BitBtn1Click()
+{
     StoreEdits();
     accept();
 }
 
-void TBeginPrintAdv::BitBtn2Click() {
+void TBeginPrintAdv::BitBtn2Click()
+{
     const std::string text = "Czy chcesz zmienić ustawienia programu tak, aby nowe\r"
                              "projekty otrzymały domyślne wartości rozmiarów rysunku takie\r"
                              "jak są ustawione obecnie?";
@@ -152,7 +170,8 @@ void TBeginPrintAdv::BitBtn2Click() {
 // ---- TBeginPrint2 ----
 
 TBeginPrint2::TBeginPrint2(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Parent)
-    : QDialog(Parent), lib_(Lib), store_(Store) {
+    : QDialog(Parent), lib_(Lib), store_(Store)
+{
     setObjectName(QStringLiteral("BeginPrint2"));
     adv_ = new TBeginPrintAdv(Store, this);
     std::fill(std::begin(FPrintParams.Flags), std::end(FPrintParams.Flags), 0);
@@ -288,13 +307,15 @@ TBeginPrint2::TBeginPrint2(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Pa
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* I) { TreeChecked(I); });
 }
 
-void TBeginPrint2::SetComment(const std::vector<std::string>& Lines) {
+void TBeginPrint2::SetComment(const std::vector<std::string>& Lines)
+{
     QStringList l;
     for (const std::string& s : Lines) l << Q(s);
     memo_->setPlainText(l.join(QLatin1Char('\n')));
 }
 
-std::vector<std::string> TBeginPrint2::Comment() const {
+std::vector<std::string> TBeginPrint2::Comment() const
+{
     std::vector<std::string> out;
     const QString t = memo_->toPlainText();
     if (t.isEmpty()) return out;
@@ -302,19 +323,22 @@ std::vector<std::string> TBeginPrint2::Comment() const {
     return out;
 }
 
-void TBeginPrint2::showEvent(QShowEvent* E) {
+void TBeginPrint2::showEvent(QShowEvent* E)
+{
     FormShow();
     QDialog::showEvent(E);
 }
 
-void TBeginPrint2::keyPressEvent(QKeyEvent* E) {
+void TBeginPrint2::keyPressEvent(QKeyEvent* E)
+{
     if (EnterToNext(*this, E))
         focusNextChild();
     else
         QDialog::keyPressEvent(E);
 }
 
-void TBeginPrint2::FormShow() {
+void TBeginPrint2::FormShow()
+{
     const bool print = FMode == 0;
     setWindowTitle(print ? QStringLiteral("Drukuj") : QStringLiteral("Wstaw do edytora"));
     tabs_->setTabVisible(0, print);
@@ -340,7 +364,8 @@ void TBeginPrint2::FormShow() {
     BuildTree();
 }
 
-void TBeginPrint2::ApplyHeaderVisibility() {
+void TBeginPrint2::ApplyHeaderVisibility()
+{
     obiekt_->setVisible(header_.Options.ShowObjectInfo);
     obiektLabel_->setVisible(header_.Options.ShowObjectInfo);
     nr_->setVisible(header_.Options.ShowNumberInfo);
@@ -349,12 +374,14 @@ void TBeginPrint2::ApplyHeaderVisibility() {
     ilStrLabel_->setVisible(header_.Options.ShowTotalPageNumber);
 }
 
-void TBeginPrint2::BuildTree() {
+void TBeginPrint2::BuildTree()
+{
     building_ = true;
     tree_->clear();
     QTreeWidgetItem* root = nullptr;
     for (const TTreeRow& r : kRows) {
-        QTreeWidgetItem* item = r.Level == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(root);
+        QTreeWidgetItem* item =
+            r.Level == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(root);
         if (r.Level == 0) root = item;
         item->setText(0, QString::fromUtf8(r.Caption));
         item->setData(0, kOptionRole, r.Option);
@@ -367,7 +394,8 @@ void TBeginPrint2::BuildTree() {
     building_ = false;
 }
 
-void TBeginPrint2::TreeChecked(QTreeWidgetItem* Item) {
+void TBeginPrint2::TreeChecked(QTreeWidgetItem* Item)
+{
     if (building_) return;
     building_ = true;
     const int option = Item->data(0, kOptionRole).toInt();
@@ -385,7 +413,8 @@ void TBeginPrint2::TreeChecked(QTreeWidgetItem* Item) {
     TakeTree();
 }
 
-void TBeginPrint2::TakeTree() {
+void TBeginPrint2::TakeTree()
+{
     for (QTreeWidgetItemIterator it(tree_); *it; ++it) {
         const int option = (*it)->data(0, kOptionRole).toInt();
         if (option <= 0 || (*it)->isHidden()) continue;
@@ -397,7 +426,8 @@ void TBeginPrint2::TakeTree() {
     }
 }
 
-void TBeginPrint2::OKBtnClick() {
+void TBeginPrint2::OKBtnClick()
+{
     TakeTree();
     FPrintParams.Author.Set(Cut255(autor_->text()));
     FPrintParams.Title.Set(Cut255(tytul_->text()));
@@ -412,7 +442,8 @@ void TBeginPrint2::OKBtnClick() {
         FChanged = true;
 }
 
-void TBeginPrint2::Button3Click() {
+void TBeginPrint2::Button3Click()
+{
     if (FMode == 1 || FMode == 2) {
         ShowWordInsertSettings(lib_, this, wordDlgPos_);
         return;
@@ -423,12 +454,14 @@ void TBeginPrint2::Button3Click() {
     }
 }
 
-void TBeginPrint2::Button2Click() {
+void TBeginPrint2::Button2Click()
+{
     adv_->FLayout = FPrintParams.Layout;
     if (adv_->exec() == QDialog::Accepted) FPrintParams.Layout = adv_->FLayout;
 }
 
-void TBeginPrint2::Button5Click() {
+void TBeginPrint2::Button5Click()
+{
     OKBtnClick();
     if (OnPreview && OnPreview(FPrintParams)) {
         accept();

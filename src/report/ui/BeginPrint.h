@@ -16,6 +16,7 @@
 #include <QDialog>
 
 #include "model/record/PrintParams.h"
+
 #include "report/pages/PrintSettings.h"
 #include "report/ui/ReroraLibrary.h"
 
@@ -43,8 +44,8 @@ public:
     TDrawingLayout FLayout{};
 
     void FormShow();
-    void BitBtn1Click();  // OK
-    void BitBtn2Click();  // "Domyślnie..."
+    void BitBtn1Click(); // OK
+    void BitBtn2Click(); // "Domyślnie..."
 
 protected:
     void showEvent(QShowEvent* E) override;
@@ -64,7 +65,7 @@ public:
 
     TParametryWydruku FPrintParams{};
     bool FChanged = false;
-    int FMode = 0;  // 0 print, 1 insertion into the word processor
+    int FMode = 0; // 0 print, 1 insertion into the word processor
 
     void SetComment(const std::vector<std::string>& Lines);
     std::vector<std::string> Comment() const;
@@ -75,9 +76,9 @@ public:
 
     void FormShow();
     void OKBtnClick();
-    void Button3Click();  // "Ustawienia"
-    void Button2Click();  // "Opcje zaawansowane"
-    void Button5Click();  // "Podgląd"
+    void Button3Click(); // "Ustawienia"
+    void Button2Click(); // "Opcje zaawansowane"
+    void Button5Click(); // "Podgląd"
 
     TBeginPrintAdv& Advanced() { return *adv_; }
 

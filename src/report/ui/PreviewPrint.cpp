@@ -4,34 +4,37 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QScreen>
-#include <QWheelEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRubberBand>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "drawing/QPainterCanvas.h"
 
 // The paint box: draws the sheet and takes the zoom clicks.
 class TPreviewPaintBox : public QWidget {
 public:
-    explicit TPreviewPaintBox(TPreviewPrintDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg) {
+    explicit TPreviewPaintBox(TPreviewPrintDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg)
+    {
         setObjectName(QStringLiteral("Printer1"));
         setContextMenuPolicy(Qt::CustomContextMenu);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent*) override
+    {
         QPainter p(this);
         dlg_.Paint(p);
     }
-    void mousePressEvent(QMouseEvent* E) override {
+    void mousePressEvent(QMouseEvent* E) override
+    {
         if (E->button() != Qt::LeftButton) return;
         const QPoint at = E->position().toPoint();
         switch (dlg_.mode_) {
@@ -50,15 +53,18 @@ protected:
             band_->setGeometry(QRect(at, at));
             band_->show();
             break;
-        default: break;
+        default:
+            break;
         }
     }
-    void mouseMoveEvent(QMouseEvent* E) override {
+    void mouseMoveEvent(QMouseEvent* E) override
+    {
         if (!dlg_.banding_) return;
         dlg_.bandEnd_ = E->position().toPoint();
         band_->setGeometry(QRect(dlg_.bandStart_, dlg_.bandEnd_).normalized());
     }
-    void mouseReleaseEvent(QMouseEvent* E) override {
+    void mouseReleaseEvent(QMouseEvent* E) override
+    {
         if (!dlg_.banding_ || E->button() != Qt::LeftButton) return;
         dlg_.banding_ = false;
         dlg_.mode_ = TPreviewPrintDlg::TZoomMode::None;
@@ -66,7 +72,8 @@ protected:
         unsetCursor();
         const QRect r = QRect(dlg_.bandStart_, dlg_.bandEnd_).normalized();
         if (r.width() > 0 && r.height() > 0)
-            dlg_.ZoomAt(r.center(), std::min(double(height()) / r.height(), double(width()) / r.width()));
+            dlg_.ZoomAt(r.center(),
+                        std::min(double(height()) / r.height(), double(width()) / r.width()));
     }
 
 private:
@@ -75,7 +82,8 @@ private:
 };
 
 namespace {
-QToolButton* Tool(QToolBar* Bar, const char* Name, const QString& Caption) {
+QToolButton* Tool(QToolBar* Bar, const char* Name, const QString& Caption)
+{
     auto* b = new QToolButton(Bar);
     b->setObjectName(QString::fromLatin1(Name));
     b->setText(Caption);
@@ -83,11 +91,12 @@ QToolButton* Tool(QToolBar* Bar, const char* Name, const QString& Caption) {
     Bar->addWidget(b);
     return b;
 }
-}  // namespace
+} // namespace
 
-TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store, const TPrinterMetrics& Metrics,
-                                   QWidget* Parent)
-    : QDialog(Parent), lib_(Lib), store_(Store), metrics_(Metrics) {
+TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store,
+                                   const TPrinterMetrics& Metrics, QWidget* Parent)
+    : QDialog(Parent), lib_(Lib), store_(Store), metrics_(Metrics)
+{
     setObjectName(QStringLiteral("PreviewPrintDlg"));
     setWindowTitle(QStringLiteral("Podgląd wydruku"));
     auto* bar = new QToolBar(this);
@@ -146,19 +155,21 @@ TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store, con
     // The screen less 40 pixels, 20 from its corner.
     if (const QScreen* sc = screen()) {
         const QRect g = sc->availableGeometry();
-        setGeometry(g.left() + 20, g.top() + 20, std::max(400, g.width() - 40), std::max(300, g.height() - 40));
+        setGeometry(g.left() + 20, g.top() + 20, std::max(400, g.width() - 40),
+                    std::max(300, g.height() - 40));
     }
     scroll_->viewport()->installEventFilter(this);
 }
 
-bool TPreviewPrintDlg::eventFilter(QObject* O, QEvent* E) {
+bool TPreviewPrintDlg::eventFilter(QObject* O, QEvent* E)
+{
     if (O != scroll_->viewport() || E->type() != QEvent::Wheel) return QDialog::eventFilter(O, E);
     // Each notch scrolls by the system's wheel lines, across with Shift.
     const auto* w = static_cast<QWheelEvent*>(E);
     const int delta = w->angleDelta().y() != 0 ? w->angleDelta().y() : w->angleDelta().x();
     const int notches = std::max(1, std::abs(delta) / 120);
     QScrollBar* bar = (w->modifiers() & Qt::ShiftModifier) ? scroll_->horizontalScrollBar()
-                                                            : scroll_->verticalScrollBar();
+                                                           : scroll_->verticalScrollBar();
     const int step = QApplication::wheelScrollLines() * bar->singleStep() * notches;
     bar->setValue(bar->value() + (delta < 0 ? step : -step));
     return true;
@@ -166,15 +177,18 @@ bool TPreviewPrintDlg::eventFilter(QObject* O, QEvent* E) {
 
 int TPreviewPrintDlg::U(int X) const { return RoundI(box_->fontMetrics().height() * X / 13.0); }
 
-void TPreviewPrintDlg::showEvent(QShowEvent* E) {
+void TPreviewPrintDlg::showEvent(QShowEvent* E)
+{
     QDialog::showEvent(E);
     FormShow();
 }
 
-void TPreviewPrintDlg::FormShow() {
+void TPreviewPrintDlg::FormShow()
+{
     FPrintRequested = false;
     ReadPrintSettings(store_, header_);
-    margins_ = SetMargin(metrics_, header_.MarginLeft, header_.MarginRight, header_.MarginTop, header_.MarginBottom);
+    margins_ = SetMargin(metrics_, header_.MarginLeft, header_.MarginRight, header_.MarginTop,
+                         header_.MarginBottom);
     page_ = 1;
     fit_ = true;
     mode_ = TZoomMode::None;
@@ -183,14 +197,16 @@ void TPreviewPrintDlg::FormShow() {
     Button1Click();
 }
 
-void TPreviewPrintDlg::Button1Click() {
+void TPreviewPrintDlg::Button1Click()
+{
     pages_ = WydrukWMF(FInput, metrics_, store_);
     if (PageCount() < page_) page_ = PageCount();
     UpdateButtons();
     box_->update();
 }
 
-void TPreviewPrintDlg::UpdateButtons() {
+void TPreviewPrintDlg::UpdateButtons()
+{
     const bool many = PageCount() > 1;
     first_->setEnabled(many && page_ > 1);
     prev_->setEnabled(many && page_ > 1);
@@ -199,25 +215,29 @@ void TPreviewPrintDlg::UpdateButtons() {
     setWindowTitle(QStringLiteral("Podgląd wydruku - strona %1 z %2").arg(page_).arg(PageCount()));
 }
 
-void TPreviewPrintDlg::GoTo(int Page) {
+void TPreviewPrintDlg::GoTo(int Page)
+{
     page_ = std::clamp(Page, 1, std::max(1, PageCount()));
     FitToWindow();
     UpdateButtons();
 }
 
-void TPreviewPrintDlg::FitToWindow() {
+void TPreviewPrintDlg::FitToWindow()
+{
     fit_ = true;
     box_->resize(scroll_->viewport()->size());
     sheetRect_ = SheetGeometry();
     box_->update();
 }
 
-void TPreviewPrintDlg::resizeEvent(QResizeEvent* E) {
+void TPreviewPrintDlg::resizeEvent(QResizeEvent* E)
+{
     QDialog::resizeEvent(E);
     if (fit_) FitToWindow();
 }
 
-QRect TPreviewPrintDlg::SheetGeometry() const {
+QRect TPreviewPrintDlg::SheetGeometry() const
+{
     const double sw = metrics_.PhysWidthMm(), sh = metrics_.PhysHeightMm();
     if (sw <= 0 || sh <= 0) return {};
     const int w = box_->width(), h = box_->height();
@@ -227,7 +247,8 @@ QRect TPreviewPrintDlg::SheetGeometry() const {
     return QRect(QPoint(x0, y0), QPoint(RoundI(s * sw) + x0 + U(5), RoundI(s * sh) + y0 + U(5)));
 }
 
-void TPreviewPrintDlg::Paint(QPainter& P) {
+void TPreviewPrintDlg::Paint(QPainter& P)
+{
     const QColor shadow = palette().color(QPalette::Dark);
     P.fillRect(box_->rect(), shadow);
     const double sw = metrics_.PhysWidthMm(), sh = metrics_.PhysHeightMm();
@@ -236,7 +257,9 @@ void TPreviewPrintDlg::Paint(QPainter& P) {
     const double s = std::min((h - U(35)) / sh, (w - U(35)) / sw);
     const int x0 = (w - U(35) - RoundI(sw * s)) / 2 + U(15);
     const int y0 = (h - U(35) - RoundI(sh * s)) / 2 + U(15);
-    const auto at = [&](double V, double H) { return QPoint(RoundI(s * H) + x0, RoundI(s * V) + y0); };
+    const auto at = [&](double V, double H) {
+        return QPoint(RoundI(s * H) + x0, RoundI(s * V) + y0);
+    };
     const QPoint tl = at(0, 0), br = at(sh, sw);
     // The shadow, then the sheet.
     P.setPen(Qt::NoPen);
@@ -250,7 +273,8 @@ void TPreviewPrintDlg::Paint(QPainter& P) {
     // The margins of the settings, dotted.
     P.setBrush(Qt::NoBrush);
     P.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    P.drawPolygon(QPolygon({at(header_.MarginTop, header_.MarginLeft), at(header_.MarginTop, sw - header_.MarginRight),
+    P.drawPolygon(QPolygon({at(header_.MarginTop, header_.MarginLeft),
+                            at(header_.MarginTop, sw - header_.MarginRight),
                             at(sh - header_.MarginBottom, sw - header_.MarginRight),
                             at(sh - header_.MarginBottom, header_.MarginLeft)}));
     if (pages_.empty() || page_ < 1) return;
@@ -262,10 +286,13 @@ void TPreviewPrintDlg::Paint(QPainter& P) {
     pages_[static_cast<std::size_t>(page_ - 1)].PlayOnto(canvas, {a.x(), a.y(), b.x(), b.y()});
 }
 
-void TPreviewPrintDlg::ZoomAt(QPoint Pt, double F) {
+void TPreviewPrintDlg::ZoomAt(QPoint Pt, double F)
+{
     const QRect r = sheetRect_;
-    const double fx = r.width() <= 0 ? 0 : std::clamp(double(Pt.x() - r.left()) / r.width(), 0.0, 1.0);
-    const double fy = r.height() <= 0 ? 0 : std::clamp(double(Pt.y() - r.top()) / r.height(), 0.0, 1.0);
+    const double fx =
+        r.width() <= 0 ? 0 : std::clamp(double(Pt.x() - r.left()) / r.width(), 0.0, 1.0);
+    const double fy =
+        r.height() <= 0 ? 0 : std::clamp(double(Pt.y() - r.top()) / r.height(), 0.0, 1.0);
     const double d = 0.9 * F;
     fit_ = d <= 1;
     const QSize client = scroll_->viewport()->size();
@@ -274,24 +301,29 @@ void TPreviewPrintDlg::ZoomAt(QPoint Pt, double F) {
     sheetRect_ = SheetGeometry();
     box_->update();
     const QRect n = sheetRect_;
-    scroll_->horizontalScrollBar()->setValue(n.left() + RoundI(fx * n.width()) - client.width() / 2);
+    scroll_->horizontalScrollBar()->setValue(n.left() + RoundI(fx * n.width()) -
+                                             client.width() / 2);
     scroll_->verticalScrollBar()->setValue(n.top() + RoundI(fy * n.height()) - client.height() / 2);
 }
 
-void TPreviewPrintDlg::ToolButton5Click() {
+void TPreviewPrintDlg::ToolButton5Click()
+{
     FPrintRequested = true;
     accept();
 }
 
-void TPreviewPrintDlg::ToolButton6Click() {
+void TPreviewPrintDlg::ToolButton6Click()
+{
     if (!ShowPrintingSettings(lib_, this, settingsPos_)) return;
     ReadPrintSettings(store_, header_);
-    margins_ = SetMargin(metrics_, header_.MarginLeft, header_.MarginRight, header_.MarginTop, header_.MarginBottom);
+    margins_ = SetMargin(metrics_, header_.MarginLeft, header_.MarginRight, header_.MarginTop,
+                         header_.MarginBottom);
     pages_.clear();
     Button1Click();
 }
 
-void TPreviewPrintDlg::done(int R) {
+void TPreviewPrintDlg::done(int R)
+{
     pages_.clear();
     QDialog::done(R);
 }

@@ -25,16 +25,16 @@ public:
     TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store, const TPrinterMetrics& Metrics,
                      QWidget* Parent = nullptr);
 
-    TNoteInput FInput;  // the copies the caller gives (FillPreviewForm)
+    TNoteInput FInput; // the copies the caller gives (FillPreviewForm)
     bool FPrintRequested = false;
 
     void FormShow();
-    void Button1Click();  // compose
-    void GoTo(int Page);  // navigation: 1 .. page count
+    void Button1Click(); // compose
+    void GoTo(int Page); // navigation: 1 .. page count
     void ZoomAt(QPoint P, double F);
     void FitToWindow();
-    void ToolButton5Click();  // "Drukuj"
-    void ToolButton6Click();  // "Ustawienia"
+    void ToolButton5Click(); // "Drukuj"
+    void ToolButton6Click(); // "Ustawienia"
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int Page() const { return page_; }

@@ -1,5 +1,7 @@
 #include "report/ui/ReroraDialogs.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -14,9 +16,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "model/text/MessageBox.h"
+
 #include "project/Settings.h"
 #include "project/SettingsStore.h"
 
@@ -27,7 +28,8 @@ constexpr std::string_view kWord = "Word";
 
 QString Q(const std::string& S) { return QString::fromStdString(S); }
 
-QDialogButtonBox* Buttons(QDialog* Dlg) {
+QDialogButtonBox* Buttons(QDialog* Dlg)
+{
     auto* box = new QDialogButtonBox(Dlg);
     auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
@@ -39,7 +41,8 @@ QDialogButtonBox* Buttons(QDialog* Dlg) {
     return box;
 }
 
-QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* ObjectName) {
+QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* ObjectName)
+{
     auto* c = new QFontComboBox(Parent);
     c->setObjectName(QLatin1String(ObjectName));
     c->setEditable(true);
@@ -47,7 +50,8 @@ QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* O
     return c;
 }
 
-QDoubleSpinBox* PointsEdit(QWidget* Parent, int HalfPoints, const char* ObjectName) {
+QDoubleSpinBox* PointsEdit(QWidget* Parent, int HalfPoints, const char* ObjectName)
+{
     auto* s = new QDoubleSpinBox(Parent);
     s->setObjectName(QLatin1String(ObjectName));
     s->setDecimals(1);
@@ -59,7 +63,8 @@ QDoubleSpinBox* PointsEdit(QWidget* Parent, int HalfPoints, const char* ObjectNa
 
 int HalfPoints(const QDoubleSpinBox* S) { return static_cast<int>(std::lround(S->value() * 2)); }
 
-QCheckBox* Check(QWidget* Parent, const QString& Caption, bool On, const char* ObjectName) {
+QCheckBox* Check(QWidget* Parent, const QString& Caption, bool On, const char* ObjectName)
+{
     auto* c = new QCheckBox(Caption, Parent);
     c->setObjectName(QLatin1String(ObjectName));
     c->setChecked(On);
@@ -69,11 +74,11 @@ QCheckBox* Check(QWidget* Parent, const QString& Caption, bool On, const char* O
 std::string FontText(const QFontComboBox* C) { return C->currentText().trimmed().toStdString(); }
 
 // The slots the colour dialog edits: every named slot, "Wymiary" once (slot 4).
-std::vector<int> EditedSlots() {
+std::vector<int> EditedSlots()
+{
     std::vector<int> edited;
     for (int s = 1; s <= kCommonColorCount; ++s)
-        if (!ColorSlotName(s).empty() && s != csWymiary2)
-            edited.push_back(s);
+        if (!ColorSlotName(s).empty() && s != csWymiary2) edited.push_back(s);
     return edited;
 }
 
@@ -82,7 +87,8 @@ std::vector<int> EditedSlots() {
 // ---- font ----
 
 TKstFontDlg::TKstFontDlg(const SettingsStore& Store, TKstFont Font, QWidget* Parent)
-    : QDialog(Parent), font_(Font) {
+    : QDialog(Parent), font_(Font)
+{
     setObjectName(QStringLiteral("TKstFontDlg"));
     setWindowTitle(QStringLiteral("Czcionka"));
     std::string name;
@@ -101,10 +107,10 @@ TKstFontDlg::TKstFontDlg(const SettingsStore& Store, TKstFont Font, QWidget* Par
     v->addWidget(Buttons(this));
 }
 
-bool TKstFontDlg::Save(SettingsStore& Store) const {
+bool TKstFontDlg::Save(SettingsStore& Store) const
+{
     const std::string name = FontText(family_);
-    if (name.empty())
-        return false;
+    if (name.empty()) return false;
     return font_ == TKstFont::Report ? WriteReportFont(Store, name, HalfPoints(size_))
                                      : WriteTraceFont(Store, name, HalfPoints(size_));
 }
@@ -112,7 +118,8 @@ bool TKstFontDlg::Save(SettingsStore& Store) const {
 // ---- colours ----
 
 TKstColorDlg::TKstColorDlg(const SettingsStore& Store, int Page, QWidget* Parent)
-    : QDialog(Parent), page_(Page) {
+    : QDialog(Parent), page_(Page)
+{
     setObjectName(QStringLiteral("TKstColorDlg"));
     setWindowTitle(QStringLiteral("Kolory rysunków"));
     ReadDrawColors(Store, colors_);
@@ -122,8 +129,7 @@ TKstColorDlg::TKstColorDlg(const SettingsStore& Store, int Page, QWidget* Parent
         auto* item = new QListWidgetItem(Q(std::string(ColorSlotName(slot))), list_);
         item->setData(Qt::UserRole, slot);
     }
-    for (int r = 0; r < list_->count(); ++r)
-        ShowRow(r);
+    for (int r = 0; r < list_->count(); ++r) ShowRow(r);
     list_->setCurrentRow(0);
     auto* change = new QPushButton(QStringLiteral("Zmień..."), this);
     change->setObjectName(QStringLiteral("ChangeButton"));
@@ -135,35 +141,34 @@ TKstColorDlg::TKstColorDlg(const SettingsStore& Store, int Page, QWidget* Parent
     v->addWidget(Buttons(this));
 }
 
-void TKstColorDlg::ShowRow(int Row) {
+void TKstColorDlg::ShowRow(int Row)
+{
     QListWidgetItem* item = list_->item(Row);
     QPixmap swatch(16, 16);
     swatch.fill(ToQColor(colors_[item->data(Qt::UserRole).toInt()]));
     item->setIcon(QIcon(swatch));
 }
 
-void TKstColorDlg::SetColor(int Slot, TColor Color) {
-    if (Slot < 1 || Slot > kCommonColorCount)
-        return;
+void TKstColorDlg::SetColor(int Slot, TColor Color)
+{
+    if (Slot < 1 || Slot > kCommonColorCount) return;
     colors_[Slot] = Color;
-    if (Slot == csWymiary)
-        colors_[csWymiary2] = Color;
+    if (Slot == csWymiary) colors_[csWymiary2] = Color;
     for (int r = 0; r < list_->count(); ++r)
-        if (list_->item(r)->data(Qt::UserRole).toInt() == Slot)
-            ShowRow(r);
+        if (list_->item(r)->data(Qt::UserRole).toInt() == Slot) ShowRow(r);
 }
 
-void TKstColorDlg::PickSelected() {
+void TKstColorDlg::PickSelected()
+{
     QListWidgetItem* item = list_->currentItem();
-    if (!item)
-        return;
+    if (!item) return;
     const int slot = item->data(Qt::UserRole).toInt();
     const QColor c = QColorDialog::getColor(ToQColor(colors_[slot]), this, item->text());
-    if (c.isValid())
-        SetColor(slot, FromQColor(c));
+    if (c.isValid()) SetColor(slot, FromQColor(c));
 }
 
-bool TKstColorDlg::Save(SettingsStore& Store) const {
+bool TKstColorDlg::Save(SettingsStore& Store) const
+{
     bool ok = true;
     for (int slot : EditedSlots())
         ok = WriteSettingInteger(Store, kBrenlowKey, kColorsSection, ColorSlotName(slot),
@@ -176,7 +181,8 @@ bool TKstColorDlg::Save(SettingsStore& Store) const {
 
 TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double SheetWidth,
                            double SheetHeight)
-    : QDialog(Parent), sheetW_(SheetWidth), sheetH_(SheetHeight) {
+    : QDialog(Parent), sheetW_(SheetWidth), sheetH_(SheetHeight)
+{
     setObjectName(QStringLiteral("TKstPrintDlg"));
     setWindowTitle(QStringLiteral("Ustawienia wydruku"));
     auto str = [&](std::string_view name, const char* def) {
@@ -196,8 +202,10 @@ TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double S
     logo_ = new QLineEdit(Q(str("LogoPath", "(brak)")), this);
     logo_->setObjectName(QStringLiteral("LogoPath"));
     logo_->setMaxLength(255);
-    drawLogo_ = Check(this, QStringLiteral("Logo w nagłówku"), boolean("DrawLogo", true), "DrawLogo");
-    drawFrame_ = Check(this, QStringLiteral("Ramka nagłówka"), boolean("DrawFrame", false), "DrawFrame");
+    drawLogo_ =
+        Check(this, QStringLiteral("Logo w nagłówku"), boolean("DrawLogo", true), "DrawLogo");
+    drawFrame_ =
+        Check(this, QStringLiteral("Ramka nagłówka"), boolean("DrawFrame", false), "DrawFrame");
     totalPages_ = Check(this, QStringLiteral("Liczba stron przy numerze strony"),
                         boolean("ShowTotalPageNumber", true), "ShowTotalPageNumber");
     objectInfo_ = Check(this, QStringLiteral("Obiekt w nagłówku"), boolean("ShowObjectInfo", false),
@@ -242,7 +250,8 @@ TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double S
     v->addWidget(Buttons(this));
 }
 
-void TKstPrintDlg::accept() {
+void TKstPrintDlg::accept()
+{
     const double l = margins_[0]->value(), r = margins_[1]->value();
     const double t = margins_[2]->value(), b = margins_[3]->value();
     if (t + b > sheetH_ || l + r > sheetW_) {
@@ -252,7 +261,8 @@ void TKstPrintDlg::accept() {
     QDialog::accept();
 }
 
-bool TKstPrintDlg::Save(SettingsStore& Store) const {
+bool TKstPrintDlg::Save(SettingsStore& Store) const
+{
     auto str = [&](std::string_view name, const std::string& v) {
         return WriteSettingString(Store, kBrenlowKey, kPrinting, name, v);
     };
@@ -272,12 +282,11 @@ bool TKstPrintDlg::Save(SettingsStore& Store) const {
     ok = boolean("ShowObjectInfo", objectInfo_) && ok;
     ok = boolean("ShowNumberInfo", numberInfo_) && ok;
     for (int i = 0; i < 4; ++i)
-        ok = integer(kMarginNames[i],
-                     static_cast<int>(std::lround(margins_[static_cast<std::size_t>(i)]->value() * 10))) &&
+        ok = integer(kMarginNames[i], static_cast<int>(std::lround(
+                                          margins_[static_cast<std::size_t>(i)]->value() * 10))) &&
              ok;
     const std::string font = FontText(family_);
-    if (!font.empty())
-        ok = str(" FontName", font) && ok;
+    if (!font.empty()) ok = str(" FontName", font) && ok;
     ok = integer("FontSize", size_->value()) && ok;
     ok = boolean("ColorPrinting", colour_) && ok;
     return ok;
@@ -285,15 +294,17 @@ bool TKstPrintDlg::Save(SettingsStore& Store) const {
 
 // ---- word-processor export ----
 
-TKstWordDlg::TKstWordDlg(const SettingsStore& Store, QWidget* Parent) : QDialog(Parent) {
+TKstWordDlg::TKstWordDlg(const SettingsStore& Store, QWidget* Parent) : QDialog(Parent)
+{
     setObjectName(QStringLiteral("TKstWordDlg"));
     setWindowTitle(QStringLiteral("Ustawienia eksportu do edytora"));
     const int size = ReadSettingInteger(Store, kBrenlowKey, kWord, "FontSize", 20);
     family_ = FontCombo(this, ReadSettingString(Store, kBrenlowKey, kWord, "FontName", "Arial"),
                         "FontName");
     size_ = PointsEdit(this, size >= kMinFontSize && size <= kMaxFontSize ? size : 20, "FontSize");
-    colour_ = Check(this, QStringLiteral("Kolory w tekście"),
-                    ReadSettingBool(Store, kBrenlowKey, kWord, "ColorPrinting", true), "ColorPrinting");
+    colour_ =
+        Check(this, QStringLiteral("Kolory w tekście"),
+              ReadSettingBool(Store, kBrenlowKey, kWord, "ColorPrinting", true), "ColorPrinting");
     mono_ = Check(this, QStringLiteral("Rysunki czarno-białe"),
                   ReadSettingBool(Store, kBrenlowKey, kWord, "MonochromePicutre", false),
                   "MonochromePicture");
@@ -309,11 +320,11 @@ TKstWordDlg::TKstWordDlg(const SettingsStore& Store, QWidget* Parent) : QDialog(
     v->addWidget(Buttons(this));
 }
 
-bool TKstWordDlg::Save(SettingsStore& Store) const {
+bool TKstWordDlg::Save(SettingsStore& Store) const
+{
     bool ok = true;
     const std::string font = FontText(family_);
-    if (!font.empty())
-        ok = WriteSettingString(Store, kBrenlowKey, kWord, "FontName", font);
+    if (!font.empty()) ok = WriteSettingString(Store, kBrenlowKey, kWord, "FontName", font);
     ok = WriteSettingInteger(Store, kBrenlowKey, kWord, "FontSize", HalfPoints(size_)) && ok;
     ok = WriteSettingBool(Store, kBrenlowKey, kWord, "ColorPrinting", colour_->isChecked()) && ok;
     ok = WriteSettingBool(Store, kBrenlowKey, kWord, "MonochromePicutre", mono_->isChecked()) && ok;

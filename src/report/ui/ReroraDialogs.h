@@ -3,13 +3,14 @@
 // values from the settings when it is made and writes them with Save after the user
 // confirmed. Controls carry object names so tests and reviewers find them.
 
-#include <QDialog>
-
 #include <array>
 #include <string>
 
-#include "drawing/CommonColors.h"
+#include <QDialog>
+
 #include "report/ui/ReroraLibrary.h"
+
+#include "drawing/CommonColors.h"
 
 class QCheckBox;
 class QDoubleSpinBox;

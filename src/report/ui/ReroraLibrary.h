@@ -13,10 +13,10 @@
 // The program calls the library through the wrappers at the end, which show the
 // "missing library" message when the library is not available.
 
-#include <QUrl>
-
 #include <functional>
 #include <string>
+
+#include <QUrl>
 
 class QWidget;
 class SettingsStore;

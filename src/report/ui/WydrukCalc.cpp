@@ -11,25 +11,30 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "drawing/CommonColors.h"
 #include "model/text/MessageBox.h"
+
 #include "report/pages/NoteOutput.h"
 #include "report/ui/PreviewPrint.h"
 
+#include "drawing/CommonColors.h"
+
 bool PrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
-QPrinter& CurrentPrinter() {
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);  // lives for the run
+QPrinter& CurrentPrinter()
+{
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution); // lives for the run
     return *printer;
 }
 
-TPrinterMetrics CurrentPrinterMetrics() {
+TPrinterMetrics CurrentPrinterMetrics()
+{
     if (!PrinterInstalled()) return A4Metrics(600);
     QPrinter& printer = CurrentPrinter();
     return PrinterMetricsFromLayout(printer.pageLayout(), printer.resolution());
 }
 
-TWydrukCalc::TWydrukCalc(SettingsStore& Store, QWidget* Parent) : QDialog(Parent), store_(Store) {
+TWydrukCalc::TWydrukCalc(SettingsStore& Store, QWidget* Parent) : QDialog(Parent), store_(Store)
+{
     setObjectName(QStringLiteral("WydrukCalc"));
     setWindowTitle(QStringLiteral("Drukowanie ...."));
     setToolTip(QStringLiteral("Drukowanie ...."));
@@ -56,33 +61,39 @@ TWydrukCalc::TWydrukCalc(SettingsStore& Store, QWidget* Parent) : QDialog(Parent
 
 TWydrukCalc::~TWydrukCalc() = default;
 
-void TWydrukCalc::showEvent(QShowEvent* E) {
+void TWydrukCalc::showEvent(QShowEvent* E)
+{
     QDialog::showEvent(E);
     aborted_ = printed_ = false;
     sent_ = 0;
-    const QString name = PrinterInstalled() ? CurrentPrinter().printerName() : QStringLiteral("PDF");
+    const QString name =
+        PrinterInstalled() ? CurrentPrinter().printerName() : QStringLiteral("PDF");
     info_->setText(QStringLiteral("na \"") + name + QStringLiteral("\""));
     label1_->setText(QStringLiteral("Wydruk projektu ") + FProjectName);
     timer_->start(1500);
 }
 
-void TWydrukCalc::CancelBtnClick() {
+void TWydrukCalc::CancelBtnClick()
+{
     timer_->stop();
     aborted_ = true;
     if (printer_ && printer_->printerState() == QPrinter::Active) printer_->abort();
     reject();
 }
 
-void TWydrukCalc::Timer1Timer() {
+void TWydrukCalc::Timer1Timer()
+{
     timer_->stop();
     if (aborted_) return;
-    const QString title = QApplication::applicationDisplayName().isEmpty() ? QStringLiteral("Lumora")
-                                                                            : QApplication::applicationDisplayName();
+    const QString title = QApplication::applicationDisplayName().isEmpty()
+                              ? QStringLiteral("Lumora")
+                              : QApplication::applicationDisplayName();
     if (!PrinterInstalled()) {
         QString file = FPdfFile;
         if (file.isEmpty())
-            file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wydruk jako PDF"), FProjectName + ".pdf",
-                                                QStringLiteral("PDF (*.pdf)"));
+            file =
+                QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wydruk jako PDF"),
+                                             FProjectName + ".pdf", QStringLiteral("PDF (*.pdf)"));
         if (file.isEmpty()) {
             reject();
             return;
@@ -91,7 +102,8 @@ void TWydrukCalc::Timer1Timer() {
         const TPrintPages pages = WydrukWMF(FInput, m, store_);
         QString error;
         if (!WriteNotePdf(pages, m, file, title, error)) {
-            TaskMessageDlg("Nie można zapisać wydruku!", (file + ": " + error).toStdString(), mkError, mbOK);
+            TaskMessageDlg("Nie można zapisać wydruku!", (file + ": " + error).toStdString(),
+                           mkError, mbOK);
             reject();
             return;
         }
@@ -102,7 +114,8 @@ void TWydrukCalc::Timer1Timer() {
     }
     printer_ = &CurrentPrinter();
     printer_->setDocName(title);
-    const TPrinterMetrics m = PrinterMetricsFromLayout(printer_->pageLayout(), printer_->resolution());
+    const TPrinterMetrics m =
+        PrinterMetricsFromLayout(printer_->pageLayout(), printer_->resolution());
     const TPrintPages pages = WydrukWMF(FInput, m, store_);
     QPainter painter;
     if (!painter.begin(printer_)) {
@@ -120,7 +133,9 @@ void TWydrukCalc::Timer1Timer() {
     if (!aborted_) accept();
 }
 
-bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input, const QString& ProjectName) {
+bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input,
+               const QString& ProjectName)
+{
     TWydrukCalc job(Store, Owner);
     job.FProjectName = ProjectName;
     job.FInput = Input;
@@ -128,15 +143,18 @@ bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input, co
     return job.Printed();
 }
 
-bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner, const TNoteInput& Input) {
+bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
+                     const TNoteInput& Input)
+{
     TPreviewPrintDlg dlg(Lib, Store, CurrentPrinterMetrics(), Owner);
     dlg.FInput = Input;
     dlg.exec();
     return dlg.FPrintRequested;
 }
 
-bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner, const TNoteInput& Input,
-                        const QString& TempDir) {
+bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
+                        const TNoteInput& Input, const QString& TempDir)
+{
     TCommonWordParams word;
     ReadCommonWordParams(Store, word);
     TCommonColors colors{};
@@ -148,7 +166,8 @@ bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner
     QString file, error;
     if (!WriteNoteRtfTempFile(rtf, TempDir, file, error)) {
         TaskMessageDlg("Nie można zapisać pliku!",
-                       (QDir(TempDir).filePath(QStringLiteral("lumora-note-*.rtf")) + ": " + error).toStdString(),
+                       (QDir(TempDir).filePath(QStringLiteral("lumora-note-*.rtf")) + ": " + error)
+                           .toStdString(),
                        mkError, mbOK);
         return false;
     }

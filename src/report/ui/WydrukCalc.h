@@ -61,10 +61,12 @@ private:
 };
 
 // The print job, modal. True when the note was printed or written.
-bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input, const QString& ProjectName);
+bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input,
+               const QString& ProjectName);
 // The preview, modal; true when it asked to print.
-bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner, const TNoteInput& Input);
+bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
+                     const TNoteInput& Input);
 // The note as RTF in a new private file of TempDir, handed to the word processor. A file
 // that cannot be written shows a message naming it and is not handed over.
-bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner, const TNoteInput& Input,
-                        const QString& TempDir);
+bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
+                        const TNoteInput& Input, const QString& TempDir);

@@ -1,12 +1,15 @@
-#include <gtest/gtest.h>
+#include "analysis/beam/Battens.h"
 
 #include <cmath>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
-#include "Fixtures.h"
-#include "analysis/beam/Battens.h"
+
 #include "analysis/common/CalcStatus.h"
+
+#include "Fixtures.h"
 
 namespace {
 
@@ -73,7 +76,7 @@ TEST(Battens, SingleSpanPointLoadGoverns)
     EXPECT_NEAR(R.ModulusZ, 1.3333333e-5, 1e-12);
     EXPECT_NEAR(R.InertiaY, 4.1666667e-7, 1e-14);
     EXPECT_NEAR(R.InertiaZ, 2.6666667e-7, 1e-14);
-    EXPECT_NEAR(R.MassPerMetre, 0.7, 1e-12);  // 0.002·350
+    EXPECT_NEAR(R.MassPerMetre, 0.7, 1e-12); // 0.002·350
     EXPECT_EQ(R.Km, 0.7);
 
     EXPECT_EQ(R.GoverningUlsCombination, 5);
@@ -100,14 +103,15 @@ TEST(Battens, SingleSpanPointLoadGoverns)
     EXPECT_EQ(CountLines(T, "  wykorzystanie nośności przekroju 61,00%"), 1);
     EXPECT_EQ(CountLines(T, " NOŚNOŚĆ: Decyduje kombinacja E "), 1);
     EXPECT_EQ(CountLines(T, "   ponieważ l/h<20 to zwiększamy ugięcie uz o 1,059 ->  "
-                            "Ugięcie sumaryczne uz = 1,041 mm"), 1);
+                            "Ugięcie sumaryczne uz = 1,041 mm"),
+              1);
     EXPECT_EQ(CountLines(T, " Ugięcie sumaryczne uy = 0,887 mm"), 1);
     EXPECT_EQ(CountLines(T, " Ugięcie całkowite u = 1,367 mm"), 1);
     EXPECT_EQ(CountLines(T, "- końcowe = doraźne uz = 1,435 mm"), 1);
     EXPECT_EQ(CountLines(T, "UGIĘCIE:  Decyduje kombinacja E"), 1);
     EXPECT_EQ(CountLines(T, "ugięcie całkowite u_fin = 2,751 mm"), 1);
     EXPECT_EQ(T[T.Count() - 1], "wartość graniczna ugięcia u_net,fin = 4,500 mm");
-    EXPECT_EQ(CountStarting(T, "  lambda"), 0);  // stability not asked for
+    EXPECT_EQ(CountStarting(T, "  lambda"), 0); // stability not asked for
 }
 
 // Two-span batten 2.5 × 12 cm, l = 2.4 m, a₁ = 0.3 m, slope 5°, g_k 0.6, S_k 1.2,
@@ -158,9 +162,9 @@ TEST(Battens, TwoSpansSlenderSnowAndWindGoverns)
 
     const CalcTrace& T = r.Trace;
     EXPECT_EQ(CountLines(T, "przyjęto długość zwichrzeniową ld =2,40"), 1);
-    EXPECT_EQ(CountLines(T, "  lambda y =1,11;   kcrit,y =0,73"), 2);  // A and B
+    EXPECT_EQ(CountLines(T, "  lambda y =1,11;   kcrit,y =0,73"), 2); // A and B
     EXPECT_EQ(CountLines(T, "  wykorzystanie nośności przekroju 92,87%"), 1);
-    EXPECT_EQ(CountLines(T, "  przyjęto klasę trwania obciążenia - średniotrwałe"), 2);  // A, B
+    EXPECT_EQ(CountLines(T, "  przyjęto klasę trwania obciążenia - średniotrwałe"), 2); // A, B
     EXPECT_EQ(CountLines(T, " NOŚNOŚĆ: Decyduje kombinacja A "), 1);
     EXPECT_EQ(CountLines(T, "UGIĘCIE:  Decyduje kombinacja A"), 1);
     EXPECT_EQ(CountStarting(T, "   ponieważ"), 0);
@@ -216,7 +220,7 @@ TEST(Battens, WithoutWindOnlyBCE)
     EXPECT_EQ(CountStarting(T, " Ugięcie od obciążenia ssaniem"), 0);
     EXPECT_EQ(CountStarting(T, "Kombinacja B - "), 0);
     EXPECT_EQ(CountStarting(T, "Kombinacja D - "), 0);
-    EXPECT_EQ(r.R.GoverningUlsCombination, 5);  // the point load still governs (0.61)
+    EXPECT_EQ(r.R.GoverningUlsCombination, 5); // the point load still governs (0.61)
 }
 
 // Combination A on a flat roof (α = 0, a₁ = 1 m, g_k 0.5·1.1): the snow S_y and the design
@@ -234,11 +238,13 @@ TEST(Battens, SnowAndWindFactorsInCombinationA)
     c.pkmin = 0;
     c.Fk = 0;
     c.Sk = 1;
-    EXPECT_EQ(CountLines(RunBattens(c).Trace,
-                         "  wzdłuż osi y: 3,020 kN/m;   wzdłuż osi z: 0,000 kN/m"), 1);
+    EXPECT_EQ(
+        CountLines(RunBattens(c).Trace, "  wzdłuż osi y: 3,020 kN/m;   wzdłuż osi z: 0,000 kN/m"),
+        1);
     c.Sk = 1.01;
-    EXPECT_EQ(CountLines(RunBattens(c).Trace,
-                         "  wzdłuż osi y: 3,033 kN/m;   wzdłuż osi z: 0,000 kN/m"), 1);
+    EXPECT_EQ(
+        CountLines(RunBattens(c).Trace, "  wzdłuż osi y: 3,033 kN/m;   wzdłuż osi z: 0,000 kN/m"),
+        1);
 }
 
 // A renovated building has 1.5 times the limit: 1.5·0.9/200 = 6.75 mm.
@@ -257,7 +263,7 @@ TEST(Battens, ResultCopiesAndOtherKinds)
     EXPECT_EQ(r.R.FastenerRd, Old.FastenerRd);
     EXPECT_EQ(r.R.DeflGov, Old.DeflGov);
     EXPECT_EQ(r.R.PurlinDeflCombination, Old.PurlinDeflCombination);
-    EXPECT_NEAR(r.R.BattenMy, 0.137169, 1e-6);  // E's, not A's 0.068574
+    EXPECT_NEAR(r.R.BattenMy, 0.137169, 1e-6); // E's, not A's 0.068574
     EXPECT_TRUE(AllFieldsFinite(r.R));
 }
 
@@ -266,7 +272,7 @@ TEST(Battens, ImpossibleInputIsStatus3)
     struct Row {
         const char* What;
         void (*Change)(TBattenCase&);
-        const char* Why;  // part of the reason
+        const char* Why; // part of the reason
     };
     const Row Rows[] = {
         {"zero span", [](TBattenCase& c) { c.l = 0; }, "Rozpiętość łaty"},
@@ -275,7 +281,8 @@ TEST(Battens, ImpossibleInputIsStatus3)
         {"zero batten spacing", [](TBattenCase& c) { c.a1 = 0; }, "Rozstaw łat"},
         {"unknown class", [](TBattenCase& c) { c.Class = "X1"; }, "X1"},
         {"service class 4", [](TBattenCase& c) { c.Service = 3; }, "klasa użytkowania"},
-        {"slope not a number", [](TBattenCase& c) { c.Slope = std::nan(""); }, "wartość obciążenia"},
+        {"slope not a number", [](TBattenCase& c) { c.Slope = std::nan(""); },
+         "wartość obciążenia"},
         {"suction infinite", [](TBattenCase& c) { c.pkmin = -INFINITY; }, "wartość obciążenia"},
     };
     for (const Row& w : Rows) {

@@ -1,13 +1,16 @@
-#include <gtest/gtest.h>
+#include "analysis/beam/Beam.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
-#include "Fixtures.h"
-#include "analysis/beam/Beam.h"
+
 #include "analysis/common/CalcStatus.h"
+
+#include "Fixtures.h"
 
 namespace {
 
@@ -260,7 +263,7 @@ TEST(Beam, SmallSolidSectionIsStatus2)
     EXPECT_EQ(RunBeam(c).Status, 0);
     c.Class = "C24";
     c.b = 4;
-    c.h = 10;  // exactly 4 000 mm²
+    c.h = 10; // exactly 4 000 mm²
     EXPECT_EQ(RunBeam(c).Status, 0);
 }
 
@@ -271,7 +274,7 @@ TEST(Beam, ImpossibleInputIsStatus3)
     struct Row {
         const char* What;
         void (*Change)(TBeamCase&);
-        const char* Why;  // part of the reason
+        const char* Why; // part of the reason
     };
     const Row Rows[] = {
         {"zero span", [](TBeamCase& c) { c.L = 0; }, "Rozpiętość belki"},
@@ -287,16 +290,20 @@ TEST(Beam, ImpossibleInputIsStatus3)
         {"load not a number", [](TBeamCase& c) { c.qk = std::nan(""); }, "wartość obciążenia"},
         // One span under g = −5: M = −1.1·5·4²/8 = −11 kNm hogs the span while the span
         // check sees M_max = 0, so an upward load is refused.
-        {"negative dead load", [](TBeamCase& c) {
+        {"negative dead load",
+         [](TBeamCase& c) {
              c.gk = -5;
              c.qk = 0;
-         }, "nie mogą być ujemne"},
+         },
+         "nie mogą być ujemne"},
         {"negative variable load", [](TBeamCase& c) { c.qk = -3; }, "nie mogą być ujemne"},
         {"negative load factor", [](TBeamCase& c) { c.GammaQ = -1.4; }, "nie mogą być ujemne"},
-        {"bottom load on a span shorter than h/2", [](TBeamCase& c) {
+        {"bottom load on a span shorter than h/2",
+         [](TBeamCase& c) {
              c.L = 0.05;
              c.LoadLevel = -0.5;
-         }, "zwichrzeniowa"},
+         },
+         "zwichrzeniowa"},
     };
     for (const Row& w : Rows) {
         SCOPED_TRACE(w.What);

@@ -3,21 +3,22 @@
 
 #include <cmath>
 
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 struct TBeamCase {
     const char* Class = "C24";
-    double b = 10, h = 20;      // cm
-    double L = 4;               // m
+    double b = 10, h = 20; // cm
+    double L = 4;          // m
     int Spans = 1;
-    double a = 10;              // support width, cm
+    double a = 10; // support width, cm
     double gk = 2, GammaG = 1.1, qk = 3, GammaQ = 1.4;
-    int Duration = 2;           // of q
+    int Duration = 2; // of q
     int Service = 0;
     bool SelfWeight = false, Kh = false, Renovation = false;
     double LoadLevel = 0;
-    double DeflLimit = -1;      // L/200
+    double DeflLimit = -1; // L/200
 };
 
 inline TElementRec BeamElement(const TBeamCase& c)
@@ -48,14 +49,14 @@ inline TElementRec BeamElement(const TBeamCase& c)
 
 struct TBattenCase {
     const char* Class = "C24";
-    double b = 4, h = 5;        // cm
-    double l = 0.9;             // support spacing, m
-    double a1 = 0.35;           // batten spacing, m
+    double b = 4, h = 5; // cm
+    double l = 0.9;      // support spacing, m
+    double a1 = 0.35;    // batten spacing, m
     bool TwoSpans = false;
-    double Slope = 30;          // degrees
-    double gk = 0.6, Sk = 0.9, pk = 0.3, pkmin = -0.2;  // kN/m²
+    double Slope = 30;                                 // degrees
+    double gk = 0.6, Sk = 0.9, pk = 0.3, pkmin = -0.2; // kN/m²
     double GammaG = 1.1, GammaS = 1.5, GammaW = 1.3;
-    double Fk = 0.5, GammaF = 1.2;                     // kN
+    double Fk = 0.5, GammaF = 1.2; // kN
     bool Stability = false, SnowMedium = false, Kh = false, Renovation = false;
     int Service = 0;
 };

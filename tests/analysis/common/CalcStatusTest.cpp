@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "analysis/common/CalcStatus.h"
 
 #include <cmath>
 #include <limits>
 
-#include "analysis/common/CalcStatus.h"
+#include <gtest/gtest.h>
+
 #include "analysis/common/WynikiObliczen.h"
 
 TEST(CalcStatus, StatusTexts)

@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <string>
 
-#include "materials/timber/BuiltInTimber.h"
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/fastener/Lacznik.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 #include "model/text/NumberFormat.h"
 
-inline TParametryObliczen JointParams(const char* Class1 = "C24") {
+#include "materials/timber/BuiltInTimber.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/fastener/Lacznik.h"
+
+inline TParametryObliczen JointParams(const char* Class1 = "C24")
+{
     TParametryObliczen p{};
     p.TimberClass.Set(Class1);
     p.ServiceClass = 0;
@@ -22,7 +25,8 @@ inline TParametryObliczen JointParams(const char* Class1 = "C24") {
 }
 
 // A smooth nail 4.0 x 100 without pre-drilling, single shear, t1 = 3.8 cm, t2 = 6 cm.
-inline TDaneLacznika NailJoint() {
+inline TDaneLacznika NailJoint()
+{
     TDaneLacznika c{};
     c.Member2Class.Set("C24");
     c.JointType = 0;
@@ -37,7 +41,8 @@ inline TDaneLacznika NailJoint() {
 }
 
 // A bolt M12 of class 4.6 (f_u,k = R_m = 400 MPa).
-inline TDaneLacznika BoltJoint(int JointType) {
+inline TDaneLacznika BoltJoint(int JointType)
+{
     TDaneLacznika c = NailJoint();
     c.JointType = JointType;
     c.FastenerKind = 1;
@@ -53,18 +58,21 @@ struct JointRun {
 
     // The result starts from recognisable values, so fields left alone show.
     explicit JointRun(const TDaneLacznika& c, const TParametryObliczen& p = JointParams(),
-                      const TTimber03150Service& timber = BuiltInTimber()) {
+                      const TTimber03150Service& timber = BuiltInTimber())
+    {
         r.FastenerRd = 123;
         r.FastenerAnchorage = 7;
         r.FastenerAnchorageMin = 8;
         status = ObliczLacznik(trace, p, c, r, timber);
     }
-    bool Has(const std::string& line) const {
+    bool Has(const std::string& line) const
+    {
         for (const std::string& l : trace.Lines())
             if (l == line) return true;
         return false;
     }
-    bool Mentions(const std::string& part) const {
+    bool Mentions(const std::string& part) const
+    {
         for (const std::string& l : trace.Lines())
             if (l.find(part) != std::string::npos) return true;
         return false;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "analysis/hip/HipAngles.h"
 
 #include <array>
 #include <cmath>
 #include <numbers>
 
-#include "analysis/hip/HipAngles.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,10 +19,7 @@ Vec Cross(const Vec& a, const Vec& b)
 }
 
 // Angle of a direction to the horizontal, degrees.
-double Elevation(const Vec& v)
-{
-    return std::atan2(std::abs(v[2]), std::hypot(v[0], v[1])) * kDeg;
-}
+double Elevation(const Vec& v) { return std::atan2(std::abs(v[2]), std::hypot(v[0], v[1])) * kDeg; }
 
 // Roof side A rises from its eaves x = 0 (z = x·tan α_A), side B from y = 0; their
 // normals and the line where they meet, found as a cross product.
@@ -61,10 +58,10 @@ TEST(HipBevelAngle, MatchesSectionOfRoofPlanePerpendicularToHip)
 {
     for (double Slope : {45.0, 30.0, 27.5, 10.0, 60.0, 80.0}) {
         const Vec Hip = HipLine(Slope, Slope);
-        const Vec Trace = Cross(NormalA(Slope), Hip);  // in roof A and perpendicular to the hip
+        const Vec Trace = Cross(NormalA(Slope), Hip); // in roof A and perpendicular to the hip
         const Vec WidthAxis = Cross(Hip, Vec{0, 0, 1});
-        const double Dot = std::abs(Trace[0] * WidthAxis[0] + Trace[1] * WidthAxis[1] +
-                                    Trace[2] * WidthAxis[2]);
+        const double Dot =
+            std::abs(Trace[0] * WidthAxis[0] + Trace[1] * WidthAxis[1] + Trace[2] * WidthAxis[2]);
         const double Norms = std::hypot(Trace[0], Trace[1], Trace[2]) *
                              std::hypot(WidthAxis[0], WidthAxis[1], WidthAxis[2]);
         EXPECT_NEAR(KatPomocniczyNaroza(Slope), std::acos(Dot / Norms) * kDeg, 1e-9) << Slope;

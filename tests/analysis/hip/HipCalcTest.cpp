@@ -1,17 +1,18 @@
 // The entry's refusals, the combinations switched on by either roof side, and the
 // behaviours of the calculation that the one-span hand calculations do not reach.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <numbers>
+#include <ostream>
 #include <string>
 
-#include "HipFixtures.h"
+#include <gtest/gtest.h>
+
 #include "analysis/common/CalcStatus.h"
 #include "analysis/hip/HipState.h"
+
+#include "HipFixtures.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ THipCase Valley()
 struct TRefusal {
     const char* Name;
     THipCase Case;
-    const char* Why;  // part of the reason
+    const char* Why; // part of the reason
 };
 
 THipCase With(THipCase c, void (*Change)(THipCase&))
@@ -57,21 +58,47 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRefusal{"flat_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 0; }), "połaci A"},
         TRefusal{"vertical_roof", With(Valley(), [](THipCase& c) { c.SlopeA = 90; }), "połaci A"},
-        TRefusal{"flat_side_B", With(Valley(), [](THipCase& c) { c.Different = true; c.SlopeB = 0; }), "połaci B"},
-        TRefusal{"no_middle_segment", With(Valley(), [](THipCase& c) { c.ld = 0; }), "odcinka środkowego"},
-        TRefusal{"negative_cantilever", With(Valley(), [](THipCase& c) { c.lw = -1; }), "nie mogą być ujemne"},
-        TRefusal{"side_code", With(Valley(), [](THipCase& c) { c.Different = true; c.Side = 2; }), "wybór połaci"},
-        TRefusal{"snow_factor_0", With(Valley(), [](THipCase& c) { c.GammaS = 0; }), "Współczynniki obciążenia"},
+        TRefusal{"flat_side_B",
+                 With(Valley(),
+                      [](THipCase& c) {
+                          c.Different = true;
+                          c.SlopeB = 0;
+                      }),
+                 "połaci B"},
+        TRefusal{"no_middle_segment", With(Valley(), [](THipCase& c) { c.ld = 0; }),
+                 "odcinka środkowego"},
+        TRefusal{"negative_cantilever", With(Valley(), [](THipCase& c) { c.lw = -1; }),
+                 "nie mogą być ujemne"},
+        TRefusal{"side_code",
+                 With(Valley(),
+                      [](THipCase& c) {
+                          c.Different = true;
+                          c.Side = 2;
+                      }),
+                 "wybór połaci"},
+        TRefusal{"snow_factor_0", With(Valley(), [](THipCase& c) { c.GammaS = 0; }),
+                 "Współczynniki obciążenia"},
         TRefusal{"unknown_class", With(Valley(), [](THipCase& c) { c.Class = "C99"; }), "C99"},
-        TRefusal{"insulation_code", With(Valley(), [](THipCase& c) { c.Insulation = 5; }), "zakres ocieplenia"},
-        TRefusal{"notch_through", With(Valley(), [](THipCase& c) { c.t = 28; }), "Głębokość wcięcia"},
-        TRefusal{"service_class", With(Valley(), [](THipCase& c) { c.Service = 3; }), "klasa użytkowania"},
+        TRefusal{"insulation_code", With(Valley(), [](THipCase& c) { c.Insulation = 5; }),
+                 "zakres ocieplenia"},
+        TRefusal{"notch_through", With(Valley(), [](THipCase& c) { c.t = 28; }),
+                 "Głębokość wcięcia"},
+        TRefusal{"service_class", With(Valley(), [](THipCase& c) { c.Service = 3; }),
+                 "klasa użytkowania"},
         TRefusal{"no_width", With(Valley(), [](THipCase& c) { c.b = 0; }), "Wymiary przekroju"},
-        TRefusal{"load_not_a_number",
-                 With(Valley(), [](THipCase& c) { c.sk = std::numeric_limits<double>::quiet_NaN(); }), "wartość obciążenia"},
+        TRefusal{
+            "load_not_a_number",
+            With(Valley(), [](THipCase& c) { c.sk = std::numeric_limits<double>::quiet_NaN(); }),
+            "wartość obciążenia"},
         // A hip of one member at 80°: the bevel c = tan 44.2°·15 cm = 14.6 cm exceeds h = 14 cm.
         TRefusal{"bevel_deeper_than_section",
-                 With(THipCase{}, [](THipCase& c) { c.SlopeA = 80; c.b = 30; c.h = 14; }), "Ścięcie górnej krawędzi"}),
+                 With(THipCase{},
+                      [](THipCase& c) {
+                          c.SlopeA = 80;
+                          c.b = 30;
+                          c.h = 14;
+                      }),
+                 "Ścięcie górnej krawędzi"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(HipCalc, SmallSolidSection)
@@ -117,7 +144,8 @@ TEST(HipCalc, CombinationsSwitchedOnByEitherSide)
         const auto r = RunHip(c);
         ASSERT_EQ(r->Status, StatusOk) << k.Name;
         const CalcTrace& T = r->Trace;
-        EXPECT_EQ(HasLine(T, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):"), k.A) << k.Name;
+        EXPECT_EQ(HasLine(T, " Kombinacja A (obc.stałe max.+ocieplenie+śnieg+wiatr):"), k.A)
+            << k.Name;
         EXPECT_EQ(HasLine(T, " Kombinacja B (obc.stałe max.+ocieplenie+śnieg):"), k.B) << k.Name;
         EXPECT_TRUE(HasLine(T, " Kombinacja C (obc.stałe max.+ocieplenie):")) << k.Name;
         EXPECT_EQ(HasLine(T, " Kombinacja D (obc.stałe min.+wiatr):"), k.D) << k.Name;
@@ -139,7 +167,7 @@ TEST(HipCalc, NoLoadsAtAll)
         const char* What;
         double lg;
         bool TopFree;
-        double Limit, SpanLimit;  // mm, before the factor 1.5
+        double Limit, SpanLimit; // mm, before the factor 1.5
     } Rows[] = {
         {"middle segment", 0, false, 1000 * 3 * r3 / 200, 1000 * 3 * r3 / 200},
         {"upper segment at the ridge", 4, false, 1000 * 4 * r3 / 200, 1000 * 4 * r3 / 200},
@@ -196,7 +224,7 @@ TEST(HipCalc, SelfWeightFactoredInMomentsCharacteristicInDeflections)
 
 TEST(HipCalc, UpperSegmentFreeOrFolded)
 {
-    THipCase c;  // hip, 12 × 28 cm
+    THipCase c; // hip, 12 × 28 cm
     c.Double = false;
     c.lg = 2;
     c.TopFree = true;
@@ -229,8 +257,10 @@ TEST(HipCalc, UpperSegmentFreeOrFolded)
         c.Folded = Folded;
         r = RunHip(c);
         ASSERT_EQ(r->Status, StatusOk);
-        EXPECT_TRUE(HasLine(r->Trace, "  ugięcie końcowe wspornika górnego  uz = 0,00 mm")) << Folded;
-        EXPECT_FALSE(HasLine(r->Trace, "  ugięcie końcowe odcinka górnego  uz = 0,00 mm")) << Folded;
+        EXPECT_TRUE(HasLine(r->Trace, "  ugięcie końcowe wspornika górnego  uz = 0,00 mm"))
+            << Folded;
+        EXPECT_FALSE(HasLine(r->Trace, "  ugięcie końcowe odcinka górnego  uz = 0,00 mm"))
+            << Folded;
         EXPECT_EQ(r->R.DeflExtremeUpper, 0);
     }
 }
@@ -251,7 +281,8 @@ TEST(HipCalc, TraceOfBevelAndUnusedInsulation)
     EXPECT_TRUE(HasLine(r->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
     // The insulation on the middle and upper segments (code 0) does load it.
     c.Insulation = 0;
-    EXPECT_FALSE(HasLine(RunHip(c)->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
+    EXPECT_FALSE(
+        HasLine(RunHip(c)->Trace, "  - odcinek środkowy go,dL = 0,00 kN/m;  go,dP = 0,00 kN/m"));
 }
 
 TEST(HipCalc, GoverningCombinationOnEqualRatios)
@@ -261,11 +292,11 @@ TEST(HipCalc, GoverningCombinationOnEqualRatios)
         double Ratio[4];
         int Gov;
     } Cases[] = {
-        {{true, true, true, true}, {0.5, 0.5, 0.4, 0.4}, 0},    // A before B
-        {{false, true, true, true}, {0, 0.3, 0.6, 0.6}, 3},    // D before C
-        {{false, true, true, true}, {0, 0.6, 0.6, 0.6}, 1},    // B before C and D
-        {{true, false, true, false}, {0.2, 0, 0.3, 0.9}, 2},   // an uncomputed D is no candidate
-        {{false, false, true, false}, {0, 0, 0, 0}, 2},        // C alone, ratio 0
+        {{true, true, true, true}, {0.5, 0.5, 0.4, 0.4}, 0}, // A before B
+        {{false, true, true, true}, {0, 0.3, 0.6, 0.6}, 3},  // D before C
+        {{false, true, true, true}, {0, 0.6, 0.6, 0.6}, 1},  // B before C and D
+        {{true, false, true, false}, {0.2, 0, 0.3, 0.9}, 2}, // an uncomputed D is no candidate
+        {{false, false, true, false}, {0, 0, 0, 0}, 2},      // C alone, ratio 0
         {{true, true, true, true}, {0.1, 0.2, 0.3, 0.7}, 3},
         // A ratio that is not a number governs, and fails the result.
         {{true, true, true, true}, {std::nan(""), 0.2, 0.1, 0.1}, 0},
@@ -297,7 +328,7 @@ TEST(HipCalc, WindReactions)
         const char* What;
         double SlopeA, SlopeB;
         double pk, ps, pkB;
-        double V1, V2, H1, H2;  // kN, the reactions of the one wind case
+        double V1, V2, H1, H2; // kN, the reactions of the one wind case
     } Rows[] = {
         {"45 degrees, pressure", 45, 45, 0.5, 0, 0, 1.95, 0.975, 1.95 * std::sqrt(0.5),
          0.975 * std::sqrt(0.5)},
@@ -363,8 +394,9 @@ TEST(HipCalc, OrdinatesOfThreeSegments)
 //  - the case: 8 × 18 C24, 15°, l_d = 4 m along the roof, g_k 0.3, p_s −1.6
 //    (γ_w 1.3): x = 4·cos 15° = 3.8637 m, β = 10.729°, L = 5.4641/cos β = 5.5613 m;
 //    x/√2 = 2.7321: q0 = 0.9·300/0.96593·0.96535·2.7321 − 2080·2.7321 = 737.2 − 5682.7
-//    = −4945.4 N/m; M = −4945.4·30.928·0.064117 = −9807 N·m; W = 0.08·0.18²/6 = 432 cm³: σ = 22.70 MPa, ratio 1.366, with or without
-//    0.3 kN/m² of insulation (before, its 1.2·0.3 took 983 N/m off q0: ratio 1.095);
+//    = −4945.4 N/m; M = −4945.4·30.928·0.064117 = −9807 N·m; W = 0.08·0.18²/6 = 432 cm³: σ = 22.70
+//    MPa, ratio 1.366, with or without 0.3 kN/m² of insulation (before, its 1.2·0.3 took 983 N/m
+//    off q0: ratio 1.095);
 //  - 10 × 20 C24, 30°, l_d = 3 m in plan, g_k 0.5, p_s −2.0 (γ_w 1.5), insulation 0.5
 //    (γ_i 1.3), no snow: β = 22.208°, L = 3√2/cos β = 4.5826 m (L² = 21), x/√2 = 2.1213;
 //    q0 = 0.9·500/0.86603·0.85714·2.1213 − 3000·2.1213 = 944.8 − 6364.0 = −5419.2 N/m;

@@ -7,22 +7,24 @@
 #include <memory>
 #include <string>
 
-#include "materials/timber/BuiltInTimber.h"
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/hip/KrokiewKoszowa.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
+
+#include "materials/timber/BuiltInTimber.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/hip/KrokiewKoszowa.h"
 
 struct THipCase {
     const char* Class = "C24";
     bool Valley = false, Double = false, Folded = false, TopFree = false;
-    double b = 12, h = 28, t = 0;          // cm
-    double SlopeA = 45, SlopeB = 45;       // degrees
+    double b = 12, h = 28, t = 0;    // cm
+    double SlopeA = 45, SlopeB = 45; // degrees
     bool Different = false, InPlan = true;
     int Side = 0;
-    double lw = 0, ld = 3, lg = 0;         // m
-    double gk = 1.0, gi = 0, sk = 1.5, pk = 0, ps = 0;   // kN/m², side A
-    double skB = 0, pkB = 0, psB = 0;      // side B (with Different)
+    double lw = 0, ld = 3, lg = 0;                     // m
+    double gk = 1.0, gi = 0, sk = 1.5, pk = 0, ps = 0; // kN/m², side A
+    double skB = 0, pkB = 0, psB = 0;                  // side B (with Different)
     double GammaG = 1.1, GammaI = 1.2, GammaS = 1.5, GammaW = 1.3;
     bool SelfWeight = false, SnowMedium = false, Renovation = false;
     int Option = 0, Insulation = 3, Service = 0;
@@ -123,7 +125,8 @@ inline std::unique_ptr<THipRun> RunHip(const THipCase& c)
     auto r = std::make_unique<THipRun>();
     auto E = std::make_unique<TElementRec>();
     FillHip(*E, c);
-    r->Status = ObliczKrokiewKoszowa(r->Trace, E->Params, E->Extra, E->Buckling, E->Extra2, r->R, BuiltInTimber());
+    r->Status = ObliczKrokiewKoszowa(r->Trace, E->Params, E->Extra, E->Buckling, E->Extra2, r->R,
+                                     BuiltInTimber());
     return r;
 }
 

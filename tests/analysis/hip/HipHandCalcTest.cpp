@@ -4,16 +4,16 @@
 // strengths of C24 (f_m,k = 24 MPa, E_0,mean = 11 GPa; service class 1: k_mod 0.6
 // permanent, 0.9 short-term; k_def 0.6 permanent, 0 short-term).
 
-#include <gtest/gtest.h>
-
-#include <ostream>
-
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 
-#include "HipFixtures.h"
+#include <gtest/gtest.h>
+
 #include "analysis/common/CalcStatus.h"
+
+#include "HipFixtures.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ struct THand {
     double Dead = 0, Snow = 0; // design bending ordinates at the loaded end, N/m
     double I = 0, W = 0;       // section, m⁴, m³
     double RatioB = 0, RatioC = 0, DeflMm = 0;
-    double RDeadLower = 0, RSnowLower = 0;  // vertical design reactions, kN
+    double RDeadLower = 0, RSnowLower = 0; // vertical design reactions, kN
 };
 
 // The hand model. A point of the hip line at plan depths x (from side A's eaves) and y
@@ -39,14 +39,14 @@ THand Hand(const THipCase& c)
     const double tA = std::tan(c.SlopeA * kRad), tB = std::tan(c.SlopeB * kRad);
     const double Beta = std::atan(1 / std::sqrt(1 / (tA * tA) + 1 / (tB * tB)));
     const double Phi = std::atan(tB / tA);
-    const double x = c.ld, y = x * tA / tB;  // side A's plan lengths
+    const double x = c.ld, y = x * tA / tB; // side A's plan lengths
     THand H;
     const double Plan = std::hypot(x, y);
     H.L = Plan / std::cos(Beta);
-    const double wA = x / 2, wB = y / 2;  // jack half-spans at the loaded end
+    const double wA = x / 2, wB = y / 2; // jack half-spans at the loaded end
     const double ca = std::cos(Phi), sb = std::sin(Phi);
-    const double qd = c.GammaG * c.gk * 1000 * (wA * ca / std::cos(c.SlopeA * kRad) +
-                                                 wB * sb / std::cos(c.SlopeB * kRad));
+    const double qd = c.GammaG * c.gk * 1000 *
+                      (wA * ca / std::cos(c.SlopeA * kRad) + wB * sb / std::cos(c.SlopeB * kRad));
     const double skB = c.Different ? c.skB : c.sk;
     const double qs = c.GammaS * 1000 * (c.sk * wA * ca + skB * wB * sb);
     const double c2 = std::cos(Beta) * std::cos(Beta);

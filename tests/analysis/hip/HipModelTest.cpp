@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "analysis/hip/HipModel.h"
 
 #include <ostream>
 
-#include "analysis/hip/HipModel.h"
+#include <gtest/gtest.h>
+
 #include "analysis/statics/StaticsTypes.h"
 
 namespace {
@@ -11,9 +12,9 @@ struct TReactionCase {
     const char* Name;
     std::uint8_t Folded, TopFree;
     double Lw, Ld, Lg;
-    double Q0;       // uniform over the whole length
-    THipEnds Q;      // linear on each segment
-    double R1, R2, R3;  // kN, by hand
+    double Q0;         // uniform over the whole length
+    THipEnds Q;        // linear on each segment
+    double R1, R2, R3; // kN, by hand
 };
 
 // Named rather than dumped byte by byte: the case record has padding.
@@ -51,9 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Loads on the segments only: cantilever 0 → 600 (resultant 300 N at 1/3 m from
         // the wall plate), span 0 → 900 over 3 m, upper segment left unloaded.
         //   moments about the purlin: R1·3 = 300·(3 + 1/3) + 1350·1 → R1 = 783.33 N.
-        TReactionCase{"segment loads", 0, 1, 1, 3, 2, 0, {0, 600, 0, 900, 0, 0},
+        TReactionCase{"segment loads",
+                      0,
+                      1,
+                      1,
+                      3,
+                      2,
+                      0,
+                      {0, 600, 0, 900, 0, 0},
                       (300.0 * (3 + 1.0 / 3) + 1350.0) / 3 / 1000,
-                      (1650.0 - (300.0 * (3 + 1.0 / 3) + 1350.0) / 3) / 1000, 0},
+                      (1650.0 - (300.0 * (3 + 1.0 / 3) + 1350.0) / 3) / 1000,
+                      0},
         // No length at all: nothing is built.
         TReactionCase{"no rafter", 0, 0, 0, 0, 0, 1000, {}, 0, 0, 0}));
 
@@ -89,9 +98,9 @@ TEST(HipSeries, RefusesImpossibleInput)
 {
     TRafterSeries S{};
     EXPECT_THROW(SeriaKrokwiKoszowej(0, 0, 1, 0, 1, 100, 0, 0, 0, 0, 0, 0, 1, 1e6, S),
-                 TStaticsError);  // middle segment 0
+                 TStaticsError); // middle segment 0
     EXPECT_THROW(SeriaKrokwiKoszowej(0, 0, -1, 3, 1, 100, 0, 0, 0, 0, 0, 0, 1, 1e6, S),
                  TStaticsError);
     EXPECT_THROW(SeriaKrokwiKoszowej(0, 0, 1, 3, 1, 100, 0, 0, 0, 0, 0, 0, 0, 1e6, S),
-                 TStaticsError);  // divisor 0
+                 TStaticsError); // divisor 0
 }

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "analysis/hip/HipSection.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "analysis/hip/HipSection.h"
+#include <gtest/gtest.h>
 
 namespace {
 

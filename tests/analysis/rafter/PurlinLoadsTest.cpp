@@ -1,10 +1,11 @@
 // Purlin line loads from the roof loads, by hand: band widths times the area loads.
-#include <gtest/gtest.h>
+#include "analysis/rafter/PurlinLoads.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "analysis/rafter/PurlinLoads.h"
+#include <gtest/gtest.h>
+
 #include "model/record/ElementRec.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST(PurlinLoads, SixPositions)
         const TPurlinLoads D = Compute(E, PurlinLoadPageDead);
         EXPECT_NEAR(D.Value1, 1.25 * Band[Pos] / cos30, 1e-12) << Pos;
         EXPECT_NEAR(D.GammaF, 1.224, 1e-12) << Pos;
-        if (Pos == 4) continue;  // the ridge purlin takes the two slopes
+        if (Pos == 4) continue; // the ridge purlin takes the two slopes
         EXPECT_NEAR(Compute(E, PurlinLoadPageSnow).Value1, 1.2 * Band[Pos], 1e-12) << Pos;
         const TPurlinLoads W = Compute(E, PurlinLoadPageWind);
         EXPECT_NEAR(W.Value1, 0.3 * Band[Pos], 1e-12) << Pos;
@@ -87,11 +88,10 @@ TEST(PurlinLoads, InsulationRanges)
 {
     struct {
         int Pos, Range;
-        double Insulation;  // g_kk times the loaded length, m
+        double Insulation; // g_kk times the loaded length, m
     } Cases[] = {
-        {1, 0, 0.5 * 3.0}, {2, 0, 3.0},        {1, 1, 0.5 * 2.5}, {0, 1, 2.5},
-        {3, 2, 5.5},       {4, 0, 0},          {4, 1, 2.75},      {5, 0, 0},
-        {5, 1, 0},         {5, 2, 1.25},       {0, 3, 0},
+        {1, 0, 0.5 * 3.0}, {2, 0, 3.0}, {1, 1, 0.5 * 2.5}, {0, 1, 2.5},  {3, 2, 5.5}, {4, 0, 0},
+        {4, 1, 2.75},      {5, 0, 0},   {5, 1, 0},         {5, 2, 1.25}, {0, 3, 0},
     };
     for (const auto& c : Cases) {
         const TPurlinLoads D = Compute(Roof(c.Pos, c.Range), PurlinLoadPageDead);
@@ -123,7 +123,7 @@ TEST(PurlinLoads, RidgeSnow)
     E.Params.SnowLoadCase1 = 0.6;
     E.Params.SnowLoadCase2 = 1.0;
     S = Compute(E, PurlinLoadPageSnow);
-    EXPECT_NEAR(S.Value1, 1.0 * 1.5 + 0.6 * 1.25, 1e-12);  // D2 = S_kp·0.5·l1 + S_kl·0.5·l2
+    EXPECT_NEAR(S.Value1, 1.0 * 1.5 + 0.6 * 1.25, 1e-12); // D2 = S_kp·0.5·l1 + S_kl·0.5·l2
     EXPECT_EQ(S.Text1, "1,000·0,5·3,00+0,600·0,5·2,50");
 }
 
@@ -193,9 +193,9 @@ TEST(PurlinLoads, ResultLine)
     EXPECT_EQ(L.First, "Wartość obciążenia na płatew  %BW%Dk,z%N = %B1,200%N kN/m ,     "
                        "%BW%Dk,y%N = %B0,500%N kN/m");
     EXPECT_EQ(L.Second, "%BW%Dk,z%N = %B-0,800%N kN/m ,     %BW%Dk,y%N = %B-0,300%N kN/m");
-    W.Value4 = 0.5;  // equal in one component: the maximum alone
+    W.Value4 = 0.5; // equal in one component: the maximum alone
     EXPECT_TRUE(PurlinLoadResultLine(PurlinLoadPageWind, W).Second.empty());
-    W.Value1 = 0;    // zero maximum: the minimum's line
+    W.Value1 = 0; // zero maximum: the minimum's line
     L = PurlinLoadResultLine(PurlinLoadPageWind, W);
     EXPECT_EQ(L.First, "Wartość obciążenia na płatew  %BW%Dk,z%N = %B-0,800%N kN/m ,     "
                        "%BW%Dk,y%N = %B0,500%N kN/m");

@@ -1,17 +1,20 @@
 // The purlin calculation against hand calculation with the beam tables.
-#include <gtest/gtest.h>
+#include "analysis/rafter/Purlin.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
-#include "RafterFixture.h"
+
 #include "analysis/common/CalcStatus.h"
-#include "analysis/rafter/Purlin.h"
 #include "analysis/rafter/PurlinBending.h"
 #include "analysis/rafter/PurlinDeflection.h"
+
+#include "RafterFixture.h"
 
 namespace {
 
@@ -56,12 +59,12 @@ TEST(Purlin, ReductionFactorsOfVariableLoads)
     struct {
         double S, Wz, Q, PsiS, PsiW, PsiQ;
     } Cases[] = {
-        {0, 0, 0, 0.8, 1.0, 0.9},      // nothing variable: third rule
-        {1, 1, 1, 0.8, 1.0, 0.9},      // all equal: third rule, S not above Q
-        {2, 1, 0, 1.0, 0.9, 0.8},      // snow leads, wind second
-        {2, -1, 0.5, 1.0, 0.8, 0.9},   // uplift wind ranks below a zero-or-more load
-        {1, 0.5, 3, 0.9, 0.8, 1.0},    // additional load leads, snow second
-        {0, 2, 1, 0.8, 1.0, 0.9},      // wind leads
+        {0, 0, 0, 0.8, 1.0, 0.9},    // nothing variable: third rule
+        {1, 1, 1, 0.8, 1.0, 0.9},    // all equal: third rule, S not above Q
+        {2, 1, 0, 1.0, 0.9, 0.8},    // snow leads, wind second
+        {2, -1, 0.5, 1.0, 0.8, 0.9}, // uplift wind ranks below a zero-or-more load
+        {1, 0.5, 3, 0.9, 0.8, 1.0},  // additional load leads, snow second
+        {0, 2, 1, 0.8, 1.0, 0.9},    // wind leads
     };
     for (const auto& c : Cases) {
         const TPurlinPsi p = PurlinPsi(c.S, c.Wz, c.Q);
@@ -73,8 +76,8 @@ TEST(Purlin, ReductionFactorsOfVariableLoads)
 
 struct TTypeCase {
     int Type;
-    int Cantilever;  // 0 or 1; an int keeps the case free of padding bytes
-    double Loy, Loz, L1, L2;  // m, l = 4.5, a = 0.9, l_w = 1.0
+    int Cantilever;          // 0 or 1; an int keeps the case free of padding bytes
+    double Loy, Loz, L1, L2; // m, l = 4.5, a = 0.9, l_w = 1.0
 };
 
 class PurlinTypes : public ::testing::TestWithParam<TTypeCase> {};
@@ -146,16 +149,14 @@ TEST_P(PurlinTypes, BiaxialBendingAndReactions)
 
 INSTANTIATE_TEST_SUITE_P(
     Types, PurlinTypes,
-    ::testing::Values(TTypeCase{1, 0, 2.7, 4.5, 2.25, 2.25},
-                      TTypeCase{2, 0, 3.6, 4.5, 2.7, 1.8},
+    ::testing::Values(TTypeCase{1, 0, 2.7, 4.5, 2.25, 2.25}, TTypeCase{2, 0, 3.6, 4.5, 2.7, 1.8},
                       TTypeCase{3, 0, 3.6, 4.5, 2.25, 2.25},
                       TTypeCase{4, 0, 4.05, 4.5, 2.475, 2.025},
-                      TTypeCase{5, 0, 4.5, 4.5, 2.25, 2.25},
-                      TTypeCase{6, 0, 1.0, 1.0, 1.0, 0},
-                      TTypeCase{2, 1, 3.6, 4.5, 2.7, 2.8},
-                      TTypeCase{5, 1, 4.5, 4.5, 2.25, 3.25}),
+                      TTypeCase{5, 0, 4.5, 4.5, 2.25, 2.25}, TTypeCase{6, 0, 1.0, 1.0, 1.0, 0},
+                      TTypeCase{2, 1, 3.6, 4.5, 2.7, 2.8}, TTypeCase{5, 1, 4.5, 4.5, 2.25, 3.25}),
     [](const auto& Info) {
-        return "Type" + std::to_string(Info.param.Type) + (Info.param.Cantilever ? "Cantilever" : "");
+        return "Type" + std::to_string(Info.param.Type) +
+               (Info.param.Cantilever ? "Cantilever" : "");
     });
 
 // Net uplift: light dead load, strong wind suction of variant II, no snow. Combination G
@@ -195,7 +196,7 @@ TEST(Purlin, DeflectionOfSpanWithCantilever)
     UgieciePlatwi(Us, Uc, q, L, a, 11e9, 1e-4);
     EXPECT_NEAR(Uc, q * a * (3 * a * a * a + 4 * a * a * L - L * L * L) / (24 * EI), 1e-12);
     // Span: the cantilever's moment −qa²/2 at the far support lowers the midspan value.
-    const TRafterStatics St(a, L, 0);  // mirrored: the cantilever stands before the span
+    const TRafterStatics St(a, L, 0); // mirrored: the cantilever stands before the span
     double Max = 0;
     for (int k = 0; k <= 50; ++k) {
         const double u = q * St.Deflection(L - L * k / 50.0) / EI;
@@ -237,7 +238,9 @@ TEST(Purlin, DeflectionCombinations)
     ASSERT_EQ(Calc(c, R, T), StatusOk);
     const double b = 0.12, h = 0.2, Iy = b * h * h * h / 12, Iz = h * b * b * b / 12;
     const double ky = 1 + 19.2 * std::pow(h / 2.7, 2);
-    const auto U = [&](double q, double L, double I) { return 5 * q * std::pow(L, 4) / (384 * E0 * I); };
+    const auto U = [&](double q, double L, double I) {
+        return 5 * q * std::pow(L, 4) / (384 * E0 * I);
+    };
     const double uz = U(2000, 2.7, Iy) * ky * 1.6 + U(400, 2.7, Iy) * ky;
     const double uy = U(300, 4.5, Iz);
     EXPECT_NEAR(R.PurlinUz, uz, 1e-12);
@@ -248,7 +251,7 @@ TEST(Purlin, DeflectionCombinations)
                 1e-12);
     EXPECT_EQ(R.PurlinDeflCombination, "C (obc.stałe+wiatr-wariant I)");
     EXPECT_TRUE(HasLine(T, " UGIĘCIE: Decyduje kombinacja C (obc.stałe+wiatr-wariant I)"));
-    EXPECT_FALSE(HasPrefix(T, " Kombinacja: B"));  // no snow
+    EXPECT_FALSE(HasPrefix(T, " Kombinacja: B")); // no snow
     EXPECT_FALSE(HasLine(T, " Ugięcie od obciążenia wiatrem - wariant II:"));
 }
 
@@ -271,7 +274,8 @@ TEST(Purlin, CantileverDeflectionAndExtraLoad)
     const double b = 0.12, h = 0.2, EI = E0 * b * h * h * h / 12, L = 4.5, a = 1.0;
     const auto Tip = [&](double q) {
         return (q * a * (3 * a * a * a + 4 * a * a * L - L * L * L) / (24 * EI) +
-                1.2 * q * a * a / (Gmean * h * b)) * 1.6;
+                1.2 * q * a * a / (Gmean * h * b)) *
+               1.6;
     };
     // Dead load 2 kN/m and the additional variable load 1 kN/m, both with k_def 0.6.
     EXPECT_NEAR(R.PurlinCantUz, Tip(2000) + Tip(1000), 1e-12);
@@ -358,7 +362,7 @@ TEST(Purlin, SmallSolidSectionIsStatus2)
 struct TBadPurlin {
     const char* Name;
     void (*Spoil)(TPurlinCase&);
-    const char* Why;  // part of the reason
+    const char* Why; // part of the reason
 };
 
 class PurlinBadInput : public ::testing::TestWithParam<TBadPurlin> {};
@@ -378,15 +382,21 @@ TEST_P(PurlinBadInput, IsStatus3AndLeavesTheResult)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PurlinBadInput,
-    ::testing::Values(
-        TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }, "typ podparcia"},
-        TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }, "typ podparcia"},
-        TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; }, "Rozpiętość obliczeniowa"},
-        TBadPurlin{"ZeroSpanWithCantilever", [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; }, "Rozpiętość obliczeniowa"},
-        TBadPurlin{"CantileverPurlinWithoutReach", [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }, "Wysięg wspornika"},
-        TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }, "\"X1\""},
-        TBadPurlin{"BadDuration", [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; }, "klasa trwania"},
-        TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); }, "wartość obciążenia"}),
+    ::testing::Values(TBadPurlin{"TypeZero", [](TPurlinCase& c) { c.Type = 0; }, "typ podparcia"},
+                      TBadPurlin{"TypeSeven", [](TPurlinCase& c) { c.Type = 7; }, "typ podparcia"},
+                      TBadPurlin{"StrutsMeet", [](TPurlinCase& c) { c.Type = 1, c.am = 2.25; },
+                                 "Rozpiętość obliczeniowa"},
+                      TBadPurlin{"ZeroSpanWithCantilever",
+                                 [](TPurlinCase& c) { c.Type = 5, c.l = 0, c.Cantilever = true; },
+                                 "Rozpiętość obliczeniowa"},
+                      TBadPurlin{"CantileverPurlinWithoutReach",
+                                 [](TPurlinCase& c) { c.Type = 6, c.lw = 0; }, "Wysięg wspornika"},
+                      TBadPurlin{"UnknownClass", [](TPurlinCase& c) { c.Class = "X1"; }, "\"X1\""},
+                      TBadPurlin{"BadDuration",
+                                 [](TPurlinCase& c) { c.Extra = true, c.QDuration = 9; },
+                                 "klasa trwania"},
+                      TBadPurlin{"LoadNotANumber", [](TPurlinCase& c) { c.W1y = std::nan(""); },
+                                 "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

@@ -1,14 +1,16 @@
 // The bending check of one combination and the deflection description, on series written
 // by hand.
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "model/record/ElementRec.h"
+
 #include "materials/timber/BuiltInTimber.h"
+#include "materials/timber/Timber03150.h"
+
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
-#include "materials/timber/Timber03150.h"
-#include "model/record/ElementRec.h"
 
 namespace {
 
@@ -31,10 +33,10 @@ TEST(RafterDurationClass, Rules)
         bool Medium;
         int Class;
     } Cases[] = {
-        {1, 0, 0, false, 0},  {1, 1, 1, false, 0},  // variable parts not above permanent
-        {1, 2, 1, false, 3},  {1, 2, 1, true, 2},   // snow leads
-        {1, 2, 2, true, 2},                          // snow and wind equal: snow rule
-        {1, 1, 2, true, 3},                          // wind leads
+        {1, 0, 0, false, 0}, {1, 1, 1, false, 0}, // variable parts not above permanent
+        {1, 2, 1, false, 3}, {1, 2, 1, true, 2},  // snow leads
+        {1, 2, 2, true, 2},                       // snow and wind equal: snow rule
+        {1, 1, 2, true, 3},                       // wind leads
         {0, 0, 0, false, 0},
     };
     for (const auto& c : Cases)
@@ -51,14 +53,16 @@ TEST(RafterBendingCheck, ClassPerSample)
     Perm[50].M = 900;
     Snow[50].M = 50;
     const double W = 1e-4;
-    const TRafterBending B = RafterBendingCheck(true, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
+    const TRafterBending B =
+        RafterBendingCheck(true, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(B.Span.Moment, 950);
     EXPECT_EQ(B.Span.Duration, 0);
     EXPECT_NEAR(B.Span.Fmd, fmd0, 1e-3);
     EXPECT_NEAR(B.Span.Ratio, 950 / W / fmd0, 1e-12);
 
     // Snow switched off: sample 35 carries nothing.
-    const TRafterBending Off = RafterBendingCheck(false, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
+    const TRafterBending Off =
+        RafterBendingCheck(false, true, Params(), W, W, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(Off.Span.Moment, 900);
 }
 
@@ -75,7 +79,8 @@ TEST(RafterBendingCheck, SupportsAndTrace)
     R.ModulusY = 2e-4;
     R.ModulusYNotched = 1e-4;
     CalcTrace T;
-    const double u = SprawdzNosnoscKrokwi(&T, true, true, Params(), R, Perm, Snow, Zero, Zero, BuiltInTimber());
+    const double u =
+        SprawdzNosnoscKrokwi(&T, true, true, Params(), R, Perm, Snow, Zero, Zero, BuiltInTimber());
     EXPECT_DOUBLE_EQ(R.SupportMoment, -400);
     EXPECT_DOUBLE_EQ(R.SupportStress, 4e6);
     EXPECT_NEAR(R.SupportRatio, 4e6 / fmd0, 1e-12);
@@ -84,11 +89,15 @@ TEST(RafterBendingCheck, SupportsAndTrace)
     ASSERT_EQ(T.Count(), 10u);
     EXPECT_EQ(T[0], " warunki nośności:");
     EXPECT_EQ(T[1], " - przęsło (36,1%)");
-    EXPECT_EQ(T[2], "  miarodajna klasa trwania obciążenia - stałe-> k_mod =0,60 ->  f_m,y,d = 11,077 MPa");
+    EXPECT_EQ(
+        T[2],
+        "  miarodajna klasa trwania obciążenia - stałe-> k_mod =0,60 ->  f_m,y,d = 11,077 MPa");
     EXPECT_EQ(T[3], "   M  = 0,80 kNm;   sigma_m,y,d = 4,000 MPa");
     EXPECT_EQ(T[4], " - podpora-murłata (36,1%)");
     EXPECT_EQ(T[7], " - podpora-płatew (36,1%)");
-    EXPECT_EQ(T[8], "  pmiarodajna klasa trwania obciążenia - stałe-> k_mod =0,60 ->  f_m,y,d = 11,077 MPa");
+    EXPECT_EQ(
+        T[8],
+        "  pmiarodajna klasa trwania obciążenia - stałe-> k_mod =0,60 ->  f_m,y,d = 11,077 MPa");
     EXPECT_EQ(T[9], "   M  = -0,40 kNm;   sigma_m,y,d = 4,000 MPa");
 
     // The hip-rafter wording names the class without k_mod.
@@ -105,16 +114,20 @@ TEST(RafterBendingCheck, NoMoments)
     TWynikiObliczen R;
     R.ModulusY = R.ModulusYNotched = 1e-4;
     R.SpanStress = 77;
-    EXPECT_EQ(SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Zero, Zero, Zero, BuiltInTimber()), 0);
+    EXPECT_EQ(SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Zero, Zero, Zero,
+                                   BuiltInTimber()),
+              0);
     EXPECT_EQ(R.SpanMoment, 0);
     EXPECT_EQ(R.SpanStress, 0);
     EXPECT_NEAR(R.SpanFmd, fmd0, 1e-3);
     // Snow medium-term leads at one sample.
     TRafterSeries Snow{};
     Snow[40].M = 100;
-    SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Snow, Zero, Zero, BuiltInTimber());
+    SprawdzNosnoscKrokwi(nullptr, true, true, Params(true), R, Zero, Snow, Zero, Zero,
+                         BuiltInTimber());
     EXPECT_NEAR(R.SpanFmd, fmd2, 1e-3);
-    SprawdzNosnoscKrokwi(nullptr, true, true, Params(false), R, Zero, Snow, Zero, Zero, BuiltInTimber());
+    SprawdzNosnoscKrokwi(nullptr, true, true, Params(false), R, Zero, Snow, Zero, Zero,
+                         BuiltInTimber());
     EXPECT_NEAR(R.SpanFmd, fmd3, 1e-3);
 }
 
@@ -144,7 +157,7 @@ TEST(RafterDeflection, ShortSegmentsGetTheShearPart)
     EXPECT_NEAR(S[30].U, 0, 1e-12);
     EXPECT_NEAR(S[45].U, 5.0 * 1.192 * 1.6, 1e-12);
     EXPECT_NEAR(S[40].U, -4.0 * 1.192 * 1.6, 1e-12);
-    EXPECT_NEAR(S[75].U, 2.0 * 1.6, 1e-12);  // 5 m = 25 h: no shear factor
+    EXPECT_NEAR(S[75].U, 2.0 * 1.6, 1e-12); // 5 m = 25 h: no shear factor
     ASSERT_EQ(T.Count(), 6u);
     EXPECT_EQ(T[0], "  ugięcie doraźne wspornika  uz = uM + uV = 3,00 + 0,09 = 3,09 mm");
     EXPECT_EQ(T[1], "  ugięcie końcowe wspornika  uz = 4,94 mm");

@@ -6,15 +6,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "analysis/common/WynikiObliczen.h"
 #include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
 
 struct TRafterCase {
     const char* Class = "C24";
-    double b = 8, h = 16, t = 0;          // cm
-    double Lw = 0.8, Ld = 4, Lg = 0;      // m
-    double Slope = 30, a = 0.9;           // degrees, m
-    double gk = 0.6, gi = 0, sk = 0.9, pk = 0.3, ps = -0.2;  // kN/m²
+    double b = 8, h = 16, t = 0;                            // cm
+    double Lw = 0.8, Ld = 4, Lg = 0;                        // m
+    double Slope = 30, a = 0.9;                             // degrees, m
+    double gk = 0.6, gi = 0, sk = 0.9, pk = 0.3, ps = -0.2; // kN/m²
     double GammaG = 1.2, GammaI = 1.3, GammaS = 1.5, GammaW = 1.3;
     int InsulationRange = 3;
     double From = 0, To = 1;
@@ -84,7 +85,7 @@ struct TRafterStatics {
     double Deflection(double x) const
     {
         if (x < 0) {
-            const double s = -x;   // from the wall plate toward the eaves
+            const double s = -x; // from the wall plate toward the eaves
             return -Slope0() * s + s * s * (6 * a * a - 4 * a * s + s * s) / 24;
         }
         if (x <= L1) return Span(x, L1, M0, M1);
@@ -120,12 +121,12 @@ inline double SampleX(int i, double a, double L1, double L2)
 
 struct TPurlinCase {
     const char* Class = "C24";
-    double b = 12, h = 20;      // cm
+    double b = 12, h = 20; // cm
     int Type = 5;
-    double l = 4.5, am = 0.9;   // post spacing, strut distance, m
+    double l = 4.5, am = 0.9; // post spacing, strut distance, m
     bool Cantilever = false;
     double lw = 1.0;
-    double Gk = 2.0, GammaG = 1.2, Sk = 1.5, GammaS = 1.5;     // kN/m
+    double Gk = 2.0, GammaG = 1.2, Sk = 1.5, GammaS = 1.5; // kN/m
     double W1z = 0.4, W1y = 0.3, W2z = -0.5, W2y = 0.2, GammaW = 1.3;
     bool Extra = false;
     double Gkz = 0, GammaGz = 1.2, Qkz = 0, GammaQ = 1.4;

@@ -1,15 +1,16 @@
 // The three-segment rafter model against closed-form beam statics.
-#include <gtest/gtest.h>
+#include "analysis/rafter/RafterSeries.h"
 
 #include <cmath>
 
-#include "analysis/rafter/RafterSeries.h"
+#include <gtest/gtest.h>
+
 #include "analysis/statics/StaticsTypes.h"
 
 namespace {
 
-constexpr double q = 2000;     // N/m
-constexpr double EJ = 1.2e6;   // N·m²
+constexpr double q = 2000;   // N/m
+constexpr double EJ = 1.2e6; // N·m²
 
 double M(const TRafterSeries& S, int i) { return S[static_cast<std::size_t>(i)].M; }
 double U(const TRafterSeries& S, int i) { return S[static_cast<std::size_t>(i)].U; }
@@ -52,7 +53,7 @@ TEST(RafterSeries, EavesCantileverOverSimpleSpan)
 {
     const double a = 0.8, L = 4;
     TRafterSeries S;
-    SeriaKrokwi(0, S, a, L, 0, q, 2, EJ);  // divisor 2 halves the deflections
+    SeriaKrokwi(0, S, a, L, 0, q, 2, EJ); // divisor 2 halves the deflections
     EXPECT_NEAR(M(S, 30), -q * a * a / 2, 1e-6);
     EXPECT_NEAR(U(S, 0), 1000 * q * a * (3 * a * a * a + 4 * a * a * L - L * L * L) / (24 * EJ) / 2,
                 1e-9);

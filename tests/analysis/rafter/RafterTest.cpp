@@ -1,6 +1,6 @@
 // The rafter calculation against closed-form statics of a rafter on two or three supports
 // with and without an eaves cantilever (equation of three moments, beam-table deflections).
-#include <gtest/gtest.h>
+#include "analysis/rafter/Rafter.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,13 @@
 #include <numbers>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
-#include "RafterFixture.h"
+
 #include "analysis/common/CalcStatus.h"
-#include "analysis/rafter/Rafter.h"
+
+#include "RafterFixture.h"
 
 namespace {
 
@@ -34,8 +37,8 @@ std::uint8_t Calc(const TRafterCase& c, TWynikiObliczen& R, CalcTrace& T)
 
 // C24 (PN-EN 338): f_m,k 24 MPa, E_0,mean 11 GPa, G_mean 0.69 GPa, ρ_k 350 kg/m³.
 constexpr double fmk = 24e6, E0 = 11e9, Gmean = 0.69e9, rho = 350;
-const double fmd0 = fmk * 0.6 / 1.3;  // permanent, service class 1
-const double fmd3 = fmk * 0.9 / 1.3;  // short-term
+const double fmd0 = fmk * 0.6 / 1.3; // permanent, service class 1
+const double fmd3 = fmk * 0.9 / 1.3; // short-term
 
 struct TGeometry {
     double Lw, Ld, Lg;
@@ -65,8 +68,8 @@ TEST_P(RafterOnSupports, MatchesClosedFormStatics)
 
     const double ca = std::cos(std::numbers::pi / 6), sa = 0.5;
     const double b = 0.08, h = 0.16, W = b * h * h / 6, Wn = b * 0.14 * 0.14 / 6;
-    const double G = rho * b * h * 10;                       // 44.8 N/m
-    const double gk = 540, sk = 810, pk = 270, ps = -180;    // characteristic, N/m
+    const double G = rho * b * h * 10;                    // 44.8 N/m
+    const double gk = 540, sk = 810, pk = 270, ps = -180; // characteristic, N/m
     const double qg = 1.2 * gk, qs = 1.5 * sk, qwp = 1.3 * pk, qws = 1.3 * ps;
     const double Q1 = ca * (1.1 * G + qg), Q2 = 0.9 * ca * (G + gk);
     const double Q3 = ca * ca * qs;
@@ -170,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Geometries, RafterOnSupports,
                          ::testing::Values(TGeometry{0.8, 4, 0},    // two supports, cantilever
                                            TGeometry{0, 4, 0},      // simple span
                                            TGeometry{0, 4, 3.5},    // three supports
-                                           TGeometry{0.8, 4, 3.5}),  // three and cantilever
+                                           TGeometry{0.8, 4, 3.5}), // three and cantilever
                          [](const auto& Info) {
                              const TGeometry& g = Info.param;
                              return std::string(g.Lg > 0 ? "ThreeSupports" : "TwoSupports") +
@@ -211,7 +214,8 @@ TEST(Rafter, SelfWeightFactorOnlyInTheUltimateState)
     TWynikiObliczen R;
     CalcTrace T;
     ASSERT_EQ(Calc(c, R, T), StatusOk);
-    const double ca = std::cos(std::numbers::pi / 6), G = 44.8, EJ = 11e9 * 0.08 * std::pow(0.16, 3) / 12;
+    const double ca = std::cos(std::numbers::pi / 6), G = 44.8,
+                 EJ = 11e9 * 0.08 * std::pow(0.16, 3) / 12;
     EXPECT_NEAR(R.SpanMoment, 1.1 * ca * G * 16 / 8, 1e-6);
     EXPECT_NEAR(R.DeflGov, 1.6 * 1000 * 5 * ca * G * 256 / (384 * EJ), 1e-9);
     EXPECT_TRUE(HasLine(T, "  uwzględniono ciężar własny krokwi  =  0,045 kN/m"));
@@ -265,7 +269,7 @@ TEST(Rafter, SuctionGovernsAsCombinationD)
     EXPECT_EQ(R.GoverningUlsCombination, 4);
     EXPECT_NEAR(R.SpanMoment, Q * 2, 1e-6);
     EXPECT_NEAR(R.SpanFmd, fmd3, 1e-3);
-    EXPECT_LT(R.ReactionVMin[0], 0);  // the wall plate must hold the rafter down
+    EXPECT_LT(R.ReactionVMin[0], 0); // the wall plate must hold the rafter down
 }
 
 // The upper end free: the upper segment is a cantilever (limit l/100), no ridge reaction.
@@ -314,7 +318,7 @@ TEST(Rafter, LengthsInPlanAndRenovation)
     TWynikiObliczen R;
     CalcTrace T;
     ASSERT_EQ(Calc(c, R, T), StatusOk);
-    const double L = 4 / std::cos(std::numbers::pi / 6);  // 4.6188 m along the rafter
+    const double L = 4 / std::cos(std::numbers::pi / 6); // 4.6188 m along the rafter
     EXPECT_NEAR(R.DeflGovLimit, 1.5 * 1000 * L / 200, 1e-9);
     EXPECT_NEAR(R.DeflSpanGovLimit, 1.5 * 1000 * L / 200, 1e-9);
     // Plan span 4 m: vertical reactions γ_g·g_k·a/cos α · 4/2 each.
@@ -360,14 +364,14 @@ TEST(Rafter, SmallSolidSectionIsStatus2)
     EXPECT_EQ(T.Count(), 2u);
     EXPECT_EQ(R.SpanMoment, 123);
 
-    c.Class = "GL24h";  // glued laminated: calculated
+    c.Class = "GL24h"; // glued laminated: calculated
     EXPECT_EQ(Calc(c, R, T), StatusOk);
 }
 
 struct TBadInput {
     const char* Name;
     void (*Spoil)(TRafterCase&);
-    const char* Why;  // part of the reason
+    const char* Why; // part of the reason
 };
 
 class RafterBadInput : public ::testing::TestWithParam<TBadInput> {};
@@ -394,9 +398,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadInput{"NotchThroughSection", [](TRafterCase& c) { c.t = 16; }, "Głębokość zacięcia"},
         TBadInput{"ZeroWidth", [](TRafterCase& c) { c.b = 0; }, "Wymiary przekroju"},
         TBadInput{"UnknownClass", [](TRafterCase& c) { c.Class = "C99"; }, "C99"},
-        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; }, "ociepleniem"},
+        TBadInput{"BadInsulationRange", [](TRafterCase& c) { c.InsulationRange = 7; },
+                  "ociepleniem"},
         TBadInput{"BadServiceClass", [](TRafterCase& c) { c.Service = 3; }, "klasa użytkowania"},
-        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); }, "wartość obciążenia"}),
+        TBadInput{"LoadNotANumber", [](TRafterCase& c) { c.sk = std::nan(""); },
+                  "wartość obciążenia"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 } // namespace

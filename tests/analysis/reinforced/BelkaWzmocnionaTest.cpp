@@ -18,17 +18,20 @@
 //   composite section, u = (5/48) l² M_k / (E_fin I + E_s I_ch):
 //     one: u_y = 11 666.7/803 966.7 = 14.5114 mm, u_z = 833.33/186 436.7 = 4.4698 mm
 //     two: u_y = 11 666.7/1 021 266.7 = 11.4237 mm, u_z = 833.33/226 206.7 = 3.6839 mm
-#include <gtest/gtest.h>
+#include "analysis/reinforced/BelkaWzmocniona.h"
 
 #include <cmath>
 #include <limits>
 
-#include "analysis/common/CalcStatus.h"
-#include "analysis/reinforced/BelkaWzmocniona.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/BuiltInTimber.h"
+#include <gtest/gtest.h>
+
 #include "model/record/ElementRec.h"
 #include "model/text/NumberFormat.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/BuiltInTimber.h"
+
+#include "analysis/common/CalcStatus.h"
 
 namespace {
 
@@ -87,32 +90,35 @@ TWynikiObliczen Stale()
 
 class Reinforced : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
     void TearDown() override { SetDecimalSeparator(saved_); }
-    std::uint8_t Run(const TElementRec& E, TWynikiObliczen& R) {
+    std::uint8_t Run(const TElementRec& E, TWynikiObliczen& R)
+    {
         return ObliczBelkaWzmocniona(trace_, E.Params, E.Extra, R, BuiltInTimber(), steel_);
     }
     char saved_ = ',';
     CalcTrace trace_;
-    TSteel03200Service steel_;  // the built-in grades; a test adds its own
+    TSteel03200Service steel_; // the built-in grades; a test adds its own
 };
 
 struct HandCase {
     bool Two;
-    double kdv, kdh;       // timber shares
-    double MRx, MRy;       // kNm
-    double uy, uz;         // mm, timber = steel
+    double kdv, kdh; // timber shares
+    double MRx, MRy; // kNm
+    double uy, uz;   // mm, timber = steel
 };
 
-TEST_F(Reinforced, OneAndTwoChannelsMatchHandCalculation) {
+TEST_F(Reinforced, OneAndTwoChannelsMatchHandCalculation)
+{
     const HandCase cases[] = {
         {false, 0.729715, 0.786684, 4.273125, 1.3674, 14.5114, 4.4698},
         {true, 0.574450, 0.648375, 8.54625, 2.7348, 11.4237, 3.6839},
     };
-    const double fmd = 24.0 * 0.8 / 1.3;  // MPa
+    const double fmd = 24.0 * 0.8 / 1.3; // MPa
     for (const HandCase& c : cases) {
         SCOPED_TRACE(c.Two ? "two channels" : "one channel");
         TWynikiObliczen R = Stale();
@@ -121,7 +127,7 @@ TEST_F(Reinforced, OneAndTwoChannelsMatchHandCalculation) {
         EXPECT_NEAR(R.SteelShareV, 1 - c.kdv, 1e-6);
         EXPECT_NEAR(R.TimberShareH, c.kdh, 1e-6);
         EXPECT_NEAR(R.SteelShareH, 1 - c.kdh, 1e-6);
-        const double sy = 6 * c.kdv * 10e3 / (0.1 * 0.04) / 1e6;  // MPa
+        const double sy = 6 * c.kdv * 10e3 / (0.1 * 0.04) / 1e6; // MPa
         const double sz = 6 * c.kdh * 1e3 / (0.2 * 0.01) / 1e6;
         EXPECT_NEAR(R.SigmaMyd / 1e6, sy, 1e-5);
         EXPECT_NEAR(R.SigmaMzd / 1e6, sz, 1e-5);
@@ -140,7 +146,7 @@ TEST_F(Reinforced, OneAndTwoChannelsMatchHandCalculation) {
         EXPECT_NEAR(R.ChannelRatioX, 10 * (1 - c.kdv) / c.MRx, 1e-6);
         EXPECT_NEAR(R.ChannelRatioY, 1 * (1 - c.kdh) / c.MRy, 1e-6);
         EXPECT_NEAR(R.DeflGov, std::hypot(c.uy, c.uz), 1e-3);
-        EXPECT_NEAR(R.DeflGovLimit, 20.0, 1e-9);  // 4 m / 200
+        EXPECT_NEAR(R.DeflGovLimit, 20.0, 1e-9); // 4 m / 200
         // Section values and the untouched fields of other kinds.
         EXPECT_NEAR(R.Area, 0.02, 1e-15);
         EXPECT_NEAR(R.InertiaY, 6.6666667e-5, 1e-12);
@@ -166,7 +172,8 @@ TEST_F(Reinforced, OneAndTwoChannelsMatchHandCalculation) {
     }
 }
 
-TEST_F(Reinforced, TraceOfBothChecks) {
+TEST_F(Reinforced, TraceOfBothChecks)
+{
     TWynikiObliczen R;
     ASSERT_EQ(Run(Element(false, 0), R), StatusOk);
     const std::vector<std::string> bending = {
@@ -178,8 +185,8 @@ TEST_F(Reinforced, TraceOfBothChecks) {
         " dla drewna k = 0,730;  dla stali k = 0,270",
         "współczynniki rozdziału obciążenia dla kierunku poziomego:",
         " dla drewna k = 0,787;  dla stali k = 0,213",
-        "  Wyliczono sigma_m,y,d =10,95 MPa",  // 10.9457
-        "  Wyliczono sigma_m,z,d =2,36 MPa",   // 2.3601
+        "  Wyliczono sigma_m,y,d =10,95 MPa", // 10.9457
+        "  Wyliczono sigma_m,z,d =2,36 MPa",  // 2.3601
         "  Przyjęto k_m = 0,7",
         "   u_net,fin = 20,000 mm",
     };
@@ -200,7 +207,7 @@ TEST_F(Reinforced, TraceOfBothChecks) {
         " dla drewna (po uzwględnieniu pełzania):",
         "  u,net,y =11,42 mm",
         "  u,net,z =3,68 mm",
-        "  u,net =12,00 mm",  // √(11.4237² + 3.6839²) = 12.0030
+        "  u,net =12,00 mm", // √(11.4237² + 3.6839²) = 12.0030
         " dla stali:",
         "  u,net,y =11,42 mm",
         "  u,net,z =3,68 mm",
@@ -231,7 +238,8 @@ TEST_F(Reinforced, TraceOfBothChecks) {
 //   u_y = 3.6²·0.9·(5/48)·4000/1 360 399.33 = 3.5725 mm,
 //   u_z = 3.6²·1.1·(5/48)·300/158 572.33 = 2.8094 mm, u = 4.5448 mm
 //   limit 1.5·3600/250 = 21.6 mm; mass 0.0128·350 = 4.48 kg/m
-TEST_F(Reinforced, SecondCaseMatchesHandCalculation) {
+TEST_F(Reinforced, SecondCaseMatchesHandCalculation)
+{
     TElementRec E = Element(false, 1);
     TParametryObliczen& P = E.Params;
     P.ServiceClass = 2;
@@ -282,7 +290,8 @@ TEST_F(Reinforced, SecondCaseMatchesHandCalculation) {
     EXPECT_EQ(trace_[8], "   u_net,fin = 21,600 mm");
 }
 
-TEST_F(Reinforced, ThickerWebDecidesAndNewElementHasNoZDeflection) {
+TEST_F(Reinforced, ThickerWebDecidesAndNewElementHasNoZDeflection)
+{
     // Web 17 mm, flange 10 mm: St3 takes f_d by 17 mm, 205 MPa; M_R,x = 0.75·26.5·205/1000.
     TElementRec E = Element(false);
     E.Extra.Channel.Tw = 17;
@@ -293,10 +302,11 @@ TEST_F(Reinforced, ThickerWebDecidesAndNewElementHasNoZDeflection) {
     ASSERT_EQ(Run(E, R), StatusOk);
     EXPECT_EQ(trace_[3], " przyjęto fd = 205,0 MPa");
     EXPECT_NEAR(R.ChannelMRx, 0.75 * 26.5 * 205 / 1000, 1e-9);
-    EXPECT_NEAR(R.DeflGov, 14.5114, 1e-3);  // u = u_y alone
+    EXPECT_NEAR(R.DeflGov, 14.5114, 1e-3); // u = u_y alone
 }
 
-TEST_F(Reinforced, MomentsCountByTheirSize) {
+TEST_F(Reinforced, MomentsCountByTheirSize)
+{
     TElementRec E = Element(false);
     TWynikiObliczen Pos, Neg;
     ASSERT_EQ(Run(E, Pos), StatusOk);
@@ -310,7 +320,8 @@ TEST_F(Reinforced, MomentsCountByTheirSize) {
     EXPECT_EQ(Neg.ChannelRatioY, Pos.ChannelRatioY);
 }
 
-TEST_F(Reinforced, LongChannelNameIsCutInTheTrace) {
+TEST_F(Reinforced, LongChannelNameIsCutInTheTrace)
+{
     const std::string name(64, 'x');
     for (bool two : {false, true}) {
         TElementRec E = Element(two);
@@ -323,7 +334,8 @@ TEST_F(Reinforced, LongChannelNameIsCutInTheTrace) {
     }
 }
 
-TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
+TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult)
+{
     steel_.Rows.push_back({"Zero", "16", "235", "360", "0"});
     const struct {
         const char* what;
@@ -350,8 +362,8 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
         {"flange thickness not a number",
          [](TElementRec& E) { E.Extra.Channel.Tf = std::numeric_limits<double>::quiet_NaN(); },
          "Grubość środnika i półki ceownika musi być większa od zera."},
-        {"channel without I_x",
-         [](TElementRec& E) { E.Extra.Channel.Ix = 0; }, "Nieprawidłowe wartości przekroju ceownika C 80."},
+        {"channel without I_x", [](TElementRec& E) { E.Extra.Channel.Ix = 0; },
+         "Nieprawidłowe wartości przekroju ceownika C 80."},
         {"zero span", [](TElementRec& E) { E.Params.EffectiveSpan = 0; },
          "Rozpiętość belki musi być większa od zera."},
         {"moment not a number",
@@ -377,4 +389,4 @@ TEST_F(Reinforced, ImpossibleInputGivesStatus3AndKeepsTheResult) {
     }
 }
 
-}  // namespace
+} // namespace

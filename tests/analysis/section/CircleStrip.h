@@ -6,18 +6,19 @@
 #include <cmath>
 
 struct CircleStrip {
-    double A = 0;      // area
-    double yc = 0;     // centroid, measured from the circle's centre (upwards)
-    double Iy = 0;     // about the horizontal axis through the centroid
-    double Iz = 0;     // about the vertical axis of symmetry
-    double Sy = 0;     // first moment about that axis of the part above it
-    double by = 0;     // width at the centroid
-    double Sz = 0;     // first moment about z of the half on one side of z
-    double U = 0;      // perimeter: the two arcs and the flats
+    double A = 0;  // area
+    double yc = 0; // centroid, measured from the circle's centre (upwards)
+    double Iy = 0; // about the horizontal axis through the centroid
+    double Iz = 0; // about the vertical axis of symmetry
+    double Sy = 0; // first moment about that axis of the part above it
+    double by = 0; // width at the centroid
+    double Sz = 0; // first moment about z of the half on one side of z
+    double U = 0;  // perimeter: the two arcs and the flats
 };
 
 // y_lo and y_hi measured from the centre, -R <= y_lo < y_hi <= R.
-inline CircleStrip IntegrateCircleStrip(double R, double y_lo, double y_hi) {
+inline CircleStrip IntegrateCircleStrip(double R, double y_lo, double y_hi)
+{
     auto integrate = [&](double lo, double hi, auto f) {
         const double p0 = std::asin(lo / R), p1 = std::asin(hi / R);
         const int n = 20000;

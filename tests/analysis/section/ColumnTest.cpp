@@ -1,22 +1,25 @@
 // The column: its own check kind and buckling lengths.
 
-#include <gtest/gtest.h>
-
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
+
 #include "analysis/section/SectionFixture.h"
 
 namespace {
 
-TDaneWyboczenia Mu(double y, double z) {
+TDaneWyboczenia Mu(double y, double z)
+{
     TDaneWyboczenia b{};
     b.MuY = y;
     b.MuZ = z;
     return b;
 }
 
-SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
+SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b)
+{
     SectionRun run;
     run.status = ObliczSlup(&run.trace, p, b, BaseExtra(), run.r, BuiltInTimber());
     return run;
@@ -25,15 +28,17 @@ SectionRun Column(const TParametryObliczen& p, const TDaneWyboczenia& b) {
 // C24 10 x 10 cm, height 3 m, mu_y = 1.0, mu_z = 0.7: l_ey = 3.00 m, l_ez = 2.10 m;
 // lambda_z = 2.1/0.0288675 = 72.746, lambda_rel,z = 1.233542, k_c,z = 0.542749;
 // k_c,y = 0.288984 (l_e = 3 m). N_c = 30 kN: 3 MPa.
-TParametryObliczen ColumnParams() {
-    TParametryObliczen p = BaseParams(10, 10, 11);  // the element's own check is replaced
+TParametryObliczen ColumnParams()
+{
+    TParametryObliczen p = BaseParams(10, 10, 11); // the element's own check is replaced
     p.Span = 3;
     p.Nc = 30;
-    p.BucklingLengthY = p.BucklingLengthZ = 9;    // ignored by the column
+    p.BucklingLengthY = p.BucklingLengthZ = 9; // ignored by the column
     return p;
 }
 
-TEST(ObliczSlup, CompressionWithCoefficientsOnBothAxes) {
+TEST(ObliczSlup, CompressionWithCoefficientsOnBothAxes)
+{
     SectionRun run = Column(ColumnParams(), Mu(1.0, 0.7));
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(run.trace[0], "Obliczenia wytrzymałościowe słupa drewnianego");
@@ -48,7 +53,8 @@ TEST(ObliczSlup, CompressionWithCoefficientsOnBothAxes) {
     EXPECT_FALSE(run.Has("Zginanie:"));
 }
 
-TEST(ObliczSlup, MomentTurnsItIntoCompressionWithBending) {
+TEST(ObliczSlup, MomentTurnsItIntoCompressionWithBending)
+{
     // M_y = 2 kNm: sigma_m,y = 6*2000/(0.1*0.01) = 12 MPa; one moment, no k_m:
     // 3/(0.288984*12.923) + 12/14.769 = 0.803307 + 0.8125 = 1.615807 (exceeded);
     // 3/(0.542749*12.923) + 0.8125 = 1.240217.
@@ -64,7 +70,8 @@ TEST(ObliczSlup, MomentTurnsItIntoCompressionWithBending) {
 
 // A negative moment of the frame analysis is the same check: M_y = -2 kNm gives the
 // 1.615807 and 1.240217 above, and M_z = -2 kNm the same stress about z.
-TEST(ObliczSlup, NegativeMomentsAsMagnitudes) {
+TEST(ObliczSlup, NegativeMomentsAsMagnitudes)
+{
     TParametryObliczen p = ColumnParams();
     for (double My : {-2.0, 0.0}) {
         p.My = My;
@@ -84,7 +91,8 @@ TEST(ObliczSlup, NegativeMomentsAsMagnitudes) {
     }
 }
 
-TEST(ObliczSlup, WeakenedSectionOnlyWithoutMoment) {
+TEST(ObliczSlup, WeakenedSectionOnlyWithoutMoment)
+{
     TParametryObliczen p = ColumnParams();
     p.SectionWeakening = 1;
     p.WeakeningCase = 2;
@@ -94,7 +102,8 @@ TEST(ObliczSlup, WeakenedSectionOnlyWithoutMoment) {
     EXPECT_NEAR(Column(p, Mu(1, 1)).r.SigmaC0d, 30000 / 0.01, 1e-3);
 }
 
-TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
+TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios)
+{
     TParametryObliczen p = ColumnParams();
     p.SectionShape = 5;
     p.Width = 5;
@@ -124,7 +133,8 @@ TEST(ObliczSlup, OwnTraceTextsAndNoSlendernessRatios) {
 // The column reads its numbers as the section design does: one that is no finite number
 // is status 3 with its symbol in the reason, never a default (a deflection limit of NaN
 // took span/150; a bearing spacing or loaded length of NaN raised k_c,90).
-TEST(ObliczSlup, EveryNumberReadIsFinite) {
+TEST(ObliczSlup, EveryNumberReadIsFinite)
+{
     const struct {
         const char* Reason;
         void (*Set)(TParametryObliczen&, TDaneWyboczenia&, double);
@@ -145,8 +155,8 @@ TEST(ObliczSlup, EveryNumberReadIsFinite) {
          [](TParametryObliczen& p, TDaneWyboczenia&, double v) { p.My = v; }},
     };
     for (const auto& w : Rows) {
-        for (double v : {std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::infinity()}) {
+        for (double v :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
             SCOPED_TRACE(testing::Message() << w.Reason << " " << v);
             TParametryObliczen p = ColumnParams();
             TDaneWyboczenia b = Mu(1.0, 0.7);
@@ -163,9 +173,10 @@ TEST(ObliczSlup, EveryNumberReadIsFinite) {
     }
 }
 
-TEST(ObliczSlup, ImpossibleInputIsStatus3) {
+TEST(ObliczSlup, ImpossibleInputIsStatus3)
+{
     TParametryObliczen p = ColumnParams();
-    SectionRun run = Column(p, Mu(-1, 1));  // negative buckling length
+    SectionRun run = Column(p, Mu(-1, 1)); // negative buckling length
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.trace.Lines().back(), "Długości wyboczeniowe nie mogą być ujemne.");
     p.TimberClass.Set("nieznana");
@@ -174,4 +185,4 @@ TEST(ObliczSlup, ImpossibleInputIsStatus3) {
     EXPECT_EQ(run.trace.Lines().back(), "Nie znaleziono klasy drewna \"nieznana\".");
 }
 
-}  // namespace
+} // namespace

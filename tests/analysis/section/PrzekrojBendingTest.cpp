@@ -1,21 +1,23 @@
 // Section design: bending, built-up part checks, lateral-torsional stability and the
 // combined ratios.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
+
 #include "analysis/section/SectionFixture.h"
 
 namespace {
 
-constexpr double kFmd = 24e6 * kKmod;   // f_m,d of C24 = 14.769 MPa
-constexpr double kFt0d = 14e6 * kKmod;  // 8.615 MPa
-constexpr double kFc0d = 21e6 * kKmod;  // 12.923 MPa
+constexpr double kFmd = 24e6 * kKmod;  // f_m,d of C24 = 14.769 MPa
+constexpr double kFt0d = 14e6 * kKmod; // 8.615 MPa
+constexpr double kFc0d = 21e6 * kKmod; // 12.923 MPa
 
-TEST(PrzekrojBending, RectangleRatiosWithKm) {
+TEST(PrzekrojBending, RectangleRatiosWithKm)
+{
     // 5 x 10 cm, M_y = 1 kNm: sigma = 6*1000/(0.05*0.01) = 12 MPa.
     // r1 = 0.7*12/14.769 = 0.56875, r2 = 12/14.769 = 0.8125 (holds).
     TParametryObliczen p = BaseParams(5, 10, 4);
@@ -42,7 +44,8 @@ TEST(PrzekrojBending, RectangleRatiosWithKm) {
     EXPECT_GT(run.r.RatioBending2, 1);
 }
 
-TEST(PrzekrojBending, RoundAndDoubleSections) {
+TEST(PrzekrojBending, RoundAndDoubleSections)
+{
     // Round D = 20 cm, M_y = 2 kNm: sigma = 2000/(pi*0.008/32) = 2.54648 MPa, k_m = 1.
     TParametryObliczen p = BaseParams(5, 20, 4);
     p.SectionShape = 7;
@@ -72,7 +75,8 @@ TEST(PrzekrojBending, RoundAndDoubleSections) {
 // gamma1 = 0.133909, a2 = 11.408 mm, a1 = 113.592 mm, I_y,ef = 4915.61 cm4.
 // M_y = 5 kNm: sg1 = gamma1*a1*M/I = 1.54721 MPa (compressed), sg_m1 = 2.54292,
 // sg2 = a2*M/I = 1.16041 (tension), sg_m2 = 10.17168; sigma_m,y = 11.33208 MPa.
-TParametryObliczen TeeParams(int check) {
+TParametryObliczen TeeParams(int check)
+{
     TParametryObliczen p = BaseParams(5, 20, check);
     p.SectionShape = 4;
     p.UpperWidth = 15;
@@ -84,7 +88,8 @@ TParametryObliczen TeeParams(int check) {
     return p;
 }
 
-TEST(PrzekrojBuiltUp, TeePartsUnderBending) {
+TEST(PrzekrojBuiltUp, TeePartsUnderBending)
+{
     TParametryObliczen p = TeeParams(4);
     p.My = 5;
     SectionRun run = Calc(p);
@@ -116,7 +121,8 @@ TEST(PrzekrojBuiltUp, TeePartsUnderBending) {
 // Moments, shear and torsion come signed from a frame analysis: a section symmetric about
 // the axis gives the same result for -M as for M (5 x 10 cm, M_y = -1 kNm: 12 MPa,
 // r2 = 12/14.769 = 0.8125 as above; V = -5 kN: 1.5·5000/(0.05·0.1) = 1.5 MPa).
-TEST(PrzekrojBending, SignedForcesOfSymmetricSectionsAsMagnitudes) {
+TEST(PrzekrojBending, SignedForcesOfSymmetricSectionsAsMagnitudes)
+{
     for (int shape : {1, 2, 3, 7, 10}) {
         for (int check : {4, 5, 6, 7, 8, 9}) {
             SCOPED_TRACE(testing::Message() << "shape " << shape << " check " << check);
@@ -157,7 +163,8 @@ TEST(PrzekrojBending, SignedForcesOfSymmetricSectionsAsMagnitudes) {
 // The T section above under M_y = -5 kNm: the same part stresses in the other sense. The
 // flange is in tension, 1.54721/8.61538 = 0.179587, the web compressed,
 // 1.16041/12.92308 = 0.089793: the flange governs. σ_m,y,d stays 11.33208 MPa.
-TEST(PrzekrojBuiltUp, NegativeMomentTurnsThePartsOfATee) {
+TEST(PrzekrojBuiltUp, NegativeMomentTurnsThePartsOfATee)
+{
     TParametryObliczen p = TeeParams(4);
     p.My = -5;
     SectionRun run = Calc(p);
@@ -183,7 +190,8 @@ TEST(PrzekrojBuiltUp, NegativeMomentTurnsThePartsOfATee) {
     EXPECT_NEAR(run.r.GoverningPartRatio, 1.73184 / 12.92308, 2e-6);
 }
 
-TEST(PrzekrojBuiltUp, CompressedPartExceeds) {
+TEST(PrzekrojBuiltUp, CompressedPartExceeds)
+{
     // N_c = 200 kN on A = 175 cm2: 11.428571 MPa; part 1: W = 1.547209 + 11.428571 =
     // 12.975781 > 12.923077: exceeded, governing with W/f_c,0,d = 1.004078.
     TParametryObliczen p = TeeParams(6);
@@ -198,7 +206,8 @@ TEST(PrzekrojBuiltUp, CompressedPartExceeds) {
     EXPECT_TRUE(run.Has("  sg1 + sigma_y,0,c = 12,98 MPa   >   f_c,0,d = 12,92 MPa"));
 }
 
-TEST(PrzekrojBuiltUp, WebAboveTheNeutralAxisIsCompressed) {
+TEST(PrzekrojBuiltUp, WebAboveTheNeutralAxisIsCompressed)
+{
     // I section type 1: upper 10 x 4, web 5 x 20, lower 15 x 6 cm, nails as above:
     // gamma1 = 1/(1 + pi^2*7.4e9*0.004*0.1/(16*529321)) = 0.224746, gamma3 = 0.114138;
     // a2 = (g1*A1*0.24 - g3*A3*0.26)/(2*(g1*A1 + A2 + g3*A3)) = -2.15187 mm, so the
@@ -228,7 +237,8 @@ TEST(PrzekrojBuiltUp, WebAboveTheNeutralAxisIsCompressed) {
     EXPECT_TRUE(run.Has("  sg2 + sigma_y,0,c = 4,51 MPa   <   f_c,0,d = 12,92 MPa"));
 }
 
-TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone) {
+TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone)
+{
     // M_y = 0: W = 0 in every part, compared with f_t,0,d; the ratio 0 never governs.
     TParametryObliczen p = TeeParams(4);
     SectionRun run;
@@ -236,11 +246,12 @@ TEST(PrzekrojBuiltUp, NoMomentLeavesGoverningPartAlone) {
     run.r.GoverningPartRatio = 5;
     run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.r.GoverningPart, 7);
-    EXPECT_EQ(run.r.GoverningPartRatio, 0);  // cleared at the start
+    EXPECT_EQ(run.r.GoverningPartRatio, 0); // cleared at the start
     EXPECT_TRUE(run.Has("  sg1 = 0,00 MPa   <   f_t,0,d = 8,62 MPa"));
 }
 
-TEST(PrzekrojBuiltUp, ModuliKeptForBuiltUpShapes) {
+TEST(PrzekrojBuiltUp, ModuliKeptForBuiltUpShapes)
+{
     TParametryObliczen p = TeeParams(4);
     p.SectionShape = 6;
     p.LowerWidth = 10;
@@ -257,7 +268,8 @@ TEST(PrzekrojBuiltUp, ModuliKeptForBuiltUpShapes) {
     EXPECT_TRUE(run.HasPrefix("  Iz,ef = "));
 }
 
-TEST(PrzekrojSpaced, GapCarriesNoStress) {
+TEST(PrzekrojSpaced, GapCarriesNoStress)
+{
     // Two 5 x 20 members at a 10 cm gap: the gap's "own bending" 0.5*a*M/I would exceed
     // the members' stress; sigma_m,z is the members' gamma*a1*M/I + 0.5*b*M/I.
     TParametryObliczen p = BaseParams(5, 20, 4);
@@ -275,8 +287,8 @@ TEST(PrzekrojSpaced, GapCarriesNoStress) {
 }
 
 struct KcritCase {
-    double ld;         // m; shape 1, 5 x 20 cm, C24, load on the axis
-    double lambdaRel;  // general method
+    double ld;        // m; shape 1, 5 x 20 cm, C24, load on the axis
+    double lambdaRel; // general method
     double kcrit;
 };
 
@@ -286,7 +298,8 @@ class PrzekrojKcrit : public ::testing::TestWithParam<KcritCase> {};
 // l_d = 3: M_crit = 11.5398 kNm, sigma_crit = M/W_y = 34.619 MPa,
 // lambda = sqrt(24/34.619) = 0.83262, k_crit = 1.56 - 0.75*0.83262 = 0.93554.
 // k_crit: 1 up to 0.75, 1.56 - 0.75 lambda up to 1.4, 1/lambda^2 beyond.
-TEST_P(PrzekrojKcrit, ThreeRanges) {
+TEST_P(PrzekrojKcrit, ThreeRanges)
+{
     const KcritCase c = GetParam();
     TParametryObliczen p = BaseParams(5, 20, 4);
     p.My = 1;
@@ -304,12 +317,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrzekrojKcrit,
                                            KcritCase{3, 0.832618, 0.935536},
                                            KcritCase{12, 1.665236, 0.360619}));
 
-TEST(PrzekrojStability, TraceAndLoadLevel) {
+TEST(PrzekrojStability, TraceAndLoadLevel)
+{
     TParametryObliczen p = BaseParams(5, 20, 4);
     p.My = 1;
     p.CheckStability = 1;
     p.LateralLength = 2.6;
-    p.LoadLevel = 0.5;  // top surface: l_d + 2*0.2 = 3.00 m
+    p.LoadLevel = 0.5; // top surface: l_d + 2*0.2 = 3.00 m
     SectionRun run = Calc(p);
     EXPECT_TRUE(run.Has("Stateczność:"));
     EXPECT_TRUE(run.Has("  przyjęto ld =3,00 m"));
@@ -317,9 +331,9 @@ TEST(PrzekrojStability, TraceAndLoadLevel) {
     EXPECT_TRUE(run.Has("  M_crit,y = 11,54 kNm"));
     EXPECT_TRUE(run.Has("  kcrit,y =0,94"));
     EXPECT_NEAR(run.r.KcritY, 0.935536, 1e-5);
-    p.LoadLevel = 0.499;  // unchanged
+    p.LoadLevel = 0.499; // unchanged
     EXPECT_TRUE(Calc(p).Has("  przyjęto ld =2,60 m"));
-    p.LoadLevel = -0.5;  // bottom surface: l_d - 0.5*0.2
+    p.LoadLevel = -0.5; // bottom surface: l_d - 0.5*0.2
     EXPECT_TRUE(Calc(p).Has("  przyjęto ld =2,50 m"));
     // Switched off: computed from the typed l_d, no lines.
     p.CheckStability = 0;
@@ -329,7 +343,8 @@ TEST(PrzekrojStability, TraceAndLoadLevel) {
     EXPECT_NEAR(run.r.KcritY, 0.935536, 1e-5);
 }
 
-TEST(PrzekrojCombined, TensionAndCompressionWithBending) {
+TEST(PrzekrojCombined, TensionAndCompressionWithBending)
+{
     // 10 x 10 cm, M_y = 1 kNm: 6 MPa; N_t = 40 kN: 4 MPa.
     TParametryObliczen p = BaseParams(10, 10, 5);
     p.My = 1;
@@ -341,7 +356,7 @@ TEST(PrzekrojCombined, TensionAndCompressionWithBending) {
     // compression term is (sigma_c/f_c,0,d)^2.
     p.CheckKind = 6;
     p.Nt = 0;
-    p.Nc = 80;  // 8 MPa
+    p.Nc = 80; // 8 MPa
     run = Calc(p);
     const double c2 = std::pow(8e6 / kFc0d, 2);
     EXPECT_NEAR(run.r.CompressionTermY, c2, 1e-12);
@@ -360,4 +375,4 @@ TEST(PrzekrojCombined, TensionAndCompressionWithBending) {
     EXPECT_GT(run.r.RatioCompressionBending1, 1);
 }
 
-}  // namespace
+} // namespace

@@ -1,13 +1,14 @@
 // Section design: input that makes the calculation impossible returns status 3, writes
 // the reason after "Błąd w obliczeniach" and leaves the result as it was.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
+
 #include "analysis/section/SectionFixture.h"
 
 namespace {
@@ -15,11 +16,12 @@ namespace {
 struct FailCase {
     const char* name;
     std::function<void(TParametryObliczen&)> change;
-    const char* why;  // part of the reason
+    const char* why; // part of the reason
 };
 
 // Upper and lower members of a built-up section, 10 x 5 cm each.
-void Flanges(TParametryObliczen& p) {
+void Flanges(TParametryObliczen& p)
+{
     p.UpperWidth = 10;
     p.UpperHeight = 5;
     p.LowerWidth = 10;
@@ -28,7 +30,8 @@ void Flanges(TParametryObliczen& p) {
 
 class PrzekrojFail : public ::testing::TestWithParam<FailCase> {};
 
-TEST_P(PrzekrojFail, Status3ResultUntouched) {
+TEST_P(PrzekrojFail, Status3ResultUntouched)
+{
     TParametryObliczen p = BaseParams(5, 10, 4);
     GetParam().change(p);
     SectionRun run;
@@ -49,67 +52,79 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailCase{"UnknownClass", [](auto& p) { p.TimberClass.Set("c24"); }, "c24"},
         FailCase{"ZeroWidth", [](auto& p) { p.Width = 0; }, "Wymiary przekroju"},
-        FailCase{"NaNHeight",
-                 [](auto& p) { p.Height = std::numeric_limits<double>::quiet_NaN(); }, "Wymiary przekroju"},
+        FailCase{"NaNHeight", [](auto& p) { p.Height = std::numeric_limits<double>::quiet_NaN(); },
+                 "Wymiary przekroju"},
         FailCase{"UnknownShape", [](auto& p) { p.SectionShape = 11; }, "kształt przekroju"},
         FailCase{"FlatAsDeepAsDiameter",
                  [](auto& p) {
                      p.SectionShape = 9;
                      p.Height = 20;
                      p.FlatCut = 20;
-                 }, "Wysokość ścięcia"},
+                 },
+                 "Wysokość ścięcia"},
         FailCase{"FastenerKind6",
                  [](auto& p) {
                      p.SectionShape = 4;
                      p.FastenerKind = 6;
-                 }, "rodzaj łączników"},
+                 },
+                 "rodzaj łączników"},
         FailCase{"ZeroSpanOfBuiltUp",
                  [](auto& p) {
                      Flanges(p);
                      p.SectionShape = 5;
                      p.Span = 0;
-                 }, "Rozpiętość przęsła"},
+                 },
+                 "Rozpiętość przęsła"},
         FailCase{"DurationCode", [](auto& p) { p.LoadDurationClass = 7; }, "klasa trwania"},
-        FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; }, "rodzaj sprawdzenia przekroju (12)"},
-        FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; }, "rodzaj sprawdzenia przekroju (-1)"},
+        FailCase{"UnknownCheckKind", [](auto& p) { p.CheckKind = 12; },
+                 "rodzaj sprawdzenia przekroju (12)"},
+        FailCase{"NegativeCheckKind", [](auto& p) { p.CheckKind = -1; },
+                 "rodzaj sprawdzenia przekroju (-1)"},
         FailCase{"NegativeTensionWithBending",
                  [](auto& p) {
                      p.CheckKind = 5;
                      p.Nt = -2;
-                 }, "nieujemnymi"},
+                 },
+                 "nieujemnymi"},
         FailCase{"NegativeCompressionWithBending",
                  [](auto& p) {
                      p.CheckKind = 6;
                      p.Nc = -2;
-                 }, "nieujemnymi"},
+                 },
+                 "nieujemnymi"},
         FailCase{"NegativeCompressionAcrossTheGrain",
                  [](auto& p) {
                      p.CheckKind = 3;
                      p.SigmaC90d = -0.5;
-                 }, "nieujemnymi"},
+                 },
+                 "nieujemnymi"},
         FailCase{"NotchWithoutHeight",
                  [](auto& p) {
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.EffectiveHeight = 0;
-                 }, "wysokość przekroju he"},
+                 },
+                 "wysokość przekroju he"},
         FailCase{"NegativeChamfer",
                  [](auto& p) {
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.EffectiveHeight = 8;
                      p.ChamferLength = -1;
-                 }, "k_v"},
+                 },
+                 "k_v"},
         FailCase{"ZeroSlendernessLimit",
                  [](auto& p) {
                      p.CheckKind = 2;
                      p.SlendernessLimit = 0;
-                 }, "Smukłość graniczna"},
+                 },
+                 "Smukłość graniczna"},
         FailCase{"StabilityWithoutLength",
                  [](auto& p) {
                      p.CheckStability = 1;
                      p.LateralLength = 0;
-                 }, "zwichrzenia ld"},
+                 },
+                 "zwichrzenia ld"},
         // A built-up section at a notched support is not checked (status 1) but its
         // section values are kept: values that overflow or are no number fail instead.
         FailCase{"InfiniteHeightOfBuiltUpAtNotch",
@@ -119,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.Height = std::numeric_limits<double>::infinity();
-                 }, "liczbą skończoną"},
+                 },
+                 "liczbą skończoną"},
         FailCase{"TinySpanOfBuiltUpAtNotch",
                  [](auto& p) {
                      Flanges(p);
@@ -127,12 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                      p.CheckKind = 7;
                      p.NotchedSupport = 1;
                      p.Span = 1e-300;
-                 }, "liczbą skończoną"},
+                 },
+                 "liczbą skończoną"},
         FailCase{"DeflectionWithoutSpan",
                  [](auto& p) {
                      p.CheckKind = 11;
                      p.EffectiveSpan = 0;
-                 }, "leff"}),
+                 },
+                 "leff"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every number the section design reads is a finite one, or the calculation is status 3
@@ -140,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 // a default (a deflection limit of NaN took span/150, the loosest; a bearing spacing of
 // NaN raised k_c,90 to 1.8). Each row sets one field where the check reads it.
 struct NonFiniteCase {
-    const char* Word;  // of the reason: the symbol or the input's name ('|' between choices)
+    const char* Word; // of the reason: the symbol or the input's name ('|' between choices)
     int Check, Shape;
     std::function<void(TParametryObliczen&, TDaneDodatkowe&, double)> Set;
 };
@@ -198,24 +216,28 @@ const NonFiniteCase kNonFinite[] = {
     {"Wymiary przekroju: wartość b ", 4, 1, [](auto& p, auto&, double v) { p.Width = v; }},
     {"Wymiary przekroju: wartość h ", 4, 7, [](auto& p, auto&, double v) { p.Height = v; }},
     {"ścięcia", 4, 9, [](auto& p, auto&, double v) { p.FlatCut = static_cast<float>(v); }},
-    {"Wymiary przekroju: wartość a ", 4, 3, [](auto& p, auto&, double v) { p.PackingThickness = v; }},
-    {"Wymiary przekroju: wartość l1 ", 4, 3, [](auto& p, auto&, double v) { p.PackingSpacing = v; }},
+    {"Wymiary przekroju: wartość a ", 4, 3,
+     [](auto& p, auto&, double v) { p.PackingThickness = v; }},
+    {"Wymiary przekroju: wartość l1 ", 4, 3,
+     [](auto& p, auto&, double v) { p.PackingSpacing = v; }},
     {"Wymiary przekroju: wartość b1 ", 4, 4, [](auto& p, auto&, double v) { p.UpperWidth = v; }},
     {"Wymiary przekroju: wartość h1 ", 4, 5, [](auto& p, auto&, double v) { p.UpperHeight = v; }},
     {"Wymiary przekroju: wartość b3 ", 4, 6, [](auto& p, auto&, double v) { p.LowerWidth = v; }},
     {"Wymiary przekroju: wartość h3 ", 4, 5, [](auto& p, auto&, double v) { p.LowerHeight = v; }},
     {"Rozstaw|Wymiary przekroju", 4, 4, [](auto& p, auto&, double v) { p.FastenerSpacing = v; }},
-    {"Wymiary przekroju: wartość d ", 4, 5, [](auto& p, auto&, double v) { p.FastenerDiameter = v; }},
+    {"Wymiary przekroju: wartość d ", 4, 5,
+     [](auto& p, auto&, double v) { p.FastenerDiameter = v; }},
     {"Rozpiętość", 4, 6, [](auto& p, auto&, double v) { p.Span = v; }},
 };
 
-TEST(Przekroj, EveryNumberReadIsFinite) {
+TEST(Przekroj, EveryNumberReadIsFinite)
+{
     for (const NonFiniteCase& c : kNonFinite) {
-        for (double v : {std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::infinity(),
-                         -std::numeric_limits<double>::infinity()}) {
-            SCOPED_TRACE(testing::Message() << c.Word << " = " << v << ", check " << c.Check
-                                            << ", shape " << c.Shape);
+        for (double v :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+              -std::numeric_limits<double>::infinity()}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.Word << " = " << v << ", check " << c.Check << ", shape " << c.Shape);
             TParametryObliczen p = BaseParams(8, 20, c.Check);
             Flanges(p);
             p.SectionShape = c.Shape;
@@ -249,18 +271,19 @@ TEST(Przekroj, EveryNumberReadIsFinite) {
 }
 
 // Where a field is not read, what it holds changes nothing.
-TEST(Przekroj, NumbersNotReadMayHoldAnything) {
+TEST(Przekroj, NumbersNotReadMayHoldAnything)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     TParametryObliczen p = BaseParams(8, 20, 4);
     p.My = 1;
     const SectionRun plain = Calc(p);
     ASSERT_EQ(plain.status, 0);
-    p.NetArea = nan;          // no weakening
-    p.EffectiveHeight = nan;  // no notch
+    p.NetArea = nan;         // no weakening
+    p.EffectiveHeight = nan; // no notch
     p.ChamferLength = nan;
-    p.LoadLevel = nan;        // no stability check
-    p.SigmaC90d = nan;        // not the bearing check
-    p.UpperWidth = nan;       // a rectangle
+    p.LoadLevel = nan;  // no stability check
+    p.SigmaC90d = nan;  // not the bearing check
+    p.UpperWidth = nan; // a rectangle
     p.PackingSpacing = nan;
     p.FastenerSpacing = nan;
     const SectionRun run = Calc(p);
@@ -268,7 +291,8 @@ TEST(Przekroj, NumbersNotReadMayHoldAnything) {
     EXPECT_EQ(run.r, plain.r);
 }
 
-TEST(Przekroj, ZeroSlendernessLimitOnlyMattersForCompression) {
+TEST(Przekroj, ZeroSlendernessLimitOnlyMattersForCompression)
+{
     TParametryObliczen p = BaseParams(5, 10, 4);
     p.SlendernessLimit = 0;
     p.My = 1;
@@ -277,4 +301,4 @@ TEST(Przekroj, ZeroSlendernessLimitOnlyMattersForCompression) {
     EXPECT_EQ(run.r.LambdaYRatio, 0);
 }
 
-}  // namespace
+} // namespace

@@ -1,20 +1,22 @@
 // Section design: shear with the notched support, torsion, the combined shear ratios
 // and the deflection.
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
 
+#include <gtest/gtest.h>
+
 #include "materials/timber/BuiltInTimber.h"
+
 #include "analysis/section/CircleStrip.h"
 #include "analysis/section/SectionFixture.h"
 
 namespace {
 
-constexpr double kFvd = 2.5e6 * kKmod;  // C24: 1.53846 MPa
+constexpr double kFvd = 2.5e6 * kKmod; // C24: 1.53846 MPa
 
-TEST(PrzekrojShear, RectangleNotchedAndNot) {
+TEST(PrzekrojShear, RectangleNotchedAndNot)
+{
     // 5 x 10 cm, V = 10 kN: 1.5*10000/0.005 = 3.00 MPa; notched to h_e = 8 cm: 3.75 MPa.
     TParametryObliczen p = BaseParams(5, 10, 7);
     p.V = 10;
@@ -44,7 +46,8 @@ TEST(PrzekrojShear, RectangleNotchedAndNot) {
     EXPECT_NEAR(Calc(p).r.ShearStress, 1.5e6, 1e-6);
 }
 
-TEST(PrzekrojShear, BuiltUpAtNotchedSupportIsNotAvailable) {
+TEST(PrzekrojShear, BuiltUpAtNotchedSupportIsNotAvailable)
+{
     TParametryObliczen p = BaseParams(5, 20, 7);
     p.SectionShape = 5;
     p.UpperWidth = p.LowerWidth = 10;
@@ -56,19 +59,21 @@ TEST(PrzekrojShear, BuiltUpAtNotchedSupportIsNotAvailable) {
     run.status = ObliczPrzekroj(&run.trace, p, BaseExtra(), run.r, BuiltInTimber());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.trace.Lines().back(), "Obliczenia nie są wykonywane dla tego typu przekroju.");
-    EXPECT_NEAR(run.r.Area, 0.02, 1e-12);  // the section stage was done
-    EXPECT_EQ(run.r.ShearStress, 42);      // nothing further
+    EXPECT_NEAR(run.r.Area, 0.02, 1e-12); // the section stage was done
+    EXPECT_EQ(run.r.ShearStress, 42);     // nothing further
 }
 
 // Round D = 20 cm, V = 10 kN; expected tau_1 = V*S_y/(b_y*I_y) of the remaining part of
 // the circle by numerical integration.
-double RoundTau(double topFlat, double bottomFlat) {
+double RoundTau(double topFlat, double bottomFlat)
+{
     const double R = 0.1;
     const CircleStrip s = IntegrateCircleStrip(R, -R + bottomFlat, R - topFlat);
     return 10000 * s.Sy / (s.by * s.Iy);
 }
 
-TEST(PrzekrojShear, RoundSections) {
+TEST(PrzekrojShear, RoundSections)
+{
     TParametryObliczen p = BaseParams(5, 20, 7);
     p.V = 10;
     p.SectionShape = 7;
@@ -100,7 +105,8 @@ TEST(PrzekrojShear, RoundSections) {
     EXPECT_LT(run.r.Kv, 1);
 }
 
-TEST(PrzekrojTorsion, Rectangle) {
+TEST(PrzekrojTorsion, Rectangle)
+{
     // 5 x 10 cm (ratio 2): W_t = 0.246*0.1*0.05^2 = 6.15e-5 m3, M_tor = 0.1 kNm:
     // tau_tor = 1.62602 MPa > f_v,d = 1.53846 (ratio 1.0569); 0.05 kNm: 0.52846.
     TParametryObliczen p = BaseParams(5, 10, 8);
@@ -128,7 +134,8 @@ TEST(PrzekrojTorsion, Rectangle) {
     EXPECT_TRUE(run.Has("Ścinanie:"));
 }
 
-TEST(PrzekrojDeflection, LimitAndNetDeflection) {
+TEST(PrzekrojDeflection, LimitAndNetDeflection)
+{
     // 10 x 20 cm, l_eff = 4 m, M_y,k = 5 kNm, alpha_k = 1, k_def(2, 0) = 0.25:
     // u = 16*5/48*5000/(11e9*6.6667e-5)*1.25 = 14.2045 mm; limit l/250 = 16 mm.
     TParametryObliczen p = BaseParams(10, 20, 11);
@@ -141,7 +148,7 @@ TEST(PrzekrojDeflection, LimitAndNetDeflection) {
     EXPECT_NEAR(run.r.DeflGovLimit, 16, 1e-9);
     EXPECT_TRUE(run.Has("   u_net,fin = 16,000 mm"));
     EXPECT_TRUE(run.Has("  u,net =14,20 mm"));
-    x.Myk = 6;  // 17.045 mm > 16
+    x.Myk = 6; // 17.045 mm > 16
     EXPECT_GT(Calc(p, x).r.DeflGov, 16);
     // Renovated building: 1.5 times the limit.
     p.Renovation = 1;
@@ -152,4 +159,4 @@ TEST(PrzekrojDeflection, LimitAndNetDeflection) {
     EXPECT_NEAR(Calc(p, x).r.DeflGov, std::hypot(14.20455, 11.36364), 1e-4);
 }
 
-}  // namespace
+} // namespace

@@ -1,17 +1,19 @@
-#include <gtest/gtest.h>
+#include "analysis/section/RoundSection.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include <gtest/gtest.h>
+
 #include "analysis/section/CircleStrip.h"
-#include "analysis/section/RoundSection.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(RoundSection, WholeCircle) {
+TEST(RoundSection, WholeCircle)
+{
     TRoundSection s;
     ASSERT_TRUE(RoundSectionProps(0.2, 0, 0, 10000, 5000, s));
     EXPECT_NEAR(s.A, 0.0314159, 1e-7);
@@ -27,13 +29,14 @@ TEST(RoundSection, WholeCircle) {
 
 struct FlatCase {
     const char* name;
-    double a1, a2;  // top and bottom flat, D = 0.2
+    double a1, a2; // top and bottom flat, D = 0.2
 };
 
 class RoundFlats : public ::testing::TestWithParam<FlatCase> {};
 
 // Every case against numerical integration of the remaining part of the circle.
-TEST_P(RoundFlats, MatchIntegration) {
+TEST_P(RoundFlats, MatchIntegration)
+{
     const FlatCase c = GetParam();
     const double D = 0.2, R = 0.1, V = 12000;
     const CircleStrip ref = IntegrateCircleStrip(R, -R + c.a2, R - c.a1);
@@ -53,40 +56,42 @@ TEST_P(RoundFlats, MatchIntegration) {
     EXPECT_NEAR(s.Sz / ref.Sz, 1, 0.02);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RoundFlats,
-    ::testing::Values(FlatCase{"OneFlatShortOfCentre", 0.05, 0},
-                      FlatCase{"OneFlatBottom", 0, 0.03},
-                      FlatCase{"HalfRound", 0.1, 0},
-                      FlatCase{"OneFlatPastCentre", 0.14, 0},
-                      FlatCase{"TwoEqualFlats", 0.03, 0.03},
-                      FlatCase{"TwoFlatsShortOfCentre", 0.03, 0.06},
-                      FlatCase{"TwoFlatsOnePastCentre", 0.12, 0.02},
-                      FlatCase{"TwoFlatsBottomPastCentre", 0.01, 0.13}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RoundFlats,
+                         ::testing::Values(FlatCase{"OneFlatShortOfCentre", 0.05, 0},
+                                           FlatCase{"OneFlatBottom", 0, 0.03},
+                                           FlatCase{"HalfRound", 0.1, 0},
+                                           FlatCase{"OneFlatPastCentre", 0.14, 0},
+                                           FlatCase{"TwoEqualFlats", 0.03, 0.03},
+                                           FlatCase{"TwoFlatsShortOfCentre", 0.03, 0.06},
+                                           FlatCase{"TwoFlatsOnePastCentre", 0.12, 0.02},
+                                           FlatCase{"TwoFlatsBottomPastCentre", 0.01, 0.13}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RoundSection, HalfRoundConstant) {
+TEST(RoundSection, HalfRoundConstant)
+{
     TRoundSection s;
     ASSERT_TRUE(RoundSectionProps(0.2, 0.1, 0, 0, 0, s));
     // Half disc about its centroidal axis: (pi/8 - 8/(9 pi)) R^4.
     EXPECT_NEAR(s.Iy, (kPi / 8 - 8 / (9 * kPi)) * 1e-4, 1e-15);
 }
 
-TEST(RoundSection, FlatsThatLeaveNoSectionFail) {
+TEST(RoundSection, FlatsThatLeaveNoSectionFail)
+{
     TRoundSection s;
     s.A = 99;
-    EXPECT_FALSE(RoundSectionProps(0.2, 0.2, 0, 1, 1, s));   // one flat = D
-    EXPECT_EQ(s.A, 0);                                       // zeroed, no stale value
-    EXPECT_FALSE(RoundSectionProps(0.2, 0, 0.25, 1, 1, s));  // one flat > D
-    EXPECT_FALSE(RoundSectionProps(0.2, 0.12, 0.08, 1, 1, s));  // a1 + a2 = D
-    EXPECT_FALSE(RoundSectionProps(0.2, 0.1, 0.1, 1, 1, s));    // equal flats at the centre
+    EXPECT_FALSE(RoundSectionProps(0.2, 0.2, 0, 1, 1, s));     // one flat = D
+    EXPECT_EQ(s.A, 0);                                         // zeroed, no stale value
+    EXPECT_FALSE(RoundSectionProps(0.2, 0, 0.25, 1, 1, s));    // one flat > D
+    EXPECT_FALSE(RoundSectionProps(0.2, 0.12, 0.08, 1, 1, s)); // a1 + a2 = D
+    EXPECT_FALSE(RoundSectionProps(0.2, 0.1, 0.1, 1, 1, s));   // equal flats at the centre
     EXPECT_FALSE(RoundSectionProps(0, 0, 0, 1, 1, s));
     // Negative flats count as 0.
     ASSERT_TRUE(RoundSectionProps(0.2, -0.05, -1, 1, 1, s));
     EXPECT_NEAR(s.A, kPi * 0.01, 1e-12);
 }
 
-TEST(RoundSection, FlatsEqualToSevenDecimalsAreOnePair) {
+TEST(RoundSection, FlatsEqualToSevenDecimalsAreOnePair)
+{
     // 0.0300000001 and 0.03 are one pair of equal flats: the width at y is D.
     TRoundSection s;
     ASSERT_TRUE(RoundSectionProps(0.2, 0.0300000001, 0.03, 1, 1, s));
@@ -97,7 +102,8 @@ TEST(RoundSection, FlatsEqualToSevenDecimalsAreOnePair) {
     EXPECT_LT(s.by, 0.2);
 }
 
-TEST(CircularSegment, HalfDisc) {
+TEST(CircularSegment, HalfDisc)
+{
     // theta = pi: A = pi R^2/2, centroid 4R/(3 pi) from the chord, chord D,
     // I about its own centroid (pi/8 - 8/(9 pi)) R^4, I_z = pi R^4/8.
     const TCircularSegment s = CircularSegmentProps(0.2, 0.1);
@@ -109,7 +115,8 @@ TEST(CircularSegment, HalfDisc) {
     EXPECT_EQ(CircularSegmentProps(0.2, 0).A, 0);
 }
 
-TEST(RoundFlatSection, AgreesWithIntegration) {
+TEST(RoundFlatSection, AgreesWithIntegration)
+{
     const double D = 0.2, R = 0.1;
     TRoundFlat f;
     // No flat: whole circle.
@@ -139,7 +146,7 @@ TEST(RoundFlatSection, AgreesWithIntegration) {
     ASSERT_TRUE(RoundFlatSectionProps(false, D, D - hr, f));
     EXPECT_NEAR(f.A / (2.0 / 3 * chord * hr), 1, 1e-3);
     EXPECT_NEAR(f.Iy / (8.0 / 175 * chord * hr * hr * hr), 1, 1e-3);
-    EXPECT_NEAR(f.Wy / (f.Iy / (0.6 * hr)), 1, 1e-3);  // centroid 2/5 hr from the flat
+    EXPECT_NEAR(f.Wy / (f.Iy / (0.6 * hr)), 1, 1e-3); // centroid 2/5 hr from the flat
     // Two flats of 0.03.
     ASSERT_TRUE(RoundFlatSectionProps(true, D, 0.03, f));
     ref = IntegrateCircleStrip(R, -R + 0.03, R - 0.03);
@@ -152,4 +159,4 @@ TEST(RoundFlatSection, AgreesWithIntegration) {
     EXPECT_EQ(f.A, 0);
 }
 
-}  // namespace
+} // namespace

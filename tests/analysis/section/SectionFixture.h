@@ -6,16 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "materials/timber/BuiltInTimber.h"
-#include "analysis/common/WynikiObliczen.h"
-#include "analysis/section/Przekroj.h"
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
 
-inline constexpr double kKmod = 0.8 / 1.3;   // k_mod / gamma_M
+#include "materials/timber/BuiltInTimber.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/section/Przekroj.h"
+
+inline constexpr double kKmod = 0.8 / 1.3; // k_mod / gamma_M
 inline constexpr double kMPa = 1e6;
 
-inline TParametryObliczen BaseParams(double bCm = 5, double hCm = 10, int check = 4) {
+inline TParametryObliczen BaseParams(double bCm = 5, double hCm = 10, int check = 4)
+{
     TParametryObliczen p{};
     p.TimberClass.Set("C24");
     p.ServiceClass = 0;
@@ -45,7 +48,8 @@ inline TParametryObliczen BaseParams(double bCm = 5, double hCm = 10, int check 
     return p;
 }
 
-inline const TDaneDodatkowe& BaseExtra() {
+inline const TDaneDodatkowe& BaseExtra()
+{
     static const std::unique_ptr<TDaneDodatkowe> x = [] {
         auto e = std::make_unique<TDaneDodatkowe>();
         *e = TDaneDodatkowe{};
@@ -61,18 +65,21 @@ struct SectionRun {
     TWynikiObliczen r;
     CalcTrace trace;
 
-    bool Has(const std::string& line) const {
+    bool Has(const std::string& line) const
+    {
         const auto& l = trace.Lines();
         return std::find(l.begin(), l.end(), line) != l.end();
     }
-    bool HasPrefix(const std::string& prefix) const {
+    bool HasPrefix(const std::string& prefix) const
+    {
         for (const auto& l : trace.Lines())
             if (l.rfind(prefix, 0) == 0) return true;
         return false;
     }
 };
 
-inline SectionRun Calc(const TParametryObliczen& p, const TDaneDodatkowe& x = BaseExtra()) {
+inline SectionRun Calc(const TParametryObliczen& p, const TDaneDodatkowe& x = BaseExtra())
+{
     SectionRun run;
     run.status = ObliczPrzekroj(&run.trace, p, x, run.r, BuiltInTimber());
     return run;

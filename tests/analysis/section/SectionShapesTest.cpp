@@ -1,28 +1,29 @@
-#include <gtest/gtest.h>
-
-#include <ostream>
+#include "analysis/section/SectionShapes.h"
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 
-#include "analysis/section/SectionShapes.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kE = 8e9;     // E_0,05, Pa
-constexpr double kK = 1e6;     // slip modulus, N/m (1000 N/mm)
+constexpr double kE = 8e9; // E_0,05, Pa
+constexpr double kK = 1e6; // slip modulus, N/m (1000 N/mm)
 constexpr double kRigid = 1e18;
 
-TSectionProps Props(const TSectionGeometry& g, double K = kK) {
+TSectionProps Props(const TSectionGeometry& g, double K = kK)
+{
     TSectionProps p;
     std::string reason;
     EXPECT_TRUE(ComputeSectionProps(g, kE, K, p, reason)) << reason;
     return p;
 }
 
-TSectionGeometry Rect(int shape, double b, double h) {
+TSectionGeometry Rect(int shape, double b, double h)
+{
     TSectionGeometry g;
     g.Shape = shape;
     g.b = b;
@@ -30,7 +31,8 @@ TSectionGeometry Rect(int shape, double b, double h) {
     return g;
 }
 
-TEST(SectionShapes, RectangleAndDouble) {
+TEST(SectionShapes, RectangleAndDouble)
+{
     const TSectionProps p = Props(Rect(kShapeRect, 0.05, 0.10));
     EXPECT_NEAR(p.A, 0.005, 1e-15);
     EXPECT_NEAR(p.Iy, 4.16667e-6, 1e-11);
@@ -52,7 +54,8 @@ TEST(SectionShapes, RectangleAndDouble) {
     EXPECT_NEAR(d.Wtor, 2 * p.Wtor, 1e-15);
 }
 
-TEST(SectionShapes, SpacedMemberAboutZ) {
+TEST(SectionShapes, SpacedMemberAboutZ)
+{
     TSectionGeometry g = Rect(kShapeSpaced, 0.05, 0.20);
     g.a = 0.05;
     g.l1 = 1.0;
@@ -74,7 +77,8 @@ TEST(SectionShapes, SpacedMemberAboutZ) {
     EXPECT_NEAR(p.Wtor, 2 * 0.282 * 0.2 * 0.05 * 0.05, 1e-15);
 }
 
-TSectionGeometry BuiltUp(int shape) {
+TSectionGeometry BuiltUp(int shape)
+{
     TSectionGeometry g = Rect(shape, 0.05, 0.20);
     g.b1 = 0.15;
     g.h1 = 0.05;
@@ -85,7 +89,8 @@ TSectionGeometry BuiltUp(int shape) {
     return g;
 }
 
-TEST(SectionShapes, TeeGammaMethod) {
+TEST(SectionShapes, TeeGammaMethod)
+{
     // gamma1 = 1/(1 + pi^2*8e9*0.0075*0.1/(16*1e6)) = 1/4.7011 = 0.212716;
     // a2 = gamma1*A1*(h1 + h)/(2*(gamma1*A1 + A2)) = 17.198 mm; a1 = 107.802 mm;
     // I_y,ef = gamma1*A1*a1^2 + I1 + A2*a2^2 + I2 = 5.63938e-5 m4.
@@ -101,8 +106,7 @@ TEST(SectionShapes, TeeGammaMethod) {
     const double Iz = 0.2 * std::pow(0.05, 3) / 12 + 0.05 * std::pow(0.15, 3) / 12;
     EXPECT_NEAR(p.Iz, Iz, 1e-15);
     EXPECT_NEAR(p.Wz, Iz / 0.075, 1e-12);
-    EXPECT_NEAR(p.Jtor, 0.281 * 0.2 * std::pow(0.05, 3) + 0.263 * 0.15 * std::pow(0.05, 3),
-                1e-15);
+    EXPECT_NEAR(p.Jtor, 0.281 * 0.2 * std::pow(0.05, 3) + 0.263 * 0.15 * std::pow(0.05, 3), 1e-15);
     // Rigid joint: the composite section, centroid 0.0535714 above the web's centroid.
     p = Props(BuiltUp(kShapeTee), kRigid);
     const double y = 0.0075 * 0.125 / 0.0175;
@@ -114,7 +118,8 @@ TEST(SectionShapes, TeeGammaMethod) {
     EXPECT_NEAR(p.Iy / (0.15 * std::pow(0.05, 3) / 12 + 0.05 * 0.008 / 12), 1, 1e-9);
 }
 
-TEST(SectionShapes, ITypeOneGammaMethod) {
+TEST(SectionShapes, ITypeOneGammaMethod)
+{
     // gamma1 = 0.212716, gamma3 = 1/(1 + pi^2*8e9*0.0048*0.1/16e6) = 0.296850;
     // a2 = (g1*A1*0.25 - g3*A3*0.24)/(2*(g1*A1 + A2 + g3*A3)) = 2.18396 mm;
     // a1 = 122.816 mm, a3 = 122.184 mm; I_y,ef = 8.09197e-5 m4.
@@ -129,7 +134,8 @@ TEST(SectionShapes, ITypeOneGammaMethod) {
     EXPECT_NEAR(p.Wz, p.Iz / 0.075, 1e-12);
 }
 
-TEST(SectionShapes, ITypeTwoSidePiecesFollowTheirGeometry) {
+TEST(SectionShapes, ITypeTwoSidePiecesFollowTheirGeometry)
+{
     // Web 0.05 x 0.2; upper side pieces 0.04 x 0.06 flush with the top, lower side
     // pieces 0.03 x 0.05 flush with the bottom. Rigid joint: the pairs' centroids lie
     // +0.07 and -0.075 from the web's centroid; composite centroid
@@ -160,7 +166,8 @@ TEST(SectionShapes, ITypeTwoSidePiecesFollowTheirGeometry) {
     EXPECT_NEAR(p.A, 0.0178, 1e-15);
 }
 
-TEST(SectionShapes, RoundShapes) {
+TEST(SectionShapes, RoundShapes)
+{
     const double D = 0.2;
     TSectionGeometry g = Rect(kShapeRound, 0.05, D);
     TSectionProps p = Props(g);
@@ -188,7 +195,7 @@ struct BadCase {
     const char* name;
     TSectionGeometry g;
     double K;
-    const char* why;  // part of the reason
+    const char* why; // part of the reason
 };
 
 // Named rather than dumped byte by byte: the case record has padding.
@@ -196,14 +203,16 @@ void PrintTo(const BadCase& C, std::ostream* Os) { *Os << C.name; }
 
 class SectionShapesBad : public ::testing::TestWithParam<BadCase> {};
 
-TEST_P(SectionShapesBad, RefusedWithReason) {
+TEST_P(SectionShapesBad, RefusedWithReason)
+{
     TSectionProps p;
     std::string reason;
     EXPECT_FALSE(ComputeSectionProps(GetParam().g, kE, GetParam().K, p, reason));
     EXPECT_NE(reason.find(GetParam().why), std::string::npos) << reason;
 }
 
-TSectionGeometry With(TSectionGeometry g, double TSectionGeometry::*field, double v) {
+TSectionGeometry With(TSectionGeometry g, double TSectionGeometry::*field, double v)
+{
     g.*field = v;
     return g;
 }
@@ -216,14 +225,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownShape", Rect(11, 0.05, 0.1), kK, "kształt przekroju"},
         BadCase{"ZeroDiameter", Rect(kShapeRound, 0.05, 0), kK, "Wymiary przekroju"},
         BadCase{"FlatAsDeepAsDiameter",
-                With(Rect(kShapeOneFlat, 0.05, 0.2), &TSectionGeometry::c, 0.2), kK, "Wysokość ścięcia"},
-        BadCase{"TwoFlatsMeet",
-                With(Rect(kShapeTwoFlats, 0.05, 0.2), &TSectionGeometry::c, 0.1), kK, "Suma wysokości ścięć"},
-        BadCase{"ZeroSpan", With(BuiltUp(kShapeTee), &TSectionGeometry::l, 0), kK, "Rozpiętość przęsła"},
+                With(Rect(kShapeOneFlat, 0.05, 0.2), &TSectionGeometry::c, 0.2), kK,
+                "Wysokość ścięcia"},
+        BadCase{"TwoFlatsMeet", With(Rect(kShapeTwoFlats, 0.05, 0.2), &TSectionGeometry::c, 0.1),
+                kK, "Suma wysokości ścięć"},
+        BadCase{"ZeroSpan", With(BuiltUp(kShapeTee), &TSectionGeometry::l, 0), kK,
+                "Rozpiętość przęsła"},
         BadCase{"ZeroSlipModulus", BuiltUp(kShapeI1), 0, "Ku"},
-        BadCase{"ZeroLowerMember", With(BuiltUp(kShapeI1), &TSectionGeometry::h3, 0), kK, "Wymiary przekroju"},
-        BadCase{"SidePiecesOverlap", With(BuiltUp(kShapeI2), &TSectionGeometry::h1, 0.17),
-                kK, "Nakładki boczne"}),
+        BadCase{"ZeroLowerMember", With(BuiltUp(kShapeI1), &TSectionGeometry::h3, 0), kK,
+                "Wymiary przekroju"},
+        BadCase{"SidePiecesOverlap", With(BuiltUp(kShapeI2), &TSectionGeometry::h1, 0.17), kK,
+                "Nakładki boczne"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+} // namespace

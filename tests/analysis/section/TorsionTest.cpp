@@ -1,15 +1,16 @@
-#include <gtest/gtest.h>
+#include "analysis/section/Torsion.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "analysis/section/Torsion.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-TEST(TorsionTable, TablePointsAndInterpolation) {
+TEST(TorsionTable, TablePointsAndInterpolation)
+{
     // Square: first row of the table.
     EXPECT_DOUBLE_EQ(TorsionAlfa(0.1, 0.1), 0.208);
     EXPECT_DOUBLE_EQ(TorsionBeta(0.1, 0.1), 0.141);
@@ -25,13 +26,15 @@ TEST(TorsionTable, TablePointsAndInterpolation) {
     EXPECT_NEAR(TorsionBeta(20, 1), 0.313, 1e-9);
 }
 
-TEST(TorsionTable, ZeroSideIsZeroSection) {
+TEST(TorsionTable, ZeroSideIsZeroSection)
+{
     EXPECT_EQ(TorsionAlfa(0, 0.1), 0);
     EXPECT_EQ(TorsionConstRect(0.1, 0), 0);
     EXPECT_EQ(TorsionModulusRects(0, 0.1, 0, 0, 0, 0, 0, 0, 0, 0), 0);
 }
 
-TEST(TorsionTable, InterpolujTablice) {
+TEST(TorsionTable, InterpolujTablice)
+{
     const double X[] = {0, 1, 3};
     const double Y[] = {10, 20, 0};
     double y = -1;
@@ -40,10 +43,11 @@ TEST(TorsionTable, InterpolujTablice) {
     y = -1;
     EXPECT_FALSE(InterpolujTablice(X, 2, Y, 3.5, y));
     EXPECT_EQ(y, -1);
-    EXPECT_DOUBLE_EQ(InterpolujLiniowo(2, 4, 2, 8, 5), 6);  // x1 == x0
+    EXPECT_DOUBLE_EQ(InterpolujLiniowo(2, 4, 2, 8, 5), 6); // x1 == x0
 }
 
-TEST(TorsionRects, SumsAndSmallestModulus) {
+TEST(TorsionRects, SumsAndSmallestModulus)
+{
     // Rectangle 1 alone equals TorsionConstRect; a rectangle with a zero side adds nothing.
     const double one = TorsionConstRect(0.05, 0.2);
     EXPECT_DOUBLE_EQ(TorsionConstRects(0.05, 0.2, 0, 0, 0, 0, 0, 0, 0, 0), one);
@@ -58,7 +62,8 @@ TEST(TorsionRects, SumsAndSmallestModulus) {
     EXPECT_NEAR(TorsionModulusRects(0.05, 0.2, 0.1, 0.05, 0, 0, 0, 0, 0, 0), 1.98454e-4, 1e-9);
 }
 
-TEST(TorsionRound, OneFlat) {
+TEST(TorsionRound, OneFlat)
+{
     const double D = 0.3;
     // No flat: W_t = 0.2 D^3, I_t = 0.1 D^4 (the formulas with d = D).
     EXPECT_NEAR(TorsionModulusRound(false, D, 0), 0.2 * D * D * D, 1e-15);
@@ -69,14 +74,15 @@ TEST(TorsionRound, OneFlat) {
     // d = 0.3 D remains: W_t = D^3 0.6^2.82 / 22.9, I_t = 0.0185 D^4 0.6^3.35.
     EXPECT_NEAR(TorsionModulusRound(false, D, 0.7 * D), D * D * D * std::pow(0.6, 2.82) / 22.9,
                 1e-15);
-    EXPECT_NEAR(TorsionConstRound(false, D, 0.7 * D),
-                0.0185 * D * D * D * D * std::pow(0.6, 3.35), 1e-15);
+    EXPECT_NEAR(TorsionConstRound(false, D, 0.7 * D), 0.0185 * D * D * D * D * std::pow(0.6, 3.35),
+                1e-15);
     // d = 0.8 D: W_t = D^3 (2.6*0.8 - 1) D / (8 (0.24 + 0.7) D) = 1.08/7.52 D^3.
     EXPECT_NEAR(TorsionModulusRound(false, D, 0.2 * D), 1.08 / 7.52 * D * D * D, 1e-15);
-    EXPECT_EQ(TorsionConstRound(false, D, D), 0);  // nothing left
+    EXPECT_EQ(TorsionConstRound(false, D, D), 0); // nothing left
 }
 
-TEST(TorsionRound, TwoFlatsSwitchFromEllipseToRectangle) {
+TEST(TorsionRound, TwoFlatsSwitchFromEllipseToRectangle)
+{
     const double D = 1.0;
     // e/D = 0.53: ellipse with semi-axes 0.5 and 0.265.
     EXPECT_NEAR(TorsionModulusRound(true, D, 0.235), kPi * 0.5 * 0.265 * 0.265 / 2, 1e-12);
@@ -93,7 +99,8 @@ TEST(TorsionRound, TwoFlatsSwitchFromEllipseToRectangle) {
     EXPECT_NEAR(alpha * c * 0.52 * 0.52, 0.054407, 1e-6);
 }
 
-TEST(CutRoundArea, EdgesHalfAndQuarter) {
+TEST(CutRoundArea, EdgesHalfAndQuarter)
+{
     const double D = 0.2;
     EXPECT_NEAR(PolePrzekrojuOkraglego(D, D), kPi * D * D / 4, 1e-15);
     EXPECT_NEAR(PolePrzekrojuOkraglego(D, D / 2), kPi * D * D / 8, 1e-15);
@@ -105,4 +112,4 @@ TEST(CutRoundArea, EdgesHalfAndQuarter) {
     EXPECT_NEAR(PolePrzekrojuOkraglego(D, 0.75 * D), kPi * D * D / 4 - 6.14185e-3, 1e-8);
 }
 
-}  // namespace
+} // namespace

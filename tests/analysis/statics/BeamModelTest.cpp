@@ -1,15 +1,16 @@
 // Point lists, the position comparison, trapezoidal loads, the linear solver and the
 // numeric helpers.
 
-#include "StaticsTestUtil.h"
-
 #include "analysis/statics/BeamModel.h"
-#include "analysis/statics/GaussSolve.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "analysis/statics/GaussSolve.h"
+
+#include "StaticsTestUtil.h"
 
 namespace {
 
@@ -21,18 +22,17 @@ struct SameCase {
 TEST(SameValue5, ComparesTheFiveDecimalText)
 {
     const SameCase cases[] = {
-        {2.000004, 2.0000041, true},   // both 2.00000
+        {2.000004, 2.0000041, true}, // both 2.00000
         {2.00001, 2.00002, false},
-        {1.000005, 1.00001, true},     // stored a hair above the half: 1.00001
-        {2.000005, 2.0, true},         // stored a hair below the half: 2.00000
-        {0.015625, 0.015630, true},    // exact binary tie: half away from zero -> 0.01563
+        {1.000005, 1.00001, true},  // stored a hair above the half: 1.00001
+        {2.000005, 2.0, true},      // stored a hair below the half: 2.00000
+        {0.015625, 0.015630, true}, // exact binary tie: half away from zero -> 0.01563
         {-0.015625, -0.01563, true},
-        {-0.000001, 0.0, true},        // "-0.00000" and "0.00000" are one point
+        {-0.000001, 0.0, true}, // "-0.00000" and "0.00000" are one point
         {3.0, 3.00001, false},
         {1e-300, 0.0, true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SameValue5(c.A, c.B), c.Same) << c.A << " vs " << c.B;
+    for (const auto& c : cases) EXPECT_EQ(SameValue5(c.A, c.B), c.Same) << c.A << " vs " << c.B;
     EXPECT_FALSE(SameValue5(std::nan(""), std::nan("")));
 }
 
@@ -75,7 +75,7 @@ TEST(AddTrapezoidLoad, InsertsEndPointsOnTheExistingLoad)
 TEST(AddTrapezoidLoad, PointsInsideTheStretchGetItsOrdinateOnBothSides)
 {
     TBeamPointList l = MakeList({{1, 0}, {0, 1}, {0, 3}, {1, 4}});
-    AddTrapezoidLoad(l, 0, 4, 4, 0);   // q(x) = 4 - x
+    AddTrapezoidLoad(l, 0, 4, 4, 0); // q(x) = 4 - x
     ASSERT_EQ(l.Count, 4);
     EXPECT_DOUBLE_EQ(l.Points[2].QLeft, 3);
     EXPECT_DOUBLE_EQ(l.Points[2].QRight, 3);
@@ -90,8 +90,7 @@ TEST(AddTrapezoidLoad, EndsAreClampedToTheBeam)
     AddTrapezoidLoad(a, -1, 5, 2, 2);
     AddTrapezoidLoad(b, 0, 4, 2, 2);
     ASSERT_EQ(a.Count, 2);
-    for (int i = 1; i <= 2; ++i)
-        EXPECT_EQ(a.Points[i], b.Points[i]);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(a.Points[i], b.Points[i]);
 }
 
 TEST(AddTrapezoidLoad, AddsNothingWithoutLengthOnTheBeam)
@@ -119,16 +118,15 @@ TEST(AddTrapezoidLoad, RefusesToOverfillAndLeavesTheListAsItWas)
         MakeBeamPoint(i == 1 || i == 49 ? 1 : 0, l.Points[i], i - 1, 0, 0, 0, 0);
     l.Count = 49;
     const TBeamPointList before = l;
-    EXPECT_THROW(AddTrapezoidLoad(l, 0.5, 1.5, 1, 1), TStaticsError);   // needs two points
+    EXPECT_THROW(AddTrapezoidLoad(l, 0.5, 1.5, 1, 1), TStaticsError); // needs two points
     EXPECT_EQ(l.Count, 49);
-    for (int i = 1; i <= 49; ++i)
-        EXPECT_EQ(l.Points[i], before.Points[i]);
-    AddTrapezoidLoad(l, 0.5, 2, 1, 1);   // one point fits
+    for (int i = 1; i <= 49; ++i) EXPECT_EQ(l.Points[i], before.Points[i]);
+    AddTrapezoidLoad(l, 0.5, 2, 1, 1); // one point fits
     EXPECT_EQ(l.Count, 50);
     EXPECT_THROW(AddTrapezoidLoad(l, 3.5, 4, 1, 1), TStaticsError);
 
     TBeamPointList bad = l;
-    bad.Count = 51;   // as a corrupt caller might pass it
+    bad.Count = 51; // as a corrupt caller might pass it
     EXPECT_THROW(AddTrapezoidLoad(bad, 0, 1, 1, 1), TStaticsError);
     TBeamPointList ok = MakeList({{1, 0}, {1, 4}});
     EXPECT_THROW(AddTrapezoidLoad(ok, 0, 1, std::nan(""), 1), TStaticsError);
@@ -164,8 +162,8 @@ TEST(GaussSolve, SolvesSmallSystems)
     GaussSolve(a, b, 2, x);
     EXPECT_DOUBLE_EQ(x[1], 1);
     EXPECT_DOUBLE_EQ(x[2], 2);
-    EXPECT_EQ(x[3], 0);          // cleared beyond N
-    EXPECT_EQ(a[1][1], 0);       // the caller's system is untouched
+    EXPECT_EQ(x[3], 0);    // cleared beyond N
+    EXPECT_EQ(a[1][1], 0); // the caller's system is untouched
     EXPECT_EQ(b[1], 4);
 }
 
@@ -195,8 +193,8 @@ TEST(NumericHelpers, Table)
     EXPECT_EQ(Max3(5, 1, 2), 5);
     EXPECT_EQ(Max3(1, 5, 2), 5);
     EXPECT_DOUBLE_EQ(ArcSin(0.5), std::acos(-1.0) / 6);
-    EXPECT_DOUBLE_EQ(ArcSin(1.0), std::acos(-1.0) / 2);   // no division by zero
-    EXPECT_DOUBLE_EQ(ArcSin(1.5), std::acos(-1.0) / 2);   // no NaN
+    EXPECT_DOUBLE_EQ(ArcSin(1.0), std::acos(-1.0) / 2); // no division by zero
+    EXPECT_DOUBLE_EQ(ArcSin(1.5), std::acos(-1.0) / 2); // no NaN
     EXPECT_EQ(IntPlusOne(2.7), 3);
     EXPECT_EQ(IntPlusOne(-2.7), -1);
     EXPECT_EQ(IntPlusOne(1e20), std::numeric_limits<std::int32_t>::max());

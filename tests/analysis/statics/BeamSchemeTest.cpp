@@ -1,16 +1,17 @@
 // The scheme solver against closed-form statics (EI = 1 unless stated).
 
-#include "StaticsTestUtil.h"
-
 #include "analysis/statics/BeamScheme.h"
-#include "analysis/statics/PreparedBeam.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/statics/PreparedBeam.h"
+
+#include "StaticsTestUtil.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct Pair {
     double X, Right, Left;
 };
 struct Defl {
-    double X, Up;   // upward deflection times EI
+    double X, Up; // upward deflection times EI
 };
 
 struct SchemeCase {
@@ -33,10 +34,7 @@ struct SchemeCase {
     std::vector<Defl> Deflections;
 };
 
-std::ostream& operator<<(std::ostream& os, const SchemeCase& c)
-{
-    return os << c.Name;
-}
+std::ostream& operator<<(std::ostream& os, const SchemeCase& c) { return os << c.Name; }
 
 std::vector<SchemeCase> Cases()
 {
@@ -151,7 +149,9 @@ std::vector<SchemeCase> Cases()
         {"ClampedBothEndsUniform",
          MakeList({{3, 0, 0, q}, {4, 4, q, 0}}),
          {{20, -160.0 / 12}, {20, 160.0 / 12}},
-         {{0, -160.0 / 12, -160.0 / 12}, {4, -160.0 / 12, -160.0 / 12}, {2, 160.0 / 24, 160.0 / 24}},
+         {{0, -160.0 / 12, -160.0 / 12},
+          {4, -160.0 / 12, -160.0 / 12},
+          {2, 160.0 / 24, 160.0 / 24}},
          {},
          {{2, -q * 256 / 384}}},
         // Load from +q at 0 to -q at 4: no resultant but a couple qL^2/6, so R_A = qL/6;
@@ -196,10 +196,7 @@ TEST_P(ClosedForm, ReactionsForcesAndDeflections)
 INSTANTIATE_TEST_SUITE_P(Statics, ClosedForm, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.Name; });
 
-bool SameBits(double A, double B)
-{
-    return std::memcmp(&A, &B, sizeof A) == 0;
-}
+bool SameBits(double A, double B) { return std::memcmp(&A, &B, sizeof A) == 0; }
 
 // The three values of a point at once, and one value at many positions at once: bit for
 // bit what the single evaluations give, at the points (jumps, ends, clamps, hinges),
@@ -207,18 +204,20 @@ bool SameBits(double A, double B)
 TEST(SchemeSolver, ValuesTogetherAreTheSingleOnes)
 {
     std::vector<TBeamPointList> lists;
-    for (const SchemeCase& c : Cases())
-        lists.push_back(c.List);
-    lists.push_back(MakeList({{1, 0, 0, q}, {1, 1, q, q, 5}, {10, 2.5, q, q, 3, 2},
-                              {1, 4, q, q, 0, -4}, {0, 4.5, q, 0, 2}, {2, 6}}));
+    for (const SchemeCase& c : Cases()) lists.push_back(c.List);
+    lists.push_back(MakeList({{1, 0, 0, q},
+                              {1, 1, q, q, 5},
+                              {10, 2.5, q, q, 3, 2},
+                              {1, 4, q, q, 0, -4},
+                              {0, 4.5, q, 0, 2},
+                              {2, 6}}));
     for (const TBeamPointList& l : lists) {
         statics_detail::TPreparedBeam beam(l);
         TBeamSolution s;
         beam.Solve(s);
         std::vector<double> xs = {-1, 1e9};
         for (int i = 1; i <= l.Count; ++i)
-            for (double d : {-0.3, 0.0, 1e-7, 0.3})
-                xs.push_back(l.Points[i].X + d);
+            for (double d : {-0.3, 0.0, 1e-7, 0.3}) xs.push_back(l.Points[i].X + d);
         for (double x : xs) {
             TXValue m, v;
             double w;
@@ -288,8 +287,7 @@ TEST(SchemeSolver, FixedEndForcesOfOneSegment)
 
 TEST(SchemeSolver, SegmentsAndSupports)
 {
-    const TBeamPointList l =
-        MakeList({{0, 0}, {1, 1}, {0, 2}, {10, 3}, {1, 5}, {11, 6}, {1, 8}});
+    const TBeamPointList l = MakeList({{0, 0}, {1, 1}, {0, 2}, {10, 3}, {1, 5}, {11, 6}, {1, 8}});
     EXPECT_EQ(CountSegments(l), 5);
     EXPECT_EQ(CountSupports(l), 4);
     // Free start 2, support 1, hinge 3, support 1, support with hinge 2, end support 1.
@@ -298,7 +296,7 @@ TEST(SchemeSolver, SegmentsAndSupports)
     SegmentNodeRange(l, 2, first, last);
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 4);
-    EXPECT_EQ(FindSegmentAt(l, 1.0), 1);    // at a cut: the segment left of it
+    EXPECT_EQ(FindSegmentAt(l, 1.0), 1); // at a cut: the segment left of it
     EXPECT_EQ(FindSegmentAt(l, 1.01), 2);
     TBeamPointList seg;
     ExtractSegment(MakeList({{1, 0, 0, q}, {1, 4, q, q, 3}, {0, 6, q, 0, 2}}), 2, seg);
@@ -319,18 +317,17 @@ TEST(SchemeSolver, ShortCantileverBesideLongSpansIsNotAMechanism)
     TBeamSolution s;
     ASSERT_NO_THROW(SolveBeamScheme(l, s));
     double sum = 0;
-    for (int i = 1; i <= s.SupportCount; ++i)
-        sum += s.Reactions[i].Force;
+    for (int i = 1; i <= s.SupportCount; ++i) sum += s.Reactions[i].Force;
     EXPECT_NEAR(sum, q * 8, 1e-7);
 }
 
 TEST(SchemeSolver, MechanismsAreReported)
 {
     const std::vector<TBeamPointList> lists = {
-        MakeList({{1, 0, 0, q}, {0, 0.001, q, 0}}),   // one support, any length
+        MakeList({{1, 0, 0, q}, {0, 0.001, q, 0}}), // one support, any length
         MakeList({{1, 0, 0, q}, {0, 1, q, 0}}),
         MakeList({{1, 0, 0, q}, {0, 1000, q, 0}}),
-        MakeList({{1, 0}, {0, 4}}),                   // unloaded: still a mechanism
+        MakeList({{1, 0}, {0, 4}}), // unloaded: still a mechanism
         MakeList({{0, 0}, {0, 4}}),
         MakeList({{1, 0, 0, q}, {10, 1, q, q}, {10, 2, q, q}, {1, 3, q, 0}}),
         MakeList({{3, 0, 0, q}, {11, 2, q, q}, {0, 4, q, 0}}),
@@ -348,11 +345,11 @@ TEST(SchemeSolver, ListsThatAreNoBeamAreRefused)
     const std::vector<TBeamPointList> lists = {
         MakeList({{1, 0}}),
         tooMany,
-        MakeList({{1, 0}, {1, 4}, {1, 3}}),           // positions decreasing
-        MakeList({{1, 0}, {1, 4}, {1, 4}}),           // a segment of no length
-        MakeList({{1, 0}, {3, 4}}),                   // clamped start at the end
-        MakeList({{1, 0}, {4, 2}, {1, 4}}),           // clamped end inside
-        MakeList({{1, 0}, {7, 2}, {1, 4}}),           // unknown kind
+        MakeList({{1, 0}, {1, 4}, {1, 3}}), // positions decreasing
+        MakeList({{1, 0}, {1, 4}, {1, 4}}), // a segment of no length
+        MakeList({{1, 0}, {3, 4}}),         // clamped start at the end
+        MakeList({{1, 0}, {4, 2}, {1, 4}}), // clamped end inside
+        MakeList({{1, 0}, {7, 2}, {1, 4}}), // unknown kind
         MakeList({{1, 0}, {0, 2, 0, 0, std::nan("")}, {1, 4}}),
     };
     for (const TBeamPointList& l : lists) {
@@ -361,8 +358,7 @@ TEST(SchemeSolver, ListsThatAreNoBeamAreRefused)
     }
     // More than 30 segments.
     TBeamPointList many;
-    for (int i = 1; i <= 32; ++i)
-        MakeBeamPoint(1, many.Points[i], i, 0, 0, 0, 0);
+    for (int i = 1; i <= 32; ++i) MakeBeamPoint(1, many.Points[i], i, 0, 0, 0, 0);
     many.Count = 32;
     TBeamSolution s;
     EXPECT_THROW(SolveBeamScheme(many, s), TStaticsError);

@@ -1,12 +1,6 @@
 // The continuous-beam engine: schemes, envelope, extremes, read-outs and failures.
 
-#include "StaticsTestUtil.h"
-
-#include "analysis/statics/BeamScheme.h"
 #include "analysis/statics/ContinuousBeam.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +10,14 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "analysis/statics/BeamScheme.h"
+
+#include "StaticsTestUtil.h"
 
 namespace {
 
@@ -62,8 +64,7 @@ public:
     std::pair<int, double> Locate(double x) const
     {
         int s = 1;
-        while (s < b_.N && PositionKey5(x) > PositionKey5(s * b_.L))
-            ++s;
+        while (s < b_.N && PositionKey5(x) > PositionKey5(s * b_.L)) ++s;
         return {s, x - (s - 1) * b_.L};
     }
 
@@ -73,8 +74,7 @@ public:
     double At(Quantity q, bool max, double x) const
     {
         const auto [s, t] = Locate(x);
-        if (q == V && PositionKey5(x) <= 0)
-            return 0;
+        if (q == V && PositionKey5(x) <= 0) return 0;
         auto value = [&](const ThreeMomentBeam& m, double factor) {
             switch (q) {
             case Md:
@@ -96,8 +96,7 @@ public:
             }
             return v;
         };
-        if (!design)
-            return combine(*permChar_);
+        if (!design) return combine(*permChar_);
         const double a = combine(permDesign_[0]);
         const double c = combine(permDesign_[1]);
         return max ? std::max(a, c) : std::min(a, c);
@@ -188,8 +187,8 @@ std::vector<Beam> RandomBeams()
         b.KdefQ = u(0, 1);
         beams.push_back(b);
     }
-    beams.push_back(Beam{2, 4, 1, 1.1, 10, 1.4, 1000, 0.6, 0.3});   // uplift governs a span
-    beams.push_back(Beam{4, 2.5, 3, 1.35, 0, 1.5, 800, 0.6, 0.3});  // no variable load
+    beams.push_back(Beam{2, 4, 1, 1.1, 10, 1.4, 1000, 0.6, 0.3});  // uplift governs a span
+    beams.push_back(Beam{4, 2.5, 3, 1.35, 0, 1.5, 800, 0.6, 0.3}); // no variable load
     return beams;
 }
 
@@ -253,14 +252,12 @@ public:
     {
         double hi = -HUGE_VAL, lo = HUGE_VAL;
         for (const TSchemeResult* p : perm_) {
-            std::vector<double> v{value(*p)};   // v[0]: the permanent scheme
-            for (const TSchemeResult* r : var_)
-                v.push_back(value(*r));
+            std::vector<double> v{value(*p)}; // v[0]: the permanent scheme
+            for (const TSchemeResult* r : var_) v.push_back(value(*r));
             for (std::size_t b = 0; b < v.size(); ++b) {
                 double h = v[b], l = v[b];
                 for (std::size_t j = 0; j < v.size(); ++j) {
-                    if (j == b)
-                        continue;
+                    if (j == b) continue;
                     h += j == 0 ? v[j] : std::max(v[j], 0.0);
                     l += j == 0 ? v[j] : std::min(v[j], 0.0);
                 }
@@ -279,7 +276,7 @@ private:
 TEST(Envelope, EqualsTheStepwiseMergeOfEveryBase)
 {
     std::vector<Beam> beams = RandomBeams();
-    beams.push_back(Beam{3, 5, 0.5, 1.35, 12, 1.5, 900, 0.6, 0.3});   // uplift in span 2
+    beams.push_back(Beam{3, 5, 0.5, 1.35, 12, 1.5, 900, 0.6, 0.3}); // uplift in span 2
     for (std::size_t i = 0; i < beams.size(); i += 7) {
         const Beam& b = beams[i];
         SCOPED_TRACE("N=" + std::to_string(b.N) + " L=" + std::to_string(b.L));
@@ -287,12 +284,13 @@ TEST(Envelope, EqualsTheStepwiseMergeOfEveryBase)
         ASSERT_TRUE(run.Ok);
         const TStaticsEngine& eng = *run.Engine;
         std::vector<const TSchemeResult*> var;
-        for (int s = 2; s <= b.N + 1; ++s)
-            var.push_back(&eng.Slot(s));
+        for (int s = 2; s <= b.N + 1; ++s) var.push_back(&eng.Slot(s));
         const StepwiseMerge merge(*run.First, eng.Slot(b.N + 2), var);
         const TEnvelope& e = *run.Env;
         // Only the order of the additions differs: a few units of the last place.
-        auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * (1 + std::fabs(b)); };
+        auto near = [](double a, double b) {
+            return std::fabs(a - b) <= 1e-12 * (1 + std::fabs(b));
+        };
 
         struct SeriesPair {
             TGridSeries TSchemeResult::*Src;
@@ -390,15 +388,15 @@ TEST(Envelope, SpanExtremesAgreeWithTheGridAndTheSupports)
             for (int g = 0; g <= kGridLast; ++g) {
                 const double x = g * b.N * b.L / kGridLast;
                 if (x > x0 + 1e-9 || (s == 1 && g == 0))
-                    if (x < x1 + 1e-9)
-                        best = std::max(best, ref.At(Reference::Md, true, x));
+                    if (x < x1 + 1e-9) best = std::max(best, ref.At(Reference::Md, true, x));
             }
-            best = std::max({best, ref.At(Reference::Md, true, x0), ref.At(Reference::Md, true, x1)});
+            best =
+                std::max({best, ref.At(Reference::Md, true, x0), ref.At(Reference::Md, true, x1)});
             const TXValue& m = e.SpanMdMax[s];
             EXPECT_NEAR(m.Value, best, tol) << "span " << s;
             EXPECT_GE(m.X, x0 - 1e-9);
             EXPECT_LE(m.X, x1 + 1e-9);
-            if (m.Value > 0) {   // the reported position carries the reported value
+            if (m.Value > 0) { // the reported position carries the reported value
                 EXPECT_NEAR(ref.At(Reference::Md, true, m.X), m.Value, tol) << "span " << s;
             }
             beamMax = std::max(beamMax, m.Value);
@@ -447,11 +445,11 @@ TEST(Engine, OneSpan)
     ASSERT_TRUE(run.Ok);
     EXPECT_NEAR(run.Env->MdMax.Value, 12.8, 1e-9);
     EXPECT_DOUBLE_EQ(run.Env->MdMax.X, 2);
-    EXPECT_NEAR(run.First->MdMax.Value, 2.2 * 2, 1e-9);     // FirstScheme: G with GammaG
-    EXPECT_NEAR(run.Engine->Slot(1).MdMax.Value, 0.9 * 2 * 2, 1e-9);   // slot 1: G with 0.9
+    EXPECT_NEAR(run.First->MdMax.Value, 2.2 * 2, 1e-9);              // FirstScheme: G with GammaG
+    EXPECT_NEAR(run.Engine->Slot(1).MdMax.Value, 0.9 * 2 * 2, 1e-9); // slot 1: G with 0.9
     EXPECT_NEAR(run.Engine->Slot(3).MdMax.Value, 0.9 * 2 * 2, 1e-9);
     EXPECT_NEAR(run.Engine->Slot(2).MdMax.Value, 4.2 * 2, 1e-9);
-    EXPECT_EQ(run.Engine->Slot(2).DeflectionUnit, "[mm/GPa]");  // no stiffness given
+    EXPECT_EQ(run.Engine->Slot(2).DeflectionUnit, "[mm/GPa]"); // no stiffness given
     const auto& lines = run.Engine->Lines().Lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "Ilość schematów obciążenia - 3");
@@ -472,8 +470,8 @@ TEST(Engine, TwoSpansTraceAndGoverningCases)
     EXPECT_EQ(lines[0], "Ilość schematów obciążenia - 4");
     EXPECT_EQ(lines[1], "Lista punktów charakterystycznych z 3 schematów:");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Zerowanie obwiedni ......."), 5);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "Przeliczanie ze względu na schemat nr 1 ....."), 2);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "Przeliczanie ze względu na schemat nr 1 ....."), 2);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Rozwiązywanie schematu nr 4 ......."), 1);
 
     // Both spans loaded give the support moment -(g'+q')L^2/8 at x = L.
@@ -484,7 +482,7 @@ TEST(Engine, TwoSpansTraceAndGoverningCases)
     // gives the smaller value (three moments: M_B = -(w1 + w2)L^2/16).
     const ThreeMomentBeam low(4, {0.9, 0.9 + 14});
     const ThreeMomentBeam high(4, {1.1, 1.1 + 14});
-    const int g = 150;   // x = 2.4
+    const int g = 150; // x = 2.4
     const double x = g * 8.0 / 500;
     EXPECT_LT(low.Moment(1, x), high.Moment(1, x));
     EXPECT_NEAR(run.Env->MdMinSeries[g], low.Moment(1, x), 1e-9);
@@ -535,8 +533,7 @@ public:
                                {"VSeries", &TSchemeResult::VSeries},
                                {"USeries", &TSchemeResult::USeries},
                                {"U3Series", &TSchemeResult::U3Series}})
-            for (int g = 0; g <= kGridLast; ++g)
-                D(name, (A.*f)[g], (B.*f)[g]);
+            for (int g = 0; g <= kGridLast; ++g) D(name, (A.*f)[g], (B.*f)[g]);
         const TSpanList &p = A.Spans, &q = B.Spans;
         Same("Spans.Counts", p.SpanCount == q.SpanCount && p.LeftCantilever == q.LeftCantilever &&
                                  p.RightCantilever == q.RightCantilever);
@@ -574,8 +571,7 @@ public:
         if (Final) {
             X("UFinMax", A.UFinMax, B.UFinMax);
             X("UFinMin", A.UFinMin, B.UFinMin);
-            for (int g = 0; g <= kGridLast; ++g)
-                D("UFinSeries", A.UFinSeries[g], B.UFinSeries[g]);
+            for (int g = 0; g <= kGridLast; ++g) D("UFinSeries", A.UFinSeries[g], B.UFinSeries[g]);
         }
         D("EJ", A.EJ, B.EJ);
         Same("DeflectionUnit", A.DeflectionUnit == B.DeflectionUnit);
@@ -585,13 +581,9 @@ public:
 private:
     void Same(const char* Name, bool Equal)
     {
-        if (!Equal && first_.empty())
-            first_ = Name;
+        if (!Equal && first_.empty()) first_ = Name;
     }
-    void D(const char* Name, double A, double B)
-    {
-        Same(Name, std::memcmp(&A, &B, sizeof A) == 0);
-    }
+    void D(const char* Name, double A, double B) { Same(Name, std::memcmp(&A, &B, sizeof A) == 0); }
     void X(const char* Name, const TXValue& A, const TXValue& B)
     {
         D(Name, A.X, B.X);
@@ -627,10 +619,10 @@ private:
         for (int i = 1; i <= kMaxCharPoints; ++i) {
             const TCharPoint &a = A.Points[i], &b = B.Points[i];
             Same(Name, a.Kind == b.Kind);
-            for (auto f : {&TCharPoint::X, &TCharPoint::VLeft, &TCharPoint::VRight,
-                           &TCharPoint::MLeft, &TCharPoint::MRight, &TCharPoint::MkLeft,
-                           &TCharPoint::MkRight, &TCharPoint::MkdLeft, &TCharPoint::MkdRight,
-                           &TCharPoint::U})
+            for (auto f :
+                 {&TCharPoint::X, &TCharPoint::VLeft, &TCharPoint::VRight, &TCharPoint::MLeft,
+                  &TCharPoint::MRight, &TCharPoint::MkLeft, &TCharPoint::MkRight,
+                  &TCharPoint::MkdLeft, &TCharPoint::MkdRight, &TCharPoint::U})
                 D(Name, a.*f, b.*f);
         }
     }
@@ -737,7 +729,7 @@ TEST(Getters, SupportsGridAndInterpolation)
     ASSERT_TRUE(run.Ok);
     const TEnvelope& e = *run.Env;
     TXValue v;
-    GetVmax(e, v, 4);   // on the middle support: its own right and left values
+    GetVmax(e, v, 4); // on the middle support: its own right and left values
     EXPECT_EQ(v.X, e.MaxPoints.Points[2].VRight);
     EXPECT_EQ(v.Value, e.MaxPoints.Points[2].VLeft);
     EXPECT_GT(v.X, v.Value);
@@ -770,12 +762,12 @@ TEST(Getters, WorkOnAnEnvelopeNeverCalculated)
     TXValue v{1, 1};
     GetMmax(*e, v, 2);
     EXPECT_EQ(v, (TXValue{}));
-    ClearEnvelope(*e);   // counts 1, every position 0
+    ClearEnvelope(*e); // counts 1, every position 0
     e->MdMax = TXValue{3, 4};
     GetVmin(*e, v, 2);
     EXPECT_EQ(v, (TXValue{}));
     EXPECT_EQ(Getfmin(*e, 1), 0);
-    EXPECT_EQ(e->MdMax, (TXValue{3, 4}));   // whole-beam extremes are left alone
+    EXPECT_EQ(e->MdMax, (TXValue{3, 4})); // whole-beam extremes are left alone
     EXPECT_EQ(e->MaxPoints.Count, 1);
 }
 

@@ -1,16 +1,17 @@
 // Span lists and the evaluation of one load scheme.
 
-#include "StaticsTestUtil.h"
-
-#include "analysis/statics/BeamScheme.h"
 #include "analysis/statics/LoadScheme.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "analysis/statics/BeamScheme.h"
+
+#include "StaticsTestUtil.h"
 
 namespace {
 
@@ -26,19 +27,32 @@ TEST(BuildSpanList, LabelsGridAndCantilevers)
 {
     const SpanCase cases[] = {
         {"single", MakeList({{1, 0}, {1, 5}}), {"Przęsło A - B"}, {{0, 500}}, false, false},
-        {"threeEqual", MakeList({{1, 0}, {1, 2}, {1, 4}, {1, 6}}),
+        {"threeEqual",
+         MakeList({{1, 0}, {1, 2}, {1, 4}, {1, 6}}),
          {"Przęsło A - B", "Przęsło B - C", "Przęsło C - D"},
-         {{0, 166}, {167, 333}, {334, 500}}, false, false},
-        {"cantilevers", MakeList({{0, 0}, {1, 1}, {1, 4}, {2, 5}}),
+         {{0, 166}, {167, 333}, {334, 500}},
+         false,
+         false},
+        {"cantilevers",
+         MakeList({{0, 0}, {1, 1}, {1, 4}, {2, 5}}),
          {"Lewy wspornik", "Przęsło A - B", "Prawy wspornik"},
-         {{0, 100}, {101, 400}, {401, 500}}, true, true},
+         {{0, 100}, {101, 400}, {401, 500}},
+         true,
+         true},
         // A load point inside a span ends no span; a hinge neither.
-        {"innerPoints", MakeList({{1, 0}, {0, 1}, {10, 2}, {1, 4}, {1, 8}}),
-         {"Przęsło A - B", "Przęsło B - C"}, {{0, 250}, {251, 500}}, false, false},
+        {"innerPoints",
+         MakeList({{1, 0}, {0, 1}, {10, 2}, {1, 4}, {1, 8}}),
+         {"Przęsło A - B", "Przęsło B - C"},
+         {{0, 250}, {251, 500}},
+         false,
+         false},
         // Supports on grid positions that 500·x/L only nearly reaches in floating point.
-        {"roundingAtSupports", MakeList({{1, 0}, {1, 0.3}, {1, 0.6}, {1, 0.9}}),
+        {"roundingAtSupports",
+         MakeList({{1, 0}, {1, 0.3}, {1, 0.6}, {1, 0.9}}),
          {"Przęsło A - B", "Przęsło B - C", "Przęsło C - D"},
-         {{0, 166}, {167, 333}, {334, 500}}, false, false},
+         {{0, 166}, {167, 333}, {334, 500}},
+         false,
+         false},
     };
     for (const SpanCase& c : cases) {
         TSpanList s;
@@ -123,7 +137,8 @@ TEST_F(SimpleSpan, SeriesHoldTheValuesJustLeftOfEachPosition)
         EXPECT_NEAR(r->MdSeries[g], 28 * x - 7 * x * x, 1e-9) << g;
         EXPECT_NEAR(r->VSeries[g], g == 0 ? 0.0 : 28 - 14 * x, 1e-9) << g;
         EXPECT_NEAR(r->USeries[g],
-                    -10 * x * (64 - 8 * x * x + x * x * x) / 24 / (10 * 10000 * 1e-5), 1e-9) << g;
+                    -10 * x * (64 - 8 * x * x + x * x * x) / 24 / (10 * 10000 * 1e-5), 1e-9)
+            << g;
     }
 }
 
@@ -149,9 +164,9 @@ TEST(ObliczSchemat, DeflectionUnitFollowsTheGivenStiffness)
         double EJ;
     };
     const TBeamPointList l = MakeList({{1, 0, 0, 10}, {1, 4, 10, 0}});
-    for (Case c : {Case{2, 3, "[mm]", 6e-5}, Case{2, 0, "[mm/cm4]", 2e-5},
-                   Case{0, 3, "[mm/GPa]", 3e-5}, Case{0, 0, "[mm/(cm4·GPa)]", 1e-5},
-                   Case{0, 1, "[mm/GPa]", 1e-5}}) {
+    for (Case c :
+         {Case{2, 3, "[mm]", 6e-5}, Case{2, 0, "[mm/cm4]", 2e-5}, Case{0, 3, "[mm/GPa]", 3e-5},
+          Case{0, 0, "[mm/(cm4·GPa)]", 1e-5}, Case{0, 1, "[mm/GPa]", 1e-5}}) {
         auto r = std::make_unique<TSchemeResult>();
         bool ok = false;
         ObliczSchemat(l, l, l, c.E, c.I, l, *r, ok);
@@ -198,7 +213,7 @@ TEST(ObliczSchemat, CantileversAndSpansOfOneScheme)
     EXPECT_NEAR(r->Spans.MdMax[1].Value, 17.1875 * x - 5 * x * x, 1e-9);
     // The cantilever never sags: its maximum stays at zero.
     EXPECT_NEAR(r->Spans.MdMax[2].Value, 0, 1e-9);
-    EXPECT_GT(r->Spans.UMax[2].Value, 0);   // the tip rises
+    EXPECT_GT(r->Spans.UMax[2].Value, 0); // the tip rises
 }
 
 TEST(ObliczSchemat, DesignListOfItsOwn)
@@ -250,7 +265,7 @@ TEST(ObliczSchemat, SingularBeamFailsAtTheReactionStage)
 {
     const TBeamPointList l = MakeList({{1, 0, 0, 10}, {0, 4, 10, 0}});
     auto r = std::make_unique<TSchemeResult>();
-    r->MdSeries.fill(123);   // old contents must not survive
+    r->MdSeries.fill(123); // old contents must not survive
     bool ok = true;
     TSchemeFailure f;
     ObliczSchemat(l, l, l, 1, 1, l, *r, ok, &f);

@@ -1,16 +1,16 @@
 // The engine's envelope against the independent three-moment solver of bench/: every
 // series, reaction and whole-beam extreme agrees to 1e-9 of its range.
 
-#include "analysis/statics/ContinuousBeam.h"
-
-#include <gtest/gtest.h>
+#include "ReferenceBeam.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "ReferenceBeam.h"
+#include <gtest/gtest.h>
+
+#include "analysis/statics/ContinuousBeam.h"
 
 namespace {
 
@@ -43,11 +43,10 @@ TEST_P(ReferenceBeamTest, EngineAgreesWithThreeMomentSolver)
     auto engine = std::make_unique<TStaticsEngine>();
     auto first = std::make_unique<TSchemeResult>();
     auto env = std::make_unique<TEnvelope>();
-    ASSERT_TRUE(engine->ObliczStatyke(c.N, *first, c.L, c.G, c.GammaG, c.Q, c.GammaQ, c.EJ,
-                                      c.KdefG, c.KdefQ, *env));
+    ASSERT_TRUE(engine->ObliczStatyke(c.N, *first, c.L, c.G, c.GammaG, c.Q, c.GammaQ, c.EJ, c.KdefG,
+                                      c.KdefQ, *env));
     reference::Envelope ref;
-    reference::Solver(c.N, c.L, c.EJ).Combine(c.G, c.GammaG, c.Q, c.GammaQ, c.KdefG, c.KdefQ,
-                                               ref);
+    reference::Solver(c.N, c.L, c.EJ).Combine(c.G, c.GammaG, c.Q, c.GammaQ, c.KdefG, c.KdefQ, ref);
 
     auto series = [&](const char* What, const TGridSeries& EHi, const TGridSeries& ELo,
                       const reference::Series& RHi, const reference::Series& RLo) {
@@ -90,16 +89,15 @@ TEST_P(ReferenceBeamTest, EngineAgreesWithThreeMomentSolver)
 
 // One to eight spans, the benchmark's beam among them; spans that put supports between
 // grid positions (3, 6, 7); a permanent factor below 0.9 and no stiffness.
-INSTANTIATE_TEST_SUITE_P(
-    Spans, ReferenceBeamTest,
-    ::testing::Values(TCase{1, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
-                      TCase{2, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
-                      TCase{3, 3.7, 1.1, 1.35, 4.5, 1.5, 1.2e4, 0.8, 0.3},
-                      TCase{4, 5.0, 0.0, 1.1, 2.0, 1.3, 5.0e4, 0.6, 0.0},
-                      TCase{5, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
-                      TCase{6, 2.5, 3.2, 0.8, 1.5, 1.4, 8.0e3, 2.0, 0.5},
-                      TCase{7, 3.0, 1.0, 1.2, 6.0, 1.5, 0.0, 0.6, 0.25},
-                      TCase{8, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25}),
-    Name);
+INSTANTIATE_TEST_SUITE_P(Spans, ReferenceBeamTest,
+                         ::testing::Values(TCase{1, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
+                                           TCase{2, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
+                                           TCase{3, 3.7, 1.1, 1.35, 4.5, 1.5, 1.2e4, 0.8, 0.3},
+                                           TCase{4, 5.0, 0.0, 1.1, 2.0, 1.3, 5.0e4, 0.6, 0.0},
+                                           TCase{5, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
+                                           TCase{6, 2.5, 3.2, 0.8, 1.5, 1.4, 8.0e3, 2.0, 0.5},
+                                           TCase{7, 3.0, 1.0, 1.2, 6.0, 1.5, 0.0, 0.6, 0.25},
+                                           TCase{8, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25}),
+                         Name);
 
 } // namespace

@@ -2,12 +2,12 @@
 // Helpers of the statics tests: point lists written as tables, and an independent
 // reference for continuous beams of equal spans (the equation of three moments).
 
-#include "analysis/statics/BeamModel.h"
-#include "analysis/statics/StaticsTypes.h"
-
 #include <cmath>
 #include <initializer_list>
 #include <vector>
+
+#include "analysis/statics/BeamModel.h"
+#include "analysis/statics/StaticsTypes.h"
 
 struct PointSpec {
     int Kind;
@@ -46,8 +46,7 @@ public:
             c[i] = 1 / b;
             d[i] = (rhs - (i > 1 ? d[i - 1] : 0)) / b;
         }
-        for (int i = n - 1; i >= 1; --i)
-            m_[i] = d[i] - c[i] * (i < n - 1 ? m_[i + 1] : 0);
+        for (int i = n - 1; i >= 1; --i) m_[i] = d[i] - c[i] * (i < n - 1 ? m_[i + 1] : 0);
     }
 
     int Spans() const { return static_cast<int>(w_.size()); }
@@ -67,17 +66,16 @@ public:
     {
         const double l = l_;
         return w_[s - 1] * t * (l * l * l - 2 * l * t * t + t * t * t) / 24 +
-               m_[s - 1] * t * (l - t) * (2 * l - t) / (6 * l) + m_[s] * t * (l * l - t * t) / (6 * l);
+               m_[s - 1] * t * (l - t) * (2 * l - t) / (6 * l) +
+               m_[s] * t * (l * l - t * t) / (6 * l);
     }
     // Reaction of support i (0..n), upward.
     double Reaction(int i) const
     {
         const int n = Spans();
         double r = 0;
-        if (i < n)
-            r += Shear(i + 1, 0);
-        if (i > 0)
-            r -= Shear(i, l_);
+        if (i < n) r += Shear(i + 1, 0);
+        if (i > 0) r -= Shear(i, l_);
         return r;
     }
 

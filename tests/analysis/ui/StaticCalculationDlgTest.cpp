@@ -1,8 +1,9 @@
 // The statics window on the engine: the schemes it lists, the picture it draws from the
 // engine's slots and the read-outs off the envelope.
+#include "analysis/ui/StaticCalculationDlg.h"
+
 #include <QApplication>
 #include <QCheckBox>
-#include <QToolButton>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -10,21 +11,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "model/text/NumberFormat.h"
+
 #include "analysis/statics/ContinuousBeam.h"
-#include "analysis/ui/StaticCalculationDlg.h"
-#include "controls/RealEdit.h"
+
 #include "drawing/DrawPrimitives.h"
 #include "drawing/Picture.h"
-#include "model/text/NumberFormat.h"
+
+#include "controls/RealEdit.h"
 
 namespace {
 
 class StaticsWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         separator_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         dlg_ = std::make_unique<TStaticCalculationDlg>(engine_);
@@ -37,24 +42,27 @@ protected:
         dlg_->Qk = 0;
         dlg_->QkGammaF = 1.5;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         dlg_.reset();
         SetDecimalSeparator(separator_);
     }
     template <class T>
-    T* Find(const char* Name) const {
+    T* Find(const char* Name) const
+    {
         T* w = dlg_->findChild<T*>(QString::fromUtf8(Name));
         EXPECT_NE(w, nullptr) << Name;
         return w;
     }
-    QStringList Items() const {
+    QStringList Items() const
+    {
         QStringList out;
         auto* k1 = Find<QListWidget>("k1");
-        for (int i = 0; i < k1->count(); ++i)
-            out << k1->item(i)->text();
+        for (int i = 0; i < k1->count(); ++i) out << k1->item(i)->text();
         return out;
     }
-    std::vector<std::string> Texts() const {
+    std::vector<std::string> Texts() const
+    {
         Picture pic;
         pic.SetSize(MulDiv(600, 2540, 96), MulDiv(300, 2540, 96));
         {
@@ -63,11 +71,11 @@ protected:
         }
         std::vector<std::string> out;
         for (const TPictureOp& op : pic.Ops())
-            if (op.Kind == TOpKind::Text)
-                out.push_back(op.Text);
+            if (op.Kind == TOpKind::Text) out.push_back(op.Text);
         return out;
     }
-    static bool Has(const std::vector<std::string>& T, const std::string& S) {
+    static bool Has(const std::vector<std::string>& T, const std::string& S)
+    {
         return std::find(T.begin(), T.end(), S) != T.end();
     }
 
@@ -76,7 +84,8 @@ protected:
     char separator_ = ',';
 };
 
-TEST_F(StaticsWindow, ShowingLimitsTheSchemeNumber) {
+TEST_F(StaticsWindow, ShowingLimitsTheSchemeNumber)
+{
     auto* schm = Find<TIntegerSpinEdit>("schm1");
     schm->SetMaxValue(10);
     schm->SetValue(5);
@@ -86,7 +95,8 @@ TEST_F(StaticsWindow, ShowingLimitsTheSchemeNumber) {
     EXPECT_EQ(dlg_->windowTitle(), QStringLiteral("Obliczenia - statyka"));
 }
 
-TEST_F(StaticsWindow, StartListsTheTraceAndXListsEveryScheme) {
+TEST_F(StaticsWindow, StartListsTheTraceAndXListsEveryScheme)
+{
     dlg_->show();
     QTest::mouseClick(Find<QPushButton>("Start1"), Qt::LeftButton);
     const QStringList trace = Items();
@@ -106,7 +116,8 @@ TEST_F(StaticsWindow, StartListsTheTraceAndXListsEveryScheme) {
     EXPECT_EQ(list[6], QStringLiteral("x = 4,00;   M = 0,00"));
 }
 
-TEST_F(StaticsWindow, PictureComesFromTheEngine) {
+TEST_F(StaticsWindow, PictureComesFromTheEngine)
+{
     dlg_->show();
     // Before Start: an all-zero envelope and empty slots draw nothing but the background.
     EXPECT_TRUE(Texts().empty());
@@ -127,7 +138,8 @@ TEST_F(StaticsWindow, PictureComesFromTheEngine) {
     EXPECT_TRUE(Texts().empty());
 }
 
-TEST_F(StaticsWindow, ReadOutsOffTheEnvelope) {
+TEST_F(StaticsWindow, ReadOutsOffTheEnvelope)
+{
     auto* pb = Find<QWidget>("PB3a");
     pb->setFixedSize(600, 250);
     dlg_->show();
@@ -165,7 +177,8 @@ TEST_F(StaticsWindow, ReadOutsOffTheEnvelope) {
     EXPECT_EQ(Find<QLabel>("Label1")->text(), QStringLiteral("Vmax = -4,50"));
 }
 
-TEST_F(StaticsWindow, Gallery) {
+TEST_F(StaticsWindow, Gallery)
+{
     dlg_->show();
     dlg_->Start1Click();
     Find<QRadioButton>("SBMo1")->click();

@@ -1,16 +1,18 @@
 // The statics diagrams against closed-form values of a two-span beam, recorded on the
 // screen font (U(x) = x).
-#include "drawing/Recorder.h"
-
-#include "analysis/statics/ContinuousBeam.h"
-#include "analysis/statics/LoadScheme.h"
 #include "drawing/kinds/BeamDiagrams.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "analysis/statics/ContinuousBeam.h"
+#include "analysis/statics/LoadScheme.h"
+
+#include "drawing/Recorder.h"
 
 namespace {
 
@@ -24,19 +26,22 @@ struct TwoSpans {
     std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
     TBeamPointList Points;
     TSpanList Spans;
-    TwoSpans() {
+    TwoSpans()
+    {
         EXPECT_TRUE(Engine.ObliczStatyke(2, First, 4, 10, 1, 0, 1.5, 0, 0, 0, *E));
         UstawPrzesla(2, Points, 4);
         BuildSpanList(Points, Spans);
     }
 };
 
-const Recorder::Text* Find(const std::vector<Recorder::Text>& T, const std::string& S) {
+const Recorder::Text* Find(const std::vector<Recorder::Text>& T, const std::string& S)
+{
     auto it = std::find_if(T.begin(), T.end(), [&](const Recorder::Text& t) { return t.S == S; });
     return it == T.end() ? nullptr : &*it;
 }
 
-void ExpectAllCoordinatesValid(const Recorder& R) {
+void ExpectAllCoordinatesValid(const Recorder& R)
+{
     for (const TPictureOp& op : R.Ops())
         for (const TPoint& p : op.Points) {
             EXPECT_TRUE(ValidCoord(p.X) && ValidCoord(p.Y));
@@ -47,7 +52,8 @@ void ExpectAllCoordinatesValid(const Recorder& R) {
 
 // The statics window's frame on a 600 x 300 box: Scale 0 puts the axis from U(40) = 40
 // over 600 - 80 = 520 pixels at AxisY = 300 div 2 + 10 = 160; px(x) = 40 + Round(520 x / 8).
-TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues) {
+TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues)
+{
     TwoSpans b;
     ASSERT_NEAR(b.E->MdMin.Value, -20, 1e-9);
     ASSERT_NEAR(b.E->MdMin.X, 4, 1e-9);
@@ -55,8 +61,8 @@ TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues) {
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
     double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, true, false, false, false, false, false, 2, b.Points, *b.E, b.Spans, 0, mRef,
-                   vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(r.C, {600, 300}, true, false, false, false, false, false, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
     EXPECT_DOUBLE_EQ(mRef, 20);
     EXPECT_DOUBLE_EQ(vRef, 25);
     const auto texts = r.Texts();
@@ -78,19 +84,19 @@ TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues) {
     EXPECT_EQ(Find(texts, "11,25")->P.X, 40 + RoundI(520 * b.E->SpanMdMax[1].X / 8));
     EXPECT_EQ(Find(texts, "11,25")->P.X, 138);
     // Supports A, B, C on the axis, drawn with the beam.
-    for (const char* s : {"A", "B", "C"})
-        EXPECT_NE(Find(texts, s), nullptr) << s;
+    for (const char* s : {"A", "B", "C"}) EXPECT_NE(Find(texts, s), nullptr) << s;
     EXPECT_EQ(Find(texts, "B")->P, (TPoint{300 + 8, 160 + 12}));
     ExpectAllCoordinatesValid(r);
 }
 
-TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport) {
+TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport)
+{
     TwoSpans b;
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
     double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, false, false, false, true, false, false, 2, b.Points, *b.E, b.Spans, 0, mRef,
-                   vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(r.C, {600, 300}, false, false, false, true, false, false, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
     const auto texts = r.Texts();
     // Maxima at B: V_R = 25 above the axis, ending at px = 300 with its bottom at
     // 160 - 40 = 120.
@@ -110,13 +116,14 @@ TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport) {
     ExpectAllCoordinatesValid(r);
 }
 
-TEST(RysujObwiednie, ReactionsAndAZeroEnvelope) {
+TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
+{
     TwoSpans b;
     // Reactions: A 3gL/8 = 15 (0.9 scheme 13.5), B 10gL/8 = 50 (45).
     Recorder r;
     double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, false, false, false, false, false, true, 2, b.Points, *b.E, b.Spans, 0, mRef,
-                   vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(r.C, {600, 300}, false, false, false, false, false, true, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
     const auto texts = r.Texts();
     for (const char* s : {"15,00", "13,50", "50,00", "45,00"})
         EXPECT_NE(Find(texts, s), nullptr) << s;
@@ -125,25 +132,24 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope) {
     // 160 + 14 + 12 + 44.
     bool longest = false;
     for (const TPictureOp* op : r.Of(TOpKind::Polyline))
-        for (const TPoint& p : op->Points)
-            longest |= p.X == 300 - 2 && p.Y == 160 + 14 + 12 + 44;
+        for (const TPoint& p : op->Points) longest |= p.X == 300 - 2 && p.Y == 160 + 14 + 12 + 44;
     EXPECT_TRUE(longest);
 
     // A cleared envelope draws its curves on the axis (reference 1) and no values.
     auto zero = std::make_unique<TEnvelope>();
     ClearEnvelope(*zero);
     Recorder z;
-    RysujObwiednie(z.C, {600, 300}, true, true, true, true, true, true, 2, b.Points, *zero, b.Spans, 0, mRef, vRef,
-                   10, 10, 0, 0, false, DefaultDrawColors());
+    RysujObwiednie(z.C, {600, 300}, true, true, true, true, true, true, 2, b.Points, *zero, b.Spans,
+                   0, mRef, vRef, 10, 10, 0, 0, false, DefaultDrawColors());
     EXPECT_DOUBLE_EQ(mRef, 1);
     EXPECT_TRUE(z.Texts().empty());
     // (one-pixel marks at the supports reach 161)
     for (const auto& l : z.Lines())
-        for (const TPoint& p : l)
-            EXPECT_TRUE(p.Y == 160 || p.Y == 161) << p.Y;
+        for (const TPoint& p : l) EXPECT_TRUE(p.Y == 160 || p.Y == 161) << p.Y;
 }
 
-TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity) {
+TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity)
+{
     TwoSpans b;
     TBeamPointList bad = b.Points;
     bad.Count = 5000;
@@ -151,17 +157,18 @@ TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity) {
     spans.SpanCount = 200;
     Recorder r;
     double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, true, true, true, true, true, true, 2, bad, *b.E, spans, 0, mRef, vRef, 10,
-                   10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(r.C, {600, 300}, true, true, true, true, true, true, 2, bad, *b.E, spans, 0,
+                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
     ExpectAllCoordinatesValid(r);
     TBeamPointList empty;
     Recorder e;
-    RysujObwiednie(e.C, {600, 300}, true, true, true, true, true, true, 2, empty, *b.E, b.Spans, 0, mRef, vRef, 10,
-                   10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(e.C, {600, 300}, true, true, true, true, true, true, 2, empty, *b.E, b.Spans, 0,
+                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
     EXPECT_TRUE(e.Ops().empty());
 }
 
-TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment) {
+TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
+{
     TwoSpans b;
     // Slot 1 after the calculation: the permanent load with factor 0.9: support moment
     // -0.9 gL²/8 = -18, reactions 0.9 · 15 = 13.5 and 0.9 · 50 = 45.
@@ -169,8 +176,8 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment) {
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
     double mRef = 0, vRef = 0;
-    RysujSchemat(r.C, {600, 300}, true, false, false, false, false, true, 2, s, 0, 0, 0, 0, 0, 0, 0, 0, mRef, vRef,
-                 10, 10, DefaultDrawColors());
+    RysujSchemat(r.C, {600, 300}, true, false, false, false, false, true, 2, s, 0, 0, 0, 0, 0, 0, 0,
+                 0, mRef, vRef, 10, 10, DefaultDrawColors());
     EXPECT_NEAR(mRef, 18, 1e-9);
     const auto texts = r.Texts();
     const auto* support = Find(texts, "-18,00");
@@ -179,19 +186,21 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment) {
     for (const char* s2 : {"13,50", "45,00", "A", "B", "C"})
         EXPECT_NE(Find(texts, s2), nullptr) << s2;
     // One value per reaction.
-    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.S == "45,00"; }), 1);
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.S == "45,00"; }), 1);
 
     // A caller that keeps MRef keeps the larger scale of an earlier scheme.
     double keep = 40, v2 = 0;
     Recorder k;
-    RysujSchemat(k.C, {600, 300}, true, false, false, false, false, false, 2, s, 0, 0, 0, 0, 0, 0, 0, 0, keep, v2,
-                 10, 10, DefaultDrawColors());
+    RysujSchemat(k.C, {600, 300}, true, false, false, false, false, false, 2, s, 0, 0, 0, 0, 0, 0,
+                 0, 0, keep, v2, 10, 10, DefaultDrawColors());
     EXPECT_DOUBLE_EQ(keep, 40);
     // y(-18) = 160 + Round(40 · -18 / 40) = 142.
     EXPECT_EQ(Find(k.Texts(), "-18,00")->P, (TPoint{300, 142 - 13}));
 }
 
-TEST(BeamSymbols, SupportHingeAndReactionArrow) {
+TEST(BeamSymbols, SupportHingeAndReactionArrow)
+{
     Recorder r;
     RysujPodpore(r.C, 100, 50, 1, "A", clBlack);
     const auto poly = r.Of(TOpKind::Polyline);
@@ -203,7 +212,7 @@ TEST(BeamSymbols, SupportHingeAndReactionArrow) {
     RysujWezel(w.C, 10, 20, clBtnFace);
     ASSERT_EQ(w.Of(TOpKind::Ellipse).size(), 1u);
     EXPECT_EQ(w.Of(TOpKind::Ellipse)[0]->Points, (std::vector<TPoint>{{7, 17}, {13, 23}}));
-    EXPECT_EQ(w.C.Brush().Style(), TBrushStyle::bsSolid);   // the canvas's own brush back
+    EXPECT_EQ(w.C.Brush().Style(), TBrushStyle::bsSolid); // the canvas's own brush back
 
     // A negative reaction hangs below the point, pointing down, its values made positive.
     Recorder d;

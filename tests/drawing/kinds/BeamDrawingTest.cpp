@@ -1,13 +1,5 @@
 // The beam, girder and reinforced-beam drawings on the screen font (U(x) = x).
-#include "drawing/Recorder.h"
-
-#include "analysis/statics/ContinuousBeam.h"
 #include "drawing/kinds/BeamDrawing.h"
-#include "drawing/kinds/GirderDrawing.h"
-#include "drawing/kinds/ReinforcedBeamDrawing.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +7,32 @@
 #include <limits>
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "analysis/statics/ContinuousBeam.h"
+
+#include "drawing/Recorder.h"
+#include "drawing/kinds/GirderDrawing.h"
+#include "drawing/kinds/ReinforcedBeamDrawing.h"
+
 namespace {
 
-int Count(const std::vector<Recorder::Text>& T, const std::string& S) {
-    return int(std::count_if(T.begin(), T.end(), [&](const Recorder::Text& t) { return t.S == S; }));
+int Count(const std::vector<Recorder::Text>& T, const std::string& S)
+{
+    return int(
+        std::count_if(T.begin(), T.end(), [&](const Recorder::Text& t) { return t.S == S; }));
 }
 
-const Recorder::Text* Find(const std::vector<Recorder::Text>& T, const std::string& S) {
+const Recorder::Text* Find(const std::vector<Recorder::Text>& T, const std::string& S)
+{
     auto it = std::find_if(T.begin(), T.end(), [&](const Recorder::Text& t) { return t.S == S; });
     return it == T.end() ? nullptr : &*it;
 }
 
-TParametryObliczen Beam(int Scheme, double Leff, double H, double T) {
+TParametryObliczen Beam(int Scheme, double Leff, double H, double T)
+{
     TParametryObliczen p;
     std::memset(&p, 0, sizeof p);
     p.Kind = 5;
@@ -38,7 +44,8 @@ TParametryObliczen Beam(int Scheme, double Leff, double H, double T) {
     return p;
 }
 
-TEST(PaintBelka, OneSpanGeometry) {
+TEST(PaintBelka, OneSpanGeometry)
+{
     // 600 x 300, th = 13: usable 600 - 26 - 10 = 564 across, 300 - (12 + 26 + 10) = 252
     // down; S = min(252 / 30, 564 / (300 + 20)) = 1.7625 px/cm; e = 300, u = 150.
     Recorder r;
@@ -47,7 +54,7 @@ TEST(PaintBelka, OneSpanGeometry) {
     PaintBelka(r.C, {600, 300}, Beam(0, 3, 20, 10), *e, true, false, false, false, false, false,
                DefaultDrawColors());
     const auto rects = r.Of(TOpKind::Rectangle);
-    ASSERT_EQ(rects.size(), 3u);   // the beam and two blocks
+    ASSERT_EQ(rects.size(), 3u); // the beam and two blocks
     // Beam: half length Round(1.7625 · 310 / 2 = 273.19) = 273; depth Round(35.25) = 35.
     EXPECT_EQ(rects[0]->Points, (std::vector<TPoint>{{27, 150}, {573, 185}}));
     // Block A: 300 + Round(1.7625 · -155) = 27 to 300 + Round(1.7625 · -145 = -255.56) = 44,
@@ -62,7 +69,8 @@ TEST(PaintBelka, OneSpanGeometry) {
     EXPECT_NE(Find(texts, "M [kNm]"), nullptr);
 }
 
-TEST(PaintBelka, FiveSpansWithTheirEnvelope) {
+TEST(PaintBelka, FiveSpansWithTheirEnvelope)
+{
     TStaticsEngine engine;
     TSchemeResult first;
     auto e = std::make_unique<TEnvelope>();
@@ -71,8 +79,7 @@ TEST(PaintBelka, FiveSpansWithTheirEnvelope) {
     PaintBelka(r.C, {800, 300}, Beam(4, 2.5, 16, 10), *e, true, false, false, false, false, true,
                DefaultDrawColors());
     const auto texts = r.Texts();
-    for (const char* s : {"A", "B", "C", "D", "E", "F"})
-        EXPECT_EQ(Count(texts, s), 1) << s;
+    for (const char* s : {"A", "B", "C", "D", "E", "F"}) EXPECT_EQ(Count(texts, s), 1) << s;
     EXPECT_EQ(Count(texts, "2,50"), 5);
     // S = min((300 - 48) / 26, (800 - 36) / (1250 + 20)) = 0.60157; X0 = 400 - Round(S · 625)
     // = 400 - 376 = 24; the axis spans Round(S · 1250) = 752 pixels; the diagrams' reference
@@ -90,12 +97,14 @@ TEST(PaintBelka, FiveSpansWithTheirEnvelope) {
             EXPECT_TRUE(p.X >= -5 && p.X <= 805 && p.Y >= -5 && p.Y <= 305) << p.X << "," << p.Y;
 }
 
-TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend) {
+TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend)
+{
     auto e = std::make_unique<TEnvelope>();
     for (auto p : {Beam(0, 0, 20, 10), Beam(2, 3, 0, 10), Beam(7, 3, 20, 10), Beam(-1, 3, 20, 10),
                    Beam(0, std::numeric_limits<double>::quiet_NaN(), 20, 10)}) {
         Recorder r;
-        PaintBelka(r.C, {600, 300}, p, *e, false, false, false, false, false, false, DefaultDrawColors());
+        PaintBelka(r.C, {600, 300}, p, *e, false, false, false, false, false, false,
+                   DefaultDrawColors());
         EXPECT_TRUE(r.Of(TOpKind::Rectangle).empty());
     }
     // A huge span still fits the box (its 300-digit dimension text aside).
@@ -104,16 +113,17 @@ TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend) {
                DefaultDrawColors());
     for (const TPictureOp& op : huge.Ops())
         for (const TPoint& p : op.Points)
-            if (op.Kind != TOpKind::Text)
-            EXPECT_TRUE(p.X >= -5 && p.X <= 605) << p.X;
+            if (op.Kind != TOpKind::Text) EXPECT_TRUE(p.X >= -5 && p.X <= 605) << p.X;
     Picture pic;
-    PaintBelkaWMF(pic, Beam(1, 3, 20, 10), *e, 10, 4, true, false, false, false, false, false, DefaultDrawColors());
+    PaintBelkaWMF(pic, Beam(1, 3, 20, 10), *e, 10, 4, true, false, false, false, false, false,
+                  DefaultDrawColors());
     EXPECT_EQ(pic.MMWidth(), 100000);
     EXPECT_EQ(pic.MMHeight(), 40000);
     EXPECT_FALSE(pic.Empty());
 }
 
-TEST(PaintDzwigar, RectangleWithPadsAndDimensions) {
+TEST(PaintDzwigar, RectangleWithPadsAndDimensions)
+{
     // l_c = 12 m, l_eff = 11.6 m, h = 60 cm on 800 x 300: Scale = min(260 / 60, 750 / 1200)
     // = 0.625; X0 = 390 - Round(375) = 15; Y0 = 140 - Round(18.75) = 121.
     Recorder r;
@@ -144,14 +154,16 @@ TEST(PaintDzwigar, RectangleWithPadsAndDimensions) {
     Recorder ends;
     PaintDzwigar(ends.C, {800, 300}, 1, 1200, 1200, 60, 60, 0, 0);
     EXPECT_EQ(ends.Of(TOpKind::Polygon)[1]->Points[0].X, 15 + RoundI(0.625 * -7.5));
-    for (auto [h, l] : {std::pair{0.0, 1200.0}, {60.0, 0.0}, {-5.0, 100.0}, {std::nan(""), 100.0}}) {
+    for (auto [h, l] :
+         {std::pair{0.0, 1200.0}, {60.0, 0.0}, {-5.0, 100.0}, {std::nan(""), 100.0}}) {
         Recorder z;
         PaintDzwigar(z.C, {800, 300}, 0, l, l, h, h, 0, 0);
         EXPECT_TRUE(z.Ops().empty());
     }
 }
 
-TCeownikRec C80() {
+TCeownikRec C80()
+{
     TCeownikRec c;
     std::memset(&c, 0, sizeof c);
     c.H = 80;
@@ -163,7 +175,8 @@ TCeownikRec C80() {
     return c;
 }
 
-TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel) {
+TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel)
+{
     // alpha = atan 0.08, k = tan(45° - alpha/2) = 0.92320, sin alpha = 0.079745;
     // t1 = 8 - 0.08 · 22.5 = 6.2, t2 = 8 + 0.08 · (22.5 - 6) = 9.32.
     //  3: (45, 6.2 - 0.9232 · 4 = 2.507)            -> (145, 103)
@@ -195,7 +208,8 @@ TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel) {
     EXPECT_EQ(m.Of(TOpKind::Polygon)[0]->Points[6], (TPoint{94, 117}));
 }
 
-TEST(PaintBelkaWzmocnienie, OneAndTwoChannelsOnTenByTwenty) {
+TEST(PaintBelkaWzmocnienie, OneAndTwoChannelsOnTenByTwenty)
+{
     // Two channels: object 10 + 2 · 4.5 = 19 cm wide, 20 cm high; with the dimension rows
     // (one below, one right: margins 35 + the left or top 15) on 400 x 300:
     // Scale = min(350 / 19, 250 / 20) = 12.5; X0 = (350 - Round(237.5) = 238) div 2 + 15 = 71,
@@ -203,20 +217,21 @@ TEST(PaintBelkaWzmocnienie, OneAndTwoChannelsOnTenByTwenty) {
     Recorder r;
     PaintBelkaWzmocnienie(r.C, {400, 300}, C80(), 20, 10, false, true, 0, DefaultDrawColors());
     const auto polys = r.Of(TOpKind::Polygon);
-    ASSERT_EQ(polys.size(), 3u);   // timber, right and left channel
+    ASSERT_EQ(polys.size(), 3u); // timber, right and left channel
     // Timber from x = p = 4.5 to 14.5: 71 + Round(56.25) = 127 to 71 + Round(181.25) = 252.
-    EXPECT_EQ(polys[0]->Points, (std::vector<TPoint>{{127, 15}, {252, 15}, {252, 265}, {127, 265}}));
+    EXPECT_EQ(polys[0]->Points,
+              (std::vector<TPoint>{{127, 15}, {252, 15}, {252, 265}, {127, 265}}));
     EXPECT_EQ(polys[0]->Brush.Color(), DefaultDrawColors()[csDWypelnienie]);
     // The channels' backs on the timber's faces, 8 cm high centred at mid-height:
     // top at y = 10 - 4 = 6 -> 15 + 75 = 90.
     EXPECT_EQ(polys[1]->Points[0], (TPoint{252, 90}));
     EXPECT_EQ(polys[2]->Points[0], (TPoint{127, 90}));
-    EXPECT_LT(polys[2]->Points[1].X, 127);   // flanges point away from the timber
+    EXPECT_LT(polys[2]->Points[1].X, 127); // flanges point away from the timber
     const auto texts = r.Texts();
     EXPECT_EQ(Count(texts, "20"), 1);
     EXPECT_EQ(Count(texts, "10"), 1);
     EXPECT_EQ(Count(texts, "4,5"), 2);
-    EXPECT_EQ(Count(texts, "y"), 2);   // both ends of each axis
+    EXPECT_EQ(Count(texts, "y"), 2); // both ends of each axis
     EXPECT_EQ(Count(texts, "z"), 2);
 
     Recorder one;

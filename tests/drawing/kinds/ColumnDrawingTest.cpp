@@ -2,13 +2,14 @@
 // worked out by hand from the axonometric mapping and the fit of the view.
 #include "drawing/kinds/ColumnDrawing.h"
 
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
 
 namespace {
 
@@ -18,19 +19,21 @@ struct TCol {
     double L = 300, l1 = 100, N = 100, My = 0, Mz = 0;
 };
 
-void Draw(Recorder& R, const TCol& K, TSize Size = {600, 600}, int XOff = 0) {
-    PaintAksonometria(R.C, Size, K.Shape, K.h, K.b, K.a, K.h1, K.b1, K.h3, K.b3, K.e_c, K.c, true, K.L, K.l1, K.N,
-                      K.My, K.Mz, XOff, "y", "z", DefaultDrawColors());
+void Draw(Recorder& R, const TCol& K, TSize Size = {600, 600}, int XOff = 0)
+{
+    PaintAksonometria(R.C, Size, K.Shape, K.h, K.b, K.a, K.h1, K.b1, K.h3, K.b3, K.e_c, K.c, true,
+                      K.L, K.l1, K.N, K.My, K.Mz, XOff, "y", "z", DefaultDrawColors());
 }
 
-bool HasText(const Recorder& R, const std::string& S) {
+bool HasText(const Recorder& R, const std::string& S)
+{
     for (const auto& t : R.Texts())
-        if (t.S == S)
-            return true;
+        if (t.S == S) return true;
     return false;
 }
 
-void ExpectAllFinite(const Recorder& R) {
+void ExpectAllFinite(const Recorder& R)
+{
     for (const TPictureOp& op : R.Ops())
         for (const TPoint& p : op.Points) {
             ASSERT_TRUE(p.X > -40000 && p.X < 40000 && p.Y > -40000 && p.Y < 40000)
@@ -38,7 +41,8 @@ void ExpectAllFinite(const Recorder& R) {
         }
 }
 
-int PolygonsFilledWith(const Recorder& R, TColor C) {
+int PolygonsFilledWith(const Recorder& R, TColor C)
+{
     int n = 0;
     for (const TPictureOp* op : R.Of(TOpKind::Polygon))
         n += op->Brush.Color() == C && op->Brush.Style() == TBrushStyle::bsSolid;
@@ -47,7 +51,8 @@ int PolygonsFilledWith(const Recorder& R, TColor C) {
 
 class DecimalComma : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         sep_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -60,7 +65,8 @@ using ColumnDrawing = DecimalComma;
 // A 10 x 20 cm column 3 m high in a 600 x 600 box: H = 590, ObjW = cos30·30 = 25.98,
 // ObjH = 15 + 300 = 315; s = min(550 / 25.98, 540 / 315) = 1.7143; X0 = (550 − 45) div 2 + 15
 // = 267, + Round(0.866 · 1.7143 · 20) = 30 → 297; Y0 = (540 − 540) div 2 + 15 + 40 = 55.
-TEST_F(ColumnDrawing, RectangularColumnTopFaceArrowAndLength) {
+TEST_F(ColumnDrawing, RectangularColumnTopFaceArrowAndLength)
+{
     Recorder R;
     Draw(R, {});
     const auto polys = R.Of(TOpKind::Polygon);
@@ -87,26 +93,27 @@ TEST_F(ColumnDrawing, RectangularColumnTopFaceArrowAndLength) {
     // Its end marks at the head (y 68) and at the foot, 68 + 514 = 582.
     int marks = 0;
     for (const auto& l : R.Lines())
-        marks += l[0].Y == l[1].Y && (l[0].Y == 68 || l[0].Y == 582) && std::min(l[0].X, l[1].X) < 337 &&
-                 std::max(l[0].X, l[1].X) > 337;
+        marks += l[0].Y == l[1].Y && (l[0].Y == 68 || l[0].Y == 582) &&
+                 std::min(l[0].X, l[1].X) < 337 && std::max(l[0].X, l[1].X) > 337;
     EXPECT_EQ(marks, 2);
     EXPECT_TRUE(HasText(R, "y"));
     EXPECT_TRUE(HasText(R, "z"));
     ExpectAllFinite(R);
 }
 
-TEST_F(ColumnDrawing, LengthWithoutDecimalsAndOffsetView) {
+TEST_F(ColumnDrawing, LengthWithoutDecimalsAndOffsetView)
+{
     Recorder R;
     TCol k;
     k.L = 345.6;
     Draw(R, k, {600, 600}, 200);
     EXPECT_TRUE(HasText(R, "346"));
     for (const TPictureOp* op : R.Of(TOpKind::Polygon))
-        for (const TPoint& p : op->Points)
-            EXPECT_GE(p.X, 200);
+        for (const TPoint& p : op->Points) EXPECT_GE(p.X, 200);
 }
 
-TEST_F(ColumnDrawing, ForcesOnlyWhenGiven) {
+TEST_F(ColumnDrawing, ForcesOnlyWhenGiven)
+{
     {
         // Tension or no force: no arrow; no moment: no label.
         Recorder R;
@@ -139,7 +146,8 @@ TEST_F(ColumnDrawing, ForcesOnlyWhenGiven) {
 
 // The sense of the moment arrow: for M_y ≥ 0 the arrowhead (tip at 180°) lies right of the
 // centre, for M_y < 0 left of it (before the shear).
-TEST_F(ColumnDrawing, MomentSenseFollowsSign) {
+TEST_F(ColumnDrawing, MomentSenseFollowsSign)
+{
     for (const double m : {4.0, -4.0}) {
         Recorder R;
         PaintMoment(R.C, {300, 300}, clRed, m, true);
@@ -153,7 +161,8 @@ TEST_F(ColumnDrawing, MomentSenseFollowsSign) {
 }
 
 // A 350 cm column with plates at 100 cm: Trunc(3.5) + 1 = 4 plates (three faces each, white).
-TEST_F(ColumnDrawing, BattenPlatesCountedAndBounded) {
+TEST_F(ColumnDrawing, BattenPlatesCountedAndBounded)
+{
     struct Case {
         double L, l1;
         int Plates;
@@ -176,7 +185,8 @@ TEST_F(ColumnDrawing, BattenPlatesCountedAndBounded) {
 
 // Plates at L = 300, l_1 = 100: e0 = 0, so the first plate's top would lie 9.5 cm above the
 // head and the last one's foot 9.5 cm below the foot; both are pushed inside.
-TEST_F(ColumnDrawing, BattenPlatesStayWithinTheLength) {
+TEST_F(ColumnDrawing, BattenPlatesStayWithinTheLength)
+{
     Recorder R;
     TCol k;
     k.Shape = 3;
@@ -201,15 +211,16 @@ TEST_F(ColumnDrawing, BattenPlatesStayWithinTheLength) {
     EXPECT_LE(bottom, colBottom);
 }
 
-TEST_F(ColumnDrawing, EveryShapeDraws) {
+TEST_F(ColumnDrawing, EveryShapeDraws)
+{
     struct Case {
         std::uint8_t Shape;
-        size_t Polygons;  // with the force arrow
-        int WideLines;    // fastener lines, pen U(2)
+        size_t Polygons; // with the force arrow
+        int WideLines;   // fastener lines, pen U(2)
     };
-    for (const Case cs : {Case{0, 1, 0}, Case{1, 4, 0}, Case{2, 7, 0}, Case{3, 4 + 3 * 4 + 3, 0}, Case{4, 7, 1},
-                          Case{5, 10, 2}, Case{6, 16, 4}, Case{7, 3, 0}, Case{8, 0, 0}, Case{9, 32, 0},
-                          Case{10, 32, 0}, Case{11, 1, 0}}) {
+    for (const Case cs : {Case{0, 1, 0}, Case{1, 4, 0}, Case{2, 7, 0}, Case{3, 4 + 3 * 4 + 3, 0},
+                          Case{4, 7, 1}, Case{5, 10, 2}, Case{6, 16, 4}, Case{7, 3, 0},
+                          Case{8, 0, 0}, Case{9, 32, 0}, Case{10, 32, 0}, Case{11, 1, 0}}) {
         Recorder R;
         TCol k;
         k.Shape = cs.Shape;
@@ -226,15 +237,15 @@ TEST_F(ColumnDrawing, EveryShapeDraws) {
         else
             EXPECT_GT(R.Of(TOpKind::Polygon).size(), 3u) << int(cs.Shape);
         int wide = 0;
-        for (const TPictureOp* op : R.Of(TOpKind::Line))
-            wide += op->Pen.Width == 2;
+        for (const TPictureOp* op : R.Of(TOpKind::Line)) wide += op->Pen.Width == 2;
         EXPECT_EQ(wide, cs.WideLines) << int(cs.Shape);
         EXPECT_TRUE(HasText(R, "300")) << int(cs.Shape);
         ExpectAllFinite(R);
     }
 }
 
-TEST_F(ColumnDrawing, ChamferedOutlines) {
+TEST_F(ColumnDrawing, ChamferedOutlines)
+{
     for (const std::uint8_t shape : {std::uint8_t(9), std::uint8_t(10)})
         for (const double c : {0.0, 4.0}) {
             Recorder R;
@@ -245,8 +256,8 @@ TEST_F(ColumnDrawing, ChamferedOutlines) {
             Draw(R, k);
             const auto polys = R.Of(TOpKind::Polygon);
             ASSERT_EQ(polys.size(), 31u);
-            EXPECT_EQ(polys.front()->Points.size(), 30u);  // the foot
-            EXPECT_EQ(polys.back()->Points.size(), 30u);   // the top face
+            EXPECT_EQ(polys.front()->Points.size(), 30u); // the foot
+            EXPECT_EQ(polys.back()->Points.size(), 30u);  // the top face
             // Silhouette edges and, for shape 10 with a chamfer, the three edges of the front flat.
             int solid = 0;
             for (const TPictureOp* op : R.Of(TOpKind::Line))
@@ -257,11 +268,12 @@ TEST_F(ColumnDrawing, ChamferedOutlines) {
         }
 }
 
-TEST_F(ColumnDrawing, DegenerateInputsDrawNothingOrStayFinite) {
+TEST_F(ColumnDrawing, DegenerateInputsDrawNothingOrStayFinite)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const std::uint8_t shape : {1, 3, 5, 6, 7, 8, 9, 10}) {
-        for (const auto& [h, b] : {std::pair{0.0, 10.0}, std::pair{20.0, 0.0}, std::pair{-1.0, 10.0},
-                                   std::pair{nan, 10.0}}) {
+        for (const auto& [h, b] : {std::pair{0.0, 10.0}, std::pair{20.0, 0.0},
+                                   std::pair{-1.0, 10.0}, std::pair{nan, 10.0}}) {
             Recorder R;
             TCol k;
             k.Shape = shape;
@@ -296,7 +308,8 @@ TEST_F(ColumnDrawing, DegenerateInputsDrawNothingOrStayFinite) {
     }
 }
 
-TEST_F(ColumnDrawing, WholeDrawingPutsTheViewInTheRightTwoThirds) {
+TEST_F(ColumnDrawing, WholeDrawingPutsTheViewInTheRightTwoThirds)
+{
     Recorder R;
     TParametryObliczen p{};
     p.SectionShape = 1;
@@ -339,7 +352,8 @@ namespace {
 // Both kinds through the element drawings table: the screen routine and the metafile form
 // at ten times the clipboard size, the joint's breaks wiped in the pane's colour on screen
 // and in white in the metafile.
-TEST(ColumnAndJointTable, ScreenAndMetafileForms) {
+TEST(ColumnAndJointTable, ScreenAndMetafileForms)
+{
     auto el = std::make_unique<TElementRec>();
     el->Params.Kind = 9;
     el->Params.SectionShape = 1;
@@ -370,8 +384,7 @@ TEST(ColumnAndJointTable, ScreenAndMetafileForms) {
     Recorder R;
     PaintElement(R.C, {800, 500}, *el, res, *env, opt);
     int face = 0;
-    for (const TPictureOp* op : R.Of(TOpKind::Line))
-        face += op->Pen.Color == clBtnFace;
+    for (const TPictureOp* op : R.Of(TOpKind::Line)) face += op->Pen.Color == clBtnFace;
     EXPECT_EQ(face, 2);
 }
 

@@ -1,36 +1,38 @@
 // The gallery of the column and fastener joint drawings: every shape and every joint type,
 // variant and fastener kind played onto images in build/gallery/columns/, for people to look
 // at. The checks only make sure each image was written and is not blank.
-#include "drawing/kinds/ColumnDrawing.h"
-#include "drawing/kinds/FastenerJointDrawing.h"
-
-#include "drawing/QPainterCanvas.h"
+#include <functional>
+#include <string>
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include "drawing/QPainterCanvas.h"
+#include "drawing/kinds/ColumnDrawing.h"
+#include "drawing/kinds/FastenerJointDrawing.h"
 
 namespace {
 
-QString GalleryDir() {
+QString GalleryDir()
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/columns");
     QDir().mkpath(dir);
     return dir;
 }
 
-int InkPixels(const QImage& Img) {
+int InkPixels(const QImage& Img)
+{
     int n = 0;
     const QRgb bg = Img.pixel(0, 0);
     for (int y = 0; y < Img.height(); ++y)
-        for (int x = 0; x < Img.width(); ++x)
-            n += Img.pixel(x, y) != bg;
+        for (int x = 0; x < Img.width(); ++x) n += Img.pixel(x, y) != bg;
     return n;
 }
 
-void Sheet(const std::string& Name, int W, int H, TColor Background, const std::function<void(Canvas&, TSize)>& Draw) {
+void Sheet(const std::string& Name, int W, int H, TColor Background,
+           const std::function<void(Canvas&, TSize)>& Draw)
+{
     Picture pic;
     pic.SetSize(MulDiv(W, 2540, 96), MulDiv(H, 2540, 96));
     {
@@ -40,14 +42,16 @@ void Sheet(const std::string& Name, int W, int H, TColor Background, const std::
         Draw(c, {pic.Width(), pic.Height()});
     }
     const QImage img = PictureToImage(pic, pic.Width(), pic.Height(), Background, true);
-    const QString file = GalleryDir() + QStringLiteral("/") + QString::fromStdString(Name) + QStringLiteral(".png");
+    const QString file =
+        GalleryDir() + QStringLiteral("/") + QString::fromStdString(Name) + QStringLiteral(".png");
     ASSERT_TRUE(img.save(file)) << file.toStdString();
     EXPECT_GT(InkPixels(img), 500) << Name;
 }
 
-TEST(ColumnsGallery, ColumnOfEveryShape) {
-    const char* names[] = {"", "rectangular", "doubled", "battens", "t", "i1", "i2", "round", "halfround",
-                           "chamfer1", "chamfer2"};
+TEST(ColumnsGallery, ColumnOfEveryShape)
+{
+    const char* names[] = {"",   "rectangular", "doubled",   "battens",  "t",       "i1",
+                           "i2", "round",       "halfround", "chamfer1", "chamfer2"};
     for (int shape = 1; shape <= 10; ++shape) {
         TParametryObliczen p{};
         p.SectionShape = std::uint8_t(shape);
@@ -72,12 +76,14 @@ TEST(ColumnsGallery, ColumnOfEveryShape) {
         p.Mz = shape % 3 ? -2.25 : 0;
         TWynikiObliczen r;
         r.OffsetA2 = shape >= 4 && shape <= 6 ? 0.02 : 0;
-        Sheet(std::string("column_") + std::to_string(shape) + "_" + names[shape], 600, 420, clBtnFace,
+        Sheet(std::string("column_") + std::to_string(shape) + "_" + names[shape], 600, 420,
+              clBtnFace,
               [&](Canvas& C, TSize S) { PaintSlup(C, S, p, r, true, true, DefaultDrawColors()); });
     }
 }
 
-TEST(ColumnsGallery, JointOfEveryTypeVariantAndKind) {
+TEST(ColumnsGallery, JointOfEveryTypeVariantAndKind)
+{
     struct Case {
         const char* Name;
         int Type, Variant, Kind;
@@ -114,8 +120,9 @@ TEST(ColumnsGallery, JointOfEveryTypeVariantAndKind) {
         c.Thickness1 = 6;
         c.Thickness2 = 5;
         c.PlateThickness = 8;
-        Sheet(cs.Name, 600, 360, cs.Background,
-              [&](Canvas& C, TSize S) { PaintLaczniki(C, S, p, c, DefaultDrawColors(), cs.Background); });
+        Sheet(cs.Name, 600, 360, cs.Background, [&](Canvas& C, TSize S) {
+            PaintLaczniki(C, S, p, c, DefaultDrawColors(), cs.Background);
+        });
     }
 }
 

@@ -2,20 +2,22 @@
 // section shape and the notched ends drawn into a metafile form and played back with
 // sound coordinates, degenerate inputs included.
 #include "drawing/kinds/ElementDrawings.h"
-#include "drawing/kinds/ExplanatoryPictures.h"
-#include "drawing/kinds/SectionDesignDrawing.h"
-#include "drawing/Recorder.h"
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
 
+#include <gtest/gtest.h>
+
+#include "drawing/Recorder.h"
+#include "drawing/kinds/ExplanatoryPictures.h"
+#include "drawing/kinds/SectionDesignDrawing.h"
+
 namespace {
 
-std::unique_ptr<TElementRec> Element(int Kind) {
+std::unique_ptr<TElementRec> Element(int Kind)
+{
     auto e = std::make_unique<TElementRec>();
     std::memset(e.get(), 0, sizeof(TElementRec));
     TParametryObliczen& p = e->Params;
@@ -37,14 +39,17 @@ std::unique_ptr<TElementRec> Element(int Kind) {
 
 // Every coordinate of every operation a real one (a non-finite number would have become
 // the not-a-coordinate mark, and its primitive would be missing).
-void ExpectSoundCoordinates(const Picture& Pic, const std::string& What) {
+void ExpectSoundCoordinates(const Picture& Pic, const std::string& What)
+{
     for (const TPictureOp& op : Pic.Ops())
         for (const TPoint& pt : op.Points) {
-            ASSERT_TRUE(ValidCoord(pt.X) && ValidCoord(pt.Y)) << What << " (" << pt.X << ", " << pt.Y << ")";
+            ASSERT_TRUE(ValidCoord(pt.X) && ValidCoord(pt.Y))
+                << What << " (" << pt.X << ", " << pt.Y << ")";
         }
 }
 
-void ExpectPlaysBackSoundly(const Picture& Pic, const std::string& What) {
+void ExpectPlaysBackSoundly(const Picture& Pic, const std::string& What)
+{
     ExpectSoundCoordinates(Pic, What);
     Recorder r;
     Pic.PlayOnto(r.C, {0, 0, 300, 190});
@@ -52,7 +57,8 @@ void ExpectPlaysBackSoundly(const Picture& Pic, const std::string& What) {
     EXPECT_FALSE(r.Ops().empty()) << What;
 }
 
-TEST(ElementDrawings, SizesOfTheKinds) {
+TEST(ElementDrawings, SizesOfTheKinds)
+{
     TDrawingSizeCm s;
     ASSERT_TRUE(ClipboardDrawingSize(0, s));
     EXPECT_EQ(s.W, 8);
@@ -90,7 +96,8 @@ TEST(ElementDrawings, SizesOfTheKinds) {
     EXPECT_FALSE(PrintDrawingSize(6, layout, s));
 }
 
-TEST(ElementDrawings, MetafileFormsHaveTheirSizes) {
+TEST(ElementDrawings, MetafileFormsHaveTheirSizes)
+{
     const TWynikiObliczen res{};
     const TEnvelope env{};
     const TDrawingOptions opt;
@@ -111,7 +118,8 @@ TEST(ElementDrawings, MetafileFormsHaveTheirSizes) {
     EXPECT_EQ(reinforced.MMHeight(), 50000);
 }
 
-TEST(ElementDrawings, PaneShowsOnlyItsBackgroundWhileCalculationIsOff) {
+TEST(ElementDrawings, PaneShowsOnlyItsBackgroundWhileCalculationIsOff)
+{
     const TWynikiObliczen res{};
     const TEnvelope env{};
     Recorder off, on;
@@ -123,7 +131,8 @@ TEST(ElementDrawings, PaneShowsOnlyItsBackgroundWhileCalculationIsOff) {
     EXPECT_GT(on.Ops().size(), 5u);
 }
 
-TEST(ElementDrawings, TheOtherBuiltKindsGoThroughTheTable) {
+TEST(ElementDrawings, TheOtherBuiltKindsGoThroughTheTable)
+{
     const TWynikiObliczen res{};
     const auto env = std::make_unique<TEnvelope>();
     for (int kind : {1, 2, 5, 6, 7}) {
@@ -150,7 +159,8 @@ TEST(ElementDrawings, TheOtherBuiltKindsGoThroughTheTable) {
     }
 }
 
-TEST(ElementDrawings, EveryShapeIntoAMetafileForm) {
+TEST(ElementDrawings, EveryShapeIntoAMetafileForm)
+{
     const TWynikiObliczen res{};
     for (int shape = 1; shape <= 10; ++shape)
         for (bool props : {false, true}) {
@@ -168,15 +178,15 @@ TEST(ElementDrawings, EveryShapeIntoAMetafileForm) {
             e->Params.CheckKind = 7;
             e->Params.NotchedSupport = 1;
             e->Params.NotchOnTensionEdge = std::uint8_t(tension);
-            if (shape == 8)
-                e->Params.EffectiveHeight = 8;
+            if (shape == 8) e->Params.EffectiveHeight = 8;
             Picture pic;
             PaintPrzekrojWMF(pic, e->Params, res, 8, 5, true, false, DefaultDrawColors());
             ExpectPlaysBackSoundly(pic, "notched shape " + std::to_string(shape));
         }
 }
 
-TEST(ElementDrawings, DegenerateSectionsDrawWithoutFailing) {
+TEST(ElementDrawings, DegenerateSectionsDrawWithoutFailing)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double values[] = {0, -5, 1e-9, 1e9, 1e300, nan, inf, -inf};
@@ -197,11 +207,13 @@ TEST(ElementDrawings, DegenerateSectionsDrawWithoutFailing) {
                 res.OffsetA2 = v;
                 Picture pic;
                 PaintPrzekrojWMF(pic, p, res, 8, 5, true, true, DefaultDrawColors());
-                ExpectSoundCoordinates(pic, "shape " + std::to_string(shape) + " value " + std::to_string(v));
+                ExpectSoundCoordinates(pic, "shape " + std::to_string(shape) + " value " +
+                                                std::to_string(v));
             }
 }
 
-TEST(ExplanatoryPictures, EveryNameDrawsAndGreys) {
+TEST(ExplanatoryPictures, EveryNameDrawsAndGreys)
+{
     std::vector<std::string> names = {"BELKA_PODP1", "BELKA_PODP2", "SC_90", "SC_ALFA"};
     const char* digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     for (int i = 1; i <= 10; ++i) {

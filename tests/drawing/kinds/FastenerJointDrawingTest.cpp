@@ -2,14 +2,15 @@
 // positions worked out by hand from the fit of the joint.
 #include "drawing/kinds/FastenerJointDrawing.h"
 
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ struct TJ {
     bool NoLimit = false;
 };
 
-void Draw(Recorder& R, const TJ& J, TColor Background = clBtnFace, TSize Size = {800, 500}) {
+void Draw(Recorder& R, const TJ& J, TColor Background = clBtnFace, TSize Size = {800, 500})
+{
     TParametryObliczen p{};
     p.UnlimitedThickness = J.NoLimit ? 1 : 0;
     TDaneLacznika c{};
@@ -37,15 +39,16 @@ void Draw(Recorder& R, const TJ& J, TColor Background = clBtnFace, TSize Size = 
     PaintLaczniki(R.C, Size, p, c, DefaultDrawColors(), Background);
 }
 
-std::vector<std::string> Texts(const Recorder& R) {
+std::vector<std::string> Texts(const Recorder& R)
+{
     std::vector<std::string> out;
-    for (const auto& t : R.Texts())
-        out.push_back(t.S);
+    for (const auto& t : R.Texts()) out.push_back(t.S);
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<const TPictureOp*> Arrows(const Recorder& R) {
+std::vector<const TPictureOp*> Arrows(const Recorder& R)
+{
     std::vector<const TPictureOp*> out;
     for (const TPictureOp* op : R.Of(TOpKind::Polygon))
         if (op->Brush.Color() == DefaultDrawColors()[csWykresSilOsiowych] && op->Points.size() == 7)
@@ -53,14 +56,15 @@ std::vector<const TPictureOp*> Arrows(const Recorder& R) {
     return out;
 }
 
-int WipeLines(const Recorder& R, TColor Background) {
+int WipeLines(const Recorder& R, TColor Background)
+{
     int n = 0;
-    for (const TPictureOp* op : R.Of(TOpKind::Line))
-        n += op->Pen.Color == Background;
+    for (const TPictureOp* op : R.Of(TOpKind::Line)) n += op->Pen.Color == Background;
     return n;
 }
 
-void ExpectAllFinite(const Recorder& R) {
+void ExpectAllFinite(const Recorder& R)
+{
     for (const TPictureOp& op : R.Ops())
         for (const TPoint& p : op.Points)
             ASSERT_TRUE(p.X > -40000 && p.X < 40000 && p.Y > -40000 && p.Y < 40000);
@@ -68,7 +72,8 @@ void ExpectAllFinite(const Recorder& R) {
 
 class FastenerJointDrawing : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         sep_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -80,7 +85,8 @@ protected:
 // H_j = 20. Fit box 700 x 500, margins right 50, bottom 35, top and left 15: w = 635,
 // h = 450, s = min(635 / 67.2, 450 / 20) = 9.4494; X0 = (635 − 635) div 2 + 15 + 65 = 80,
 // Y0 = (450 − 189) div 2 + 15 = 145.
-TEST_F(FastenerJointDrawing, SingleShearBoltGeometry) {
+TEST_F(FastenerJointDrawing, SingleShearBoltGeometry)
+{
     Recorder R;
     Draw(R, {});
     const auto polys = R.Of(TOpKind::Polygon);
@@ -97,34 +103,35 @@ TEST_F(FastenerJointDrawing, SingleShearBoltGeometry) {
     ASSERT_EQ(arrows.size(), 2u);
     EXPECT_EQ(arrows[0]->Points[0], (TPoint{10, 239}));
     EXPECT_EQ(arrows[1]->Points[0], (TPoint{785, 239}));
-    EXPECT_GT(arrows[0]->Points[3].X, 10);   // the left arrow's shaft lies right of its tip
+    EXPECT_GT(arrows[0]->Points[3].X, 10); // the left arrow's shaft lies right of its tip
     EXPECT_LT(arrows[1]->Points[3].X, 785);
     // The bolt: washer, head (3), shank, washer, nut (3) and the end; head and nut edges.
     const TColor steel = DefaultDrawColors()[csWypelnienie];
     int steelPolys = 0;
-    for (const TPictureOp* op : polys)
-        steelPolys += op->Brush.Color() == steel;
+    for (const TPictureOp* op : polys) steelPolys += op->Brush.Color() == steel;
     EXPECT_EQ(steelPolys, 10);
     // The shank starts at (3a, 0) = (80 + Round(317.5) = 398, 145), d/2 = 0.8 cm → Round(7.56) = 8.
     bool shank = false;
     for (const TPictureOp* op : polys)
-        shank |= op->Points.size() == 4 && op->Points[0] == TPoint{406, 145} && op->Points[3] == TPoint{390, 145};
+        shank |= op->Points.size() == 4 && op->Points[0] == TPoint{406, 145} &&
+                 op->Points[3] == TPoint{390, 145};
     EXPECT_TRUE(shank);
     // The two broken edges are wiped in the background and dashed beyond both ends.
     EXPECT_EQ(WipeLines(R, clBtnFace), 2);
     ExpectAllFinite(R);
 }
 
-TEST_F(FastenerJointDrawing, HeightsAndForceLinesOfEveryVariant) {
+TEST_F(FastenerJointDrawing, HeightsAndForceLinesOfEveryVariant)
+{
     struct Case {
         int Type, Variant;
         std::vector<std::string> Texts;
-        double yF;  // cm below the top
+        double yF; // cm below the top
         double Hj;
     };
     const std::vector<Case> cases{
         {0, 0, {"10,0", "10,0"}, 10, 20},
-        {0, 1, {"10,0", "10,0", "10,0"}, 15, 30},  // the middle of member 2
+        {0, 1, {"10,0", "10,0", "10,0"}, 15, 30}, // the middle of member 2
         // One outer plate: (11 · 10 / 205 + 0.8) / 2 = 0.668 cm, inside the plate.
         {1, 0, {"0,8", "10,0"}, 0.668, 10.8},
         {1, 1, {"0,8", "10,0", "10,0"}, 10.4, 20.8},
@@ -148,7 +155,8 @@ TEST_F(FastenerJointDrawing, HeightsAndForceLinesOfEveryVariant) {
     }
 }
 
-TEST_F(FastenerJointDrawing, BreakLinesOnBothBackgrounds) {
+TEST_F(FastenerJointDrawing, BreakLinesOnBothBackgrounds)
+{
     for (const TColor bg : {clBtnFace, clWhite}) {
         Recorder R;
         TJ j;
@@ -156,21 +164,21 @@ TEST_F(FastenerJointDrawing, BreakLinesOnBothBackgrounds) {
         Draw(R, j, bg);
         EXPECT_EQ(WipeLines(R, bg), 3);
         int dashedBlack = 0;
-        for (const TPictureOp* op : R.Of(TOpKind::Line))
-            dashedBlack += op->Pen.Color == clBlack;
+        for (const TPictureOp* op : R.Of(TOpKind::Line)) dashedBlack += op->Pen.Color == clBlack;
         EXPECT_GT(dashedBlack, 3);
     }
 }
 
-TEST_F(FastenerJointDrawing, FastenerKindsAndUnit) {
+TEST_F(FastenerJointDrawing, FastenerKindsAndUnit)
+{
     struct Case {
         int Kind;
         double d;
         int SteelPolys;
     };
     // Screw: washer, head (3), shank; nail: one polygon.
-    for (const Case cs : {Case{1, 16, 10}, Case{2, 8, 5}, Case{3, 4, 1}, Case{4, 4, 1}, Case{5, 4, 1},
-                          Case{6, 4, 1}}) {
+    for (const Case cs : {Case{1, 16, 10}, Case{2, 8, 5}, Case{3, 4, 1}, Case{4, 4, 1},
+                          Case{5, 4, 1}, Case{6, 4, 1}}) {
         Recorder R;
         TJ j;
         j.Kind = cs.Kind;
@@ -192,10 +200,12 @@ TEST_F(FastenerJointDrawing, FastenerKindsAndUnit) {
     Draw(R, j);
     const auto polys = R.Of(TOpKind::Polygon);
     const double s = std::min(635 / 36.0, 450 / 20.0);
-    EXPECT_EQ(polys[0]->Points[1].X - polys[0]->Points[0].X, int(std::lround(s * 36)) - int(std::lround(s * 12)));
+    EXPECT_EQ(polys[0]->Points[1].X - polys[0]->Points[0].X,
+              int(std::lround(s * 36)) - int(std::lround(s * 12)));
 }
 
-TEST_F(FastenerJointDrawing, AxialJoints) {
+TEST_F(FastenerJointDrawing, AxialJoints)
+{
     {
         // A bolt: no dimensions.
         Recorder R;
@@ -206,7 +216,8 @@ TEST_F(FastenerJointDrawing, AxialJoints) {
         EXPECT_EQ(Arrows(R).size(), 2u);
     }
     {
-        // A screw into limited member 1: both thicknesses; the screw points left from the right face.
+        // A screw into limited member 1: both thicknesses; the screw points left from the right
+        // face.
         Recorder R;
         TJ j;
         j.Type = 2;
@@ -225,7 +236,8 @@ TEST_F(FastenerJointDrawing, AxialJoints) {
         bool point = false;
         for (const TPictureOp* op : R.Of(TOpKind::Polygon))
             if (op->Points.size() == 5)
-                point |= std::abs(op->Points[2].X - (x0 + std::lround(s * 12) - std::lround(s * 12))) <= 1 &&
+                point |= std::abs(op->Points[2].X -
+                                  (x0 + std::lround(s * 12) - std::lround(s * 12))) <= 1 &&
                          std::abs(op->Points[2].Y - (y0 + std::lround(s * 9))) <= 1;
         EXPECT_TRUE(point);
     }
@@ -261,7 +273,8 @@ TEST_F(FastenerJointDrawing, AxialJoints) {
     }
 }
 
-TEST_F(FastenerJointDrawing, UnknownCodesAndDegenerateInputsDrawNothing) {
+TEST_F(FastenerJointDrawing, UnknownCodesAndDegenerateInputsDrawNothing)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::vector<TJ> none;
     for (const int k : {0, 7, 255}) {

@@ -3,23 +3,24 @@
 // points and the texts, against values worked out by hand.
 #include "drawing/kinds/KrokiewKoszowaPaint.h"
 
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
 
 namespace {
 
 constexpr TColor kFill = 0x123456;
 constexpr TColor kLoad = 0x654321;
 
-TCommonColors Colours() {
+TCommonColors Colours()
+{
     TCommonColors c;
-    for (int i = 1; i <= kCommonColorCount; ++i)
-        c[i] = TColor(i);
+    for (int i = 1; i <= kCommonColorCount; ++i) c[i] = TColor(i);
     c[csDWypelnienie] = kFill;
     c[csObciazenieCiagle] = kLoad;
     return c;
@@ -29,7 +30,8 @@ struct THip {
     TParametryObliczen P{};
     TDaneDodatkowe X{};
     TDaneDodatkowe2 B{};
-    THip(int Valley, double Slope, double lw, double ld, double lg) {
+    THip(int Valley, double Slope, double lw, double ld, double lg)
+    {
         P.ValleyRafter = std::uint8_t(Valley);
         P.RoofSlope = Slope;
         P.CantileverLength = lw;
@@ -43,35 +45,38 @@ struct THip {
 struct Drawn {
     Recorder Rec;
     TPoint K{-1, -1}, Pp{-1, -1}, Mp{-1, -1};
-    Drawn(const THip& H, bool Full, TSize Box = {300, 300}) {
-        PaintKrokiewKoszowa(Rec.C, Box, H.P, H.X, H.B, Full, TWynikiObliczen{}, Colours(), false, K, Pp, Mp);
+    Drawn(const THip& H, bool Full, TSize Box = {300, 300})
+    {
+        PaintKrokiewKoszowa(Rec.C, Box, H.P, H.X, H.B, Full, TWynikiObliczen{}, Colours(), false, K,
+                            Pp, Mp);
     }
-    std::vector<const TPictureOp*> Polys(TColor Colour, TBrushStyle Style) const {
+    std::vector<const TPictureOp*> Polys(TColor Colour, TBrushStyle Style) const
+    {
         std::vector<const TPictureOp*> out;
         for (const TPictureOp* op : Rec.Of(TOpKind::Polygon))
-            if (op->Brush.Color() == Colour && op->Brush.Style() == Style)
-                out.push_back(op);
+            if (op->Brush.Color() == Colour && op->Brush.Style() == Style) out.push_back(op);
         return out;
     }
     int Bands() const { return int(Polys(kFill, TBrushStyle::bsSolid).size()); }
-    std::string AllText() const {
+    std::string AllText() const
+    {
         std::string s;
-        for (const auto& t : Rec.Texts())
-            s += t.S + "|";
+        for (const auto& t : Rec.Texts()) s += t.S + "|";
         return s;
     }
-    bool AllFinite() const {
+    bool AllFinite() const
+    {
         for (const TPictureOp& op : Rec.Ops())
             for (const TPoint& p : op.Points)
-                if (!ValidCoord(p.X) || !ValidCoord(p.Y))
-                    return false;
+                if (!ValidCoord(p.X) || !ValidCoord(p.Y)) return false;
         return true;
     }
 };
 
 // 45 degrees on both sides, 0.8, 4 and 3 m along the slope: in plan each times
 // cos 45°.
-TEST(KrokiewKoszowaPaint, EqualSlopesGiveASquarePlan) {
+TEST(KrokiewKoszowaPaint, EqualSlopesGiveASquarePlan)
+{
     const THip h(0, 45, 0.8, 4, 3);
     const THipPlan p = HipPlanLengths(h.P, h.B);
     ASSERT_TRUE(p.Valid);
@@ -90,7 +95,8 @@ TEST(KrokiewKoszowaPaint, EqualSlopesGiveASquarePlan) {
     EXPECT_NEAR(g, std::sqrt(3.0) * p.gA, 1e-9);
 }
 
-TEST(KrokiewKoszowaPaint, SteeperSideBShortensItsPlanLengths) {
+TEST(KrokiewKoszowaPaint, SteeperSideBShortensItsPlanLengths)
+{
     THip h(0, 30, 1, 4, 2);
     h.P.DifferentSlopes = 1;
     h.B.SlopeB = 50;
@@ -124,7 +130,8 @@ TEST(KrokiewKoszowaPaint, SteeperSideBShortensItsPlanLengths) {
 // bottom, so Scale = 265 / SA = 265 / 6.015433 = 44.05335 and the plan starts
 // at x = 2 · 15 = 30, y = 15. A1 = 0.565685, A2 = 3.394113, A3 = 5.515433 ->
 // 25, 150, 243 pixels.
-TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine) {
+TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine)
+{
     {
         Drawn d(THip(0, 45, 0.8, 4, 3), false);
         EXPECT_EQ(d.Mp, (TPoint{55, 40}));
@@ -146,7 +153,8 @@ TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine) {
 // but with the right row of side B's dimensions kept (right margin 35): Scale =
 // min(250 / 7.5, 265 / 3.63341) = 33.333; X0 = 15, Y0 = (265 - Round(121.11))
 // div 2 + 15 = 87: a plan wider than tall.
-TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates) {
+TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates)
+{
     THip h(0, 30, 1, 4, 2);
     h.P.DifferentSlopes = 1;
     h.P.DimensionsInPlan = 1;
@@ -168,7 +176,8 @@ TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates) {
     EXPECT_NE(t.find(FormatFloat("0.0", 50) + "°"), std::string::npos);
 }
 
-TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits) {
+TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits)
+{
     struct Case {
         int Valley;
         double lg;
@@ -197,7 +206,8 @@ TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits) {
     }
 }
 
-TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges) {
+TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges)
+{
     THip h(1, 45, 0.8, 4, 3);
     h.P.HipRafterOption = 63;
     Drawn d(h, false);
@@ -205,10 +215,8 @@ TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges) {
     const auto b = d.Polys(kLoad, TBrushStyle::bsVertical);
     ASSERT_EQ(a.size(), 3u);
     ASSERT_EQ(b.size(), 3u);
-    for (const auto* op : a)
-        EXPECT_EQ(op->Points[2].X, 273); // x = A3
-    for (const auto* op : b)
-        EXPECT_EQ(op->Points[2].Y, 15); // y = 0
+    for (const auto* op : a) EXPECT_EQ(op->Points[2].X, 273); // x = A3
+    for (const auto* op : b) EXPECT_EQ(op->Points[2].Y, 15);  // y = 0
     // With the supports present each field loads a triangle.
     h.P.HipRafterOption = 0;
     Drawn e(h, false);
@@ -216,7 +224,8 @@ TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges) {
         EXPECT_EQ(op->Points.size(), 3u);
 }
 
-TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions) {
+TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions)
+{
     const THip h(0, 45, 0.8, 4, 3);
     Drawn plan(h, false);
     EXPECT_EQ(plan.AllText().find("rzut"), std::string::npos);
@@ -235,11 +244,11 @@ TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions) {
     EXPECT_EQ(t.find("połać"), std::string::npos);
     // No upright dimension with equal slopes.
     for (const auto& x : full.Rec.Texts())
-        if (x.S == FormatFloat("0.00", 2.8284))
-            EXPECT_EQ(x.Escapement, 0);
+        if (x.S == FormatFloat("0.00", 2.8284)) EXPECT_EQ(x.Escapement, 0);
 }
 
-TEST(KrokiewKoszowaPaint, DegenerateInputs) {
+TEST(KrokiewKoszowaPaint, DegenerateInputs)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     {
         Drawn d(THip(0, 45, 0.8, 0, 3), true);
@@ -261,7 +270,8 @@ TEST(KrokiewKoszowaPaint, DegenerateInputs) {
     }
 }
 
-TEST(KrokiewKoszowaPaint, MetafileForm) {
+TEST(KrokiewKoszowaPaint, MetafileForm)
+{
     const THip h(1, 40, 0.6, 3, 2);
     Picture pic;
     PaintKrokiewKoszowaWMF(pic, h.P, h.X, 14, 7, h.B, TWynikiObliczen{}, Colours(), false);

@@ -2,15 +2,15 @@
 // on the screen font (TextHeight('A') = 13, so U(x) = x) and checked against hand-derived
 // positions.
 #include "drawing/kinds/KrokiewPaint.h"
-#include "drawing/kinds/KrokiewWykres.h"
-
-#include "drawing/Recorder.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "drawing/Recorder.h"
+#include "drawing/kinds/KrokiewWykres.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ struct TRafter {
     TParametryObliczen P{};
     TDaneDodatkowe X{};
     TWynikiObliczen R{};
-    TRafter(double Lw, double Ld, double Lg, double Slope, bool InPlan = false) {
+    TRafter(double Lw, double Ld, double Lg, double Slope, bool InPlan = false)
+    {
         P.Kind = 2;
         P.CantileverLength = Lw;
         P.MiddleLength = Ld;
@@ -28,39 +29,40 @@ struct TRafter {
     }
 };
 
-int CountTexts(const Recorder& Rec, const std::string& S) {
+int CountTexts(const Recorder& Rec, const std::string& S)
+{
     int n = 0;
-    for (const auto& t : Rec.Texts())
-        n += t.S == S;
+    for (const auto& t : Rec.Texts()) n += t.S == S;
     return n;
 }
 
-const Recorder::Text* FindText(const Recorder& Rec, const std::string& S) {
+const Recorder::Text* FindText(const Recorder& Rec, const std::string& S)
+{
     static std::vector<Recorder::Text> keep;
     keep = Rec.Texts();
     for (const auto& t : keep)
-        if (t.S == S)
-            return &t;
+        if (t.S == S) return &t;
     return nullptr;
 }
 
 // Polygons of four corners: the band and the support blocks.
-std::vector<std::vector<TPoint>> Quads(const Recorder& Rec) {
+std::vector<std::vector<TPoint>> Quads(const Recorder& Rec)
+{
     std::vector<std::vector<TPoint>> out;
     for (const TPictureOp* op : Rec.Of(TOpKind::Polygon))
-        if (op->Points.size() == 4)
-            out.push_back(op->Points);
+        if (op->Points.size() == 4) out.push_back(op->Points);
     return out;
 }
 
-bool HasPolylineFrom(const Recorder& Rec, TPoint P) {
+bool HasPolylineFrom(const Recorder& Rec, TPoint P)
+{
     for (const TPictureOp* op : Rec.Of(TOpKind::Polyline))
-        if (!op->Points.empty() && op->Points[0] == P)
-            return true;
+        if (!op->Points.empty() && op->Points[0] == P) return true;
     return false;
 }
 
-void ExpectInRange(const Recorder& Rec) {
+void ExpectInRange(const Recorder& Rec)
+{
     for (const TPictureOp& op : Rec.Ops())
         for (const TPoint& p : op.Points) {
             EXPECT_GE(p.X, -32768);
@@ -70,12 +72,13 @@ void ExpectInRange(const Recorder& Rec) {
         }
 }
 
-}  // namespace
+} // namespace
 
 // Flat rafter 1 + 3 + 2 m in a 676 x 400 box: L = 600 cm, e = 6 cm, the box less U(12) is
 // 676 x 388; Scale = min((388 - 70)/18, (676 - 70)/606) = 1; XR = 676 - (676 - 600) div 2
 // = 638; YT = (388 - 18) div 2 = 185. Dimension row at 388 - 5 = 383.
-TEST(PaintKrokiew, FlatRafterGeometryAndDimensions) {
+TEST(PaintKrokiew, FlatRafterGeometryAndDimensions)
+{
     Recorder rec;
     TRafter r(1, 3, 2, 0);
     TRect bounds;
@@ -109,20 +112,22 @@ TEST(PaintKrokiew, FlatRafterGeometryAndDimensions) {
 
 // Without cantilever and upper segment, with the upper end free: no cantilever or upper
 // dimension, no block C.
-TEST(PaintKrokiew, MiddleSegmentOnly) {
+TEST(PaintKrokiew, MiddleSegmentOnly)
+{
     Recorder rec;
     TRafter r(0, 4, 0, 0);
     r.X.TopEndFree = 1;
     TRect bounds;
     PaintKrokiew(rec.C, {676, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), false, -1, bounds);
-    EXPECT_EQ(Quads(rec).size(), 3u);  // band, B, A
+    EXPECT_EQ(Quads(rec).size(), 3u); // band, B, A
     EXPECT_EQ(CountTexts(rec, "4,00"), 2);
     EXPECT_EQ(CountTexts(rec, "0,00"), 0);
 }
 
 // 45 degrees in plan: the middle segment is 3.00 in plan and 3/cos 45 = 4.24 along the
 // slope; the angle label reads 45,0°.
-TEST(PaintKrokiew, PlanLengthsAtFortyFiveDegrees) {
+TEST(PaintKrokiew, PlanLengthsAtFortyFiveDegrees)
+{
     Recorder rec;
     TRafter r(0.5, 3, 1, 45, true);
     TRect bounds;
@@ -138,7 +143,8 @@ TEST(PaintKrokiew, PlanLengthsAtFortyFiveDegrees) {
 // Scale 1, XR = 638, YT = (376 - 18) div 2 = 179; block A's bottom middle is (138, 208),
 // its ridge-side middle (144, 201): the upright arrow's tip at (138, 210), the horizontal
 // one's at (146, 201).
-TEST(PaintKrokiew, ReactionsAtTheSupports) {
+TEST(PaintKrokiew, ReactionsAtTheSupports)
+{
     Recorder rec;
     TRafter r(1, 3, 2, 0);
     r.R.ReactionVMax = {12.34, 8, 3};
@@ -160,14 +166,14 @@ TEST(PaintKrokiew, ReactionsAtTheSupports) {
     PaintKrokiew(failed.C, {686, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), true, -1, bounds);
     EXPECT_EQ(FindText(failed, "12,34"), nullptr);
     EXPECT_EQ(FindText(failed, "R [kN]"), nullptr);
-    for (const TPictureOp* op : failed.Of(TOpKind::Polygon))
-        EXPECT_EQ(op->Points.size(), 4u);
+    for (const TPictureOp* op : failed.Of(TOpKind::Polygon)) EXPECT_EQ(op->Points.size(), 4u);
 }
 
 // The scheme returns the top edge's ends. Without cantilever the band runs 8 cm beyond A:
 // 0 + 4 + 2 m flat, L = 600, e = 14, 684 x 400 -> Scale = (684 - 70)/614 = 1, XR = 684 -
 // (684 - 600) div 2 = 642, YT = 185, L extended to 608: eaves (34, 185), ridge (642, 185).
-TEST(PaintKrokiewSchemat, TopEdgeEnds) {
+TEST(PaintKrokiewSchemat, TopEdgeEnds)
+{
     Recorder rec;
     TRafter r(0, 4, 2, 0);
     TPoint eaves, ridge, u1{7, 7}, u2{8, 8};
@@ -182,14 +188,15 @@ TEST(PaintKrokiewSchemat, TopEdgeEnds) {
     EXPECT_EQ(FindText(rec, "M [kNm]"), nullptr);
 }
 
-TEST(PaintKrokiew, DegenerateInputsDrawWithinRange) {
+TEST(PaintKrokiew, DegenerateInputsDrawWithinRange)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         double Lw, Ld, Lg, Slope;
         int W, H;
-    } cases[] = {{0, 0, 0, 0, 600, 400},   {0, 0, 0, 30, 600, 400}, {1, 3, 2, 89.99, 600, 400},
-                 {1, 3, 2, 90, 600, 400},  {1, 3, 2, -30, 600, 400}, {nan, 3, 2, 30, 600, 400},
+    } cases[] = {{0, 0, 0, 0, 600, 400},    {0, 0, 0, 30, 600, 400},     {1, 3, 2, 89.99, 600, 400},
+                 {1, 3, 2, 90, 600, 400},   {1, 3, 2, -30, 600, 400},    {nan, 3, 2, 30, 600, 400},
                  {1, inf, 2, 30, 600, 400}, {1e300, 3, 2, 30, 600, 400}, {1, 3, 2, 30, 10, 10},
                  {1, 3, 2, 30, 0, 0},       {1, 3, 2, nan, 600, 400}};
     for (const Case& c : cases) {
@@ -199,7 +206,8 @@ TEST(PaintKrokiew, DegenerateInputsDrawWithinRange) {
             r.R.RafterEnvelopeMax[40].M = 5000;
             r.R.RafterEnvelopeMin[60].M = -1e300;
             TRect bounds;
-            PaintKrokiew(rec.C, {c.W, c.H}, r.P, r.X, r.R, 1, DefaultDrawColors(), true, -1, bounds);
+            PaintKrokiew(rec.C, {c.W, c.H}, r.P, r.X, r.R, 1, DefaultDrawColors(), true, -1,
+                         bounds);
             TPoint e, g, u1, u2;
             PaintKrokiewSchemat(rec.C, {c.W, c.H}, r.P, r.X, 1, DefaultDrawColors(), e, g, u1, u2);
             ExpectInRange(rec);
@@ -213,10 +221,10 @@ TEST(PaintKrokiew, DegenerateInputsDrawWithinRange) {
 // lg + ld - ld · 14/30 = 360 cm from the ridge: x = 240, y = 200 + 28 · 5 = 340; its value
 // is written at (242, 340). Min[60] = -2 kNm over the middle support: x = 400,
 // y = 200 - 56 = 144, written ending 2 pixels left of x with its bottom at y.
-TEST(RysujWykresKrokwi, ScaleAndValues) {
+TEST(RysujWykresKrokwi, ScaleAndValues)
+{
     TRafter r(1, 3, 2, 0);
-    for (int k = 44; k <= 46; ++k)
-        r.R.RafterEnvelopeMax[std::size_t(k)].M = 5000;
+    for (int k = 44; k <= 46; ++k) r.R.RafterEnvelopeMax[std::size_t(k)].M = 5000;
     r.R.RafterEnvelopeMin[60].M = -2000;
     Recorder pre;
     EXPECT_NEAR(SkalaWykresu(pre.C, 600, 200, 1, r.P, r.R, {700, 400}), 28, 1e-9);
@@ -239,12 +247,13 @@ TEST(RysujWykresKrokwi, ScaleAndValues) {
 
 // No value at the upper maximum without an upper segment; moments zero to four decimals
 // and values that round to 0,00 are not written; S <= 0 draws nothing.
-TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues) {
+TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues)
+{
     for (const double lg : {2.0, 0.0}) {
         TRafter r(1, 3, lg, 0);
         r.R.RafterEnvelopeMax[75].M = 3000;
-        r.R.RafterEnvelopeMax[45].M = 4;      // 0.004 kNm reads 0,00
-        r.R.RafterEnvelopeMin[30].M = -0.01;  // zero to four decimals
+        r.R.RafterEnvelopeMax[45].M = 4;     // 0.004 kNm reads 0,00
+        r.R.RafterEnvelopeMin[30].M = -0.01; // zero to four decimals
         Recorder rec;
         double S = 1;
         TPoint extent;
@@ -265,7 +274,8 @@ TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues) {
 // With plan lengths the samples are laid out along the slope: at 60 degrees a middle
 // support 2 m (plan) below the ridge lies 4 m along the slope, and sample 60 (the middle
 // support) is drawn at the rafter's point 400 cm along it: x = 600 - 400 · cos 60 = 400.
-TEST(RysujWykresKrokwi, PlanLengthsLaidAlongTheSlope) {
+TEST(RysujWykresKrokwi, PlanLengthsLaidAlongTheSlope)
+{
     TRafter r(0, 2, 2, 60, true);
     r.R.RafterEnvelopeMin[60].M = -0.0;
     Recorder rec;
@@ -274,11 +284,12 @@ TEST(RysujWykresKrokwi, PlanLengthsLaidAlongTheSlope) {
     RysujWykresKrokwi(rec.C, {2000, 2000}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
     ASSERT_EQ(rec.Of(TOpKind::Polygon).size(), 1u);
     const auto& pts = rec.Of(TOpKind::Polygon)[0]->Points;
-    EXPECT_EQ(pts[60], (TPoint{400, 200 + 346}));  // 400 · sin 60 = 346.4
-    EXPECT_EQ(pts[0], (TPoint{200, 200 + 693}));   // the eaves end, 800 cm along
+    EXPECT_EQ(pts[60], (TPoint{400, 200 + 346})); // 400 · sin 60 = 346.4
+    EXPECT_EQ(pts[0], (TPoint{200, 200 + 693}));  // the eaves end, 800 cm along
 }
 
-TEST(PaintKrokiewWMF, MetafileSize) {
+TEST(PaintKrokiewWMF, MetafileSize)
+{
     TRafter r(1, 3, 2, 30);
     Picture pic;
     PaintKrokiewWMF(pic, r.P, r.X, 10, 7, r.R, DefaultDrawColors(), true);

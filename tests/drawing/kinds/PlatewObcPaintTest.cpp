@@ -1,6 +1,6 @@
 // The purlin load-collection schemes, recorded into a picture: the texts they write, the
 // key coordinates (purlin block, force arrow, bands), degenerate input, and the gallery.
-#include <gtest/gtest.h>
+#include "drawing/kinds/PlatewObcPaint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,26 +10,30 @@
 #include <QImage>
 #include <QPainter>
 
-#include "drawing/QPainterCanvas.h"
+#include <gtest/gtest.h>
+
 #include "drawing/ObciazeniaPaint.h"
-#include "drawing/kinds/PlatewObcPaint.h"
+#include "drawing/QPainterCanvas.h"
 #include "drawing/Recorder.h"
 
 namespace {
 
 constexpr TSize kBox{332, 346};
 
-std::vector<std::string> TextsOf(const Recorder& R) {
+std::vector<std::string> TextsOf(const Recorder& R)
+{
     std::vector<std::string> out;
     for (const auto& t : R.Texts()) out.push_back(t.S);
     return out;
 }
 
-int Count(const std::vector<std::string>& V, const std::string& S) {
+int Count(const std::vector<std::string>& V, const std::string& S)
+{
     return int(std::count(V.begin(), V.end(), S));
 }
 
-bool AllFinite(const Recorder& R) {
+bool AllFinite(const Recorder& R)
+{
     for (const TPictureOp& op : R.Ops())
         for (const TPoint& p : op.Points)
             if (!ValidCoord(p.X) || !ValidCoord(p.Y)) return false;
@@ -37,14 +41,16 @@ bool AllFinite(const Recorder& R) {
 }
 
 // The polygons filled in a colour.
-std::vector<std::vector<TPoint>> Polygons(const Recorder& R, TColor Fill) {
+std::vector<std::vector<TPoint>> Polygons(const Recorder& R, TColor Fill)
+{
     std::vector<std::vector<TPoint>> out;
     for (const TPictureOp* op : R.Of(TOpKind::Polygon))
         if (op->Brush.Color() == Fill && op->Opaque()) out.push_back(op->Points);
     return out;
 }
 
-TPurlinSchemeInput Input(int Position, int Page) {
+TPurlinSchemeInput Input(int Position, int Page)
+{
     TPurlinSchemeInput in;
     in.Position = Position;
     in.Page = Page;
@@ -65,7 +71,7 @@ TPurlinSchemeInput Input(int Position, int Page) {
     return in;
 }
 
-}  // namespace
+} // namespace
 
 // Position 1, l1 = l2 = 2 m, α = 30°, in the 332 × 346 box (U(x) = x):
 //   Lh = 400 cm, H' = 326, D = tan30·400 + 18/cos30 = 251.725,
@@ -73,7 +79,8 @@ TPurlinSchemeInput Input(int Position, int Page) {
 //   YT = 50 + (276 − Round(0.705·251.725 = 177.47)) div 2 = 99, XR = 332 − (332 − 282) div 2 = 307.
 //   Purlin block at x = 200 ± 9 cm: right x = 307 − Round(0.705·191) = 172, left 307 − 147 = 160,
 //   top 99 + Round(0.705·(tan30·209 + 20.785 − 3·cos30 = 138.853)) = 99 + 98 = 197.
-TEST(PurlinScheme, InnerPurlinBlockArrowTextsAndDimensions) {
+TEST(PurlinScheme, InnerPurlinBlockArrowTextsAndDimensions)
+{
     Recorder r;
     const TCommonColors colors = DefaultDrawColors();
     PaintPurlinScheme(r.C, kBox, Input(1, 0), colors);
@@ -83,27 +90,28 @@ TEST(PurlinScheme, InnerPurlinBlockArrowTextsAndDimensions) {
     EXPECT_EQ(purlins[0][0].X, 172);
     EXPECT_EQ(purlins[0][1].X, 160);
     EXPECT_EQ(purlins[0][0].Y, 197);
-    EXPECT_EQ(purlins[0][3].Y, 99 + 115);  // Round(0.705 · 162.853 = 114.81)
+    EXPECT_EQ(purlins[0][3].Y, 99 + 115); // Round(0.705 · 162.853 = 114.81)
     // The force arrow's tip in the middle of the block's top edge.
     const auto arrows = Polygons(r, colors[csSila]);
-    ASSERT_EQ(arrows.size(), 1u);  // page 0 has no W_k,y
+    ASSERT_EQ(arrows.size(), 1u); // page 0 has no W_k,y
     EXPECT_EQ(arrows[0][0].X, 166);
     EXPECT_EQ(arrows[0][0].Y, 197);
     // Rafter, both support blocks (ExtendLower and ExtendUpper) in olive.
     EXPECT_EQ(Polygons(r, clOlive).size(), 3u);
 
     const auto texts = TextsOf(r);
-    EXPECT_EQ(Count(texts, "0,950"), 2);  // covering band, both ends
-    EXPECT_EQ(Count(texts, "0,300"), 2);  // insulation under the whole rafter
-    EXPECT_EQ(Count(texts, "2,00"), 2);   // l1 and l2
+    EXPECT_EQ(Count(texts, "0,950"), 2); // covering band, both ends
+    EXPECT_EQ(Count(texts, "0,300"), 2); // insulation under the whole rafter
+    EXPECT_EQ(Count(texts, "2,00"), 2);  // l1 and l2
     EXPECT_EQ(Count(texts, "30,0°"), 1);
     EXPECT_EQ(Count(texts, "y"), 1);
     EXPECT_EQ(Count(texts, "z"), 1);
-    EXPECT_EQ(Count(texts, "G"), 1);      // "G%Dk,z%N": the letter and its subscript
+    EXPECT_EQ(Count(texts, "G"), 1); // "G%Dk,z%N": the letter and its subscript
     EXPECT_EQ(Count(texts, "k,z"), 1);
 }
 
-TEST(PurlinScheme, EveryPositionAndPageDrawsItsLabelsAndForces) {
+TEST(PurlinScheme, EveryPositionAndPageDrawsItsLabelsAndForces)
+{
     const TCommonColors colors = DefaultDrawColors();
     for (int pos = 0; pos <= 5; ++pos)
         for (int page = 0; page <= 2; ++page) {
@@ -121,7 +129,8 @@ TEST(PurlinScheme, EveryPositionAndPageDrawsItsLabelsAndForces) {
         }
 }
 
-TEST(PurlinScheme, DegenerateInputDrawsNothingOrWithoutAngle) {
+TEST(PurlinScheme, DegenerateInputDrawsNothingOrWithoutAngle)
+{
     const TCommonColors colors = DefaultDrawColors();
     for (double l : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
         for (int pos : {1, 4, 5}) {
@@ -149,7 +158,8 @@ TEST(PurlinScheme, DegenerateInputDrawsNothingOrWithoutAngle) {
     EXPECT_TRUE(AllFinite(big));
 }
 
-TEST(PurlinScheme, WindBands) {
+TEST(PurlinScheme, WindBands)
+{
     const TCommonColors colors = DefaultDrawColors();
     // Both values 0: one band reading 0,000 at both ends.
     Recorder zero;
@@ -168,7 +178,8 @@ TEST(PurlinScheme, WindBands) {
     EXPECT_EQ(Count(texts, "0,250"), 0);
 }
 
-TEST(PurlinScheme, RidgeGivesTheLargerValueToTheLongerSlopeAndSkipsLowerInsulation) {
+TEST(PurlinScheme, RidgeGivesTheLargerValueToTheLongerSlopeAndSkipsLowerInsulation)
+{
     const TCommonColors colors = DefaultDrawColors();
     Recorder r;
     auto in = Input(4, 1);
@@ -199,10 +210,11 @@ TEST(PurlinScheme, RidgeGivesTheLargerValueToTheLongerSlopeAndSkipsLowerInsulati
     in.InsulationRange = 1;
     Recorder upper;
     PaintPurlinScheme(upper.C, kBox, in, colors);
-    EXPECT_EQ(Count(TextsOf(upper), "0,300"), 4);  // under both slopes
+    EXPECT_EQ(Count(TextsOf(upper), "0,300"), 4); // under both slopes
 }
 
-TEST(PurlinScheme, EdgePurlinInsulationCoversTheWholeRafterUnlessNone) {
+TEST(PurlinScheme, EdgePurlinInsulationCoversTheWholeRafterUnlessNone)
+{
     const TCommonColors colors = DefaultDrawColors();
     for (int range : {0, 1, 2, 3}) {
         Recorder r;
@@ -216,12 +228,13 @@ TEST(PurlinScheme, EdgePurlinInsulationCoversTheWholeRafterUnlessNone) {
             EXPECT_TRUE(xs.empty());
         } else {
             ASSERT_EQ(xs.size(), 2u) << range;
-            EXPECT_GT(std::abs(xs[0] - xs[1]), 100) << range;  // the whole 2 m, not a point
+            EXPECT_GT(std::abs(xs[0] - xs[1]), 100) << range; // the whole 2 m, not a point
         }
     }
 }
 
-TEST(LoadSymbols, ForceArrowAndBandBasics) {
+TEST(LoadSymbols, ForceArrowAndBandBasics)
+{
     // Length 2, Position 1: the tip halfway; Angle 45 writes no label.
     Recorder r;
     RysujSileSkupiona(r.C, {100, 50}, {200, 150}, 2, 1, "F", 45, clRed);
@@ -246,7 +259,8 @@ TEST(LoadSymbols, ForceArrowAndBandBasics) {
     EXPECT_TRUE(up && down);
 }
 
-TEST(PurlinScheme, ListPicturesShowThePurlinInItsFillAndTheInsulationBand) {
+TEST(PurlinScheme, ListPicturesShowThePurlinInItsFillAndTheInsulationBand)
+{
     const TColor fill = clYellow;
     for (int pos = 0; pos <= 5; ++pos) {
         Recorder r;
@@ -271,7 +285,8 @@ TEST(PurlinScheme, ListPicturesShowThePurlinInItsFillAndTheInsulationBand) {
     EXPECT_TRUE(none.Ops().empty());
 }
 
-TEST(PurlinScheme, Gallery) {
+TEST(PurlinScheme, Gallery)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR) + "/loads";
     QDir().mkpath(dir);
     const TCommonColors colors = DefaultDrawColors();
@@ -297,8 +312,10 @@ TEST(PurlinScheme, Gallery) {
             p.save();
             p.translate(i * 68 + 2, 2);
             QPainterCanvas c(p);
-            if (i < 6) PaintPurlinPositionPicture(c, {64, 44}, i, colors[csDWypelnienie]);
-            else PaintInsulationRangePicture(c, {64, 44}, i - 6, false, colors[csDWypelnienie]);
+            if (i < 6)
+                PaintPurlinPositionPicture(c, {64, 44}, i, colors[csDWypelnienie]);
+            else
+                PaintInsulationRangePicture(c, {64, 44}, i - 6, false, colors[csDWypelnienie]);
             p.restore();
         }
     }

@@ -4,56 +4,60 @@
 // so U(x) = x).
 #include "drawing/kinds/PlatewPaint.h"
 
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
 
 namespace {
 
 constexpr TColor kFill = 0x123456;
 
-TCommonColors Colours() {
+TCommonColors Colours()
+{
     TCommonColors c;
-    for (int i = 1; i <= kCommonColorCount; ++i)
-        c[i] = TColor(i);
+    for (int i = 1; i <= kCommonColorCount; ++i) c[i] = TColor(i);
     c[csDWypelnienie] = kFill;
     return c;
 }
 
 struct Drawn {
     Recorder Rec;
-    Drawn(int Type, double l, double am, int Cant, double lw, const TWynikiObliczen& R = {}, bool React = false,
-          TSize Box = {600, 400}) {
+    Drawn(int Type, double l, double am, int Cant, double lw, const TWynikiObliczen& R = {},
+          bool React = false, TSize Box = {600, 400})
+    {
         PaintPlatew(Rec.C, Box, Type, l, am, std::uint8_t(Cant), lw, Colours(), R, React);
     }
-    int Filled() const {
+    int Filled() const
+    {
         int n = 0;
         for (const TPictureOp* op : Rec.Of(TOpKind::Polygon))
             n += op->Brush.Color() == kFill && op->Brush.Style() == TBrushStyle::bsSolid;
         return n;
     }
-    int Hatched() const {
+    int Hatched() const
+    {
         int n = 0;
         for (const TPictureOp* op : Rec.Of(TOpKind::Polygon))
             n += op->Brush.Style() == TBrushStyle::bsBDiagonal;
         return n;
     }
-    int Count(const std::string& Text) const {
+    int Count(const std::string& Text) const
+    {
         int n = 0;
-        for (const auto& t : Rec.Texts())
-            n += t.S == Text;
+        for (const auto& t : Rec.Texts()) n += t.S == Text;
         return n;
     }
-    bool AllFinite() const {
+    bool AllFinite() const
+    {
         for (const TPictureOp& op : Rec.Ops())
             for (const TPoint& p : op.Points)
-                if (!ValidCoord(p.X) || !ValidCoord(p.Y))
-                    return false;
+                if (!ValidCoord(p.X) || !ValidCoord(p.Y)) return false;
         return true;
     }
 };
@@ -66,7 +70,8 @@ std::string M(double V) { return FormatFloat("0.00", V); }
 // YT = (388 - 26 - Round(216.9)) div 2 = 72; XC = 300.
 // Posts at 300 ∓ Round(173.53) = 126 and 474; beam bottom 72 + Round(17.35)
 // = 89.
-TEST(PlatewPaint, BeamPostsAndDimensionsAtHandWorkedCoordinates) {
+TEST(PlatewPaint, BeamPostsAndDimensionsAtHandWorkedCoordinates)
+{
     Drawn d(1, 4.0, 0.8, 0, 0);
     const auto polys = d.Rec.Of(TOpKind::Polygon);
     ASSERT_FALSE(polys.empty());
@@ -77,14 +82,15 @@ TEST(PlatewPaint, BeamPostsAndDimensionsAtHandWorkedCoordinates) {
     // Span dimension row at yd = 72 + 217 + 30 = 319, its line 5 beyond both
     // ends.
     const auto lines = d.Rec.Lines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), std::vector<TPoint>{{121, 319}, {479, 319}}), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::vector<TPoint>{{121, 319}, {479, 319}}),
+              lines.end());
     EXPECT_EQ(d.Count(M(4.0)), 1);
     // Brace distances one text row higher: y = 319 - 13 - 3 = 303, from -(N - F)
     // to -N.
     EXPECT_EQ(d.Count(M(0.8)), 2);
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), std::vector<TPoint>{{300 - RoundI(0.867647 * 120) + 5, 303}, {121, 303}}),
-        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        std::vector<TPoint>{{300 - RoundI(0.867647 * 120) + 5, 303}, {121, 303}}),
+              lines.end());
     // The posts reach y = 250: 72 + 217 = 289.
     EXPECT_EQ(polys.back()->Points[0].Y, 289);
     EXPECT_EQ(d.Count("x"), 1);
@@ -103,7 +109,8 @@ struct TypeCase {
 };
 class PlatewTypes : public ::testing::TestWithParam<TypeCase> {};
 
-TEST_P(PlatewTypes, PartsAndDimensions) {
+TEST_P(PlatewTypes, PartsAndDimensions)
+{
     const TypeCase c = GetParam();
     Drawn d(c.Type, 4.0, 0.8, c.Cant, 1.2);
     EXPECT_EQ(d.Filled(), c.Filled) << "type " << c.Type;
@@ -125,26 +132,30 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, PlatewTypes,
                              // cantilevered: no continuation beyond post B
                              TypeCase{2, 1, 10, 1, 0},
                              // two saddles
-                             TypeCase{3, 0, 11, 2, 0}, TypeCase{4, 0, 10, 1, 0}, TypeCase{4, 1, 9, 1, 0},
+                             TypeCase{3, 0, 11, 2, 0}, TypeCase{4, 0, 10, 1, 0},
+                             TypeCase{4, 1, 9, 1, 0},
                              // posts only
                              TypeCase{5, 0, 9, 0, 0}, TypeCase{5, 1, 8, 0, 0},
                              // the cantilever as the whole span over a hatched wall
                              TypeCase{6, 0, 1, 0, 1}));
 
-TEST(PlatewPaint, BraceDistanceIsAThirdOfTheSpanAtMost) {
+TEST(PlatewPaint, BraceDistanceIsAThirdOfTheSpanAtMost)
+{
     Drawn d(1, 3.0, 2.0, 0, 0);
     EXPECT_EQ(d.Count(M(1.0)), 2);
     EXPECT_EQ(d.Count(M(2.0)), 0);
 }
 
-TEST(PlatewPaint, BraceOfTenCentimetresIsDimensionedButNotDrawn) {
+TEST(PlatewPaint, BraceOfTenCentimetresIsDimensionedButNotDrawn)
+{
     Drawn d(1, 4.0, 0.1, 0, 0);
     // beam, two continuations, plates and posts: no braces.
     EXPECT_EQ(d.Filled(), 9);
     EXPECT_EQ(d.Count(M(0.1)), 2);
 }
 
-TEST(PlatewPaint, SaddlesRaiseThePostTops) {
+TEST(PlatewPaint, SaddlesRaiseThePostTops)
+{
     // Type 3: post tops at y = 40 under both saddles, 72 + Round(34.7) = 107;
     // type 5 at y = 20, 72 + 17 = 89 (a_m still widens the fit: E = 680 for
     // both).
@@ -155,7 +166,8 @@ TEST(PlatewPaint, SaddlesRaiseThePostTops) {
     }
 }
 
-TEST(PlatewPaint, ReactionsUnderBothPostsOrTheWall) {
+TEST(PlatewPaint, ReactionsUnderBothPostsOrTheWall)
+{
     TWynikiObliczen r;
     r.ReactionVMax = {10, 12, 0};
     r.ReactionVMin = {-2, 3, 0};
@@ -183,13 +195,15 @@ TEST(PlatewPaint, ReactionsUnderBothPostsOrTheWall) {
     }
 }
 
-TEST(PlatewPaint, ZeroReactionsLeaveOnlyTheInclinedArrowsWithZeroLabels) {
+TEST(PlatewPaint, ZeroReactionsLeaveOnlyTheInclinedArrowsWithZeroLabels)
+{
     Drawn d(5, 4.0, 0, 0, 0, TWynikiObliczen{}, true);
     // Two inclined arrows, each with its two labels.
     EXPECT_EQ(d.Count(M(0)), 4);
 }
 
-TEST(PlatewPaint, DegenerateInputsDrawNothingOrStayFinite) {
+TEST(PlatewPaint, DegenerateInputsDrawNothingOrStayFinite)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_TRUE(Drawn(1, 0, 0.8, 0, 0).Rec.Ops().empty());
@@ -208,7 +222,8 @@ TEST(PlatewPaint, DegenerateInputsDrawNothingOrStayFinite) {
     }
 }
 
-TEST(PlatewPaint, MetafileFormReadsTheBlocks) {
+TEST(PlatewPaint, MetafileFormReadsTheBlocks)
+{
     TParametryObliczen p{};
     p.PurlinType = 2;
     p.PurlinSpan = 4.5;

@@ -1,17 +1,19 @@
 // Gallery of the purlin and the hip or valley rafter drawings, played onto
 // images in build/gallery/purlins/ for people to look at. The checks only make
 // sure each image was written and is not blank.
-#include "drawing/kinds/KrokiewKoszowaPaint.h"
-#include "drawing/kinds/PlatewPaint.h"
-#include "render/GallerySupport.h"
+#include <functional>
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "drawing/kinds/KrokiewKoszowaPaint.h"
+#include "drawing/kinds/PlatewPaint.h"
+
+#include "render/GallerySupport.h"
 
 namespace {
 
-TCommonColors Colours() {
+TCommonColors Colours()
+{
     TCommonColors c;
     c[csDWypelnienie] = 0x4EAFDE;
     c[csObciazenieCiagle] = clBlue;
@@ -20,11 +22,13 @@ TCommonColors Colours() {
     return c;
 }
 
-void Save(const std::string& Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw) {
+void Save(const std::string& Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw)
+{
     GalleryPane("purlins", Name.c_str(), W, H, Draw);
 }
 
-TEST(PurlinsGallery, PurlinTypes) {
+TEST(PurlinsGallery, PurlinTypes)
+{
     TWynikiObliczen r;
     r.ReactionVMax = {14.2, 15.1, 0};
     r.ReactionVMin = {-1.2, 2.3, 0};
@@ -32,9 +36,9 @@ TEST(PurlinsGallery, PurlinTypes) {
     r.ReactionHMin = {0.4, 0.3, 0};
     for (int type = 1; type <= 6; ++type)
         for (int cant : {0, 1}) {
-            if (cant && !(type == 2 || type == 4 || type == 5))
-                continue;
-            const std::string name = "platew_typ" + std::to_string(type) + (cant ? "_wspornik" : "");
+            if (cant && !(type == 2 || type == 4 || type == 5)) continue;
+            const std::string name =
+                "platew_typ" + std::to_string(type) + (cant ? "_wspornik" : "");
             Save(name, 600, 360, [&](Canvas& C, TSize S) {
                 PaintPlatew(C, S, type, 4.0, 0.8, std::uint8_t(cant), 1.2, Colours(), r, true);
             });
@@ -49,7 +53,8 @@ struct THip {
     TDaneDodatkowe2 B{};
 };
 
-THip Hip(int Valley, int Different, double SlopeB, int Bits, double lg) {
+THip Hip(int Valley, int Different, double SlopeB, int Bits, double lg)
+{
     THip h;
     h.P.ValleyRafter = std::uint8_t(Valley);
     h.P.DifferentSlopes = std::uint8_t(Different);
@@ -63,7 +68,8 @@ THip Hip(int Valley, int Different, double SlopeB, int Bits, double lg) {
     return h;
 }
 
-TEST(PurlinsGallery, HipAndValley) {
+TEST(PurlinsGallery, HipAndValley)
+{
     struct Case {
         const char* Name;
         THip H;
@@ -80,10 +86,12 @@ TEST(PurlinsGallery, HipAndValley) {
     for (const Case& c : cases) {
         TPoint k, p, m;
         Save(c.Name, 840, 420, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, true, TWynikiObliczen{}, Colours(), false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, true, TWynikiObliczen{}, Colours(),
+                                false, k, p, m);
         });
         Save(std::string(c.Name) + "_podparcia", 257, 257, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, false, TWynikiObliczen{}, Colours(), false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, false, TWynikiObliczen{}, Colours(),
+                                false, k, p, m);
         });
     }
 }

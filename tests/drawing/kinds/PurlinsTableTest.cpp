@@ -1,17 +1,18 @@
 // The purlin and the hip or valley rafter through the element drawings table:
 // the pane's drawing and the metafile forms at their clipboard sizes.
-#include "drawing/kinds/ElementDrawings.h"
-
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
+#include <memory>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
+#include "drawing/kinds/ElementDrawings.h"
 
 namespace {
 
-std::unique_ptr<TElementRec> Element(int Kind) {
+std::unique_ptr<TElementRec> Element(int Kind)
+{
     auto e = std::make_unique<TElementRec>();
     std::memset(e.get(), 0, sizeof(TElementRec));
     e->Params.Kind = Kind;
@@ -29,14 +30,15 @@ std::unique_ptr<TElementRec> Element(int Kind) {
     return e;
 }
 
-int Texts(const Picture& P, const std::string& S) {
+int Texts(const Picture& P, const std::string& S)
+{
     int n = 0;
-    for (const TPictureOp& op : P.Ops())
-        n += op.Kind == TOpKind::Text && op.Text == S;
+    for (const TPictureOp& op : P.Ops()) n += op.Kind == TOpKind::Text && op.Text == S;
     return n;
 }
 
-TEST(PurlinsTable, PaneAndMetafileForms) {
+TEST(PurlinsTable, PaneAndMetafileForms)
+{
     const auto envelope = std::make_unique<TEnvelope>();
     const TDrawingOptions options;
     {

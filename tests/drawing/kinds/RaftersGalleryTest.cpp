@@ -1,6 +1,20 @@
 // The gallery of the rafter, batten and hip-rafter section drawings with results of the
 // engine's own calculations, played onto images in build/gallery/rafters/ for people to
 // look at. The checks only make sure each image was written and is not blank.
+#include <functional>
+#include <memory>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "materials/timber/BuiltInTimber.h"
+
+#include "analysis/beam/Fixtures.h"
+#include "analysis/rafter/RafterFixture.h"
+
+#include "project/CalcElement.h"
+
 #include "drawing/CommonColors.h"
 #include "drawing/DrawPrimitives.h"
 #include "drawing/QPainterCanvas.h"
@@ -9,18 +23,7 @@
 #include "drawing/kinds/LataPaint.h"
 #include "drawing/kinds/PrzekrojKoszowejPaint.h"
 
-#include "analysis/beam/Fixtures.h"
-#include "analysis/rafter/RafterFixture.h"
-#include "materials/timber/BuiltInTimber.h"
-#include "project/CalcElement.h"
 #include "render/GallerySupport.h"
-
-#include <QDir>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -28,11 +31,13 @@ const char* const kArea = "rafters";
 
 void Save(const QImage& Img, const char* Name) { SaveGalleryImage(kArea, Name, Img, 500); }
 
-void Pane(const char* Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw) {
+void Pane(const char* Name, int W, int H, const std::function<void(Canvas&, TSize)>& Draw)
+{
     GalleryPane(kArea, Name, W, H, Draw);
 }
 
-TWynikiObliczen Calculated(const TElementRec& E) {
+TWynikiObliczen Calculated(const TElementRec& E)
+{
     CalcTrace trace;
     auto R = std::make_unique<TWynikiObliczen>();
     auto Env = std::make_unique<TEnvelope>();
@@ -42,7 +47,8 @@ TWynikiObliczen Calculated(const TElementRec& E) {
     return *R;
 }
 
-void Rafter(const char* Name, const TRafterCase& Case, bool Reactions) {
+void Rafter(const char* Name, const TRafterCase& Case, bool Reactions)
+{
     const TElementRec E = RafterElement(Case);
     const TWynikiObliczen R = Calculated(E);
     EXPECT_EQ(R.Status, 0) << Name;
@@ -52,9 +58,10 @@ void Rafter(const char* Name, const TRafterCase& Case, bool Reactions) {
     });
 }
 
-}  // namespace
+} // namespace
 
-TEST(RaftersGallery, RafterDrawings) {
+TEST(RaftersGallery, RafterDrawings)
+{
     TRafterCase full;
     full.Lw = 0.8;
     full.Ld = 3.6;
@@ -80,7 +87,8 @@ TEST(RaftersGallery, RafterDrawings) {
     Save(PictureToImage(pic, 756, 529, clWhite, true), "krokiew-metaplik");
 }
 
-TEST(RaftersGallery, RafterSchemeWithLoadRange) {
+TEST(RaftersGallery, RafterSchemeWithLoadRange)
+{
     TRafterCase c;
     c.Lw = 0;
     const TElementRec E = RafterElement(c);
@@ -88,29 +96,36 @@ TEST(RaftersGallery, RafterSchemeWithLoadRange) {
         TPoint p1, p2, u1, u2;
         PaintKrokiewSchemat(C, S, E.Params, E.Extra, 0, DefaultDrawColors(), p1, p2, u1, u2);
         TRect r;
-        RysujObcNaPrecie(C, p1, p2, 1.0, 0.25, 0.8, 0.35, 0.35, 0.35, 1.5, 3, DefaultDrawColors(), true, 3, 3, r);
+        RysujObcNaPrecie(C, p1, p2, 1.0, 0.25, 0.8, 0.35, 0.35, 0.35, 1.5, 3, DefaultDrawColors(),
+                         true, 3, 3, r);
     });
 }
 
-TEST(RaftersGallery, BattenDrawings) {
+TEST(RaftersGallery, BattenDrawings)
+{
     for (const bool two : {false, true}) {
         TBattenCase c;
         c.TwoSpans = two;
         const TElementRec E = BattenElement(c);
         const TWynikiObliczen R = Calculated(E);
         EXPECT_EQ(R.Status, 0);
-        const std::array<TColor, 2> pair{DefaultDrawColors()[csDKontur], DefaultDrawColors()[csDWypelnienie]};
-        Pane(two ? "lata-dwuprzeslowa-charakterystyka" : "lata-jednoprzeslowa", 480, 300, [&](Canvas& C, TSize S) {
-            PaintLata(C, S, R, E.Params.Height, E.Params.Width, E.Params.RoofSlope, two, pair);
-        });
+        const std::array<TColor, 2> pair{DefaultDrawColors()[csDKontur],
+                                         DefaultDrawColors()[csDWypelnienie]};
+        Pane(two ? "lata-dwuprzeslowa-charakterystyka" : "lata-jednoprzeslowa", 480, 300,
+             [&](Canvas& C, TSize S) {
+                 PaintLata(C, S, R, E.Params.Height, E.Params.Width, E.Params.RoofSlope, two, pair);
+             });
     }
     Pane("lata-0-stopni", 300, 200, [&](Canvas& C, TSize S) {
-        PaintLata(C, S, TWynikiObliczen{}, 5, 4, 0, false, {clBlack, DefaultDrawColors()[csDWypelnienie]});
+        PaintLata(C, S, TWynikiObliczen{}, 5, 4, 0, false,
+                  {clBlack, DefaultDrawColors()[csDWypelnienie]});
     });
 }
 
-TEST(RaftersGallery, HipRafterSections) {
-    const std::array<TColor, 2> pair{DefaultDrawColors()[csDKontur], DefaultDrawColors()[csDWypelnienie]};
+TEST(RaftersGallery, HipRafterSections)
+{
+    const std::array<TColor, 2> pair{DefaultDrawColors()[csDKontur],
+                                     DefaultDrawColors()[csDWypelnienie]};
     struct Case {
         const char* Name;
         bool Valley, Double;
@@ -119,6 +134,7 @@ TEST(RaftersGallery, HipRafterSections) {
                  {"koszowa-przekroj-narozna-podwojny", false, true},
                  {"koszowa-przekroj-koszowa-podwojny", true, true}};
     for (const Case& c : cases)
-        Pane(c.Name, 260, 220,
-             [&](Canvas& C, TSize S) { PaintPrzekrojKoszowej(C, S, c.Valley, 20, 10, 30, c.Double, pair); });
+        Pane(c.Name, 260, 220, [&](Canvas& C, TSize S) {
+            PaintPrzekrojKoszowej(C, S, c.Valley, 20, 10, 30, c.Double, pair);
+        });
 }

@@ -3,21 +3,24 @@
 // fit rule in the comment above it: margins right 20 + 15 per right row, bottom 20 + 15
 // per row below, top 15 (45 with a title), left 15 (30 wide); the object centred; then
 // X0 + U(5) (+ U(20) down for the flattened circles).
-#include "drawing/kinds/SectionDesignDrawing.h"
 #include "drawing/kinds/SectionDrawing.h"
-#include "drawing/Recorder.h"
-#include "model/text/NumberFormat.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "drawing/Recorder.h"
+#include "drawing/kinds/SectionDesignDrawing.h"
 
 namespace {
 
 class SectionDrawing : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         sep_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -28,34 +31,35 @@ protected:
     static constexpr TSize kBox{400, 300};
     static constexpr TColorPair kPair{clBlack, clYellow};
 
-    bool HasLine(TPoint A, TPoint B) const {
+    bool HasLine(TPoint A, TPoint B) const
+    {
         for (const auto& l : R.Lines())
-            if ((l[0] == A && l[1] == B) || (l[0] == B && l[1] == A))
-                return true;
+            if ((l[0] == A && l[1] == B) || (l[0] == B && l[1] == A)) return true;
         return false;
     }
-    std::vector<std::string> TextsAt(int Escapement) const {
+    std::vector<std::string> TextsAt(int Escapement) const
+    {
         std::vector<std::string> out;
         for (const auto& t : R.Texts())
-            if (t.Escapement == Escapement)
-                out.push_back(t.S);
+            if (t.Escapement == Escapement) out.push_back(t.S);
         return out;
     }
-    int Count(const std::string& S) const {
+    int Count(const std::string& S) const
+    {
         int n = 0;
-        for (const auto& t : R.Texts())
-            n += t.S == S;
+        for (const auto& t : R.Texts()) n += t.S == S;
         return n;
     }
-    std::vector<std::vector<TPoint>> Polygons() const {
+    std::vector<std::vector<TPoint>> Polygons() const
+    {
         std::vector<std::vector<TPoint>> out;
-        for (const TPictureOp* op : R.Of(TOpKind::Polygon))
-            out.push_back(op->Points);
+        for (const TPictureOp* op : R.Of(TOpKind::Polygon)) out.push_back(op->Points);
         return out;
     }
 };
 
-TEST_F(SectionDrawing, RectangleOutlineDimensionsAndAxes) {
+TEST_F(SectionDrawing, RectangleOutlineDimensionsAndAxes)
+{
     // Box 395 x 300; w = 395 - 50 = 345, h = 300 - 50 = 250; Scale = min(34.5, 12.5) = 12.5;
     // X0 = (345 - 125) div 2 + 15 + 5 = 130, Y0 = 15.
     RysujPrzekroj(R.C, kBox, 1, 20, 10, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
@@ -75,7 +79,8 @@ TEST_F(SectionDrawing, RectangleOutlineDimensionsAndAxes) {
     EXPECT_EQ(R.C.Pen().Width, 1);
 }
 
-TEST_F(SectionDrawing, DoubleTeeTypeOne) {
+TEST_F(SectionDrawing, DoubleTeeTypeOne)
+{
     // b1 = b3 = 16, h1 = h3 = 5, b = 5, h = 14: W = 16, height 24; rows below 2, title, right 1.
     // w = 395 - 50 = 345, h = 300 - 95 = 205; Scale = 205/24 = 8.5417; 16 -> 137;
     // X0 = (345 - 137) div 2 + 15 + 5 = 124; Y0 = 45.
@@ -104,9 +109,10 @@ TEST_F(SectionDrawing, DoubleTeeTypeOne) {
     EXPECT_TRUE(HasLine({192, 194}, {192, 220}));
 }
 
-TEST_F(SectionDrawing, HalfRoundCentroidTexts) {
-    // d = 20, right rows 2: w = 395 - 65 = 330, h = 250, Scale = 12.5, X0 = 40 + 15 + 5 = 60, Y0 = 15.
-    // Flat at y = 5 -> 77, centroid 5 + 4.244 -> 131, bottom 15 -> 187.5 -> 188 (to even).
+TEST_F(SectionDrawing, HalfRoundCentroidTexts)
+{
+    // d = 20, right rows 2: w = 395 - 65 = 330, h = 250, Scale = 12.5, X0 = 40 + 15 + 5 = 60, Y0
+    // = 15. Flat at y = 5 -> 77, centroid 5 + 4.244 -> 131, bottom 15 -> 187.5 -> 188 (to even).
     RysujPrzekroj(R.C, kBox, 8, 20, 20, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 1u);
@@ -126,7 +132,8 @@ TEST_F(SectionDrawing, HalfRoundCentroidTexts) {
     EXPECT_TRUE(HasLine({55, 233}, {315, 233}));
 }
 
-TEST_F(SectionDrawing, TwoFlatsChamferTextsAndFlatWidth) {
+TEST_F(SectionDrawing, TwoFlatsChamferTextsAndFlatWidth)
+{
     // d = 20, c = 2; box 395 x 295; rows below 2, right 1: w = 345, h = 230, Scale = 11.5;
     // X0 = 57 + 15 + 5 = 77, Y0 = 15 + 20 = 35. y: 2 -> 58, 18 -> 242, 20 -> 265.
     RysujPrzekroj(R.C, kBox, 10, 20, 20, 0, 0, 0, 0, 0, 0, 2, true, 0, "y", "z", kPair);
@@ -143,13 +150,15 @@ TEST_F(SectionDrawing, TwoFlatsChamferTextsAndFlatWidth) {
     EXPECT_EQ(v, (std::vector<std::string>{"16", "2", "2"}));
     EXPECT_TRUE(HasLine({337, 31}, {337, 62}));
     EXPECT_TRUE(HasLine({337, 238}, {337, 269}));
-    // The cut-off part is 23 px high, not over U(30): the flat's width stands U(20) above the circle.
+    // The cut-off part is 23 px high, not over U(30): the flat's width stands U(20) above the
+    // circle.
     EXPECT_TRUE(HasLine({118, 15}, {266, 15}));
     EXPECT_EQ(Count("12"), 1);
     EXPECT_EQ(Count("20"), 1);
 }
 
-TEST_F(SectionDrawing, OneFlatWithoutChamferIsAFullCircle) {
+TEST_F(SectionDrawing, OneFlatWithoutChamferIsAFullCircle)
+{
     RysujPrzekroj(R.C, kBox, 9, 20, 20, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
     EXPECT_TRUE(Polygons().empty());
     EXPECT_EQ(R.Of(TOpKind::Ellipse).size(), 1u);
@@ -158,7 +167,8 @@ TEST_F(SectionDrawing, OneFlatWithoutChamferIsAFullCircle) {
     EXPECT_DOUBLE_EQ(RoundFlatCentroidHeight(20, 0), 10);
 }
 
-TEST_F(SectionDrawing, ZeroSizesAndUnknownShapes) {
+TEST_F(SectionDrawing, ZeroSizesAndUnknownShapes)
+{
     RysujPrzekroj(R.C, kBox, 7, 20, 0, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
     RysujPrzekroj(R.C, kBox, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
     EXPECT_TRUE(R.Ops().empty());
@@ -168,7 +178,8 @@ TEST_F(SectionDrawing, ZeroSizesAndUnknownShapes) {
     EXPECT_EQ(Count("20"), 0);
 }
 
-TEST_F(SectionDrawing, SawnRectangleInItsBox) {
+TEST_F(SectionDrawing, SawnRectangleInItsBox)
+{
     // Box 250 x 275 (mm) in 400 x 300: w = 350, h = 250, Scale = min(1.4, 0.909) = 0.90909;
     // X0 = (350 - 227) div 2 + 15 = 76, Y0 = 15. The 100 x 200 section: x 75..175 -> 144..235,
     // y 37.5..237.5 -> 34 + 15 .. 216 + 15 (34.09, 215.9).
@@ -181,7 +192,8 @@ TEST_F(SectionDrawing, SawnRectangleInItsBox) {
     EXPECT_TRUE(HasLine({240, 261}, {139, 261}));
 }
 
-TParametryObliczen NotchedParams(bool Tension) {
+TParametryObliczen NotchedParams(bool Tension)
+{
     TParametryObliczen p{};
     p.Kind = 0;
     p.CheckKind = 7;
@@ -196,10 +208,12 @@ TParametryObliczen NotchedParams(bool Tension) {
     return p;
 }
 
-TEST_F(SectionDrawing, NotchOnTheTensionEdge) {
+TEST_F(SectionDrawing, NotchOnTheTensionEdge)
+{
     // hd = 20, L = max(5 + 6 + 5 + 15, 40) = 40, S = 10; object 50 x 24; wide left margin 30:
     // w = 335, h = 250, Scale = 6.7, X0 = 30, Y0 = (250 - 161) div 2 + 15 = 59.
-    PaintPrzekroj(R.C, kBox, NotchedParams(true), TWynikiObliczen{}, true, false, DefaultDrawColors());
+    PaintPrzekroj(R.C, kBox, NotchedParams(true), TWynikiObliczen{}, true, false,
+                  DefaultDrawColors());
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 2u);
     // The section from x = L: 40 -> 298, 50 -> 365, h -> 193.
@@ -225,7 +239,8 @@ TEST_F(SectionDrawing, NotchOnTheTensionEdge) {
     EXPECT_EQ(R.C.Pen().Color, clBtnText);
 }
 
-TEST_F(SectionDrawing, NotchOnTheCompressionEdge) {
+TEST_F(SectionDrawing, NotchOnTheCompressionEdge)
+{
     // X = 10, A = 18, L = max(10 + 18 + 5 + 15, 40) = 48, S = 10; object 58 x 30:
     // Scale = min(335/58, 250/30) = 5.7759; X0 = (335 - 335) div 2 + 30 = 30,
     // Y0 = (250 - 173) div 2 + 15 = 53. The floor y = 6 -> 88; x 16 -> 122, 34 -> 226.
@@ -242,7 +257,8 @@ TEST_F(SectionDrawing, NotchOnTheCompressionEdge) {
     EXPECT_EQ(Count("5,0"), 0);
 }
 
-TEST_F(SectionDrawing, NotchedEndOnlyForTheShearCheckOfAllowedShapes) {
+TEST_F(SectionDrawing, NotchedEndOnlyForTheShearCheckOfAllowedShapes)
+{
     TParametryObliczen p = NotchedParams(true);
     p.NotchedSupport = 0;
     PaintPrzekroj(R.C, kBox, p, TWynikiObliczen{}, true, false, DefaultDrawColors());
@@ -259,7 +275,8 @@ TEST_F(SectionDrawing, NotchedEndOnlyForTheShearCheckOfAllowedShapes) {
     EXPECT_FALSE(DrawsNotchedEnd(p));
 }
 
-TEST_F(SectionDrawing, PropertiesBlockMovesTheSectionOnlyForAValidResult) {
+TEST_F(SectionDrawing, PropertiesBlockMovesTheSectionOnlyForAValidResult)
+{
     TParametryObliczen p = NotchedParams(true);
     p.CheckKind = 4;
     TWynikiObliczen res{};

@@ -1,14 +1,15 @@
 // The bridge to the load-definition and zone-map libraries against fake libraries that
 // answer as the real ones do: every export, cancel, missing library, missing export and
 // a failure inside the library.
-#include <gtest/gtest.h>
+#include "materials/loaddefs/LoadLibrary.h"
 
 #include <cstring>
 #include <functional>
 #include <set>
 #include <stdexcept>
 
-#include "materials/loaddefs/LoadLibrary.h"
+#include <gtest/gtest.h>
+
 #include "model/text/FakeMessageBox.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // What the fake saw and how it answers.
 struct FakeState {
     bool Present = true;
-    std::set<std::string> Missing;  // exports left out
+    std::set<std::string> Missing; // exports left out
     bool Confirm = true;
     bool Throw = false;
     int Opened = 0, Closed = 0;
@@ -35,7 +36,8 @@ public:
     ~FakeVensal() override { ++s_.Closed; }
     bool HasExport(const std::string& Name) const override { return !s_.Missing.count(Name); }
 
-    bool Answer(const char* Name, TDllString& Desc, TDllString& Def) {
+    bool Answer(const char* Name, TDllString& Desc, TDllString& Def)
+    {
         s_.Calls.push_back(Name);
         s_.DefinitionSeen = Seen(Def);
         if (s_.Throw) throw std::runtime_error("access violation");
@@ -43,7 +45,8 @@ public:
         Def = StrToDllStr("stałe@@Tabela@@8@@poz@@21");
         return s_.Confirm;
     }
-    bool ShowAllObcDlg(TOwnerHandle, AllObcArgs& A) override {
+    bool ShowAllObcDlg(TOwnerHandle, AllObcArgs& A) override
+    {
         s_.AllSeen = A;
         *A.State1 = 7;
         *A.StateD3 = 2.5;
@@ -52,27 +55,31 @@ public:
         return Answer("ShowAllObcDlg", *A.Description, *A.Definition);
     }
     bool ShowRoofLoadsDlg(TOwnerHandle, std::uint8_t, TDllString& D, TDllString& Def, double& V,
-                          double& G, std::uint8_t&) override {
+                          double& G, std::uint8_t&) override
+    {
         V = 0.4;
         G = 1.2;
         return Answer("ShowRoofLoadsDlg", D, Def);
     }
     bool ShowRoofLoads2Dlg(TOwnerHandle, std::uint8_t, TDllString& D, TDllString& Def, double& V,
-                           double& G, std::uint8_t Option) override {
+                           double& G, std::uint8_t Option) override
+    {
         s_.OptionSeen = Option;
         V = 0.4;
         G = 1.2;
         return Answer("ShowRoofLoads2Dlg", D, Def);
     }
     bool ShowRoofOcieplenieLoadsDlg(TOwnerHandle, TDllString& D, TDllString& Def, double& V,
-                                    double& G) override {
+                                    double& G) override
+    {
         V = 0.3;
         G = 1.3;
         return Answer("ShowRoofOcieplenieLoadsDlg", D, Def);
     }
     bool ShowSnowWindRoofLoadsDlg(TOwnerHandle, std::int32_t Kind, double, std::uint8_t,
                                   std::uint8_t Arg5, std::uint8_t& Flag, TDllString (&T)[6],
-                                  double (&V)[3]) override {
+                                  double (&V)[3]) override
+    {
         s_.KindSeen = Kind;
         s_.Arg5Seen = Arg5;
         Flag = 1;
@@ -84,7 +91,8 @@ public:
         return ok;
     }
     bool ShowSnowWindTwoSlopeRoofLoadsDlg(TOwnerHandle, std::int32_t Kind, double, std::uint8_t,
-                                          TDllString (&T)[6], double (&V)[4]) override {
+                                          TDllString (&T)[6], double (&V)[4]) override
+    {
         s_.KindSeen = Kind;
         V[0] = 0.7;
         V[2] = 0.5;
@@ -102,7 +110,8 @@ public:
     bool HasExport(const std::string& Name) const override { return !s_.Missing.count(Name); }
     bool ZornavDlg(TOwnerHandle, char* Buffer, std::int32_t Capacity, std::int32_t& Zone,
                    std::int32_t&, std::int32_t& Left, std::int32_t& Top,
-                   std::int32_t MapKind) override {
+                   std::int32_t MapKind) override
+    {
         s_.Calls.push_back("ZornavDlg");
         if (s_.Throw) throw std::runtime_error("access violation");
         EXPECT_EQ(Capacity, 255);
@@ -123,7 +132,8 @@ class FakeLoader : public LoadLibraryLoader {
 public:
     explicit FakeLoader(FakeState& S) : s_(S) {}
     std::unique_ptr<LoadDefinitionExports> OpenLoadDefinitions(const std::string& File,
-                                                               std::string& Error) override {
+                                                               std::string& Error) override
+    {
         EXPECT_EQ(File, "VENSAL.DLL");
         if (!s_.Present) {
             Error = "nie ma pliku";
@@ -131,7 +141,9 @@ public:
         }
         return std::make_unique<FakeVensal>(s_);
     }
-    std::unique_ptr<ZoneMapExports> OpenZoneMap(const std::string& File, std::string& Error) override {
+    std::unique_ptr<ZoneMapExports> OpenZoneMap(const std::string& File,
+                                                std::string& Error) override
+    {
         EXPECT_EQ(File, "ZORNAV.DLL");
         if (!s_.Present) {
             Error = "nie ma pliku";
@@ -153,7 +165,8 @@ struct Bridge : ::testing::Test {
 
     // Every load-definition wrapper, called with the same caller texts.
     using Call = std::function<bool(std::string& Desc, std::string& Def)>;
-    std::vector<std::pair<const char*, Call>> Wrappers() {
+    std::vector<std::pair<const char*, Call>> Wrappers()
+    {
         std::vector<std::pair<const char*, Call>> w;
         w.emplace_back("ShowAllObcDlg", [this](std::string& D, std::string& Def) {
             LoadLibraryBridge::AllObcState st;
@@ -181,7 +194,8 @@ struct Bridge : ::testing::Test {
             Def = t[2];
             return ok;
         });
-        w.emplace_back("ShowSnowWindTwoSlopeRoofLoadsDlg", [this](std::string& D, std::string& Def) {
+        w.emplace_back("ShowSnowWindTwoSlopeRoofLoadsDlg", [this](std::string& D,
+                                                                  std::string& Def) {
             std::string t[6] = {D, Def, "", "", "", ""};
             double v[4] = {};
             const bool ok = bridge.ShowSnowWindTwoSlopeRoofLoadsDlg(0, "/opt/tarnik", 0, 30, t, v);
@@ -193,9 +207,10 @@ struct Bridge : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(Bridge, ConfirmedDialogsReturnTheirTextsAndTheLibraryIsReleased) {
+TEST_F(Bridge, ConfirmedDialogsReturnTheirTextsAndTheLibraryIsReleased)
+{
     for (auto& [name, call] : Wrappers()) {
         std::string desc = "stary opis", def = "snieg@@Tabela@@0";
         EXPECT_TRUE(call(desc, def)) << name;
@@ -209,7 +224,8 @@ TEST_F(Bridge, ConfirmedDialogsReturnTheirTextsAndTheLibraryIsReleased) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
-TEST_F(Bridge, CancelledDialogsLeaveTheCallersTextsAsTheyWere) {
+TEST_F(Bridge, CancelledDialogsLeaveTheCallersTextsAsTheyWere)
+{
     state.Confirm = false;
     for (auto& [name, call] : Wrappers()) {
         std::string desc = "stary opis", def = "stara definicja";
@@ -221,7 +237,8 @@ TEST_F(Bridge, CancelledDialogsLeaveTheCallersTextsAsTheyWere) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
-TEST_F(Bridge, MissingLibraryExportOrFailureIsReportedOnceAndCountsAsCancelled) {
+TEST_F(Bridge, MissingLibraryExportOrFailureIsReportedOnceAndCountsAsCancelled)
+{
     const auto expectReport = [this](const char* why, const std::string& path) {
         ASSERT_EQ(box.Count(), 1u) << why;
         EXPECT_EQ(box.Last().Instruction, "Nie można uruchomić tej funkcji!");
@@ -267,7 +284,8 @@ TEST_F(Bridge, MissingLibraryExportOrFailureIsReportedOnceAndCountsAsCancelled) 
     EXPECT_EQ(zone, 2);
 }
 
-TEST_F(Bridge, ArgumentsReachTheLibraryAsDeclared) {
+TEST_F(Bridge, ArgumentsReachTheLibraryAsDeclared)
+{
     // A definition longer than the record holds reaches the library cut to 512 characters.
     std::string desc, def(600, 'x');
     double v = 0, g = 0;
@@ -292,12 +310,12 @@ TEST_F(Bridge, ArgumentsReachTheLibraryAsDeclared) {
     std::uint8_t flag = 0;
     ASSERT_TRUE(bridge.ShowSnowWindRoofLoadsDlg(0, "/p", 1, 30, flag, t, v3));
     EXPECT_EQ(state.KindSeen, 1);
-    EXPECT_EQ(state.Arg5Seen, 1);  // wind
+    EXPECT_EQ(state.Arg5Seen, 1); // wind
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(t[5], "t5");
     EXPECT_DOUBLE_EQ(v3[1], -0.4);
     ASSERT_TRUE(bridge.ShowSnowWindRoofLoadsDlg(0, "/p", 0, 30, flag, t, v3));
-    EXPECT_EQ(state.Arg5Seen, 0);  // snow
+    EXPECT_EQ(state.Arg5Seen, 0); // snow
 
     std::int32_t zone = 2, left = -1, top = -1;
     ASSERT_TRUE(bridge.ShowZornavDlg(0, "/p/", zone, left, top, 8));

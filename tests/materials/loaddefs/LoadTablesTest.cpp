@@ -1,33 +1,38 @@
 // The covering and insulation tables: the built-in table, the user files' format, damaged
 // files and what the writer refuses.
-#include <gtest/gtest.h>
+#include "materials/loaddefs/LoadTables.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
-#include "materials/loaddefs/ObcDef.h"
-#include "materials/loaddefs/LoadTables.h"
+#include <gtest/gtest.h>
+
 #include "model/text/NumberFormat.h"
+
+#include "materials/loaddefs/ObcDef.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
+std::string ReadBytes(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& p, const std::string& bytes) {
+void WriteBytes(const fs::path& p, const std::string& bytes)
+{
     std::ofstream out(p, std::ios::binary);
     out << bytes;
 }
 
 struct LoadTableFile : ::testing::Test {
     fs::path dir;
-    void SetUp() override {
+    void SetUp() override
+    {
         dir = fs::temp_directory_path() /
               ("lumora_loadtables_" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
@@ -36,24 +41,28 @@ struct LoadTableFile : ::testing::Test {
     std::string P(const char* name) const { return (dir / name).string(); }
 };
 
-}  // namespace
+} // namespace
 
-TEST(BuiltInCoverings, TableOfTheStandard) {
+TEST(BuiltInCoverings, TableOfTheStandard)
+{
     const auto rows = BuiltInCoverings(false);
     ASSERT_EQ(rows.size(), 27u);
     EXPECT_EQ(rows[0].Name, "Blacha fałdowa stalowa T-40 gr. 0.88 mm");
     EXPECT_EQ(rows[0].Value, "0,097");
     EXPECT_EQ(rows[18].Value, "0,950");
     EXPECT_EQ(rows[25].Name, "Papa pojedyncza na deskowaniu, posypywana żwirkiem");
-    EXPECT_EQ(BuiltInCoverings(true)[25].Name, "Papa pojedynczo na deskowaniu, posypywana żwirkiem");
+    EXPECT_EQ(BuiltInCoverings(true)[25].Name,
+              "Papa pojedynczo na deskowaniu, posypywana żwirkiem");
     // Every covering has its position in the definitions' table, both texts of row 26 too.
     for (bool battens : {false, true})
         for (const auto& row : BuiltInCoverings(battens))
             EXPECT_GE(PokrycieToPoz(row.Name), 2) << row.Name;
 }
 
-TEST_F(LoadTableFile, RoundTripInWindows1250WithCrLf) {
-    const std::vector<TLoadTableRow> rows{{"Wełna mineralna 20 cm", "0,350"}, {"Styropian", "0,045"}};
+TEST_F(LoadTableFile, RoundTripInWindows1250WithCrLf)
+{
+    const std::vector<TLoadTableRow> rows{{"Wełna mineralna 20 cm", "0,350"},
+                                          {"Styropian", "0,045"}};
     std::string error;
     ASSERT_TRUE(WriteLoadTableFile(P("ociepl.obc2"), rows, error)) << error;
     EXPECT_EQ(ReadBytes(dir / "ociepl.obc2"),
@@ -67,8 +76,10 @@ TEST_F(LoadTableFile, RoundTripInWindows1250WithCrLf) {
     EXPECT_EQ(ReadBytes(dir / "ociepl.obc2"), "");
 }
 
-TEST_F(LoadTableFile, ReadsEitherSeparatorAndAnOddLastLine) {
-    WriteBytes(dir / "user.obc", "Blacha\n0.12\nGont\r\n0,4\r\nBez warto\x9C" "ci\r\n");
+TEST_F(LoadTableFile, ReadsEitherSeparatorAndAnOddLastLine)
+{
+    WriteBytes(dir / "user.obc", "Blacha\n0.12\nGont\r\n0,4\r\nBez warto\x9C"
+                                 "ci\r\n");
     std::vector<TLoadTableRow> rows;
     bool missing = false;
     std::string error;
@@ -78,12 +89,13 @@ TEST_F(LoadTableFile, ReadsEitherSeparatorAndAnOddLastLine) {
     EXPECT_EQ(rows[2], (TLoadTableRow{"Bez wartości", ""}));
 }
 
-TEST_F(LoadTableFile, DamagedOrMissingFileLeavesTheRows) {
+TEST_F(LoadTableFile, DamagedOrMissingFileLeavesTheRows)
+{
     const std::vector<TLoadTableRow> before{{"x", "1,000"}};
     bool missing = false;
     std::string error;
-    for (const char* bytes : {"Papa\n0,3\nDach\nciężki\n", "Papa\n1e400\n", "Papa\n-0,5\n",
-                              "Papa\n150\n"}) {
+    for (const char* bytes :
+         {"Papa\n0,3\nDach\nciężki\n", "Papa\n1e400\n", "Papa\n-0,5\n", "Papa\n150\n"}) {
         WriteBytes(dir / "user.obc", bytes);
         auto rows = before;
         EXPECT_FALSE(ReadLoadTableFile(P("user.obc"), rows, missing, error)) << bytes;
@@ -100,7 +112,8 @@ TEST_F(LoadTableFile, DamagedOrMissingFileLeavesTheRows) {
     EXPECT_FALSE(missing);
 }
 
-TEST_F(LoadTableFile, NamesThatWouldNotReadBackAreRefusedAndTheOldFileKept) {
+TEST_F(LoadTableFile, NamesThatWouldNotReadBackAreRefusedAndTheOldFileKept)
+{
     WriteBytes(dir / "user.obc", "Stara\r\n0,100\r\n");
     for (const char* name : {"", "a@b", "a\tb", "a\nb", "日本"}) {
         std::string error;

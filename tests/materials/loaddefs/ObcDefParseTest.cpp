@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "materials/loaddefs/ObcDef.h"
 
-TEST(ObcDefParse, SnowDefinitionsReadBackWhatWasBuilt) {
+TEST(ObcDefParse, SnowDefinitionsReadBackWhatWasBuilt)
+{
     std::uint8_t zone = 9;
     double h = -1;
     bool flag = false;
@@ -27,15 +28,16 @@ TEST(ObcDefParse, SnowDefinitionsReadBackWhatWasBuilt) {
     ASSERT_TRUE(ParseSniegEN("sniegEN@@a@@b@@c@@d@@A725@@x", h));
     EXPECT_EQ(h, 725);
     h = 5;
-    ASSERT_TRUE(ParseSniegEN(SniegDefText(1, false, 300, 30), h));  // not the EN form
+    ASSERT_TRUE(ParseSniegEN(SniegDefText(1, false, 300, 30), h)); // not the EN form
     EXPECT_EQ(h, 5);
 }
 
-TEST(ObcDefParse, WindDefinitionReadsRoofZoneTerrainHeights) {
+TEST(ObcDefParse, WindDefinitionReadsRoofZoneTerrainHeights)
+{
     std::uint8_t roof = 0, zone = 0, terrain = 0;
     double h = 0, z = 0;
-    ASSERT_TRUE(ParseWiatrDef(WiatrDefText(1, 4, 1, 400, 7.5, 12.5, false), roof, zone, terrain,
-                              h, z));
+    ASSERT_TRUE(
+        ParseWiatrDef(WiatrDefText(1, 4, 1, 400, 7.5, 12.5, false), roof, zone, terrain, h, z));
     EXPECT_EQ(roof, 1);
     EXPECT_EQ(zone, 4);
     EXPECT_EQ(terrain, 1);
@@ -52,7 +54,8 @@ TEST(ObcDefParse, WindDefinitionReadsRoofZoneTerrainHeights) {
     EXPECT_DOUBLE_EQ(z, 15);
 }
 
-TEST(ObcDefParse, MalformedOrEmptyDefinitionLeavesOutputs) {
+TEST(ObcDefParse, MalformedOrEmptyDefinitionLeavesOutputs)
+{
     struct Case {
         const char* what;
         std::string def;
@@ -91,15 +94,16 @@ TEST(ObcDefParse, MalformedOrEmptyDefinitionLeavesOutputs) {
     EXPECT_TRUE(user);
 }
 
-TEST(ObcDefParse, CoveringAndInsulationNames) {
+TEST(ObcDefParse, CoveringAndInsulationNames)
+{
     std::string name;
     bool user = false;
     ASSERT_TRUE(ParsePokrycieDef(PokrycieDefText("Moja blacha", true, 0.2, 1.3), name, 255, user));
     EXPECT_EQ(name, "Moja blacha");
     EXPECT_TRUE(user);
 
-    ASSERT_TRUE(ParsePokrycieDef(PokrycieDefText("Gonty (podwójnie)", false, 0, 0), name, 255,
-                                 user));
+    ASSERT_TRUE(
+        ParsePokrycieDef(PokrycieDefText("Gonty (podwójnie)", false, 0, 0), name, 255, user));
     EXPECT_EQ(name, "Gonty (podwójnie)");
     EXPECT_FALSE(user);
     ASSERT_TRUE(ParsePokrycieDef(PokrycieDefText("Nieznane", false, 0, 0), name, 255, user));
@@ -116,7 +120,8 @@ TEST(ObcDefParse, CoveringAndInsulationNames) {
     EXPECT_EQ(name, "");
 }
 
-TEST(ObcDefParse, KindTests) {
+TEST(ObcDefParse, KindTests)
+{
     const std::string snow = SniegDefText(1, false, 300, 30);
     const std::string snowAz1 = SniegAz1DefText(1, false, 300, 30);
     const std::string wind = WiatrDefText(0, 1, 0, 300, 10, 30, false);
@@ -145,6 +150,6 @@ TEST(ObcDefParse, KindTests) {
         EXPECT_EQ(IsWiatrAz1Def(r.def), r.wiatrAz1) << r.name;
         EXPECT_EQ(IsStaleTabela8Def(r.def), r.tabela8) << r.name;
         EXPECT_EQ(IsStaleBkDef(r.def), r.staleBk) << r.name;
-        EXPECT_EQ(IsSniegDef(StrToDllStr(r.def)), r.snieg) << r.name;  // stored form
+        EXPECT_EQ(IsSniegDef(StrToDllStr(r.def)), r.snieg) << r.name; // stored form
     }
 }

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "materials/loads/SnowLoad.h"
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "materials/loads/SnowLoad.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,29 +12,29 @@ struct TGround {
     bool Az1;
     std::int32_t Zone;
     double Altitude;
-    double Qk;  // ground load by hand, kN/m²
+    double Qk; // ground load by hand, kN/m²
 };
 
 // Q_k by hand from the zone formulas.
 const TGround kGround[] = {
-    {false, 0, 0, 0.7},    // I
-    {false, 1, 0, 0.9},    // II
-    {false, 2, 0, 1.1},    // III
-    {false, 3, 200, 0.9},  // IV: 0.003·200 = 0.6 < 0.9, the floor
-    {false, 3, 300, 0.9},  // IV: 0.003·300 = 0.9, exactly the floor
-    {false, 3, 400, 1.2},  // IV: 0.003·400
-    {false, 3, -1, 0.9},   // IV: -1 is the automatic-change marker and counts as 0 m
-    {true, 0, 300, 0.7},   // 1: 0.007·300 − 1.4 = 0.7, exactly the floor
-    {true, 0, 200, 0.7},   // 1: 0.0 < 0.7
-    {true, 0, 400, 1.4},   // 1: 2.8 − 1.4
-    {true, 1, 0, 0.9},     // 2
-    {true, 2, 200, 1.2},   // 3: 1.2 − 0.6 = 0.6 < 1.2
-    {true, 2, 300, 1.2},   // 3: 1.8 − 0.6 = 1.2, exactly the floor
-    {true, 2, 500, 2.4},   // 3: 3.0 − 0.6
-    {true, 3, 0, 1.6},     // 4
-    {true, 4, 0, 2.0},     // 5: 0.93·e⁰ = 0.93 < 2.0
-    {true, 4, 500, 2.0},   // 5: 0.93·e^0.67 = 1.8174 < 2.0
-    {true, 4, 1000, 3.5517104599906926},  // 5: 0.93·e^1.34 = 0.93·3.8190435 = 3.55171
+    {false, 0, 0, 0.7},                  // I
+    {false, 1, 0, 0.9},                  // II
+    {false, 2, 0, 1.1},                  // III
+    {false, 3, 200, 0.9},                // IV: 0.003·200 = 0.6 < 0.9, the floor
+    {false, 3, 300, 0.9},                // IV: 0.003·300 = 0.9, exactly the floor
+    {false, 3, 400, 1.2},                // IV: 0.003·400
+    {false, 3, -1, 0.9},                 // IV: -1 is the automatic-change marker and counts as 0 m
+    {true, 0, 300, 0.7},                 // 1: 0.007·300 − 1.4 = 0.7, exactly the floor
+    {true, 0, 200, 0.7},                 // 1: 0.0 < 0.7
+    {true, 0, 400, 1.4},                 // 1: 2.8 − 1.4
+    {true, 1, 0, 0.9},                   // 2
+    {true, 2, 200, 1.2},                 // 3: 1.2 − 0.6 = 0.6 < 1.2
+    {true, 2, 300, 1.2},                 // 3: 1.8 − 0.6 = 1.2, exactly the floor
+    {true, 2, 500, 2.4},                 // 3: 3.0 − 0.6
+    {true, 3, 0, 1.6},                   // 4
+    {true, 4, 0, 2.0},                   // 5: 0.93·e⁰ = 0.93 < 2.0
+    {true, 4, 500, 2.0},                 // 5: 0.93·e^0.67 = 1.8174 < 2.0
+    {true, 4, 1000, 3.5517104599906926}, // 5: 0.93·e^1.34 = 0.93·3.8190435 = 3.55171
 };
 
 struct TShape {
@@ -47,18 +47,25 @@ struct TShape {
 // C2: 0.8 below 15°, 0.8 + 0.4·(α − 15)/15 below 30°, 1.2·(60 − α)/30 up to 60°, then 0.
 // A negative angle is a flat roof: 0.8 both.
 const TShape kShapes[] = {
-    {-90, 0.8, 0.8},   {-5, 0.8, 0.8},   {-0.1, 0.8, 0.8},
-    {0, 0.8, 0.8},     {10, 0.8, 0.8},   {14.9, 0.8, 0.8},
-    {15, 0.8, 0.8},                        // C2 = 0.8 + 0 at its first break
-    {22.5, 0.8, 1.0},                      // C2 = 0.8 + 0.4·7.5/15
-    {29.9, 0.8, 0.8 + 0.4 * 14.9 / 15},    // just below the break: C2 = 1.19733
-    {30, 0.8, 1.2},                        // C1 = 0.8·30/30, C2 = 1.2·30/30
-    {45, 0.4, 0.6},                        // 0.8·15/30, 1.2·15/30
-    {59, 0.8 / 30, 1.2 / 30},              // 0.8·1/30 = 0.02667, 1.2/30 = 0.04
-    {60, 0, 0},        {61, 0, 0},       {90, 0, 0},
+    {-90, 0.8, 0.8},
+    {-5, 0.8, 0.8},
+    {-0.1, 0.8, 0.8},
+    {0, 0.8, 0.8},
+    {10, 0.8, 0.8},
+    {14.9, 0.8, 0.8},
+    {15, 0.8, 0.8},                     // C2 = 0.8 + 0 at its first break
+    {22.5, 0.8, 1.0},                   // C2 = 0.8 + 0.4·7.5/15
+    {29.9, 0.8, 0.8 + 0.4 * 14.9 / 15}, // just below the break: C2 = 1.19733
+    {30, 0.8, 1.2},                     // C1 = 0.8·30/30, C2 = 1.2·30/30
+    {45, 0.4, 0.6},                     // 0.8·15/30, 1.2·15/30
+    {59, 0.8 / 30, 1.2 / 30},           // 0.8·1/30 = 0.02667, 1.2/30 = 0.04
+    {60, 0, 0},
+    {61, 0, 0},
+    {90, 0, 0},
 };
 
-TLoadResult Load(const TGround& g, bool Flag, double Alpha, bool Second) {
+TLoadResult Load(const TGround& g, bool Flag, double Alpha, bool Second)
+{
     if (g.Az1)
         return Second ? ObcSniegAz1b(g.Zone, Flag, Alpha, g.Altitude)
                       : ObcSniegAz1(g.Zone, Flag, Alpha, g.Altitude);
@@ -66,16 +73,17 @@ TLoadResult Load(const TGround& g, bool Flag, double Alpha, bool Second) {
                   : ObcSniegPN80(g.Zone, Flag, Alpha, g.Altitude);
 }
 
-}  // namespace
+} // namespace
 
 // S_k = Q_k · k · C for every zone of both standards and every break of C1 and C2.
-TEST(SnowLoad, EveryZoneAcrossTheShapeBreaks) {
+TEST(SnowLoad, EveryZoneAcrossTheShapeBreaks)
+{
     for (const TGround& g : kGround)
         for (const TShape& s : kShapes)
             for (bool flag : {false, true}) {
-                SCOPED_TRACE(testing::Message() << (g.Az1 ? "Az1" : "PN-80") << " zone " << g.Zone
-                                                << " H " << g.Altitude << " α " << s.Alpha
-                                                << " flag " << flag);
+                SCOPED_TRACE(testing::Message()
+                             << (g.Az1 ? "Az1" : "PN-80") << " zone " << g.Zone << " H "
+                             << g.Altitude << " α " << s.Alpha << " flag " << flag);
                 const double k = flag ? 1.2 : 1.0;
                 TLoadResult c1 = Load(g, flag, s.Alpha, false);
                 TLoadResult c2 = Load(g, flag, s.Alpha, true);
@@ -86,14 +94,16 @@ TEST(SnowLoad, EveryZoneAcrossTheShapeBreaks) {
             }
 }
 
-TEST(SnowLoad, FlagRaisesTheLoadByOneFifth) {
+TEST(SnowLoad, FlagRaisesTheLoadByOneFifth)
+{
     // Zone II, unheated roof, α = 20°: 0.9 · 1.2 · 0.8 = 0.864.
     EXPECT_NEAR(ObcSniegPN80(1, true, 20, 0).Value, 0.864, 1e-12);
     // Az1 zone 3 at A = 500 m, lower object, α = 45°, second slope: 2.4 · 1.2 · 0.6 = 1.728.
     EXPECT_NEAR(ObcSniegAz1b(2, true, 45, 500).Value, 1.728, 1e-12);
 }
 
-TEST(SnowLoad, AltitudeMattersOnlyWhereTheZoneUsesIt) {
+TEST(SnowLoad, AltitudeMattersOnlyWhereTheZoneUsesIt)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // PN-80 zones I..III and Az1 zones 2 and 4 ignore the altitude, whatever it holds.
     EXPECT_NEAR(ObcSniegPN80(2, false, 10, nan).Value, 1.1 * 0.8, 1e-12);
@@ -105,7 +115,8 @@ TEST(SnowLoad, AltitudeMattersOnlyWhereTheZoneUsesIt) {
     EXPECT_NEAR(ObcSniegAz1(4, false, 0, 8848).Value, 0.93 * std::exp(0.00134 * 8848) * 0.8, 1e-6);
 }
 
-TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
+TEST(SnowLoad, InputsOutsideTheRangesGiveAnError)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     struct TCase {
@@ -138,7 +149,8 @@ TEST(SnowLoad, InputsOutsideTheRangesGiveAnError) {
     }
 }
 
-TEST(SnowLoad, ErrorMessagesNameTheInput) {
+TEST(SnowLoad, ErrorMessagesNameTheInput)
+{
     EXPECT_EQ(ObcSniegPN80(7, false, 20, 0).Error, "Nieznana strefa obciążenia śniegiem (kod 7).");
     EXPECT_EQ(ObcSniegPN80(0, false, 95, 0).Error,
               "Kąt nachylenia połaci dachowej α = 95° leży poza zakresem od 0° do 90°.");
@@ -152,7 +164,8 @@ TEST(SnowLoad, ErrorMessagesNameTheInput) {
 // floors, the load of 0 m, at a slope of 10° (C1 = C2 = 0.8):
 //   PN-80 zone IV: 0.003·H < 0.9, so 0.9 → 0.72; Az1 zone 1: 0.007·A − 1.4 < 0.7, so
 //   0.7 → 0.56; zone 3: 0.006·A − 0.6 < 1.2 → 0.96; zone 5: 0.93·e^(0.00134·A) < 2.0 → 1.6.
-TEST(SnowLoad, SitesBelowSeaLevelTakeTheLoadOf0m) {
+TEST(SnowLoad, SitesBelowSeaLevelTakeTheLoadOf0m)
+{
     for (double H : {-2.0, -0.5, -100.0}) {
         SCOPED_TRACE(H);
         EXPECT_NEAR(ObcSniegPN80(3, false, 10, H).Value, 0.9 * 0.8, 1e-12);

@@ -1,7 +1,6 @@
 // The steel channel table: the shipped file against the published section values, the
 // record lookup, and files that cannot be used.
-#include <unistd.h>
-#include <gtest/gtest.h>
+#include "materials/steel/ChannelTable.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,9 +8,11 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-#include "materials/steel/ChannelTable.h"
+#include <gtest/gtest.h>
+
 #include "model/text/SpecialFiles.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +49,8 @@ const Published kPublished[] = {
     {"C 400", 400, 110, 14, 18, 18, 9, 20350, 846, 1020, 102},
 };
 
-bool AllZero(const std::uint8_t* p, std::size_t n) {
+bool AllZero(const std::uint8_t* p, std::size_t n)
+{
     for (std::size_t i = 0; i < n; ++i)
         if (p[i] != 0) return false;
     return true;
@@ -56,7 +58,8 @@ bool AllZero(const std::uint8_t* p, std::size_t n) {
 
 std::string ShippedDir() { return fs::path(LUMORA_CHANNEL_TABLE).parent_path().string(); }
 
-TEST(ShippedChannelTable, EveryRecordHoldsThePublishedValues) {
+TEST(ShippedChannelTable, EveryRecordHoldsThePublishedValues)
+{
     std::vector<TCeownikRec> recs;
     std::string error;
     ASSERT_TRUE(ReadChannelTable(LUMORA_CHANNEL_TABLE, recs, error)) << error;
@@ -91,12 +94,13 @@ TEST(ShippedChannelTable, EveryRecordHoldsThePublishedValues) {
 // and above, t_f at (b + t_w)/2), root fillet r between web and flange, toe fillet r1 at
 // the flange tip; the upper half as a polygon (fillets as 64 chords), mirrored.
 struct Computed {
-    double A, Ix, Iy, Wx, Wy;  // cm², cm⁴, cm³
+    double A, Ix, Iy, Wx, Wy; // cm², cm⁴, cm³
 };
 
-Computed FromOutline(double h, double b, double tw, double tf, double r, double r1) {
+Computed FromOutline(double h, double b, double tw, double tf, double r, double r1)
+{
     const double H = h / 2, p = h <= 300 ? 0.08 : 0.05, xt = h <= 300 ? b / 2 : (b + tw) / 2;
-    const double k = std::sqrt(1 + p * p), nx = -p / k, ny = 1 / k;  // normal into the flange
+    const double k = std::sqrt(1 + p * p), nx = -p / k, ny = 1 / k; // normal into the flange
     auto face = [&](double x) { return H - tf + p * (x - xt); };
     struct Pt {
         double x, y;
@@ -108,14 +112,15 @@ Computed FromOutline(double h, double b, double tw, double tf, double r, double 
         if (d > std::numbers::pi) d -= 2 * std::numbers::pi;
         if (d < -std::numbers::pi) d += 2 * std::numbers::pi;
         for (int i = 0; i <= 64; ++i)
-            P.push_back({c.x + rad * std::cos(a0 + d * i / 64), c.y + rad * std::sin(a0 + d * i / 64)});
+            P.push_back(
+                {c.x + rad * std::cos(a0 + d * i / 64), c.y + rad * std::sin(a0 + d * i / 64)});
     };
     const Pt root{tw + r, face(tw + r) - r * k}, toe{b - r1, face(b - r1) + r1 * k};
     arc(root, r, {tw, root.y}, {root.x + r * nx, root.y + r * ny});
     arc(toe, r1, {toe.x - r1 * nx, toe.y - r1 * ny}, {b, toe.y});
     P.push_back({b, H});
     P.push_back({0, H});
-    double A = 0, Qx = 0, Ixx = 0, Iyy = 0;  // upper half, mm
+    double A = 0, Qx = 0, Ixx = 0, Iyy = 0; // upper half, mm
     for (std::size_t i = 0; i < P.size(); ++i) {
         const Pt a = P[i], c = P[(i + 1) % P.size()];
         const double cr = a.x * c.y - c.x * a.y;
@@ -124,12 +129,13 @@ Computed FromOutline(double h, double b, double tw, double tf, double r, double 
         Ixx += (a.y * a.y + a.y * c.y + c.y * c.y) * cr / 12;
         Iyy += (a.x * a.x + a.x * c.x + c.x * c.x) * cr / 12;
     }
-    const double e = Qx / A;  // web back to centroid
+    const double e = Qx / A; // web back to centroid
     const double Ix = 2 * Ixx, Iy = 2 * (Iyy - A * e * e);
     return {2 * A / 100, Ix / 1e4, Iy / 1e4, Ix / H / 1e3, Iy / (b - e) / 1e3};
 }
 
-TEST(ShippedChannelTable, StaticValuesAgreeWithTheDimensions) {
+TEST(ShippedChannelTable, StaticValuesAgreeWithTheDimensions)
+{
     // A slip in any dimension or value of a row shows as a gap between the row's I and W
     // and those of its outline. The outline gives the published areas, e.g. C 80 11.0 cm²,
     // C 200 32.2 cm², C 400 91.5 cm², and every I_x, W_x within 0.4 %, I_y, W_y within
@@ -140,8 +146,10 @@ TEST(ShippedChannelTable, StaticValuesAgreeWithTheDimensions) {
     ASSERT_TRUE(ReadChannelTable(LUMORA_CHANNEL_TABLE, recs, error)) << error;
     const std::pair<int, double> areas[] = {{5, 11.0}, {11, 32.2}, {20, 91.5}};
     for (const auto& [i, a] : areas)
-        EXPECT_NEAR(FromOutline(recs[i].H, recs[i].B, recs[i].Tw, recs[i].Tf, recs[i].R,
-                                recs[i].R1).A, a, 0.06) << recs[i].Name.Get();
+        EXPECT_NEAR(
+            FromOutline(recs[i].H, recs[i].B, recs[i].Tw, recs[i].Tf, recs[i].R, recs[i].R1).A, a,
+            0.06)
+            << recs[i].Name.Get();
     for (const TCeownikRec& r : recs) {
         SCOPED_TRACE(r.Name.Get());
         const Computed c = FromOutline(r.H, r.B, r.Tw, r.Tf, r.R, r.R1);
@@ -153,7 +161,8 @@ TEST(ShippedChannelTable, StaticValuesAgreeWithTheDimensions) {
     }
 }
 
-TEST(ShippedChannelTable, IndexFiveIsTheDefaultC80) {
+TEST(ShippedChannelTable, IndexFiveIsTheDefaultC80)
+{
     TCeownikRec r;
     std::string error;
     ASSERT_TRUE(ReadChannelSection(ShippedDir(), 5, r, error)) << error;
@@ -181,7 +190,8 @@ TEST(ShippedChannelTable, IndexFiveIsTheDefaultC80) {
     EXPECT_EQ(names.back(), "C 400");
 }
 
-std::string Name(int i) {
+std::string Name(int i)
+{
     std::string n = "R";
     n += std::to_string(i);
     return n;
@@ -189,25 +199,27 @@ std::string Name(int i) {
 
 class ChannelFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::temp_directory_path() /
                ("lumora-channels-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
     // A table of Count records named "R0", "R1", ... with H = the index; Extra bytes
     // appended.
-    void WriteTable(int Count, std::size_t Extra = 0) {
+    void WriteTable(int Count, std::size_t Extra = 0)
+    {
         std::ofstream out(dir_ / "00000010.tps2", std::ios::binary);
         for (int i = 0; i < Count; ++i) {
             TCeownikRec r;
             std::memset(&r, 0, sizeof r);
             r.Name.Set(Name(i));
             r.H = i;
-            r.Reserved177[535] = static_cast<std::uint8_t>(i + 1);  // carried along unread
+            r.Reserved177[535] = static_cast<std::uint8_t>(i + 1); // carried along unread
             out.write(reinterpret_cast<const char*>(&r), sizeof r);
         }
         out << std::string(Extra, 'x');
@@ -216,7 +228,8 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(ChannelFiles, IndexPastTheEndOrNegativeGivesTheLastRecord) {
+TEST_F(ChannelFiles, IndexPastTheEndOrNegativeGivesTheLastRecord)
+{
     WriteTable(10);
     for (auto [index, expected] : {std::pair{0, 0}, {3, 3}, {9, 9}, {10, 9}, {25, 9}, {-1, 9}}) {
         TCeownikRec r;
@@ -228,7 +241,8 @@ TEST_F(ChannelFiles, IndexPastTheEndOrNegativeGivesTheLastRecord) {
     }
 }
 
-TEST_F(ChannelFiles, UnusableFilesFailAndLeaveTheRecord) {
+TEST_F(ChannelFiles, UnusableFilesFailAndLeaveTheRecord)
+{
     const struct {
         const char* what;
         int records;
@@ -263,12 +277,13 @@ TEST_F(ChannelFiles, UnusableFilesFailAndLeaveTheRecord) {
     EXPECT_FALSE(ReadChannelSection(Dir(), 0, r, error));
 }
 
-TEST_F(ChannelFiles, FifoDeviceOrHugeFileInPlaceOfTheTableFails) {
+TEST_F(ChannelFiles, FifoDeviceOrHugeFileInPlaceOfTheTableFails)
+{
     const fs::path table = dir_ / "00000010.tps2";
     const std::string fifo = (dir_ / "fifo").string();
     ASSERT_TRUE(MakeFifo(fifo));
     const std::string huge = (dir_ / "huge").string();
-    ASSERT_TRUE(MakeSparseFile(huge, 1000000LL * 713));  // a million whole records
+    ASSERT_TRUE(MakeSparseFile(huge, 1000000LL * 713)); // a million whole records
     for (const char* target : {fifo.c_str(), "/dev/zero", huge.c_str()}) {
         SCOPED_TRACE(target);
         fs::remove(table);
@@ -276,11 +291,12 @@ TEST_F(ChannelFiles, FifoDeviceOrHugeFileInPlaceOfTheTableFails) {
         std::vector<std::string> names = {"keep"};
         std::string error;
         bool ok = true;
-        EXPECT_TRUE(ReturnsWithoutWaiting([&] { ok = ReadChannelNames(Dir(), names, error); }, fifo));
+        EXPECT_TRUE(
+            ReturnsWithoutWaiting([&] { ok = ReadChannelNames(Dir(), names, error); }, fifo));
         EXPECT_FALSE(ok);
         EXPECT_NE(error.find("Błąd odczytu tablicy ceowników"), std::string::npos) << error;
         EXPECT_EQ(names, std::vector<std::string>{"keep"});
     }
 }
 
-}  // namespace
+} // namespace

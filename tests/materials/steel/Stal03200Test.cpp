@@ -1,38 +1,37 @@
 // Steel grades to PN-90/B-03200: the built-in grades and f_d by thickness.
-#include <gtest/gtest.h>
+#include "materials/steel/Stal03200.h"
 
 #include <cmath>
 #include <limits>
 
-#include "materials/steel/Stal03200.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 struct FdCase {
     const char* Grade;
-    double Tmm;    // part thickness, mm
-    double FdMPa;  // PN-90/B-03200 table value (0: thicker than every range)
+    double Tmm;   // part thickness, mm
+    double FdMPa; // PN-90/B-03200 table value (0: thicker than every range)
 };
 
 // At each range bound, a hair above it (within the 1e-7 m tolerance), just past the
 // tolerance and well inside the next range.
 const FdCase kFdCases[] = {
-    {"St0", 1, 175}, {"St0", 16, 175}, {"St0", 16.00005, 175}, {"St0", 16.0002, 165},
-    {"St0", 40, 165}, {"St0", 41, 0},
-    {"St3", 16, 215}, {"St3", 16.5, 205}, {"St3", 17, 205}, {"St3", 40, 205},
-    {"St3", 40.5, 195}, {"St3", 100, 195}, {"St3", 100.00005, 195}, {"St3", 100.5, 0},
-    {"St4", 16, 235}, {"St4", 16.5, 225}, {"St4", 40, 225}, {"St4", 40.5, 0},
-    {"18G2", 16, 305}, {"18G2", 16.5, 295}, {"18G2", 30, 295}, {"18G2", 30.5, 285},
-    {"18G2", 50, 285}, {"18G2", 50.5, 0},
-    {"18G2AV", 0.5, 370}, {"18G2AV", 16, 370}, {"18G2AV", 16.5, 360}, {"18G2AV", 30, 360},
-    {"18G2AV", 30.5, 350}, {"18G2AV", 50, 350}, {"18G2AV", 51, 0},
-    {"R35", 100, 210}, {"R35", 101, 0},
-    {"R45", 8, 225}, {"R45", 100, 225}, {"R45", 101, 0},
+    {"St0", 1, 175},         {"St0", 16, 175},    {"St0", 16.00005, 175}, {"St0", 16.0002, 165},
+    {"St0", 40, 165},        {"St0", 41, 0},      {"St3", 16, 215},       {"St3", 16.5, 205},
+    {"St3", 17, 205},        {"St3", 40, 205},    {"St3", 40.5, 195},     {"St3", 100, 195},
+    {"St3", 100.00005, 195}, {"St3", 100.5, 0},   {"St4", 16, 235},       {"St4", 16.5, 225},
+    {"St4", 40, 225},        {"St4", 40.5, 0},    {"18G2", 16, 305},      {"18G2", 16.5, 295},
+    {"18G2", 30, 295},       {"18G2", 30.5, 285}, {"18G2", 50, 285},      {"18G2", 50.5, 0},
+    {"18G2AV", 0.5, 370},    {"18G2AV", 16, 370}, {"18G2AV", 16.5, 360},  {"18G2AV", 30, 360},
+    {"18G2AV", 30.5, 350},   {"18G2AV", 50, 350}, {"18G2AV", 51, 0},      {"R35", 100, 210},
+    {"R35", 101, 0},         {"R45", 8, 225},     {"R45", 100, 225},      {"R45", 101, 0},
 };
 
 class FdByThickness : public ::testing::TestWithParam<FdCase> {};
 
-TEST_P(FdByThickness, TableValue) {
+TEST_P(FdByThickness, TableValue)
+{
     const FdCase& c = GetParam();
     const TStal03200* g = FindBuiltInSteel(c.Grade);
     ASSERT_NE(g, nullptr);
@@ -42,7 +41,8 @@ TEST_P(FdByThickness, TableValue) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltIn, FdByThickness, ::testing::ValuesIn(kFdCases));
 
-TEST(BuiltInGrades, OrderFlagsAndStrengths) {
+TEST(BuiltInGrades, OrderFlagsAndStrengths)
+{
     // Name, R_e,min and R_m per range (MPa), steel for pipes.
     struct Row {
         const char* Name;
@@ -72,10 +72,11 @@ TEST(BuiltInGrades, OrderFlagsAndStrengths) {
         EXPECT_EQ(g.IsUserGrade, 0);
         EXPECT_EQ(g.E, 205e9);
     }
-    EXPECT_EQ(FindBuiltInSteel("st3"), nullptr);  // exact, letter case included
+    EXPECT_EQ(FindBuiltInSteel("st3"), nullptr); // exact, letter case included
 }
 
-TEST(Fd, GradesWithoutRangesAndOddInput) {
+TEST(Fd, GradesWithoutRangesAndOddInput)
+{
     TStal03200 none;
     EXPECT_EQ(Get_fd_Stal03200(none, 0.001), 0.0);
     const TStal03200& st3 = *FindBuiltInSteel("St3");
@@ -88,12 +89,13 @@ TEST(Fd, GradesWithoutRangesAndOddInput) {
     EXPECT_EQ(Get_fd_Stal03200(bad, 0.001), 0.0);
 }
 
-TEST(SteelName, CutTo40CharactersOnCharacterBoundary) {
+TEST(SteelName, CutTo40CharactersOnCharacterBoundary)
+{
     const std::string longName(45, 'x');
     EXPECT_EQ(CutSteelName(longName), std::string(40, 'x'));
     std::string polish;
-    for (int i = 0; i < 45; ++i) polish += "ż";  // two bytes each
+    for (int i = 0; i < 45; ++i) polish += "ż"; // two bytes each
     EXPECT_EQ(CutSteelName(polish).size(), 80u);
 }
 
-}  // namespace
+} // namespace

@@ -1,18 +1,20 @@
 // The steel grades service: the table, the lists, the lookup, and the user's grades file
 // (reading, damaged files, the round trip, where it is read from and written to).
-#include <unistd.h>
-#include <gtest/gtest.h>
+#include "materials/steel/Steel03200.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
-#include "materials/steel/Steel03200.h"
-#include "materials/steel/UserSteelsFile.h"
+#include <gtest/gtest.h>
+
 #include "model/record/Cp1250.h"
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
 #include "model/text/SpecialFiles.h"
+
+#include "materials/steel/UserSteelsFile.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +23,14 @@ namespace {
 const std::vector<std::string> kBuiltIn = {"St0", "St3", "St4", "18G2", "18G2AV", "R35", "R45"};
 const char* const kTitle = "t\tR_e,min\tR_m\tf_d\r\n";
 
-std::string ReadBytes(const fs::path& p) {
+std::string ReadBytes(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& p, const std::string& bytes) {
+void WriteBytes(const fs::path& p, const std::string& bytes)
+{
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out << bytes;
@@ -34,18 +38,20 @@ void WriteBytes(const fs::path& p, const std::string& bytes) {
 
 class SteelService : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         root_ = fs::temp_directory_path() /
                 ("lumora-steel-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         s_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetDecimalSeparator(saved_);
         fs::remove_all(root_);
     }
@@ -58,14 +64,14 @@ protected:
     TSteel03200Service s_;
 };
 
-TEST_F(SteelService, BuiltInTableAndLists) {
+TEST_F(SteelService, BuiltInTableAndLists)
+{
     s_.Initialize();
-    EXPECT_EQ(box_.Count(), 0u);  // no user file: no message
+    EXPECT_EQ(box_.Count(), 0u); // no user file: no message
     ASSERT_EQ(s_.Rows.size(), 8u);
     EXPECT_EQ(s_.Rows[0][0], "Gatunek@@stali");
     EXPECT_EQ(s_.Rows[0][4], "f%Dd%N@@[MPa]");
-    const TSteelRow st3 = {"St3", "16@@40@@100", "235@@225@@215", "375@@375@@375",
-                           "215@@205@@195"};
+    const TSteelRow st3 = {"St3", "16@@40@@100", "235@@225@@215", "375@@375@@375", "215@@205@@195"};
     EXPECT_EQ(s_.Rows[2], st3);
     EXPECT_EQ(s_.Rows[6][0], "R35@@*)");
     EXPECT_EQ(s_.AllSteelList1, kBuiltIn);
@@ -74,7 +80,7 @@ TEST_F(SteelService, BuiltInTableAndLists) {
     EXPECT_TRUE(s_.IsZnakExists("R35"));
     EXPECT_FALSE(s_.IsZnakExists("r35"));
     EXPECT_EQ(s_.GetIndexOfStal03200("St3"), 1);
-    EXPECT_EQ(s_.GetIndexOfStal03200("R35"), -1);  // its cell carries the marker
+    EXPECT_EQ(s_.GetIndexOfStal03200("R35"), -1); // its cell carries the marker
     EXPECT_EQ(s_.GetIndexOfStal03200("R35@@*)"), 5);
 
     // R35 comes from the built-in values, a steel for pipes, despite its marked cell.
@@ -84,7 +90,8 @@ TEST_F(SteelService, BuiltInTableAndLists) {
     EXPECT_EQ(r35.Fd[0], 210e6);
 }
 
-TEST_F(SteelService, UnknownGradeHasNoRanges) {
+TEST_F(SteelService, UnknownGradeHasNoRanges)
+{
     s_.Initialize();
     const TStal03200 g = s_.getStal03200(std::string(50, 'Q'));
     EXPECT_EQ(g.RangeCount, 0);
@@ -95,15 +102,21 @@ TEST_F(SteelService, UnknownGradeHasNoRanges) {
     EXPECT_EQ(Get_fd_Stal03200(g, 0.008), 0.0);
 }
 
-TEST_F(SteelService, ReadsUserGradesDroppingTakenNames) {
+TEST_F(SteelService, ReadsUserGradesDroppingTakenNames)
+{
     // The writer stores the built-in grades too (here St3 with other values, which must be
     // ignored); "S235" twice (the second dropped); the last block has no empty line after
     // it; Windows-1250 name; "." and "," separators.
-    const std::string file = Utf8ToCp1250(
-        "Gatunek\tSt3\r\n" + std::string(kTitle) + "16\t1\t2\t3\r\n\r\n"
-        "Gatunek\tS235\r\n" + kTitle + "16\t235\t360\t215\r\n40,5\t225.5\t360\t205\r\n\r\n"
-        "Gatunek\tS235\r\n" + kTitle + "10\t1\t1\t1\r\n\r\n"
-        "Gatunek\tStal żółta\r\n" + kTitle + "20\t300\t400\t260");
+    const std::string file = Utf8ToCp1250("Gatunek\tSt3\r\n" + std::string(kTitle) +
+                                          "16\t1\t2\t3\r\n\r\n"
+                                          "Gatunek\tS235\r\n" +
+                                          kTitle +
+                                          "16\t235\t360\t215\r\n40,5\t225.5\t360\t205\r\n\r\n"
+                                          "Gatunek\tS235\r\n" +
+                                          kTitle +
+                                          "10\t1\t1\t1\r\n\r\n"
+                                          "Gatunek\tStal żółta\r\n" +
+                                          kTitle + "20\t300\t400\t260");
     WriteBytes(UserPath(), file);
     s_.Initialize();
     EXPECT_EQ(box_.Count(), 0u);
@@ -124,7 +137,8 @@ TEST_F(SteelService, ReadsUserGradesDroppingTakenNames) {
     EXPECT_EQ(Get_fd_Stal03200(g, 0.041), 0.0);
 }
 
-TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce) {
+TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce)
+{
     // Every third block repeats the name two blocks before it; "St3" is a built-in name,
     // "st3" is not (names compare exactly).
     std::string file;
@@ -135,7 +149,7 @@ TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce) {
     };
     auto name = [](int i) {
         std::string n = "G";
-        n += std::to_string(i);  // not "G" + ...: GCC 12 warns of it wrongly (-Wrestrict)
+        n += std::to_string(i); // not "G" + ...: GCC 12 warns of it wrongly (-Wrestrict)
         return n;
     };
     for (int i = 0; i < 3000; ++i) {
@@ -153,11 +167,12 @@ TEST_F(SteelService, ManyGradesLoadInFileOrderEachNameOnce) {
     s_.Initialize();
     EXPECT_EQ(box_.Count(), 0u);
     EXPECT_EQ(s_.AllSteelList1, expected);
-    EXPECT_EQ(s_.getStal03200("G0").Fd[0], 200e6);  // the first block of a name holds
+    EXPECT_EQ(s_.getStal03200("G0").Fd[0], 200e6); // the first block of a name holds
     EXPECT_EQ(s_.getStal03200("St3").Fd[0], 215e6);
 }
 
-TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
+TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades)
+{
     const std::string good = "Gatunek\tA1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
     std::string many = "Gatunek\tMany\r\n" + std::string(kTitle);
     for (int i = 1; i <= 21; ++i) many += std::to_string(i) + "\t1\t1\t1\r\n";
@@ -173,7 +188,8 @@ TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
         {"more than 20 ranges", many},
         // 1e305 MPa is 1e311 Pa: no double holds it.
         {"f_d overflows in Pa", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t235\t360\t1e305\r\n"},
-        {"R_e,min overflows in Pa", "Gatunek\tB\r\n" + std::string(kTitle) + "16\t2e302\t360\t215\r\n"},
+        {"R_e,min overflows in Pa",
+         "Gatunek\tB\r\n" + std::string(kTitle) + "16\t2e302\t360\t215\r\n"},
         // Without the title line the first range must not be taken for it and dropped.
         {"no title line", "Gatunek\tB\r\n16\t235\t360\t215\r\n40\t225\t360\t205\r\n"},
         {"other second line", "Gatunek\tB\r\nt\tRe\tRm\tfd\r\n16\t235\t360\t215\r\n"},
@@ -195,7 +211,7 @@ TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
         EXPECT_EQ(box_.Last().Kind, mkError);
         EXPECT_EQ(box_.Last().Buttons, mbOK);
         EXPECT_TRUE(s_.UserSteelsReadFailed);
-        EXPECT_EQ(s_.AllSteelList1.back(), "A1");  // the block before the failing one stays
+        EXPECT_EQ(s_.AllSteelList1.back(), "A1"); // the block before the failing one stays
         EXPECT_EQ(s_.Rows.size(), 9u);
         // The emptier table never replaces the damaged file.
         std::string error;
@@ -205,7 +221,8 @@ TEST_F(SteelService, DamagedFilesReportAndKeepEarlierGrades) {
     }
 }
 
-TEST_F(SteelService, WritesEveryRowAndReadsBack) {
+TEST_F(SteelService, WritesEveryRowAndReadsBack)
+{
     s_.Initialize();
     TStal03200 g;
     g.Name = "Żeliwo";
@@ -222,11 +239,11 @@ TEST_F(SteelService, WritesEveryRowAndReadsBack) {
     const std::string st0 = "Gatunek\tSt0\r\n" + std::string(kTitle) +
                             "16\t195\t315\t175\r\n40\t185\t315\t165\r\n\r\nGatunek\tSt3\r\n";
     EXPECT_EQ(bytes.substr(0, st0.size()), st0);
-    EXPECT_NE(bytes.find("Gatunek\tR35\r\n"), std::string::npos);  // without the marker
+    EXPECT_NE(bytes.find("Gatunek\tR35\r\n"), std::string::npos); // without the marker
     EXPECT_NE(bytes.find(Utf8ToCp1250("Gatunek\tŻeliwo\r\n") + kTitle +
                          "16,5\t235\t360\t215\r\n40\t225\t360\t207,5\r\n\r\n"),
               std::string::npos);
-    EXPECT_EQ(bytes.find("\xC5\xBB"), std::string::npos);  // Windows-1250, not UTF-8
+    EXPECT_EQ(bytes.find("\xC5\xBB"), std::string::npos); // Windows-1250, not UTF-8
 
     TSteel03200Service again;
     again.SetFolders((root_ / "user").string(), (root_ / "program").string());
@@ -239,19 +256,20 @@ TEST_F(SteelService, WritesEveryRowAndReadsBack) {
 }
 
 // Every name the reader takes comes back unchanged after a save and a fresh read.
-TEST_F(SteelService, AcceptedNamesSurviveSaveAndLoad) {
+TEST_F(SteelService, AcceptedNamesSurviveSaveAndLoad)
+{
     const std::string long45(45, 'L');
     const struct {
-        std::string line;  // the name line in the file
-        std::string name;  // the grade's name once read
+        std::string line; // the name line in the file
+        std::string name; // the grade's name once read
     } cases[] = {
         {"Gatunek\tA@B", "A@B"},
-        {"Gatunek\tSt0@", "St0@"},  // one "@" is no separator, and not the built-in St0
+        {"Gatunek\tSt0@", "St0@"}, // one "@" is no separator, and not the built-in St0
         {"Gatunek\t@", "@"},
         {"Gatunek\t S 235 ", " S 235 "},
         {"Gatunek\tStal żółta", "Stal żółta"},
         {"Gatunek\t" + long45, std::string(40, 'L')},
-        {"Gatunek", ""},  // no TAB: an empty name
+        {"Gatunek", ""}, // no TAB: an empty name
     };
     std::string file;
     for (const auto& c : cases) file += c.line + "\r\n" + kTitle + "16\t235\t360\t215\r\n\r\n";
@@ -273,7 +291,8 @@ TEST_F(SteelService, AcceptedNamesSurviveSaveAndLoad) {
     EXPECT_EQ(again.getStal03200("St0@").Fd[0], 215e6);
 }
 
-TEST_F(SteelService, ReadFromProgramFolderWrittenToUserFolder) {
+TEST_F(SteelService, ReadFromProgramFolderWrittenToUserFolder)
+{
     const std::string file = "Gatunek\tP1\r\n" + std::string(kTitle) + "16\t235\t360\t215\r\n\r\n";
     WriteBytes(ProgramPath(), file);
     s_.Initialize();
@@ -290,7 +309,8 @@ TEST_F(SteelService, ReadFromProgramFolderWrittenToUserFolder) {
     EXPECT_EQ(s_.AllSteelList1.back(), "P1");
 }
 
-TEST_F(SteelService, RefusedWritesKeepTheOldFile) {
+TEST_F(SteelService, RefusedWritesKeepTheOldFile)
+{
     s_.Initialize();
     std::string error;
     ASSERT_TRUE(s_.SaveUserSteels(error));
@@ -310,7 +330,8 @@ TEST_F(SteelService, RefusedWritesKeepTheOldFile) {
     EXPECT_FALSE(error.empty());
 }
 
-TEST_F(SteelService, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
+TEST_F(SteelService, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt)
+{
     fs::create_directories(root_ / "user");
     const std::string fifo = (root_ / "fifo").string();
     ASSERT_TRUE(MakeFifo(fifo));
@@ -326,21 +347,22 @@ TEST_F(SteelService, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
         EXPECT_NE(s_.FailedReason.find("zwykły plik"), std::string::npos) << s_.FailedReason;
         EXPECT_EQ(s_.AllSteelList1, kBuiltIn);
         std::string error;
-        EXPECT_FALSE(s_.SaveUserSteels(error));  // what failed to read stays
+        EXPECT_FALSE(s_.SaveUserSteels(error)); // what failed to read stays
         EXPECT_TRUE(fs::is_symlink(UserPath()));
     }
 }
 
-TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade) {
+TEST(SteelRows, RowsThatDoNotReadLeaveTheGrade)
+{
     TStal03200 g = *FindBuiltInSteel("St3");
     const TStal03200 before = g;
     EXPECT_FALSE(RowToGrade({"X", "16", "2x5", "1", "1"}, g));
-    EXPECT_FALSE(RowToGrade({"X", "16@@20", "1@@2", "1", "1"}, g));  // a missing part
+    EXPECT_FALSE(RowToGrade({"X", "16@@20", "1@@2", "1", "1"}, g)); // a missing part
     std::string many = "1";
     for (int i = 0; i < 20; ++i) many += "@@1";
-    EXPECT_FALSE(RowToGrade({"X", many, many, many, many}, g));  // 21 ranges
-    EXPECT_FALSE(RowToGrade({"X", "16", "235", "360", "1e305"}, g));  // infinite in Pa
+    EXPECT_FALSE(RowToGrade({"X", many, many, many, many}, g));      // 21 ranges
+    EXPECT_FALSE(RowToGrade({"X", "16", "235", "360", "1e305"}, g)); // infinite in Pa
     EXPECT_EQ(g, before);
 }
 
-}  // namespace
+} // namespace

@@ -1,9 +1,9 @@
 // Factors of PN-B-03150: k_mod, k_def, η, k_v, k_c,90, the deflection limit.
-#include <gtest/gtest.h>
+#include "materials/timber/DesignFactors.h"
 
 #include <cmath>
 
-#include "materials/timber/DesignFactors.h"
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -14,7 +14,8 @@ constexpr double kKmod[5][3] = {
 constexpr double kKdef[5][3] = {
     {0.6, 0.8, 2.0}, {0.5, 0.5, 1.5}, {0.25, 0.25, 0.75}, {0, 0, 0.3}, {0, 0, 0}};
 
-TEST(Kmod, WholeTableAndOutsideCodes) {
+TEST(Kmod, WholeTableAndOutsideCodes)
+{
     for (int d = 0; d < 5; ++d)
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(GetKmod(d, s), kKmod[d][s]) << d << "," << s;
@@ -26,7 +27,8 @@ TEST(Kmod, WholeTableAndOutsideCodes) {
     }
 }
 
-TEST(Eta, ByDurationAndFastener) {
+TEST(Eta, ByDurationAndFastener)
+{
     EXPECT_EQ(GetEta(0, false), 3.5);
     EXPECT_EQ(GetEta(1, true), 4.0);
     EXPECT_EQ(GetEta(2, false), 2.5);
@@ -34,7 +36,8 @@ TEST(Eta, ByDurationAndFastener) {
     EXPECT_EQ(GetEta(5, false), 0.0);
 }
 
-TEST(KlasaObciazenia, NamesAndUnknownCodeKeepsText) {
+TEST(KlasaObciazenia, NamesAndUnknownCodeKeepsText)
+{
     const char* names[] = {"stałe", "długotrwałe", "średniotrwałe", "krótkotrwałe", "chwilowe"};
     for (int d = 0; d < 5; ++d) {
         std::string t;
@@ -47,7 +50,8 @@ TEST(KlasaObciazenia, NamesAndUnknownCodeKeepsText) {
     EXPECT_EQ(t, "bez zmian");
 }
 
-TEST(ClassDescriptions, LineBreaksAndVariants) {
+TEST(ClassDescriptions, LineBreaksAndVariants)
+{
     EXPECT_NE(OpisKlasyUzytkowania[0].find("przekraczającą 65% tylko"), std::string_view::npos);
     EXPECT_NE(OpisKlasyUzytkowania[1].find("przekraczającą 85% tylko"), std::string_view::npos);
     EXPECT_EQ(OpisKlasyUzytkowania[2],
@@ -59,7 +63,8 @@ TEST(ClassDescriptions, LineBreaksAndVariants) {
     EXPECT_EQ(OpisKlasyObciazenia[4], "Przykład obciążenia : obciążenia na skutek awarii.");
 }
 
-TEST(Kv, HandCalculatedNotches) {
+TEST(Kv, HandCalculatedNotches)
+{
     // Solid, h = 0.2 m, h_ef = 0.15 m, no slope, x = 0: α = 0.75,
     // k_v = 5 / (√200 · √(0.75·0.25)) = 5 / 6.1237 = 0.81650.
     EXPECT_NEAR(GetKv(true, 0.2, 0.15, 0, 0), 0.81650, 1e-5);
@@ -71,47 +76,51 @@ TEST(Kv, HandCalculatedNotches) {
     EXPECT_EQ(GetKv(true, 0.2, 0.19, 0, 0), 1.0);
 }
 
-TEST(Kv, NoNotchAndImpossibleInput) {
+TEST(Kv, NoNotchAndImpossibleInput)
+{
     EXPECT_EQ(GetKv(true, 0.2, 0.2, 5, 3), 1.0);
-    EXPECT_EQ(GetKv(true, 0.2, 0.25, 0.1, 0.05), 1.0);  // h_ef > h: no notch
-    EXPECT_EQ(GetKv(true, 0.2, 0.0, 0.1, 0.05), 0.0);   // nothing left at the support
+    EXPECT_EQ(GetKv(true, 0.2, 0.25, 0.1, 0.05), 1.0); // h_ef > h: no notch
+    EXPECT_EQ(GetKv(true, 0.2, 0.0, 0.1, 0.05), 0.0);  // nothing left at the support
     EXPECT_EQ(GetKv(true, 0.2, -0.1, 0.1, 0.05), 0.0);
     EXPECT_EQ(GetKv(true, 0.2, 0.15, -0.1, 0.0), 0.0);
     EXPECT_EQ(GetKv(true, 0.2, 0.15, NAN, 0.0), 0.0);
-    EXPECT_EQ(GetKv(true, 0.0, 0.15, 0.1, 0.05), 0.0);  // a beam of no depth is no "no notch"
+    EXPECT_EQ(GetKv(true, 0.0, 0.15, 0.1, 0.05), 0.0); // a beam of no depth is no "no notch"
     EXPECT_EQ(GetKv(true, -0.2, 0.15, 0.1, 0.05), 0.0);
 }
 
-TEST(Kc90, Branches) {
-    EXPECT_DOUBLE_EQ(GetKc90(50, 10, 200), 1.4);                  // 1 + 50/125
+TEST(Kc90, Branches)
+{
+    EXPECT_DOUBLE_EQ(GetKc90(50, 10, 200), 1.4); // 1 + 50/125
     EXPECT_DOUBLE_EQ(GetKc90(120, 10, 200), 1.8);
-    EXPECT_DOUBLE_EQ(GetKc90(120, 100, 200), 1 + 50.0 / 170);     // 1.29412
-    EXPECT_DOUBLE_EQ(GetKc90(50, 100, 200), 1 + 50.0 * 50 / 17000);  // 1.14706
+    EXPECT_DOUBLE_EQ(GetKc90(120, 100, 200), 1 + 50.0 / 170);       // 1.29412
+    EXPECT_DOUBLE_EQ(GetKc90(50, 100, 200), 1 + 50.0 * 50 / 17000); // 1.14706
     EXPECT_DOUBLE_EQ(GetKc90(120, 15, 200), 1 + 135.0 / 170);
     EXPECT_EQ(GetKc90(50, 10, 150), 1.0);
     EXPECT_EQ(GetKc90(50, 150, 200), 1.0);
 }
 
-TEST(GraniczneUgiecie, CodesCentimetresAndRenovation) {
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -2, 4.5), 0.018);   // 4.5/250
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(true, -2, 4.5), 0.027);    // × 1.5
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(true, 2.5, 6), 0.025);     // 2.5 cm, renovation ignored
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.4, 6), 0.04);    // code 0: 6/150
+TEST(GraniczneUgiecie, CodesCentimetresAndRenovation)
+{
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -2, 4.5), 0.018); // 4.5/250
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(true, -2, 4.5), 0.027);  // × 1.5
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(true, 2.5, 6), 0.025);   // 2.5 cm, renovation ignored
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.4, 6), 0.04);  // code 0: 6/150
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, 0, 6), 0.04);
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -6, 5), 0.01);      // 5/500
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -1, 5), 0.025);     // 5/200
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -3, 6), 0.02);      // 6/300
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -4, 7), 0.02);      // 7/350
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -5, 8), 0.02);      // 8/400
-    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.0000004, 6), 0.04);  // rounds to 0
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -6, 5), 0.01);         // 5/500
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -1, 5), 0.025);        // 5/200
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -3, 6), 0.02);         // 6/300
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -4, 7), 0.02);         // 7/350
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -5, 8), 0.02);         // 8/400
+    EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -0.0000004, 6), 0.04); // rounds to 0
     // Below code -6 (typed input): held at span/500, never a negative limit.
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -9, 5), 0.01);
     EXPECT_DOUBLE_EQ(GraniczneUgiecie(false, -1e300, 5), 0.01);
 }
 
-TEST(SigmaZginania, Rectangle) {
+TEST(SigmaZginania, Rectangle)
+{
     // 6·10 kN·m / (0.1·0.2²) = 15 MPa
     EXPECT_DOUBLE_EQ(SigmaZginania(10e3, 0.1, 0.2), 15e6);
 }
 
-}  // namespace
+} // namespace

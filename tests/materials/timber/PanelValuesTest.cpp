@@ -10,14 +10,15 @@ struct BandCase {
     const char* name;
     int kind;
     double t;
-    double fmk;  // MPa, -1 where it does not apply
+    double fmk; // MPa, -1 where it does not apply
 };
 
 void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
 
 class PanelBands : public ::testing::TestWithParam<BandCase> {};
 
-TEST_P(PanelBands, ThicknessPicksTheBand) {
+TEST_P(PanelBands, ThicknessPicksTheBand)
+{
     const BandCase& c = GetParam();
     TKlasaDrewna rec;
     ASSERT_TRUE(GetPanelValues(c.kind, rec, c.t));
@@ -35,13 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"hard_6", 3, 6, 20}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PanelValues, FibreboardValuesAndUntouchedFields) {
+TEST(PanelValues, FibreboardValuesAndUntouchedFields)
+{
     TKlasaDrewna rec;
     rec.Klasa = "x";
     rec.ft0k = 7;
     ASSERT_TRUE(GetPanelValues(PanelFibreMedium, rec, 12));
     EXPECT_DOUBLE_EQ(rec.fm90k, 15e6);
-    EXPECT_DOUBLE_EQ(rec.fc90k, -1);  // no compression across the plane
+    EXPECT_DOUBLE_EQ(rec.fc90k, -1); // no compression across the plane
     EXPECT_DOUBLE_EQ(rec.fvk, 0.25e6);
     EXPECT_DOUBLE_EQ(rec.Gm0mean, 2.1e9);
     EXPECT_DOUBLE_EQ(rec.qk, 600);
@@ -49,21 +51,27 @@ TEST(PanelValues, FibreboardValuesAndUntouchedFields) {
     EXPECT_DOUBLE_EQ(rec.ft0k, 7);
 
     TKlasaDrewna hard;
-    ASSERT_TRUE(GetPanelValues(PanelFibreHard, hard, 5));  // 3.5 < t <= 5.5
+    ASSERT_TRUE(GetPanelValues(PanelFibreHard, hard, 5)); // 3.5 < t <= 5.5
     EXPECT_DOUBLE_EQ(hard.Em90mean, 4.8e9);
     EXPECT_DOUBLE_EQ(hard.qk, 850);
 }
 
-TEST(PanelValues, NothingWrittenOutsideTheTable) {
+TEST(PanelValues, NothingWrittenOutsideTheTable)
+{
     TKlasaDrewna rec;
     rec.fmk = 3;
     EXPECT_FALSE(GetPanelValues(PanelParticleDry, rec, 5.9));
-    EXPECT_FALSE(GetPanelValues(4, rec, 10));  // OSB/3: no values
+    EXPECT_FALSE(GetPanelValues(4, rec, 10)); // OSB/3: no values
     EXPECT_FALSE(GetPanelValues(-1, rec, 10));
-    EXPECT_EQ(rec, [] { TKlasaDrewna r; r.fmk = 3; return r; }());
+    EXPECT_EQ(rec, [] {
+        TKlasaDrewna r;
+        r.fmk = 3;
+        return r;
+    }());
 }
 
-TEST(DeriveBasicProperties, SoftwoodFromBendingModulusAndDensity) {
+TEST(DeriveBasicProperties, SoftwoodFromBendingModulusAndDensity)
+{
     // f_m,k 30, E 12, ρ 380: 0.6·30 = 18; 0.0015·380 = 0.57; 5·30^0.45 = 23.10;
     // 0.007·380 = 2.66; 0.2·30^0.8 = 3.04; 0.67·12 = 8.04; 12/30 = 0.4; 12/16 = 0.75.
     TDerivedValues v;
@@ -78,12 +86,13 @@ TEST(DeriveBasicProperties, SoftwoodFromBendingModulusAndDensity) {
     EXPECT_NEAR(v.Gmean, 0.75, 1e-12);
 }
 
-TEST(DeriveBasicProperties, CapsHardwoodAndGlulam) {
+TEST(DeriveBasicProperties, CapsHardwoodAndGlulam)
+{
     TDerivedValues v;
     DeriveBasicProperties(60, 15, 500, TimberKindHardwood, v);
-    EXPECT_DOUBLE_EQ(v.ft90k, 0.6);  // 0.75 capped
-    EXPECT_DOUBLE_EQ(v.fvk, 3.8);    // 0.2·60^0.8 = 5.3 capped
-    EXPECT_DOUBLE_EQ(v.fc90k, 7.5);  // 0.015·500
+    EXPECT_DOUBLE_EQ(v.ft90k, 0.6); // 0.75 capped
+    EXPECT_DOUBLE_EQ(v.fvk, 3.8);   // 0.2·60^0.8 = 5.3 capped
+    EXPECT_DOUBLE_EQ(v.fc90k, 7.5); // 0.015·500
     EXPECT_DOUBLE_EQ(v.E005, 0.84 * 15);
     EXPECT_DOUBLE_EQ(v.E90mean, 1.0);
 
@@ -98,4 +107,4 @@ TEST(DeriveBasicProperties, CapsHardwoodAndGlulam) {
     EXPECT_NEAR(g.ft0k, 14.4, 1e-12);
 }
 
-}  // namespace
+} // namespace

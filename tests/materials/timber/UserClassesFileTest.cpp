@@ -1,54 +1,62 @@
 // The user's classes file: format, reading Windows and UTF-8 files, damaged files, the
 // round trip, where it is read from and written to.
-#include <unistd.h>
-#include <gtest/gtest.h>
+#include "materials/timber/UserClassesFile.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
-#include "materials/timber/Timber03150.h"
-#include "materials/timber/UserClassesFile.h"
+#include <gtest/gtest.h>
+
 #include "model/text/FakeMessageBox.h"
 #include "model/text/NumberFormat.h"
 #include "model/text/SpecialFiles.h"
+
+#include "materials/timber/Timber03150.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
+std::string ReadBytes(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& p, const std::string& bytes) {
+void WriteBytes(const fs::path& p, const std::string& bytes)
+{
     std::ofstream out(p, std::ios::binary);
     out << bytes;
 }
 
-const std::string kHeaderLine =
-    "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_typ\r\n";
+const std::string kHeaderLine = "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,"
+                                "05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_typ\r\n";
 
 class UserFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
         root_ = fs::temp_directory_path() /
-                ("lumora-timber-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+                ("lumora-timber-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "program");
         service_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetDecimalSeparator(saved_);
         fs::remove_all(root_);
     }
     fs::path UserPath() const { return root_ / "user" / "klasy_drewna.def"; }
     fs::path ProgramPath() const { return root_ / "program" / "klasy_drewna.def"; }
-    void WriteUserFile(const std::string& bytes) {
+    void WriteUserFile(const std::string& bytes)
+    {
         fs::create_directories(root_ / "user");
         WriteBytes(UserPath(), bytes);
     }
@@ -60,17 +68,28 @@ protected:
 };
 
 TKlasaDrewna Class(const std::string& name, std::uint8_t typ, double fmk, double ft0k, double ft90k,
-                   double E0mean, double E90mean, double qk) {
+                   double E0mean, double E90mean, double qk)
+{
     TKlasaDrewna r;
     r.Klasa = name;
     r.typ = typ;
-    r.fmk = fmk * 1e6; r.ft0k = ft0k * 1e6; r.ft90k = ft90k * 1e6; r.fc0k = 23.1e6;
-    r.fc90k = 2.66e6; r.fvk = 3.0e6; r.E0mean = E0mean * 1e9; r.E005 = 8.04e9;
-    r.E90mean = E90mean * 1e9; r.Gmean = 0.75e9; r.qk = qk; r.qmean = 457.5;
+    r.fmk = fmk * 1e6;
+    r.ft0k = ft0k * 1e6;
+    r.ft90k = ft90k * 1e6;
+    r.fc0k = 23.1e6;
+    r.fc90k = 2.66e6;
+    r.fvk = 3.0e6;
+    r.E0mean = E0mean * 1e9;
+    r.E005 = 8.04e9;
+    r.E90mean = E90mean * 1e9;
+    r.Gmean = 0.75e9;
+    r.qk = qk;
+    r.qmean = 457.5;
     return r;
 }
 
-TEST_F(UserFile, RoundTripKeepsPolishNamesAndEveryDecimal) {
+TEST_F(UserFile, RoundTripKeepsPolishNamesAndEveryDecimal)
+{
     const std::vector<TKlasaDrewna> classes = {
         Class("Dąb łódzki", 1, 30, 16.5, 0.57, 11.625, 0.333, 380),
         Class("Świerk żółty", 2, 24.5, 14, 0.45, 12, 0.4, 352.5),
@@ -81,7 +100,10 @@ TEST_F(UserFile, RoundTripKeepsPolishNamesAndEveryDecimal) {
     const std::string bytes = ReadBytes(UserPath());
     // Windows-1250 "ą" = B9, "ł" = B3, "ó" = F3; decimal commas; TAB before CR LF.
     EXPECT_EQ(bytes.rfind(kHeaderLine, 0), 0u);
-    EXPECT_NE(bytes.find("D\xB9" "b \xB3\xF3" "dzki\t30\t16,5\t0,57\t23,1\t2,66\t3,0\t11,625\t8,04\t0,333\t0,75\t380\t457,5\t1\t\t\r\n"),
+    EXPECT_NE(bytes.find("D\xB9"
+                         "b \xB3\xF3"
+                         "dzki\t30\t16,5\t0,57\t23,1\t2,66\t3,0\t11,625\t8,04\t0,333\t0,"
+                         "75\t380\t457,5\t1\t\t\r\n"),
               std::string::npos);
     EXPECT_EQ(bytes.find("\r\n\r\n"), std::string::npos);
 
@@ -102,7 +124,8 @@ TEST_F(UserFile, RoundTripKeepsPolishNamesAndEveryDecimal) {
     EXPECT_EQ(service_.getTimber03150("Dąb łódzki").ft0k, 16.5e6);
 }
 
-TEST_F(UserFile, WindowsFileWithCommasReadsWhateverTheSeparator) {
+TEST_F(UserFile, WindowsFileWithCommasReadsWhateverTheSeparator)
+{
     SetDecimalSeparator('.');
     // Windows-1250 "Sosna ł" (B3), CR LF; a thirteen-field line with 0,4; kind 7; an
     // empty line, which becomes a class "" of zeros.
@@ -125,7 +148,8 @@ TEST_F(UserFile, WindowsFileWithCommasReadsWhateverTheSeparator) {
     EXPECT_FALSE(service_.IsUsable("", why));
 }
 
-TEST_F(UserFile, Utf8FileWithBomAndLfReads) {
+TEST_F(UserFile, Utf8FileWithBomAndLfReads)
+{
     WriteUserFile("\xEF\xBB\xBFKlasa\tfmk\n"
                   "Grab żółty\t35\t21\t0.6\t25\t8.4\t3.4\t10\t8.7\t0.69\t0.65\t560\t670\t1\t\t\n");
     ASSERT_TRUE(service_.LoadUserClasses());
@@ -135,7 +159,8 @@ TEST_F(UserFile, Utf8FileWithBomAndLfReads) {
     EXPECT_DOUBLE_EQ(service_.UserClasses[1].fc90k, 8.4e6);
 }
 
-TEST_F(UserFile, MissingFileOrHeaderAloneGivesNoClassesAndNoFailure) {
+TEST_F(UserFile, MissingFileOrHeaderAloneGivesNoClassesAndNoFailure)
+{
     ASSERT_TRUE(service_.LoadUserClasses());
     EXPECT_EQ(box_.Count(), 0u);
     EXPECT_FALSE(service_.UserClassesExist);
@@ -147,17 +172,20 @@ TEST_F(UserFile, MissingFileOrHeaderAloneGivesNoClassesAndNoFailure) {
     EXPECT_EQ(service_.UserClasses.size(), 1u);
 }
 
-TEST_F(UserFile, DamagedLineLoadsNothingAndTheFileIsNeverOverwritten) {
-    const std::string good = "Dobra\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t0\t\t\r\n";
+TEST_F(UserFile, DamagedLineLoadsNothingAndTheFileIsNeverOverwritten)
+{
+    const std::string good =
+        "Dobra\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t0\t\t\r\n";
     std::string saveError;
-    ASSERT_TRUE(service_.SaveUserClasses({Class("Stara", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, saveError));
+    ASSERT_TRUE(
+        service_.SaveUserClasses({Class("Stara", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, saveError));
     ASSERT_TRUE(service_.LoadUserClasses());
     ASSERT_TRUE(service_.UserClassesExist);
 
     for (const char* badKind : {"x", "1.5", "256", "-1", ""}) {
-        const std::string damaged = kHeaderLine + good +
-                                    "Zła\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t" +
-                                    badKind + "\t\t\r\n";
+        const std::string damaged =
+            kHeaderLine + good + "Zła\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t" +
+            badKind + "\t\t\r\n";
         WriteUserFile(damaged);
         box_.Clear();
         EXPECT_FALSE(service_.LoadUserClasses()) << badKind;
@@ -167,7 +195,7 @@ TEST_F(UserFile, DamagedLineLoadsNothingAndTheFileIsNeverOverwritten) {
         EXPECT_EQ(box_.Last().Kind, mkError);
         EXPECT_EQ(box_.Last().Buttons, mbOK);
         EXPECT_TRUE(service_.UserClassesReadFailed);
-        EXPECT_NE(service_.FailedReason.find("3"), std::string::npos);  // names line 3
+        EXPECT_NE(service_.FailedReason.find("3"), std::string::npos); // names line 3
         EXPECT_FALSE(service_.UserClassesExist);
         EXPECT_EQ(service_.UserClassCount, 0);
         EXPECT_EQ(service_.getTimber03150("Dobra").typ, 255);
@@ -187,16 +215,19 @@ TEST_F(UserFile, DamagedLineLoadsNothingAndTheFileIsNeverOverwritten) {
     EXPECT_TRUE(service_.SaveUserClasses({}, error)) << error;
 }
 
-TEST_F(UserFile, ReadFromProgramFolderWhenUserHasNoneWrittenToUserFolder) {
-    const std::string shipped = kHeaderLine +
-                                "Fabryczna\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t0\t\t\r\n";
+TEST_F(UserFile, ReadFromProgramFolderWhenUserHasNoneWrittenToUserFolder)
+{
+    const std::string shipped =
+        kHeaderLine +
+        "Fabryczna\t30\t18\t0,6\t23\t2,7\t3,0\t12\t8,0\t0,40\t0,75\t380\t460\t0\t\t\r\n";
     WriteBytes(ProgramPath(), shipped);
     ASSERT_TRUE(service_.LoadUserClasses());
     EXPECT_EQ(service_.UserClassesReadPath(), ProgramPath().string());
     EXPECT_EQ(service_.getTimber03150("Fabryczna").fmk, 30e6);
 
     std::string error;
-    ASSERT_TRUE(service_.SaveUserClasses({Class("Moja", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error)) << error;
+    ASSERT_TRUE(service_.SaveUserClasses({Class("Moja", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error))
+        << error;
     EXPECT_EQ(ReadBytes(ProgramPath()), shipped);
     ASSERT_TRUE(service_.LoadUserClasses());
     EXPECT_EQ(service_.UserClassesReadPath(), UserPath().string());
@@ -204,20 +235,24 @@ TEST_F(UserFile, ReadFromProgramFolderWhenUserHasNoneWrittenToUserFolder) {
     EXPECT_EQ(service_.getTimber03150("Moja").fmk, 20e6);
 }
 
-TEST_F(UserFile, DamagedProgramFileDoesNotBlockWritingTheUsersOwn) {
+TEST_F(UserFile, DamagedProgramFileDoesNotBlockWritingTheUsersOwn)
+{
     WriteBytes(ProgramPath(), kHeaderLine + "Zła\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\tx\t\t\r\n");
     EXPECT_FALSE(service_.LoadUserClasses());
     std::string error;
-    EXPECT_TRUE(service_.SaveUserClasses({Class("Moja", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error)) << error;
+    EXPECT_TRUE(service_.SaveUserClasses({Class("Moja", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error))
+        << error;
     EXPECT_TRUE(fs::exists(UserPath()));
 }
 
-TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile) {
+TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile)
+{
     std::string error;
     ASSERT_TRUE(service_.SaveUserClasses({Class("Stara", 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error));
     const std::string before = ReadBytes(UserPath());
     for (const char* name : {"Z\ttabulatorem", "Wiersz\r\nnowy", "中文"}) {
-        EXPECT_FALSE(service_.SaveUserClasses({Class(name, 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error)) << name;
+        EXPECT_FALSE(service_.SaveUserClasses({Class(name, 0, 20, 12, 0.5, 9.5, 0.32, 330)}, error))
+            << name;
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(ReadBytes(UserPath()), before);
     }
@@ -227,11 +262,13 @@ TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile) {
     blocked.SetFolders((root_ / "blocked").string(), "");
     EXPECT_FALSE(blocked.SaveUserClasses({}, error));
     std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(root_ / "blocked")) left.push_back(e.path().filename().string());
-    EXPECT_EQ(left, std::vector<std::string>{"klasy_drewna.def"});  // no temporary file
+    for (const auto& e : fs::directory_iterator(root_ / "blocked"))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"klasy_drewna.def"}); // no temporary file
 }
 
-TEST_F(UserFile, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
+TEST_F(UserFile, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt)
+{
     fs::create_directories(root_ / "user");
     const std::string fifo = (root_ / "fifo").string();
     ASSERT_TRUE(MakeFifo(fifo));
@@ -250,12 +287,13 @@ TEST_F(UserFile, FifoOrDeviceInPlaceOfTheFileIsAReadErrorThatKeepsIt) {
             << service_.FailedReason;
         EXPECT_FALSE(service_.UserClassesExist);
         std::string error;
-        EXPECT_FALSE(service_.SaveUserClasses({}, error));  // what failed to read stays
+        EXPECT_FALSE(service_.SaveUserClasses({}, error)); // what failed to read stays
         EXPECT_TRUE(fs::is_symlink(UserPath()));
     }
 }
 
-TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh) {
+TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh)
+{
     // Nothing loaded; the file holds f_m,k 20, 30, 40.
     WriteUserFile(kHeaderLine +
                   "U20\t20\t12\t0,5\t19\t2,3\t2,2\t9,5\t6,4\t0,32\t0,59\t330\t390\t0\t\t\r\n"
@@ -264,7 +302,7 @@ TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh) {
     std::string r;
     service_.GetEquivalentClass("C24", 6, r);
     EXPECT_EQ(r, "U30");
-    service_.GetEquivalentClass("C50", 6, r);  // none reaches 50: the first
+    service_.GetEquivalentClass("C50", 6, r); // none reaches 50: the first
     EXPECT_EQ(r, "U20");
     WriteUserFile(kHeaderLine);
     r = "bez zmian";
@@ -272,7 +310,8 @@ TEST_F(UserFile, EquivalentUserClassReadsTheFileAfresh) {
     EXPECT_EQ(r, "bez zmian");
 }
 
-TEST(ParseKlasaDrewnaLine, MissingFieldsReadZeroAndTextIsNoNumber) {
+TEST(ParseKlasaDrewnaLine, MissingFieldsReadZeroAndTextIsNoNumber)
+{
     TKlasaDrewna r;
     ASSERT_TRUE(ParseKlasaDrewnaLine("X\t24\tabc", r));
     EXPECT_EQ(r.Klasa, "X");
@@ -285,13 +324,15 @@ TEST(ParseKlasaDrewnaLine, MissingFieldsReadZeroAndTextIsNoNumber) {
 }
 
 // A value that overflows when taken to Pa reads as no number: 0, never infinity.
-TEST(ParseKlasaDrewnaLine, ValueBeyondTheRangeOfItsUnitReadsZero) {
+TEST(ParseKlasaDrewnaLine, ValueBeyondTheRangeOfItsUnitReadsZero)
+{
     TKlasaDrewna r;
-    ASSERT_TRUE(ParseKlasaDrewnaLine("X\t1e305\t14\t0,5\t21\t2,5\t2,5\t1e305\t7,4\t0,37\t0,69\t1e305", r));
+    ASSERT_TRUE(
+        ParseKlasaDrewnaLine("X\t1e305\t14\t0,5\t21\t2,5\t2,5\t1e305\t7,4\t0,37\t0,69\t1e305", r));
     EXPECT_EQ(r.fmk, 0.0);
     EXPECT_EQ(r.ft0k, 14e6);
     EXPECT_EQ(r.E0mean, 0.0);
-    EXPECT_EQ(r.qk, 1e305);  // kg/m³ are not scaled: a number, if an absurd one
+    EXPECT_EQ(r.qk, 1e305); // kg/m³ are not scaled: a number, if an absurd one
 }
 
-}  // namespace
+} // namespace

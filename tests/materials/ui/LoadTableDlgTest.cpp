@@ -2,35 +2,49 @@
 // box: choosing from either table, the user table's commands and file, damaged files.
 #include "materials/ui/LoadTableDlg.h"
 
-#include "controls/RealEdit.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include "model/text/FakeMessageBox.h"
+
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/WindowTestSupport.h"
-#include "model/text/FakeMessageBox.h"
+
 #include "project/ProgramPaths.h"
+
+#include "controls/RealEdit.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void Click(QWidget& W, const char* Name) { QTest::mouseClick(Child<QPushButton>(W, Name), Qt::LeftButton); }
+void Click(QWidget& W, const char* Name)
+{
+    QTest::mouseClick(Child<QPushButton>(W, Name), Qt::LeftButton);
+}
 
 class LoadTables : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(user_.isValid() && program_.isValid());
         paths_ = std::make_unique<FixedProgramPaths>(program_.path().toStdString(),
                                                      user_.path().toStdString(), "/tmp");
     }
-    fs::path UserFile(const char* Name) const { return fs::path(user_.path().toStdString()) / Name; }
-    fs::path ProgramFile(const char* Name) const { return fs::path(program_.path().toStdString()) / Name; }
+    fs::path UserFile(const char* Name) const
+    {
+        return fs::path(user_.path().toStdString()) / Name;
+    }
+    fs::path ProgramFile(const char* Name) const
+    {
+        return fs::path(program_.path().toStdString()) / Name;
+    }
 
     // The new-entry dialog answered with a name and a value.
-    static std::shared_ptr<ModalOutcome> AnswerNew(const char* Name, double Value) {
+    static std::shared_ptr<ModalOutcome> AnswerNew(const char* Name, double Value)
+    {
         return OnNextModal([Name, Value](QDialog& d) {
             auto* name = Child<QLineEdit>(d, "NameEdit");
             name->setText(QString::fromUtf8(Name));
@@ -44,9 +58,10 @@ protected:
     FakeMessageBox box_;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(LoadTables, BuiltInCoveringIsChosenWithItsValueAndCancelChangesNothing) {
+TEST_F(LoadTables, BuiltInCoveringIsChosenWithItsValueAndCancelChangesNothing)
+{
     TNormaObciazen w(*paths_);
     w.Value = 0.77;
     w.Name = "Gonty (podwójnie)";
@@ -59,17 +74,18 @@ TEST_F(LoadTables, BuiltInCoveringIsChosenWithItsValueAndCancelChangesNothing) {
     EXPECT_FALSE(fs::exists(UserFile("user.obc")));
 
     w.show();
-    grid.setCurrentCell(16, 0);  // "Dachówka ceramiczna holenderska i klasztorna" 0.90
+    grid.setCurrentCell(16, 0); // "Dachówka ceramiczna holenderska i klasztorna" 0.90
     Click(w, "OKBtn");
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(w.Value, 0.90);
     EXPECT_EQ(w.Name, "Dachówka ceramiczna holenderska i klasztorna");
     EXPECT_FALSE(w.UserFlag);
-    EXPECT_EQ(ReadBytes(UserFile("user.obc")), "");  // the empty user table, written on OK
+    EXPECT_EQ(ReadBytes(UserFile("user.obc")), ""); // the empty user table, written on OK
     EXPECT_EQ(box_.Count(), 0u);
 }
 
-TEST_F(LoadTables, UserTableAddEditRemoveAndTheFile) {
+TEST_F(LoadTables, UserTableAddEditRemoveAndTheFile)
+{
     TNormaObciazen w(*paths_);
     w.show();
     auto& grid = *Child<MarkupGrid>(w, "StringGrid2");
@@ -85,7 +101,7 @@ TEST_F(LoadTables, UserTableAddEditRemoveAndTheFile) {
     auto added = AnswerNew("Blachodachówka", 0.12);
     Click(w, "NewBtn");
     EXPECT_TRUE(added->Ran && !added->LeftOpen);
-    ASSERT_EQ(grid.rowCount(), 1);  // "(brak)" replaced, not joined
+    ASSERT_EQ(grid.rowCount(), 1); // "(brak)" replaced, not joined
     EXPECT_EQ(grid.Cell(0, 1), "0,120");
     added = AnswerNew("Papa termozgrzewalna", 0.08);
     Click(w, "NewBtn");
@@ -111,27 +127,29 @@ TEST_F(LoadTables, UserTableAddEditRemoveAndTheFile) {
     EXPECT_EQ(grid.Cell(0, 0), "(brak)");
     box_.Clear();
     Click(w, "OKBtn");
-    EXPECT_TRUE(w.isVisible());  // nothing to choose, but the emptied table is saved
+    EXPECT_TRUE(w.isVisible()); // nothing to choose, but the emptied table is saved
     EXPECT_EQ(ReadBytes(UserFile("user.obc")), "");
     w.reject();
     EXPECT_DOUBLE_EQ(w.Value, 0.12);
 }
 
-TEST_F(LoadTables, SelectionRules) {
-    WriteBytes(ProgramFile("user.obc"), "Gonty (podwójnie)\r\n0,450\r\nX\r\n1,000\r\nX\r\n2,000\r\n");
+TEST_F(LoadTables, SelectionRules)
+{
+    WriteBytes(ProgramFile("user.obc"),
+               "Gonty (podwójnie)\r\n0,450\r\nX\r\n1,000\r\nX\r\n2,000\r\n");
     TNormaObcStalych2 battens(*paths_);
-    battens.Name = "Gonty (podwójnie)";  // in both tables: the user page wins
+    battens.Name = "Gonty (podwójnie)"; // in both tables: the user page wins
     battens.show();
     EXPECT_EQ(battens.Pages()->currentIndex(), 1);
     battens.accept();
     EXPECT_DOUBLE_EQ(battens.Value, 0.45);
     EXPECT_TRUE(battens.UserFlag);
-    EXPECT_TRUE(fs::exists(UserFile("user.obc")));  // written to the user's folder
+    EXPECT_TRUE(fs::exists(UserFile("user.obc"))); // written to the user's folder
     EXPECT_EQ(Child<MarkupGrid>(battens, "StringGrid1")->Cell(25, 0),
               "Papa pojedynczo na deskowaniu, posypywana żwirkiem");
 
     TNormaObciazen w(*paths_);
-    w.Name = "X";  // twice: the later one
+    w.Name = "X"; // twice: the later one
     w.show();
     w.accept();
     EXPECT_DOUBLE_EQ(w.Value, 2.0);
@@ -154,7 +172,8 @@ TEST_F(LoadTables, SelectionRules) {
     w.reject();
 }
 
-TEST_F(LoadTables, DamagedFileIsReportedShownEmptyAndNeverOverwritten) {
+TEST_F(LoadTables, DamagedFileIsReportedShownEmptyAndNeverOverwritten)
+{
     const std::string bytes = "Styropian\r\n0,05\r\nWełna\r\nbrak\r\n";
     WriteBytes(UserFile("ociepl.obc2"), bytes);
     TObciazenieOciepDlg w(*paths_);
@@ -174,7 +193,8 @@ TEST_F(LoadTables, DamagedFileIsReportedShownEmptyAndNeverOverwritten) {
     EXPECT_DOUBLE_EQ(w.Value, 0.05);
 }
 
-TEST_F(LoadTables, InsulationChosenFromTheUserTable) {
+TEST_F(LoadTables, InsulationChosenFromTheUserTable)
+{
     WriteBytes(UserFile("ociepl.obc2"), "Wełna 15 cm\r\n0,180\r\nStyropian\r\n0,050\r\n");
     TObciazenieOciepDlg w(*paths_);
     w.Name = "Styropian";
@@ -187,7 +207,8 @@ TEST_F(LoadTables, InsulationChosenFromTheUserTable) {
     EXPECT_EQ(w.Name, "Wełna 15 cm");
 }
 
-TEST_F(LoadTables, NewEntryRefusesEmptyNamesSeparatorsAndZero) {
+TEST_F(LoadTables, NewEntryRefusesEmptyNamesSeparatorsAndZero)
+{
     TNewDlg d;
     d.show();
     const struct {
@@ -213,7 +234,8 @@ TEST_F(LoadTables, NewEntryRefusesEmptyNamesSeparatorsAndZero) {
     }
 }
 
-TEST_F(LoadTables, Gallery) {
+TEST_F(LoadTables, Gallery)
+{
     WriteBytes(UserFile("user.obc"), "Blachodachówka\r\n0,120\r\n");
     WriteBytes(UserFile("ociepl.obc2"), "Wełna mineralna 20 cm\r\n0,350\r\n");
     TNormaObciazen c(*paths_);

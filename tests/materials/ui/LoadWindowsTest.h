@@ -13,19 +13,28 @@
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/PlObcDlg1.h"
+
 #include "project/ProgramPaths.h"
 
 class LoadWindowsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir_.isValid());
-        paths_ = std::make_unique<FixedProgramPaths>(dir_.path().toStdString(), dir_.path().toStdString(), "/tmp");
+        paths_ = std::make_unique<FixedProgramPaths>(dir_.path().toStdString(),
+                                                     dir_.path().toStdString(), "/tmp");
         covering_ = std::make_unique<TNormaObciazen>(*paths_);
         insulation_ = std::make_unique<TObciazenieOciepDlg>(*paths_);
         snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
         wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
-        windows_ = std::make_unique<TLoadWindows>(
-            TLoadWindows{*covering_, *insulation_, *snow_, *wind_, bridge_, *paths_, [this] { return library_; }, {}});
+        windows_ = std::make_unique<TLoadWindows>(TLoadWindows{*covering_,
+                                                               *insulation_,
+                                                               *snow_,
+                                                               *wind_,
+                                                               bridge_,
+                                                               *paths_,
+                                                               [this] { return library_; },
+                                                               {}});
     }
 
     QTemporaryDir dir_;

@@ -10,12 +10,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include "controls/RealEdit.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include "model/text/FakeMessageBox.h"
 
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
@@ -27,13 +28,16 @@
 #include "materials/ui/NormaSniegowa.h"
 #include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/WindowTestSupport.h"
-#include "model/text/FakeMessageBox.h"
+
 #include "project/ProgramPaths.h"
+
+#include "controls/RealEdit.h"
 
 namespace {
 
 // Types a value into an edit and leaves it, as the user does.
-void Enter(TSpinSpeedRealEdit* E, double V) {
+void Enter(TSpinSpeedRealEdit* E, double V)
+{
     E->setFocus();
     E->SetValue(V);
     emit E->Exited();
@@ -41,7 +45,8 @@ void Enter(TSpinSpeedRealEdit* E, double V) {
 
 class PurlinDialog : public LoadWindowsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_NO_FATAL_FAILURE(LoadWindowsTest::SetUp());
         dlg_ = std::make_unique<TPlObcDlg1>(*windows_);
         TParametryObliczen& p = dlg_->Params;
@@ -57,13 +62,17 @@ protected:
         p.SnowPN80 = {2, 0};
         dlg_->Buckling.WindGammaF = 1.5;
     }
-    void Show(int Page) {
+    void Show(int Page)
+    {
         dlg_->Page = Page;
         dlg_->show();
         QApplication::setActiveWindow(dlg_.get());
     }
     template <class T>
-    T* C(const char* Name) { return Child<T>(*dlg_, Name); }
+    T* C(const char* Name)
+    {
+        return Child<T>(*dlg_, Name);
+    }
 
     std::unique_ptr<TPlObcDlg1> dlg_;
     FakeMessageBox box_;
@@ -71,9 +80,10 @@ protected:
 
 const double kCos30 = std::cos(std::numbers::pi / 6);
 
-}  // namespace
+} // namespace
 
-TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues) {
+TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues)
+{
     Show(PurlinLoadPageDead);
     EXPECT_DOUBLE_EQ(C<TSpinSpeedRealEdit>("gk3")->Value(), 0.95);
     EXPECT_EQ(C<QComboBox>("pl_typ1")->currentIndex(), 1);
@@ -82,7 +92,8 @@ TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues) {
     // the combined factor γ_g itself.
     EXPECT_NEAR(dlg_->Out.Value1, 0.95 * 2 / kCos30, 1e-12);
     EXPECT_DOUBLE_EQ(dlg_->Out.GammaF, 1.35);
-    EXPECT_NE(dlg_->ResultLine().First.find("2,194"), std::string::npos) << dlg_->ResultLine().First;
+    EXPECT_NE(dlg_->ResultLine().First.find("2,194"), std::string::npos)
+        << dlg_->ResultLine().First;
 
     // Leaving without a change neither marks the load typed nor recomputes.
     Enter(C<TSpinSpeedRealEdit>("gk3"), 0.95);
@@ -106,7 +117,8 @@ TEST_F(PurlinDialog, ShowsTheStateComputesAndStoresOnlyChangedValues) {
     EXPECT_EQ(dlg_->Out.Text1.rfind("(1,200+0,300)", 0), 0u) << dlg_->Out.Text1;
 }
 
-TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther) {
+TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther)
+{
     Show(PurlinLoadPageDead);
     auto* pos = C<QComboBox>("pl_typ1");
     auto* r1 = C<QComboBox>("ociep_range1");
@@ -114,7 +126,7 @@ TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther
     r1->setCurrentIndex(1);
     emit r1->activated(1);
     EXPECT_EQ(dlg_->Params.PurlinInsulationRange, 1);
-    EXPECT_EQ(r2->currentIndex(), 0);  // "cała krokwiew"
+    EXPECT_EQ(r2->currentIndex(), 0); // "cała krokwiew"
     pos->setCurrentIndex(5);
     emit pos->activated(5);
     EXPECT_EQ(dlg_->Params.PurlinPosition, 5);
@@ -146,7 +158,8 @@ TEST_F(PurlinDialog, PositionsChangeThePagesAndTheInsulationListsFollowEachOther
     EXPECT_EQ(dlg_->Params.PurlinPosition, 5);
 }
 
-TEST_F(PurlinDialog, FactorLists) {
+TEST_F(PurlinDialog, FactorLists)
+{
     Show(PurlinLoadPageSnow);
     auto* list = C<QComboBox>("s_gammaf4");
     auto* twin = C<QComboBox>("s_gammaf3");
@@ -158,7 +171,7 @@ TEST_F(PurlinDialog, FactorLists) {
         other->setFocus();
         QApplication::processEvents();
     };
-    leaveWith("1.45");  // "." becomes the separator
+    leaveWith("1.45"); // "." becomes the separator
     EXPECT_EQ(list->currentText(), "1,45");
     EXPECT_DOUBLE_EQ(dlg_->Params.SnowGammaF, 1.45);
     EXPECT_EQ(twin->currentText(), "1,45");
@@ -191,7 +204,8 @@ TEST_F(PurlinDialog, FactorLists) {
     EXPECT_EQ(twin->currentText(), "1,40");
 }
 
-TEST_F(PurlinDialog, CoveringButtonWithTheOwnWindowAndItsCancel) {
+TEST_F(PurlinDialog, CoveringButtonWithTheOwnWindowAndItsCancel)
+{
     Show(PurlinLoadPageDead);
     dlg_->Params.DeadLoadByHand = 1;
     const TParametryObliczen before = dlg_->Params;
@@ -201,7 +215,7 @@ TEST_F(PurlinDialog, CoveringButtonWithTheOwnWindowAndItsCancel) {
     EXPECT_EQ(std::memcmp(&before, &dlg_->Params, sizeof before), 0);
 
     auto chosen = OnNextModal([](QDialog& d) {
-        Child<MarkupGrid>(d, "StringGrid1")->setCurrentCell(20, 0);  // "Gonty (podwójnie)" 0.40
+        Child<MarkupGrid>(d, "StringGrid1")->setCurrentCell(20, 0); // "Gonty (podwójnie)" 0.40
         QTest::mouseClick(Child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
     });
     QTest::mouseClick(C<QToolButton>("gk3Button"), Qt::LeftButton);
@@ -216,33 +230,37 @@ TEST_F(PurlinDialog, CoveringButtonWithTheOwnWindowAndItsCancel) {
     EXPECT_NEAR(dlg_->Out.Value1, 0.40 * 2 / kCos30, 1e-12);
 }
 
-TEST_F(PurlinDialog, RidgeSnowAndWindFromTheOwnWindows) {
+TEST_F(PurlinDialog, RidgeSnowAndWindFromTheOwnWindows)
+{
     dlg_->Params.PurlinPosition = 4;
     dlg_->Params.SnowByHand = 1;
     Show(PurlinLoadPageSnow);
     auto answered = OnNextModal([](QDialog& d) {
-        Child<QComboBox>(d, "strefa1")->setCurrentIndex(2);  // III
+        Child<QComboBox>(d, "strefa1")->setCurrentIndex(2); // III
         QTest::mouseClick(Child<QPushButton>(d, "OKBtn"), Qt::LeftButton);
     });
     QTest::mouseClick(C<QToolButton>("skl3Button"), Qt::LeftButton);
     ASSERT_TRUE(answered->Ran);
-    const double c1 = ObcSniegPN80(2, false, 30, 0).Value, c2 = ObcSniegPN80b(2, false, 30, 0).Value;
+    const double c1 = ObcSniegPN80(2, false, 30, 0).Value,
+                 c2 = ObcSniegPN80b(2, false, 30, 0).Value;
     EXPECT_DOUBLE_EQ(dlg_->Params.SnowLoadCase1, c1);
     EXPECT_DOUBLE_EQ(dlg_->Params.SnowLoadCase2, c2);
     EXPECT_DOUBLE_EQ(dlg_->Params.SnowLoad, std::max(c1, c2));
     EXPECT_EQ(dlg_->Params.SnowByHand, 0);
     EXPECT_EQ(DllStrToStr(dlg_->Extra.LoadTexts[LoadText::SnowDef]), SniegDefText(2, false, 0, 30));
     // Ridge snow: the larger of the two arrangements of the slope loads.
-    const double d1 = c1 * 1 + c2 * 1;  // 0,5·l1 = 0,5·l2 = 1 m
+    const double d1 = c1 * 1 + c2 * 1; // 0,5·l1 = 0,5·l2 = 1 m
     EXPECT_NEAR(dlg_->Out.Value1, d1, 1e-12);
 
     dlg_->hide();
     Show(PurlinLoadPageWind);
-    auto wind = OnNextModal([](QDialog& d) { QTest::mouseClick(Child<QPushButton>(d, "OKBtn"), Qt::LeftButton); });
+    auto wind = OnNextModal(
+        [](QDialog& d) { QTest::mouseClick(Child<QPushButton>(d, "OKBtn"), Qt::LeftButton); });
     QTest::mouseClick(C<QToolButton>("pkl_I3Button"), Qt::LeftButton);
     ASSERT_TRUE(wind->Ran);
     // The element's standard is PN-77/B-02011, zone I, terrain A, z = 0.
-    const double a = ObcWiatrPklI(0, 0, 0, 0, 0, 30).Value, b = ObcWiatrPklII(0, 0, 0, 0, 0, 30).Value,
+    const double a = ObcWiatrPklI(0, 0, 0, 0, 0, 30).Value,
+                 b = ObcWiatrPklII(0, 0, 0, 0, 0, 30).Value,
                  c = ObcWiatrPkp(0, 0, 0, 0, 0, 30).Value;
     EXPECT_DOUBLE_EQ(dlg_->Params.WindLoadCase1, a);
     EXPECT_DOUBLE_EQ(dlg_->Params.WindLoadCase2, b);
@@ -252,7 +270,8 @@ TEST_F(PurlinDialog, RidgeSnowAndWindFromTheOwnWindows) {
     EXPECT_EQ(dlg_->Extra.WindSuctionByHand, 0);
 }
 
-TEST_F(PurlinDialog, LibraryCallsClampTheBattenLoadAndCancelChangesNothing) {
+TEST_F(PurlinDialog, LibraryCallsClampTheBattenLoadAndCancelChangesNothing)
+{
     library_ = true;
     Show(PurlinLoadPageDead);
     loader_.Answer.Confirm = false;
@@ -267,7 +286,7 @@ TEST_F(PurlinDialog, LibraryCallsClampTheBattenLoadAndCancelChangesNothing) {
     loader_.Answer.Description = "papa z biblioteki";
     QTest::mouseClick(C<QToolButton>("gk3Button"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(dlg_->Params.RoofDeadLoad, 0.03);
-    EXPECT_DOUBLE_EQ(dlg_->Params.BattenDeadLoad, 0.0);  // never below zero
+    EXPECT_DOUBLE_EQ(dlg_->Params.BattenDeadLoad, 0.0); // never below zero
     EXPECT_EQ(dlg_->Params.CoveringName.Get(), "Papa");
     EXPECT_EQ(dlg_->Params.CoveringIsUser, 1);
     EXPECT_EQ(DllStrToStr(dlg_->Extra.LoadTexts[LoadText::CoveringDesc]), "papa z biblioteki");
@@ -287,7 +306,8 @@ TEST_F(PurlinDialog, LibraryCallsClampTheBattenLoadAndCancelChangesNothing) {
     EXPECT_DOUBLE_EQ(dlg_->Params.Altitude, 200);
 }
 
-TEST_F(PurlinDialog, Gallery) {
+TEST_F(PurlinDialog, Gallery)
+{
     dlg_->Params.InsulationLoad = 0.3;
     dlg_->Params.PurlinInsulationRange = 2;
     dlg_->Params.SnowLoad = 0.72;
@@ -310,13 +330,14 @@ TEST_F(PurlinDialog, Gallery) {
     list->hidePopup();
 }
 
-TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
+TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult)
+{
     Show(PurlinLoadPageDead);
     ASSERT_GT(dlg_->Out.Value1, 0);
     dlg_->hide();
     dlg_->Params.RoofSlope = std::numeric_limits<double>::quiet_NaN();
     Show(PurlinLoadPageDead);
-    EXPECT_DOUBLE_EQ(dlg_->Out.Value1, 0);  // nothing of the earlier showing
+    EXPECT_DOUBLE_EQ(dlg_->Out.Value1, 0); // nothing of the earlier showing
     EXPECT_TRUE(dlg_->ResultLine().First.empty());
     dlg_->accept();
     EXPECT_TRUE(dlg_->isVisible());
@@ -329,12 +350,13 @@ TEST_F(PurlinDialog, InputsTheEngineRefusesReturnNoResult) {
     EXPECT_FALSE(dlg_->isVisible());
 }
 
-TEST_F(PurlinDialog, SlopeFromThePercentWindowIsTakenAsTyped) {
+TEST_F(PurlinDialog, SlopeFromThePercentWindowIsTakenAsTyped)
+{
     EXPECT_FALSE(C<QToolButton>("alfa1Button")->isVisibleTo(dlg_.get()));
     double shown = -1;
     windows_->SlopeFromPercent = [&shown](double& Alpha) {
         shown = Alpha;
-        Alpha = 45;  // 100 %
+        Alpha = 45; // 100 %
         return true;
     };
     TPlObcDlg1 dlg(*windows_);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "model/text/FakeMessageBox.h"
+
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
@@ -22,7 +24,7 @@
 #include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/PlObcDlg1.h"
 #include "materials/ui/WindowTestSupport.h"
-#include "model/text/FakeMessageBox.h"
+
 #include "project/ProgramPaths.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +35,8 @@ void PressOk(QDialog& D) { QTest::mouseClick(Child<QPushButton>(D, "OKBtn"), Qt:
 
 class Calculators : public LoadWindowsTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_NO_FATAL_FAILURE(LoadWindowsTest::SetUp());
         battens_ = std::make_unique<TNormaObcStalych2>(*paths_);
         purlin_ = std::make_unique<TPlObcDlg1>(*windows_);
@@ -44,7 +47,7 @@ protected:
         p.RoofSlope = 30;
         p.DeadLoadGammaF = 1.2;
         p.SnowGammaF = 1.4;
-        p.SnowPN80 = {2, 0};  // zone III
+        p.SnowPN80 = {2, 0}; // zone III
         p.AutoLoadUpdate = 1;
         e_->Buckling.WindGammaF = 1.3;
         e_->Params.WindPN77 = {0, 0, 1, {}};
@@ -58,9 +61,10 @@ protected:
     FakeMessageBox box_;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff) {
+TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff)
+{
     WriteBytes(fs::path(dir_.path().toStdString()) / "user.obc", "Dachówka betonowa\r\n1,000\r\n");
     double shownWith = -1;
     auto answered = OnNextModal([&](QDialog& d) {
@@ -70,7 +74,7 @@ TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff) {
     });
     EXPECT_EQ(calc_->CoveringBattens(*e_), TCalcOutcome::Changed);
     ASSERT_TRUE(answered->Ran);
-    EXPECT_DOUBLE_EQ(shownWith, 0.0);  // gk1 = 0 opens the window with 0, not 0,05
+    EXPECT_DOUBLE_EQ(shownWith, 0.0); // gk1 = 0 opens the window with 0, not 0,05
     EXPECT_NEAR(e_->Params.BattenDeadLoad, 0.95, 1e-12);
     EXPECT_NEAR(e_->Params.RoofDeadLoad, 1.0, 1e-12);
     EXPECT_EQ(e_->Params.CoveringIsUser, 1);
@@ -90,7 +94,8 @@ TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff) {
     EXPECT_EQ(e_->Params.DeadLoadByHand, 1);
 }
 
-TEST_F(Calculators, RafterCoveringFromTheLibrary) {
+TEST_F(Calculators, RafterCoveringFromTheLibrary)
+{
     library_ = true;
     loader_.Answer.Value = 0.03;
     loader_.Answer.GammaF = 1.35;
@@ -98,7 +103,7 @@ TEST_F(Calculators, RafterCoveringFromTheLibrary) {
     e_->Params.DeadLoadByHand = 1;
     EXPECT_EQ(calc_->CoveringRafters(*e_, true, true), TCalcOutcome::Changed);
     EXPECT_DOUBLE_EQ(e_->Params.RoofDeadLoad, 0.03);
-    EXPECT_DOUBLE_EQ(e_->Params.BattenDeadLoad, 0.0);  // never negative
+    EXPECT_DOUBLE_EQ(e_->Params.BattenDeadLoad, 0.0); // never negative
     EXPECT_DOUBLE_EQ(e_->Params.DeadLoadGammaF, 1.35);
     EXPECT_EQ(e_->Params.DeadLoadByHand, 0);
     EXPECT_EQ(e_->Params.CoveringName.Get(), "Folia");
@@ -114,7 +119,8 @@ TEST_F(Calculators, RafterCoveringFromTheLibrary) {
     EXPECT_EQ(std::memcmp(&before, e_.get(), sizeof before), 0);
 }
 
-TEST_F(Calculators, SnowFromTheOwnWindowAndWhatCancelAndAnUnchangedOkDo) {
+TEST_F(Calculators, SnowFromTheOwnWindowAndWhatCancelAndAnUnchangedOkDo)
+{
     e_->Params.SnowByHand = 1;
     auto cancelled = OnNextModal([](QDialog& d) { d.reject(); });
     EXPECT_EQ(calc_->Snow(*e_, false), TCalcOutcome::Cancelled);
@@ -122,7 +128,8 @@ TEST_F(Calculators, SnowFromTheOwnWindowAndWhatCancelAndAnUnchangedOkDo) {
 
     auto ok = OnNextModal([](QDialog& d) { PressOk(d); });
     EXPECT_EQ(calc_->Snow(*e_, false), TCalcOutcome::Changed);
-    const double c1 = ObcSniegPN80(2, false, 30, 0).Value, c2 = ObcSniegPN80b(2, false, 30, 0).Value;
+    const double c1 = ObcSniegPN80(2, false, 30, 0).Value,
+                 c2 = ObcSniegPN80b(2, false, 30, 0).Value;
     EXPECT_DOUBLE_EQ(e_->Params.SnowLoadCase1, c1);
     EXPECT_DOUBLE_EQ(e_->Params.SnowLoadCase2, c2);
     EXPECT_DOUBLE_EQ(e_->Params.SnowLoad, std::max(c1, c2));
@@ -142,19 +149,22 @@ TEST_F(Calculators, SnowFromTheOwnWindowAndWhatCancelAndAnUnchangedOkDo) {
     const double a = e_->Params.SnowLoadCase1;
     auto sideB = OnNextModal([](QDialog& d) { PressOk(d); });
     EXPECT_EQ(calc_->Snow(*e_, true), TCalcOutcome::Changed);
-    EXPECT_DOUBLE_EQ(e_->Extra2.SnowLoadB,
-                     std::max(ObcSniegPN80(2, false, 45, 0).Value, ObcSniegPN80b(2, false, 45, 0).Value));
+    EXPECT_DOUBLE_EQ(e_->Extra2.SnowLoadB, std::max(ObcSniegPN80(2, false, 45, 0).Value,
+                                                    ObcSniegPN80b(2, false, 45, 0).Value));
     EXPECT_DOUBLE_EQ(e_->Params.SnowLoadCase1, a);
-    EXPECT_EQ(DllStrToStr(e_->Extra2.SideBTexts[SideBText::SnowDef]), SniegDefText(2, false, 0, 45));
+    EXPECT_EQ(DllStrToStr(e_->Extra2.SideBTexts[SideBText::SnowDef]),
+              SniegDefText(2, false, 0, 45));
 }
 
-TEST_F(Calculators, WindFromTheOwnWindowAndFromTheLibrary) {
+TEST_F(Calculators, WindFromTheOwnWindowAndFromTheLibrary)
+{
     auto ok = OnNextModal([](QDialog& d) {
         Child<QComboBox>(d, "norma1")->setCurrentIndex(0);
         PressOk(d);
     });
     EXPECT_EQ(calc_->Wind(*e_, false, false), TCalcOutcome::Changed);
-    const double I = ObcWiatrPklI(0, 0, 1, 0, 10, 30).Value, II = ObcWiatrPklII(0, 0, 1, 0, 10, 30).Value,
+    const double I = ObcWiatrPklI(0, 0, 1, 0, 10, 30).Value,
+                 II = ObcWiatrPklII(0, 0, 1, 0, 10, 30).Value,
                  lee = ObcWiatrPkp(0, 0, 1, 0, 10, 30).Value;
     EXPECT_DOUBLE_EQ(e_->Params.WindLoadCase1, I);
     EXPECT_DOUBLE_EQ(e_->Params.WindPressure, std::max({I, II, lee}));
@@ -178,15 +188,17 @@ TEST_F(Calculators, WindFromTheOwnWindowAndFromTheLibrary) {
     EXPECT_DOUBLE_EQ(e_->Params.WindPressure, pressure);
     EXPECT_EQ(e_->Params.WindPN77.Zone, 1);
     EXPECT_DOUBLE_EQ(e_->Params.WindPN77.Z, 8);
-    EXPECT_EQ(e_->Buckling.WindAz1.Zone, 1);  // "II" in both lists
+    EXPECT_EQ(e_->Buckling.WindAz1.Zone, 1); // "II" in both lists
     EXPECT_DOUBLE_EQ(e_->Buckling.WindGammaF, 1.5);
 }
 
-TEST_F(Calculators, SlopeChangeRecomputesOnlyWhatWasNotTyped) {
+TEST_F(Calculators, SlopeChangeRecomputesOnlyWhatWasNotTyped)
+{
     TParametryObliczen& p = e_->Params;
     p.RoofSlope = 40;
     ASSERT_TRUE(TRoofLoadCalculators::SnowWindFromSlope(*e_, false));
-    EXPECT_DOUBLE_EQ(p.SnowLoad, std::max(ObcSniegPN80(2, false, 40, 0).Value, ObcSniegPN80b(2, false, 40, 0).Value));
+    EXPECT_DOUBLE_EQ(p.SnowLoad, std::max(ObcSniegPN80(2, false, 40, 0).Value,
+                                          ObcSniegPN80b(2, false, 40, 0).Value));
     EXPECT_DOUBLE_EQ(p.WindLoadCase1, ObcWiatrPklI(0, 0, 1, 0, 10, 40).Value);
     // A typed suction does not stop the recomputation; a typed pressure does.
     e_->Extra.WindSuctionByHand = 1;
@@ -216,7 +228,8 @@ TEST_F(Calculators, SlopeChangeRecomputesOnlyWhatWasNotTyped) {
     EXPECT_DOUBLE_EQ(p.SnowLoad, snow);
 }
 
-TEST_F(Calculators, PurlinLineLoadsComeBackFromTheDialog) {
+TEST_F(Calculators, PurlinLineLoadsComeBackFromTheDialog)
+{
     TParametryObliczen& p = e_->Params;
     p.PurlinSegmentL1 = 2;
     p.PurlinSegmentL2 = 2;
@@ -225,7 +238,8 @@ TEST_F(Calculators, PurlinLineLoadsComeBackFromTheDialog) {
     p.DeadLoadGammaF = 1.35;
     p.PurlinInsulationRange = 3;
     auto ok = OnNextModal([](QDialog& d) { PressOk(d); });
-    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageDead, DefaultDrawColors()), TCalcOutcome::Changed);
+    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageDead, DefaultDrawColors()),
+              TCalcOutcome::Changed);
     EXPECT_NEAR(p.PurlinDeadLoad, 0.95 * 2 / std::cos(std::numbers::pi / 6), 1e-12);
     EXPECT_DOUBLE_EQ(p.PurlinDeadGammaF, 1.35);
     EXPECT_FALSE(DllStrToStr(e_->Extra.LoadTexts[LoadText::PurlinDeadDesc]).empty());
@@ -234,7 +248,8 @@ TEST_F(Calculators, PurlinLineLoadsComeBackFromTheDialog) {
     p.WindPressure = 0;
     e_->Extra.WindSuction = -0.4;
     auto wind = OnNextModal([](QDialog& d) { PressOk(d); });
-    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageWind, DefaultDrawColors()), TCalcOutcome::Changed);
+    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageWind, DefaultDrawColors()),
+              TCalcOutcome::Changed);
     // W_z = (cos α·p·b)/cos α = −0,4·2, W_y = (sin α·p·b)/cos α = −0,4·2·tan 30°.
     EXPECT_NEAR(p.PurlinWindY, -0.8, 1e-12);
     EXPECT_NEAR(p.PurlinWindZ, -0.8 * std::tan(std::numbers::pi / 6), 1e-12);
@@ -247,11 +262,13 @@ TEST_F(Calculators, PurlinLineLoadsComeBackFromTheDialog) {
         emit Child<QComboBox>(d, "pl_typ1")->activated(4);
         d.reject();
     });
-    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageWind, DefaultDrawColors()), TCalcOutcome::Cancelled);
+    EXPECT_EQ(calc_->PurlinLines(*e_, PurlinLoadPageWind, DefaultDrawColors()),
+              TCalcOutcome::Cancelled);
     EXPECT_EQ(std::memcmp(&before, e_.get(), sizeof before), 0);
 }
 
-TEST_F(Calculators, PartialFactorCombos) {
+TEST_F(Calculators, PartialFactorCombos)
+{
     QComboBox c;
     c.setEditable(true);
     InstallFactorKeyFilter(c);

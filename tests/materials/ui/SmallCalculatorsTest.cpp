@@ -1,4 +1,6 @@
 // The stress and slope calculators and the description dialog.
+#include "materials/ui/SmallCalculators.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -6,24 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include "model/text/NumberFormat.h"
+
 #include "controls/MathLabel.h"
 #include "controls/RealEdit.h"
-#include "materials/ui/SmallCalculators.h"
-#include "model/text/NumberFormat.h"
 
 namespace {
 
 struct StressCase {
-    double F, A, B, Sigma;  // kN, cm, cm, MPa: σ = 10·F/(a·b)
+    double F, A, B, Sigma; // kN, cm, cm, MPa: σ = 10·F/(a·b)
 };
 
 } // namespace
 
-TEST(SigmaCalc, StressOfAForceOnAnArea) {
+TEST(SigmaCalc, StressOfAForceOnAnArea)
+{
     const StressCase cases[] = {
-        {25, 5, 5, 10.0},      // 25 kN on 25 cm² = 25000 N / 0.0025 m² = 10 MPa
+        {25, 5, 5, 10.0}, // 25 kN on 25 cm² = 25000 N / 0.0025 m² = 10 MPa
         {0, 5, 5, 0.0},
-        {12, 10, 4, 3.0},      // 12000 N / 0.004 m²
+        {12, 10, 4, 3.0}, // 12000 N / 0.004 m²
         {10000, 1, 1, 100000.0},
     };
     for (const StressCase& c : cases) EXPECT_NEAR(StressOfForce(c.F, c.A, c.B, -1), c.Sigma, 1e-9);
@@ -31,14 +34,15 @@ TEST(SigmaCalc, StressOfAForceOnAnArea) {
     EXPECT_EQ(StressOfForce(5, 0, 5, 7.5), 7.5);
 }
 
-TEST(SigmaCalc, LeavingAnEditRecomputesAndShowsTheValue) {
+TEST(SigmaCalc, LeavingAnEditRecomputesAndShowsTheValue)
+{
     const char sep = GetDecimalSeparator();
     SetDecimalSeparator(',');
     TSigmaCalcDlg dlg;
     EXPECT_EQ(dlg.windowTitle(), "Wylicz wartość naprężenia");
     EXPECT_EQ(dlg.Sigma, 0.0);
     dlg.F1()->SetValue(25);
-    EXPECT_EQ(dlg.Sigma, 0.0);  // writing a value computes nothing
+    EXPECT_EQ(dlg.Sigma, 0.0); // writing a value computes nothing
     emit dlg.F1()->Exited();
     EXPECT_NEAR(dlg.Sigma, 10.0, 1e-12);
     EXPECT_EQ(dlg.ResultText(), "naprężenia %S%Bs%N%B = 10,00 MPa %N");
@@ -47,7 +51,8 @@ TEST(SigmaCalc, LeavingAnEditRecomputesAndShowsTheValue) {
     SetDecimalSeparator(sep);
 }
 
-TEST(PercentDlg, SlopeInPercentAndDegrees) {
+TEST(PercentDlg, SlopeInPercentAndDegrees)
+{
     const char sep = GetDecimalSeparator();
     SetDecimalSeparator(',');
     TPercentDlg dlg;
@@ -69,7 +74,8 @@ TEST(PercentDlg, SlopeInPercentAndDegrees) {
     SetDecimalSeparator(sep);
 }
 
-TEST(DescriptionDlg, TextsInAndOut) {
+TEST(DescriptionDlg, TextsInAndOut)
+{
     TDescription dlg;
     EXPECT_EQ(dlg.windowTitle(), "Opis projektu");
     dlg.SetTexts("Autor", "Tytuł", "Obiekt", "Nr 1", {"jeden", "", "trzy"});
@@ -95,7 +101,8 @@ TEST(DescriptionDlg, TextsInAndOut) {
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST(SmallCalculators, OkGivesTheValueAndCancelKeepsTheCallers) {
+TEST(SmallCalculators, OkGivesTheValueAndCancelKeepsTheCallers)
+{
     double alpha = 30;
     EXPECT_FALSE(ShowPercentDlg(nullptr, alpha, [](QDialog& d) {
         auto& p = static_cast<TPercentDlg&>(d);
@@ -117,7 +124,7 @@ TEST(SmallCalculators, OkGivesTheValueAndCancelKeepsTheCallers) {
     double s = 1.5;
     EXPECT_TRUE(ShowSigmaCalcDlg(sigma, 25, s, [](QDialog& d) {
         auto& g = static_cast<TSigmaCalcDlg&>(d);
-        EXPECT_EQ(g.F1()->Value(), 25.0);  // the axial force preset
+        EXPECT_EQ(g.F1()->Value(), 25.0); // the axial force preset
         g.Recompute();
         return int(QDialog::Accepted);
     }));

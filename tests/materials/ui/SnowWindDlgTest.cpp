@@ -1,22 +1,24 @@
 // The snow and wind windows: the engine's loads for the chosen case, the altitude edit's
 // enabling, the zone lists kept in step, OK and Cancel, the absent zone map.
-#include "materials/ui/NormaSniegowa.h"
-#include "materials/ui/NormaWiatrowa.h"
-
 #include <QCheckBox>
 #include <QComboBox>
-#include "controls/RealEdit.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+#include "model/text/FakeMessageBox.h"
 
 #include "materials/loaddefs/LoadLibrary.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
 #include "materials/ui/FakeLoadLibrary.h"
+#include "materials/ui/NormaSniegowa.h"
+#include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/WindowTestSupport.h"
-#include "model/text/FakeMessageBox.h"
+
 #include "project/ProgramPaths.h"
+
+#include "controls/RealEdit.h"
 
 namespace {
 
@@ -27,13 +29,14 @@ struct SnowWind : ::testing::Test {
     FakeMessageBox box;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase) {
+TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase)
+{
     TNormaSniegowa w(bridge, paths);
     w.RoofAngle = 35;
     w.Altitude = 420;
-    w.CasePN80 = {3, 0};  // zone IV: the altitude counts
+    w.CasePN80 = {3, 0}; // zone IV: the altitude counts
     w.CaseAz1 = {2, 1};
     w.show();
     EXPECT_EQ(Child<QLabel>(w, "kat1")->text(), QString::fromUtf8("35,0 stopni"));
@@ -45,7 +48,7 @@ TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase) {
     EXPECT_FALSE(w.Amendment);
     EXPECT_DOUBLE_EQ(w.GammaF, 1.4);
     EXPECT_DOUBLE_EQ(w.Altitude, 420);
-    EXPECT_EQ(w.CaseAz1.Zone, 2);  // both cases come back
+    EXPECT_EQ(w.CaseAz1.Zone, 2); // both cases come back
     const TLoadResult skl = w.ObliczSkl(), skp = w.ObliczSkp();
     ASSERT_TRUE(skl.Ok() && skp.Ok());
     EXPECT_DOUBLE_EQ(skl.Value, ObcSniegPN80(3, true, 35, 420).Value);
@@ -66,14 +69,15 @@ TEST_F(SnowWind, SnowWindowGivesTheEnginesLoadsOfTheConfirmedCase) {
     EXPECT_DOUBLE_EQ(w.ObliczSkl().Value, ObcSniegAz1(0, true, 35, 420).Value);
 }
 
-TEST_F(SnowWind, SnowAltitudeMarkerCancelAndTheAbsentZoneMap) {
+TEST_F(SnowWind, SnowAltitudeMarkerCancelAndTheAbsentZoneMap)
+{
     TNormaSniegowa w(bridge, paths);
     w.Altitude = -1;
     w.CasePN80 = {1, 0};
     w.show();
     EXPECT_TRUE(Child<QCheckBox>(w, "auto1")->isChecked());
     EXPECT_EQ(Child<TSpinSpeedRealEdit>(w, "H1")->text(), "-1");
-    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // zone II
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled()); // zone II
     Child<QComboBox>(w, "strefa1")->setCurrentIndex(3);
     Child<QCheckBox>(w, "auto1")->setChecked(false);
     QTest::mouseClick(Child<QPushButton>(w, "mapa1"), Qt::LeftButton);
@@ -89,7 +93,8 @@ TEST_F(SnowWind, SnowAltitudeMarkerCancelAndTheAbsentZoneMap) {
     EXPECT_FALSE(w.AutoChange);
 }
 
-TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest) {
+TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest)
+{
     TNormaWiatrowa w(bridge, paths);
     w.RoofAngle = 12.5;
     w.Altitude = 380;
@@ -100,17 +105,17 @@ TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest) {
     w.CasePN77.Z = 3.0;
     w.show();
     EXPECT_EQ(Child<QLabel>(w, "kat1")->text(), QString::fromUtf8("12,5 stopni"));
-    EXPECT_DOUBLE_EQ(Child<TSpinSpeedRealEdit>(w, "z1")->Value(), 8.5);  // from the chosen case
+    EXPECT_DOUBLE_EQ(Child<TSpinSpeedRealEdit>(w, "z1")->Value(), 8.5); // from the chosen case
     auto* az1 = Child<QComboBox>(w, "strefa2");
     auto* pn77 = Child<QComboBox>(w, "strefa1");
-    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // Az1 zone II
-    az1->setCurrentIndex(4);  // "granica I i III"
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled()); // Az1 zone II
+    az1->setCurrentIndex(4);                                       // "granica I i III"
     EXPECT_EQ(pn77->currentText(), "III");
     EXPECT_TRUE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());
     Child<QComboBox>(w, "norma1")->setCurrentIndex(0);
-    pn77->setCurrentIndex(3);  // "IIb"
+    pn77->setCurrentIndex(3); // "IIb"
     EXPECT_EQ(az1->currentText(), "II");
-    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());  // PN-77: only zone III
+    EXPECT_FALSE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled()); // PN-77: only zone III
     pn77->setCurrentIndex(4);
     EXPECT_TRUE(Child<TSpinSpeedRealEdit>(w, "H1")->isEnabled());
     Child<QComboBox>(w, "ustroj1")->setCurrentIndex(1);
@@ -138,7 +143,8 @@ TEST_F(SnowWind, WindZoneListsFollowEachOtherAndBothCasesShareTheRest) {
     EXPECT_EQ(w.CasePN77.Terrain, 2);
 }
 
-TEST_F(SnowWind, ZoneMapPicksTheZoneAndTheWindMapKeepsItsPlace) {
+TEST_F(SnowWind, ZoneMapPicksTheZoneAndTheWindMapKeepsItsPlace)
+{
     FakeLibraryLoader loader;
     loader.Map.Present = true;
     LoadLibraryBridge withMap(loader);
@@ -149,11 +155,11 @@ TEST_F(SnowWind, ZoneMapPicksTheZoneAndTheWindMapKeepsItsPlace) {
     loader.Map.Zone = 5;
     QTest::mouseClick(Child<QPushButton>(snow, "mapa2"), Qt::LeftButton);
     EXPECT_EQ(loader.Map.KindSeen, 2);
-    EXPECT_EQ(loader.Map.ZoneSeen, 2);  // list index + 1
+    EXPECT_EQ(loader.Map.ZoneSeen, 2); // list index + 1
     EXPECT_EQ(loader.Map.LeftSeen, -1);
     EXPECT_EQ(Child<QComboBox>(snow, "strefa2")->currentIndex(), 4);
-    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(snow, "H1")->isEnabled());  // zone 5 uses the altitude
-    loader.Map.Zone = 9;  // outside the list: ignored
+    EXPECT_TRUE(Child<TSpinSpeedRealEdit>(snow, "H1")->isEnabled()); // zone 5 uses the altitude
+    loader.Map.Zone = 9;                                             // outside the list: ignored
     QTest::mouseClick(Child<QPushButton>(snow, "mapa2"), Qt::LeftButton);
     EXPECT_EQ(Child<QComboBox>(snow, "strefa2")->currentIndex(), 4);
     snow.reject();
@@ -161,17 +167,18 @@ TEST_F(SnowWind, ZoneMapPicksTheZoneAndTheWindMapKeepsItsPlace) {
     TNormaWiatrowa wind(withMap, paths);
     wind.Amendment = false;
     wind.show();
-    loader.Map.Zone = 4;  // "IIb"
+    loader.Map.Zone = 4; // "IIb"
     QTest::mouseClick(Child<QPushButton>(wind, "mapa1"), Qt::LeftButton);
     EXPECT_EQ(loader.Map.KindSeen, 3);
     EXPECT_EQ(Child<QComboBox>(wind, "strefa1")->currentText(), "IIb");
     EXPECT_EQ(Child<QComboBox>(wind, "strefa2")->currentText(), "II");
     QTest::mouseClick(Child<QPushButton>(wind, "mapa1"), Qt::LeftButton);
-    EXPECT_EQ(loader.Map.LeftSeen, 120);  // where the user left it
+    EXPECT_EQ(loader.Map.LeftSeen, 120); // where the user left it
     EXPECT_EQ(box.Count(), 0u);
 }
 
-TEST_F(SnowWind, Gallery) {
+TEST_F(SnowWind, Gallery)
+{
     TNormaSniegowa s(bridge, paths);
     s.RoofAngle = 35;
     s.CasePN80 = {3, 0};

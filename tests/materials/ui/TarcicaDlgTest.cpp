@@ -2,17 +2,20 @@
 // properties of the chosen size (hand values: b = 19, h = 100 mm), "(brak)" for sizes not
 // in the table, and cells without a size refused.
 #include "materials/ui/TarcicaDlg.h"
-#include "materials/ui/WindowTestSupport.h"
-#include "model/text/NumberFormat.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "model/text/NumberFormat.h"
+
+#include "materials/ui/WindowTestSupport.h"
+
 namespace {
 
 struct Tarcica : ::testing::Test {
-    void SetUp() override {
+    void SetUp() override
+    {
         sep_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
     }
@@ -23,22 +26,24 @@ struct Tarcica : ::testing::Test {
     QPushButton* ok() { return dlg.findChild<QPushButton*>("OKBtn"); }
 };
 
-TEST_F(Tarcica, TableAsPrinted) {
+TEST_F(Tarcica, TableAsPrinted)
+{
     EXPECT_STREQ(TTarcicaDlg::TableCell(0, 1), "50");
     EXPECT_STREQ(TTarcicaDlg::TableCell(0, 14), "275");
     EXPECT_STREQ(TTarcicaDlg::TableCell(16, 0), "250");
-    EXPECT_STREQ(TTarcicaDlg::TableCell(1, 3), "D");     // 19 x 75
-    EXPECT_STREQ(TTarcicaDlg::TableCell(6, 2), "Ł");     // 38 x 63
-    EXPECT_STREQ(TTarcicaDlg::TableCell(7, 1), "Ł");     // 45 x 50
-    EXPECT_STREQ(TTarcicaDlg::TableCell(11, 4), "K");    // 100 x 100
-    EXPECT_STREQ(TTarcicaDlg::TableCell(11, 11), "B");   // 100 x 200
-    EXPECT_STREQ(TTarcicaDlg::TableCell(16, 14), "L");   // 250 x 275
+    EXPECT_STREQ(TTarcicaDlg::TableCell(1, 3), "D");   // 19 x 75
+    EXPECT_STREQ(TTarcicaDlg::TableCell(6, 2), "Ł");   // 38 x 63
+    EXPECT_STREQ(TTarcicaDlg::TableCell(7, 1), "Ł");   // 45 x 50
+    EXPECT_STREQ(TTarcicaDlg::TableCell(11, 4), "K");  // 100 x 100
+    EXPECT_STREQ(TTarcicaDlg::TableCell(11, 11), "B"); // 100 x 200
+    EXPECT_STREQ(TTarcicaDlg::TableCell(16, 14), "L"); // 250 x 275
     EXPECT_STREQ(TTarcicaDlg::TableCell(1, 14), "X");
-    EXPECT_STREQ(TTarcicaDlg::TableCell(12, 11), "X");   // 125 x 200
+    EXPECT_STREQ(TTarcicaDlg::TableCell(12, 11), "X"); // 125 x 200
     ASSERT_NE(dlg.findChild<QTableWidget*>("Tarcica1"), nullptr);
 }
 
-TEST_F(Tarcica, FoundAsGivenWithItsProperties) {
+TEST_F(Tarcica, FoundAsGivenWithItsProperties)
+{
     dlg.h = 100;
     dlg.b = 19;
     dlg.FindSection();
@@ -56,7 +61,8 @@ TEST_F(Tarcica, FoundAsGivenWithItsProperties) {
     EXPECT_TRUE(ok()->isEnabled());
 }
 
-TEST_F(Tarcica, FoundTurned) {
+TEST_F(Tarcica, FoundTurned)
+{
     dlg.h = 19;
     dlg.b = 100;
     dlg.FindSection();
@@ -68,7 +74,8 @@ TEST_F(Tarcica, FoundTurned) {
     EXPECT_EQ(dlg.b, 100);
 }
 
-TEST_F(Tarcica, NotInTheTable) {
+TEST_F(Tarcica, NotInTheTable)
+{
     for (auto [h, b] : {std::pair{120.0, 80.0}, {100.0, 60.0}, {-1.0, -1.0}}) {
         dlg.h = h;
         dlg.b = b;
@@ -81,7 +88,8 @@ TEST_F(Tarcica, NotInTheTable) {
     }
 }
 
-TEST_F(Tarcica, CellWithoutASizeIsRefusedAndTurningRecomputes) {
+TEST_F(Tarcica, CellWithoutASizeIsRefusedAndTurningRecomputes)
+{
     dlg.h = 100;
     dlg.b = 19;
     dlg.FindSection();
@@ -95,7 +103,8 @@ TEST_F(Tarcica, CellWithoutASizeIsRefusedAndTurningRecomputes) {
     EXPECT_EQ(dlg.b, 200);
 }
 
-TEST_F(Tarcica, Gallery) {
+TEST_F(Tarcica, Gallery)
+{
     dlg.h = 200;
     dlg.b = 100;
     dlg.resize(900, 520);

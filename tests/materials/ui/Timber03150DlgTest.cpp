@@ -2,8 +2,8 @@
 // folder, in-memory settings and a recording message box.
 #include "materials/ui/Timber03150Dlg.h"
 
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -13,13 +13,16 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "analysis/section/SectionFixture.h"
+#include "model/text/FakeMessageBox.h"
+
 #include "materials/timber/Timber03150.h"
 #include "materials/timber/UserClassesFile.h"
 #include "materials/ui/MarkupGrid.h"
 #include "materials/ui/TimberlEditorDlg.h"
 #include "materials/ui/WindowTestSupport.h"
-#include "model/text/FakeMessageBox.h"
+
+#include "analysis/section/SectionFixture.h"
+
 #include "project/MemorySettingsStore.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +33,8 @@ namespace {
 // program gives them its one instance.
 class TimberWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_TRUE(dir_.isValid());
         service_.SetFolders(dir_.path().toStdString(), "");
     }
@@ -39,14 +43,16 @@ protected:
     fs::path File() const { return fs::path(dir_.path().toStdString()) / "klasy_drewna.def"; }
 
     template <class T>
-    static T* Child(QWidget& W, const char* Name) {
+    static T* Child(QWidget& W, const char* Name)
+    {
         T* c = W.findChild<T*>(QString::fromUtf8(Name));
         EXPECT_NE(c, nullptr) << Name;
         return c;
     }
 
     // Fills the editor as a user would: the name typed, the basic values set.
-    static void FillEditor(QDialog& Ed, const char* Name, double Fmk, double E0mean, double Qk) {
+    static void FillEditor(QDialog& Ed, const char* Name, double Fmk, double E0mean, double Qk)
+    {
         auto* name = Child<QLineEdit>(Ed, "Znak1");
         name->clear();
         QTest::keyClicks(name, QString::fromUtf8(Name));
@@ -55,10 +61,14 @@ protected:
         Child<QDoubleSpinBox>(Ed, "qk1")->setValue(Qk);
         Child<QDoubleSpinBox>(Ed, "qmean1")->setValue(Qk + 70);
     }
-    static void PressOk(QDialog& D) { QTest::mouseClick(Child<QPushButton>(D, "OKBtn"), Qt::LeftButton); }
+    static void PressOk(QDialog& D)
+    {
+        QTest::mouseClick(Child<QPushButton>(D, "OKBtn"), Qt::LeftButton);
+    }
 
     // The window shown on its user page.
-    std::unique_ptr<TTimber03150Dlg> OpenWindow() {
+    std::unique_ptr<TTimber03150Dlg> OpenWindow()
+    {
         auto w = std::make_unique<TTimber03150Dlg>(Service(), settings_);
         w->show();
         Child<QComboBox>(*w, "typ_drewna1")->setCurrentIndex(6);
@@ -73,8 +83,9 @@ protected:
     FakeMessageBox box_;
 };
 
-TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith) {
-    ASSERT_TRUE(Service().LoadUserClasses());  // no file: no classes, no message
+TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith)
+{
+    ASSERT_TRUE(Service().LoadUserClasses()); // no file: no classes, no message
     auto w = OpenWindow();
     EXPECT_EQ(Child<QStackedWidget>(*w, "Notebook1")->currentIndex(), 1);
     EXPECT_EQ(Sg2(*w).Cell(0, 0), "(brak)");
@@ -93,15 +104,15 @@ TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith) {
     ASSERT_EQ(w->UserTable().size(), 1u);
     EXPECT_EQ(Sg2(*w).Cell(0, 0), "Sosna-1");
     EXPECT_EQ(Sg2(*w).Cell(0, 1), "lite iglaste");
-    EXPECT_EQ(Sg2(*w).Cell(0, 3), "18");    // f_t,0,k = 0.6·30
-    EXPECT_EQ(Sg2(*w).Cell(0, 4), "0,57");  // f_t,90,k = 0.0015·380
-    EXPECT_EQ(Sg2(*w).Cell(0, 5), "23,1");  // f_c,0,k = 5·30^0.45 = 23.10
-    EXPECT_EQ(Sg2(*w).Cell(0, 6), "2,7");   // f_c,90,k = 0.007·380 = 2.66
+    EXPECT_EQ(Sg2(*w).Cell(0, 3), "18");   // f_t,0,k = 0.6·30
+    EXPECT_EQ(Sg2(*w).Cell(0, 4), "0,57"); // f_t,90,k = 0.0015·380
+    EXPECT_EQ(Sg2(*w).Cell(0, 5), "23,1"); // f_c,0,k = 5·30^0.45 = 23.10
+    EXPECT_EQ(Sg2(*w).Cell(0, 6), "2,7");  // f_c,90,k = 0.007·380 = 2.66
 
     QTest::mouseClick(Child<QPushButton>(*w, "OKBtn"), Qt::LeftButton);
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(Service().UserClassCount, 0);  // the caller reloads
+    EXPECT_EQ(Service().UserClassCount, 0); // the caller reloads
     ASSERT_TRUE(Service().LoadUserClasses());
     ASSERT_EQ(Service().UserClassCount, 1);
     const TKlasaDrewna c = Service().getTimber03150("Sosna-1");
@@ -109,7 +120,7 @@ TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith) {
     EXPECT_DOUBLE_EQ(c.fmk, 30e6);
     EXPECT_DOUBLE_EQ(c.ft90k, 0.57e6);
     EXPECT_DOUBLE_EQ(c.E005, 8.0e9);   // 0.67·12 = 8.04 as the edit shows it
-    EXPECT_DOUBLE_EQ(c.Gmean, 0.75e9);  // 12/16
+    EXPECT_DOUBLE_EQ(c.Gmean, 0.75e9); // 12/16
     EXPECT_DOUBLE_EQ(c.qmean, 450);
 
     // The section design with the new class: 5 x 20 cm (k_h = 1), M_y = 1 kNm,
@@ -125,7 +136,8 @@ TEST_F(TimberWindow, AddedClassIsSavedReadBackAndCalculatedWith) {
     EXPECT_NEAR(run.r.RatioBending2, 3e6 / (30e6 * 0.8 / 1.3), 1e-9);
 }
 
-TEST_F(TimberWindow, EditorDerivesAndRoundsAsShown) {
+TEST_F(TimberWindow, EditorDerivesAndRoundsAsShown)
+{
     TTimberlEditorDlg ed(Service());
     ed.NewClass = true;
     GetTimberClass("C14", ed.Record);
@@ -156,8 +168,8 @@ TEST_F(TimberWindow, EditorDerivesAndRoundsAsShown) {
 }
 
 struct Refusal {
-    const char* name;   // case name
-    const char* klasa;  // the name typed
+    const char* name;  // case name
+    const char* klasa; // the name typed
     double fmk;
     const char* content;
 };
@@ -165,7 +177,8 @@ void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 class EditorRefuses : public TimberWindow, public ::testing::WithParamInterface<Refusal> {};
 
-TEST_P(EditorRefuses, WithTheMessageAndTheFileUnchanged) {
+TEST_P(EditorRefuses, WithTheMessageAndTheFileUnchanged)
+{
     const Refusal& c = GetParam();
     TKlasaDrewna mine;
     GetTimberClass("C30", mine);
@@ -178,7 +191,7 @@ TEST_P(EditorRefuses, WithTheMessageAndTheFileUnchanged) {
     auto w = OpenWindow();
     auto outcome = OnNextModal([&c](QDialog& ed) {
         auto* name = Child<QLineEdit>(ed, "Znak1");
-        name->setText(QString::fromUtf8(c.klasa));  // setText: TAB cannot be typed
+        name->setText(QString::fromUtf8(c.klasa)); // setText: TAB cannot be typed
         Child<QDoubleSpinBox>(ed, "fmk1")->setValue(c.fmk);
         PressOk(ed);
     });
@@ -191,7 +204,7 @@ TEST_P(EditorRefuses, WithTheMessageAndTheFileUnchanged) {
     EXPECT_EQ(box_.Last().Kind, mkError);
     ASSERT_EQ(w->UserTable().size(), 1u);
 
-    w->accept();  // writes the one class back as it was
+    w->accept(); // writes the one class back as it was
     EXPECT_EQ(w->result(), QDialog::Accepted);
     EXPECT_EQ(ReadBytes(File()), before);
 }
@@ -215,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Wartość wytrzymałości na zginanie nie może być równa 0!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TimberWindow, EditKeepsItsOwnNameAndKeepsDecimals) {
+TEST_F(TimberWindow, EditKeepsItsOwnNameAndKeepsDecimals)
+{
     TKlasaDrewna mine;
     GetTimberClass("C30", mine);
     mine.Klasa = "Moja";
@@ -242,7 +256,8 @@ TEST_F(TimberWindow, EditKeepsItsOwnNameAndKeepsDecimals) {
     EXPECT_DOUBLE_EQ(Service().getTimber03150("Moja").ft0k, 16.5e6);
 }
 
-TEST_F(TimberWindow, TableCommandsAndButtonStates) {
+TEST_F(TimberWindow, TableCommandsAndButtonStates)
+{
     ASSERT_TRUE(Service().LoadUserClasses());
     auto w = OpenWindow();
     auto* remove = Child<QToolButton>(*w, "UsunBtn");
@@ -298,15 +313,17 @@ TEST_F(TimberWindow, TableCommandsAndButtonStates) {
     EXPECT_GT(settings_.Size(), 0u);
 }
 
-TEST_F(TimberWindow, DamagedFileIsReportedAndLeftAsItWas) {
-    const std::string damaged = std::string(KlasyDrewnaHeader) +
-                                "\r\nSosna\t24\t14\t0,5\t21\t2,5\t2,5\t11\t7,4\t0,37\t0,69\t420\t500\tx\t\t\r\n";
+TEST_F(TimberWindow, DamagedFileIsReportedAndLeftAsItWas)
+{
+    const std::string damaged =
+        std::string(KlasyDrewnaHeader) +
+        "\r\nSosna\t24\t14\t0,5\t21\t2,5\t2,5\t11\t7,4\t0,37\t0,69\t420\t500\tx\t\t\r\n";
     WriteBytes(File(), damaged);
     EXPECT_FALSE(Service().LoadUserClasses());
     ASSERT_EQ(box_.Count(), 1u);
     EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
 
-    auto w = OpenWindow();  // the user page warns once
+    auto w = OpenWindow(); // the user page warns once
     ASSERT_EQ(box_.Count(), 2u);
     EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
     EXPECT_NE(box_.Last().Content.find("nie zostanie nadpisany"), std::string::npos);
@@ -335,7 +352,8 @@ TEST_F(TimberWindow, DamagedFileIsReportedAndLeftAsItWas) {
     EXPECT_EQ(ReadBytes(File()), damaged);
 }
 
-TEST_F(TimberWindow, FailedWriteKeepsTheWindowOpen) {
+TEST_F(TimberWindow, FailedWriteKeepsTheWindowOpen)
+{
     // The user folder is a plain file, so nothing can be written under it.
     const fs::path blocker = fs::path(dir_.path().toStdString()) / "zajete";
     WriteBytes(blocker, "x");
@@ -349,7 +367,8 @@ TEST_F(TimberWindow, FailedWriteKeepsTheWindowOpen) {
     w->reject();
 }
 
-TEST_F(TimberWindow, StandardTablesByType) {
+TEST_F(TimberWindow, StandardTablesByType)
+{
     TTimber03150Dlg w(Service(), settings_);
     w.show();
     auto* sg1 = Child<MarkupGrid>(w, "SG1");
@@ -359,20 +378,21 @@ TEST_F(TimberWindow, StandardTablesByType) {
     EXPECT_EQ(sg1->Cell(5, 1), "24");
     EXPECT_EQ(sg1->Title(12), "%Sr%N%Dmean%N@@[kg/m%I3%N]");
     EXPECT_TRUE(Child<QLabel>(w, "Note1")->isVisible());
-    Child<QComboBox>(w, "typ_drewna1")->setCurrentIndex(1);  // homogeneous glulam
+    Child<QComboBox>(w, "typ_drewna1")->setCurrentIndex(1); // homogeneous glulam
     EXPECT_EQ(sg1->rowCount(), 4);
     EXPECT_EQ(sg1->columnCount(), 12);
     EXPECT_EQ(sg1->Cell(1, 0), "GL28h");
-    EXPECT_EQ(sg1->Cell(1, 2), "19,5");  // f_t,0,k of GL28h, with the decimals it needs
+    EXPECT_EQ(sg1->Cell(1, 2), "19,5"); // f_t,0,k of GL28h, with the decimals it needs
     EXPECT_FALSE(Child<QLabel>(w, "Note1")->isVisible());
-    Child<QComboBox>(w, "typ_drewna1")->setCurrentIndex(4);  // hardwood
+    Child<QComboBox>(w, "typ_drewna1")->setCurrentIndex(4); // hardwood
     EXPECT_EQ(sg1->rowCount(), 6);
     EXPECT_EQ(sg1->columnCount(), 13);
     EXPECT_EQ(sg1->Title(12), "%Sr%N%Dmean%N@@[kg/m%I3%N]");
     w.reject();
 }
 
-TEST_F(TimberWindow, Gallery) {
+TEST_F(TimberWindow, Gallery)
+{
     TKlasaDrewna mine;
     GetTimberClass("C30", mine);
     mine.Klasa = "Sosna-ZG";
@@ -404,7 +424,7 @@ TEST_F(TimberWindow, Gallery) {
     // The type list: the closed box shows the kind alone, the open list its standard too.
     auto* types = Child<QComboBox>(copy, "typ_drewna1");
     EXPECT_EQ(types->itemText(1), QStringLiteral("Drewno klejone warstwowo jednorodne"));
-    EXPECT_EQ(types->count(), 7);  // user classes exist: "Drewno użytkownika" offered
+    EXPECT_EQ(types->count(), 7); // user classes exist: "Drewno użytkownika" offered
     types->showPopup();
     SaveToGallery(*types->view()->window(), "materials", "timber_class_copy_types");
     types->hidePopup();
@@ -412,4 +432,4 @@ TEST_F(TimberWindow, Gallery) {
     w.reject();
 }
 
-}  // namespace
+} // namespace

@@ -20,21 +20,24 @@
 
 #include <gtest/gtest.h>
 
-inline std::string ReadBytes(const std::filesystem::path& P) {
+inline std::string ReadBytes(const std::filesystem::path& P)
+{
     std::ifstream f(P, std::ios::binary);
     std::ostringstream s;
     s << f.rdbuf();
     return s.str();
 }
 
-inline void WriteBytes(const std::filesystem::path& P, const std::string& Bytes) {
+inline void WriteBytes(const std::filesystem::path& P, const std::string& Bytes)
+{
     std::ofstream f(P, std::ios::binary);
     f << Bytes;
 }
 
 // The control of W itself, not of a dialog that W owns.
 template <class T>
-T* Child(QWidget& W, const char* Name) {
+T* Child(QWidget& W, const char* Name)
+{
     for (T* c : W.findChildren<T*>(QString::fromUtf8(Name)))
         if (c->window() == W.window()) return c;
     ADD_FAILURE() << Name;
@@ -44,12 +47,13 @@ T* Child(QWidget& W, const char* Name) {
 // What became of a modal dialog answered by OnNextModal.
 struct ModalOutcome {
     bool Ran = false;
-    bool LeftOpen = false;  // it refused to close on its own and was cancelled
+    bool LeftOpen = false; // it refused to close on its own and was cancelled
 };
 
 // Runs Fill on the next modal dialog as soon as it is shown. Fill ends by pressing a
 // button; a dialog still open afterwards is cancelled, so a refusal never hangs a test.
-inline std::shared_ptr<ModalOutcome> OnNextModal(std::function<void(QDialog&)> Fill) {
+inline std::shared_ptr<ModalOutcome> OnNextModal(std::function<void(QDialog&)> Fill)
+{
     auto outcome = std::make_shared<ModalOutcome>();
     QTimer::singleShot(0, [outcome, Fill] {
         auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -65,7 +69,8 @@ inline std::shared_ptr<ModalOutcome> OnNextModal(std::function<void(QDialog&)> F
 }
 
 // Writes Img into the gallery as <area>/<name>.png and checks that the picture is not blank.
-inline void SaveImageToGallery(const QImage& img, const char* Area, const char* Name) {
+inline void SaveImageToGallery(const QImage& img, const char* Area, const char* Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR) + '/' + QLatin1String(Area);
     QDir().mkpath(dir);
     ASSERT_FALSE(img.isNull());
@@ -78,7 +83,8 @@ inline void SaveImageToGallery(const QImage& img, const char* Area, const char* 
 }
 
 // Grabs W into the gallery as <area>/<name>.png and checks that the picture is not blank.
-inline void SaveToGallery(QWidget& W, const char* Area, const char* Name) {
-    QApplication::processEvents();  // layouts that settle after showing
+inline void SaveToGallery(QWidget& W, const char* Area, const char* Name)
+{
+    QApplication::processEvents(); // layouts that settle after showing
     SaveImageToGallery(W.grab().toImage(), Area, Name);
 }

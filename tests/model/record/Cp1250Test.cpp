@@ -1,18 +1,17 @@
 #include "model/record/Cp1250.h"
 
-#include <gtest/gtest.h>
-
-#include <ostream>
 #include <iconv.h>
-
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace {
 
 struct PolishLetter {
     const char* utf8;
-    unsigned char byte;  // Windows-1250 code, from the code page chart
+    unsigned char byte; // Windows-1250 code, from the code page chart
 };
 
 const PolishLetter kPolish[] = {
@@ -21,7 +20,8 @@ const PolishLetter kPolish[] = {
     {"Ł", 0xA3}, {"Ń", 0xD1}, {"Ó", 0xD3}, {"Ś", 0x8C}, {"Ź", 0x8F}, {"Ż", 0xAF},
 };
 
-TEST(Cp1250, PolishLettersBothWays) {
+TEST(Cp1250, PolishLettersBothWays)
+{
     for (const auto& l : kPolish) {
         SCOPED_TRACE(l.utf8);
         const std::string byte(1, char(l.byte));
@@ -30,11 +30,12 @@ TEST(Cp1250, PolishLettersBothWays) {
     }
     const std::string word = "Źdźbło żółtej łąki Ęą";
     EXPECT_EQ(Cp1250ToUtf8(Utf8ToCp1250(word)), word);
-    EXPECT_EQ(Utf8ToCp1250(word).size(), 21u);  // one byte per character
+    EXPECT_EQ(Utf8ToCp1250(word).size(), 21u); // one byte per character
 }
 
 // glibc's own CP1250 table is an independent reference for the upper half.
-std::string IconvToUtf8(iconv_t cd, unsigned char byte, bool& ok) {
+std::string IconvToUtf8(iconv_t cd, unsigned char byte, bool& ok)
+{
     char in[1] = {char(byte)};
     char out[8] = {};
     char* pin = in;
@@ -45,7 +46,8 @@ std::string IconvToUtf8(iconv_t cd, unsigned char byte, bool& ok) {
     return std::string(out, sizeof out - outLeft);
 }
 
-TEST(Cp1250, UpperHalfMatchesSystemTableAndRoundTrips) {
+TEST(Cp1250, UpperHalfMatchesSystemTableAndRoundTrips)
+{
     iconv_t cd = iconv_open("UTF-8", "CP1250");
     if (cd == iconv_t(-1)) GTEST_SKIP() << "no CP1250 table in the system iconv";
     int defined = 0;
@@ -64,10 +66,11 @@ TEST(Cp1250, UpperHalfMatchesSystemTableAndRoundTrips) {
         EXPECT_EQ(Utf8ToCp1250(utf8), byte);
     }
     iconv_close(cd);
-    EXPECT_EQ(defined, 123);  // 128 less the five holes 81 83 88 90 98
+    EXPECT_EQ(defined, 123); // 128 less the five holes 81 83 88 90 98
 }
 
-TEST(Cp1250, AsciiAndControlsPassThrough) {
+TEST(Cp1250, AsciiAndControlsPassThrough)
+{
     std::string all;
     for (int b = 0; b < 0x80; ++b) all += char(b);
     EXPECT_EQ(Cp1250ToUtf8(all), all);
@@ -90,23 +93,23 @@ TEST_P(Utf8ToCp1250Cases, Encodes) { EXPECT_EQ(Utf8ToCp1250(GetParam().utf8), Ge
 INSTANTIATE_TEST_SUITE_P(
     Cp1250, Utf8ToCp1250Cases,
     testing::Values(
-        EncodeCase{"Empty", "", ""},
-        EncodeCase{"EuroAndQuotes", "€ „x”", "\x80 \x84x\x94"},
-        EncodeCase{"GermanUmlaut", "ä", "\xE4"},
-        EncodeCase{"NotInCodePage", "ñ α 中", "? ? ?"},
+        EncodeCase{"Empty", "", ""}, EncodeCase{"EuroAndQuotes", "€ „x”", "\x80 \x84x\x94"},
+        EncodeCase{"GermanUmlaut", "ä", "\xE4"}, EncodeCase{"NotInCodePage", "ñ α 中", "? ? ?"},
         EncodeCase{"FourByteCharacterIsOneMark", "a😀b", "a?b"},
-        EncodeCase{"StrayContinuation", "\x80x", "?x"},
-        EncodeCase{"TruncatedAtEnd", "x\xC5", "x?"},
+        EncodeCase{"StrayContinuation", "\x80x", "?x"}, EncodeCase{"TruncatedAtEnd", "x\xC5", "x?"},
         EncodeCase{"TruncatedKeepsNext", "\xC5x", "?x"},
-        EncodeCase{"TruncatedThreeByte", "\xE4\xBD" "a", "??a"},
-        EncodeCase{"Overlong", "\xC0\xAF", "??"},
-        EncodeCase{"Surrogate", "\xED\xA0\x80", "???"},
+        EncodeCase{"TruncatedThreeByte",
+                   "\xE4\xBD"
+                   "a",
+                   "??a"},
+        EncodeCase{"Overlong", "\xC0\xAF", "??"}, EncodeCase{"Surrogate", "\xED\xA0\x80", "???"},
         EncodeCase{"AboveUnicode", "\xF4\x90\x80\x80", "????"},
         EncodeCase{"InvalidLeadByte", "\xFF\xFE", "??"},
         EncodeCase{"EmbeddedNul", std::string("a\0b", 3), std::string("a\0b", 3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Cp1250, Utf8HelpersCoverAllLengths) {
+TEST(Cp1250, Utf8HelpersCoverAllLengths)
+{
     const char32_t cps[] = {U'A', U'ł', U'€', U'😀'};
     std::string s;
     for (char32_t cp : cps) AppendUtf8(s, cp);
@@ -123,4 +126,4 @@ TEST(Cp1250, Utf8HelpersCoverAllLengths) {
     EXPECT_EQ(bad, "\uFFFD\uFFFD");
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,7 @@
 // The field table of the element record: every field found by its name, lying where the
 // record's own member lies, and values stored and read back by the table's rules.
 
-#include <gtest/gtest.h>
+#include "model/record/RecordFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,23 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "model/record/RecordFields.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 std::size_t SizeOf(TFieldType T)
 {
     switch (T) {
-    case TFieldType::U8: return 1;
-    case TFieldType::I16: return 2;
-    case TFieldType::I32: case TFieldType::F32: return 4;
-    case TFieldType::F64: return 8;
-    case TFieldType::Text: break;
+    case TFieldType::U8:
+        return 1;
+    case TFieldType::I16:
+        return 2;
+    case TFieldType::I32:
+    case TFieldType::F32:
+        return 4;
+    case TFieldType::F64:
+        return 8;
+    case TFieldType::Text:
+        break;
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordFields, NamesUniqueFieldsApartAndInsideTheRecord)
 {
@@ -37,8 +43,10 @@ TEST(RecordFields, NamesUniqueFieldsApartAndInsideTheRecord)
         EXPECT_TRUE(names.insert(f.Name).second) << f.Name;
         EXPECT_EQ(FindRecordField(f.Name), &f);
         EXPECT_LE(f.Offset + f.Size, sizeof(TElementRec)) << f.Name;
-        if (f.Type == TFieldType::Text) EXPECT_EQ(f.Size, 256u) << f.Name;
-        else EXPECT_EQ(f.Size, SizeOf(f.Type)) << f.Name;
+        if (f.Type == TFieldType::Text)
+            EXPECT_EQ(f.Size, 256u) << f.Name;
+        else
+            EXPECT_EQ(f.Size, SizeOf(f.Type)) << f.Name;
         EXPECT_LE(f.Lo, f.Hi) << f.Name;
         byOffset.push_back(&f);
     }
@@ -48,7 +56,7 @@ TEST(RecordFields, NamesUniqueFieldsApartAndInsideTheRecord)
         EXPECT_LE(byOffset[i - 1]->Offset + byOffset[i - 1]->Size, byOffset[i]->Offset)
             << byOffset[i - 1]->Name << " overlaps " << byOffset[i]->Name;
     EXPECT_EQ(FindRecordField("Params.Nieznane"), nullptr);
-    EXPECT_EQ(FindRecordField("Width"), nullptr);  // a field is named with its block
+    EXPECT_EQ(FindRecordField("Width"), nullptr); // a field is named with its block
 }
 
 // One field of each type, written through the table, reads back through the record's own
@@ -94,12 +102,17 @@ TEST(RecordFields, NumbersConvertedToTheFieldsType)
         double In, Out;
     };
     const Case cases[] = {
-        {"Connection.FastenerKind", 1.6, 2},    {"Connection.FastenerKind", -5, 0},
-        {"Connection.FastenerKind", 300, 255},  {"Connection.FastenerKind", nan, 0},
-        {"Extra.ChannelSize", 1e9, 32767},  {"Extra.ChannelSize", -1e9, -32768},
+        {"Connection.FastenerKind", 1.6, 2},
+        {"Connection.FastenerKind", -5, 0},
+        {"Connection.FastenerKind", 300, 255},
+        {"Connection.FastenerKind", nan, 0},
+        {"Extra.ChannelSize", 1e9, 32767},
+        {"Extra.ChannelSize", -1e9, -32768},
         {"Params.CheckKind", -inf, std::numeric_limits<std::int32_t>::min()},
-        {"Params.CheckKind", 2.5, 3},       {"Params.FlatCut", 1e300, inf},
-        {"Params.FlatCut", -1e300, -inf},   {"Params.Width", -inf, -inf},
+        {"Params.CheckKind", 2.5, 3},
+        {"Params.FlatCut", 1e300, inf},
+        {"Params.FlatCut", -1e300, -inf},
+        {"Params.Width", -inf, -inf},
     };
     auto e = std::make_unique<TElementRec>();
     for (const Case& c : cases) {

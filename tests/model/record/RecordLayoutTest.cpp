@@ -2,10 +2,6 @@
 // byte order. Expected bytes are written out by hand (IEEE 754, two's complement,
 // little-endian, Windows-1250), not derived from the structs.
 
-#include "model/record/ElementRec.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,21 +9,25 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "model/record/ElementRec.h"
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes kD1_0 = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};     // 1.0
-const Bytes kD1_5 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};     // 1.5
-const Bytes kD0_5 = {0, 0, 0, 0, 0, 0, 0xE0, 0x3F};     // 0.5
-const Bytes kDm2_0 = {0, 0, 0, 0, 0, 0, 0x00, 0xC0};    // -2.0
-const Bytes kD100 = {0, 0, 0, 0, 0, 0, 0x59, 0x40};     // 100.0
-const Bytes kD0_33 = {0x1F, 0x85, 0xEB, 0x51, 0xB8, 0x1E, 0xD5, 0x3F};  // 0.33
+const Bytes kD1_0 = {0, 0, 0, 0, 0, 0, 0xF0, 0x3F};                    // 1.0
+const Bytes kD1_5 = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};                    // 1.5
+const Bytes kD0_5 = {0, 0, 0, 0, 0, 0, 0xE0, 0x3F};                    // 0.5
+const Bytes kDm2_0 = {0, 0, 0, 0, 0, 0, 0x00, 0xC0};                   // -2.0
+const Bytes kD100 = {0, 0, 0, 0, 0, 0, 0x59, 0x40};                    // 100.0
+const Bytes kD0_33 = {0x1F, 0x85, 0xEB, 0x51, 0xB8, 0x1E, 0xD5, 0x3F}; // 0.33
 const Bytes kI32_9 = {0x09, 0, 0, 0};
-const Bytes kI32_m2 = {0xFE, 0xFF, 0xFF, 0xFF};        // -2
-const Bytes kI32_big = {0x44, 0x33, 0x22, 0x11};       // 0x11223344
-const Bytes kI16_m3 = {0xFD, 0xFF};                    // -3
-const Bytes kI16_258 = {0x02, 0x01};                   // 258
+const Bytes kI32_m2 = {0xFE, 0xFF, 0xFF, 0xFF};  // -2
+const Bytes kI32_big = {0x44, 0x33, 0x22, 0x11}; // 0x11223344
+const Bytes kI16_m3 = {0xFD, 0xFF};              // -3
+const Bytes kI16_258 = {0x02, 0x01};             // 258
 const Bytes kByte = {0xA5};
 
 struct FieldCase {
@@ -37,7 +37,11 @@ struct FieldCase {
     Bytes bytes;
 };
 
-#define ROW(expr, offset, ...) FieldCase{#expr, offset, [](TElementRec& r) { r.expr; }, __VA_ARGS__}
+#define ROW(expr, offset, ...)                                                                     \
+    FieldCase                                                                                      \
+    {                                                                                              \
+#expr, offset, [](TElementRec & r) { r.expr; }, __VA_ARGS__                                \
+    }
 
 const FieldCase kCases[] = {
     ROW(VersionTag[3] = '2', 3, {0x32}),
@@ -128,7 +132,7 @@ const FieldCase kCases[] = {
     ROW(PrintParams.ProjectNumber.Set("7"), 19835, {0x01, '7'}),
     ROW(PrintParams.CommentPlacement = 0xA5, 20091, kByte),
     ROW(PrintParams.Layout.Pairs[0].Width = 1.5, 20092, kD1_5),
-    ROW(PrintParams.Layout.Pairs[1].Height = 0.5, 20116, kD0_5),  // pair 2 at 1029 + 16
+    ROW(PrintParams.Layout.Pairs[1].Height = 0.5, 20116, kD0_5), // pair 2 at 1029 + 16
     ROW(PrintParams.Layout.Pairs[8].Height = 100.0, 20228, kD100),
     ROW(PrintParams.Flags[0] = 0xA5, 20236, kByte),
     ROW(PrintParams.Flags[19] = 0xA5, 20255, kByte),
@@ -177,7 +181,8 @@ const FieldCase kCases[] = {
 
 #undef ROW
 
-TEST(ElementRecLayout, FieldsLandAtTheirFileOffsets) {
+TEST(ElementRecLayout, FieldsLandAtTheirFileOffsets)
+{
     ASSERT_EQ(sizeof(TElementRec), 24380u);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.write);
@@ -200,7 +205,8 @@ TEST(ElementRecLayout, FieldsLandAtTheirFileOffsets) {
 }
 
 // Blocks handed alone to a calculation see their fields at the block offsets.
-TEST(ElementRecLayout, BlocksReadFromRawFileBytes) {
+TEST(ElementRecLayout, BlocksReadFromRawFileBytes)
+{
     std::vector<std::uint8_t> raw(sizeof(TElementRec), 0);
     const Bytes width = kD1_5, channelType = kI16_m3;
     std::copy(width.begin(), width.end(), raw.begin() + 804);
@@ -208,7 +214,7 @@ TEST(ElementRecLayout, BlocksReadFromRawFileBytes) {
     raw[20953] = 1;
     raw[24104] = 3;
     raw[24105] = 'a';
-    raw[24106] = 0xB3;  // ł
+    raw[24106] = 0xB3; // ł
     raw[24107] = 'b';
 
     TElementRec r;
@@ -225,15 +231,16 @@ TEST(ElementRecLayout, BlocksReadFromRawFileBytes) {
 
 // Most numbers lie at odd offsets; reading them through references (std::max, test
 // macros) must stay clean under the undefined-behaviour sanitizer.
-TEST(ElementRecLayout, UnalignedFieldsReadLikeNumbers) {
+TEST(ElementRecLayout, UnalignedFieldsReadLikeNumbers)
+{
     TElementRec r{};
-    r.Params.EffectiveHeight = 12.5;  // element offset 973
-    r.Params.ChamferLength = 20.0;    // 981
+    r.Params.EffectiveHeight = 12.5; // element offset 973
+    r.Params.ChamferLength = 20.0;   // 981
     EXPECT_EQ(std::max(r.Params.EffectiveHeight, r.Params.ChamferLength), 20.0);
     r.Params.ChamferLength -= 7.5;
     r.Params.ChamferLength *= 2.0;
     EXPECT_EQ(r.Params.ChamferLength, 25.0);
-    r.Params.BeamVariableDuration = 3;  // 1985
+    r.Params.BeamVariableDuration = 3; // 1985
     EXPECT_EQ(++r.Params.BeamVariableDuration, 4);
     EXPECT_EQ(r.Params.BeamVariableDuration--, 4);
     EXPECT_EQ(r.Params.BeamVariableDuration, 3);
@@ -241,4 +248,4 @@ TEST(ElementRecLayout, UnalignedFieldsReadLikeNumbers) {
     EXPECT_EQ(copy, 12.5);
 }
 
-}  // namespace
+} // namespace

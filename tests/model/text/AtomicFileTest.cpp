@@ -3,14 +3,11 @@
 // lead the save to their file, a read-only file is refused. Reading text files in either
 // code page.
 #include "model/text/AtomicFile.h"
-#include "model/text/TextFile.h"
-
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <fcntl.h>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -18,56 +15,73 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "model/text/TextFile.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadBytes(const fs::path& p) {
+std::string ReadBytes(const fs::path& p)
+{
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-void WriteBytes(const fs::path& p, const std::string& bytes) {
+void WriteBytes(const fs::path& p, const std::string& bytes)
+{
     std::ofstream out(p, std::ios::binary);
     out << bytes;
 }
 
 class AtomicSave : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::temp_directory_path() /
-               ("lumora-atomic-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+               ("lumora-atomic-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         savedMask_ = ::umask(022);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         ::umask(savedMask_);
         fs::remove_all(dir_);
     }
     // Names in the folder, so a temporary file left over shows.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const
+    {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    fs::perms Mode(const fs::path& p) const { return fs::status(p).permissions() & fs::perms::mask; }
+    fs::perms Mode(const fs::path& p) const
+    {
+        return fs::status(p).permissions() & fs::perms::mask;
+    }
 
     fs::path dir_;
     mode_t savedMask_ = 022;
 };
 
-TEST_F(AtomicSave, NewFileTakesTheUmaskAndLeavesNothingElse) {
+TEST_F(AtomicSave, NewFileTakesTheUmaskAndLeavesNothingElse)
+{
     std::string error;
     ASSERT_TRUE(WriteTextFileAtomic((dir_ / "a.def").string(), "Dąb\r\n", error)) << error;
-    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "D\xB9" "b\r\n");  // Windows-1250 "ą" = B9
-    EXPECT_EQ(Mode(dir_ / "a.def"), fs::perms(0644));         // 0666 less umask 022
+    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "D\xB9"
+                                         "b\r\n");    // Windows-1250 "ą" = B9
+    EXPECT_EQ(Mode(dir_ / "a.def"), fs::perms(0644)); // 0666 less umask 022
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, OverwriteKeepsTheOldPermissions) {
+TEST_F(AtomicSave, OverwriteKeepsTheOldPermissions)
+{
     WriteBytes(dir_ / "a.def", "stary");
     fs::permissions(dir_ / "a.def", fs::perms(0600));
     std::string error;
@@ -77,7 +91,8 @@ TEST_F(AtomicSave, OverwriteKeepsTheOldPermissions) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, DiskFullMidWriteKeepsTheOldFile) {
+TEST_F(AtomicSave, DiskFullMidWriteKeepsTheOldFile)
+{
     WriteBytes(dir_ / "a.def", "stary plik");
     // A file size limit stands in for a full disk: the write stops part way with EFBIG.
     rlimit saved{};
@@ -97,7 +112,8 @@ TEST_F(AtomicSave, DiskFullMidWriteKeepsTheOldFile) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, WriterDroppedBeforeCommitKeepsTheOldFile) {
+TEST_F(AtomicSave, WriterDroppedBeforeCommitKeepsTheOldFile)
+{
     WriteBytes(dir_ / "a.def", "stary");
     {
         AtomicFileWriter w((dir_ / "a.def").string());
@@ -108,7 +124,8 @@ TEST_F(AtomicSave, WriterDroppedBeforeCommitKeepsTheOldFile) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, FailedRenameLeavesNoTemporaryFile) {
+TEST_F(AtomicSave, FailedRenameLeavesNoTemporaryFile)
+{
     // A non-empty folder where the file should be: the rename over it fails.
     fs::create_directories(dir_ / "a.def" / "x");
     AtomicFileWriter w((dir_ / "a.def").string());
@@ -116,12 +133,13 @@ TEST_F(AtomicSave, FailedRenameLeavesNoTemporaryFile) {
     ASSERT_TRUE(w.Write("abc", 3));
     EXPECT_FALSE(w.Commit());
     EXPECT_NE(w.Error(), 0);
-    EXPECT_FALSE(w.Write("d", 1));  // nothing more after a failure
+    EXPECT_FALSE(w.Write("d", 1)); // nothing more after a failure
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
     EXPECT_TRUE(fs::is_directory(dir_ / "a.def" / "x"));
 }
 
-TEST_F(AtomicSave, NameNearTheLengthLimitSaves) {
+TEST_F(AtomicSave, NameNearTheLengthLimitSaves)
+{
     // 250 bytes is a valid file name; the temporary name must fit too.
     const std::string name = std::string(246, 'p') + ".def";
     std::string error;
@@ -130,13 +148,15 @@ TEST_F(AtomicSave, NameNearTheLengthLimitSaves) {
     EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
 
-TEST_F(AtomicSave, MissingFolderIsCreated) {
+TEST_F(AtomicSave, MissingFolderIsCreated)
+{
     std::string error;
     ASSERT_TRUE(WriteTextFileAtomic((dir_ / "nowy" / "a.def").string(), "abc", error)) << error;
     EXPECT_EQ(ReadBytes(dir_ / "nowy" / "a.def"), "abc");
 }
 
-TEST_F(AtomicSave, KilledSavesLeaveOneTemporaryThatTheNextSaveRemoves) {
+TEST_F(AtomicSave, KilledSavesLeaveOneTemporaryThatTheNextSaveRemoves)
+{
     WriteBytes(dir_ / "a.def", "stary");
     for (int kill = 0; kill < 5; ++kill) {
         const pid_t child = ::fork();
@@ -150,7 +170,7 @@ TEST_F(AtomicSave, KilledSavesLeaveOneTemporaryThatTheNextSaveRemoves) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the save did not get as far as writing";
     }
-    EXPECT_EQ(Names().size(), 2u);  // the file and one temporary file
+    EXPECT_EQ(Names().size(), 2u); // the file and one temporary file
     EXPECT_EQ(ReadBytes(dir_ / "a.def"), "stary");
 
     std::string error;
@@ -159,7 +179,8 @@ TEST_F(AtomicSave, KilledSavesLeaveOneTemporaryThatTheNextSaveRemoves) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, TemporaryHasTheTargetsPermissionsFromTheStart) {
+TEST_F(AtomicSave, TemporaryHasTheTargetsPermissionsFromTheStart)
+{
     // The umask (022) would give 0644: readable by all while the private data go in.
     for (const fs::perms mode : {fs::perms(0600), fs::perms(0664)}) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -178,7 +199,8 @@ TEST_F(AtomicSave, TemporaryHasTheTargetsPermissionsFromTheStart) {
     }
 }
 
-TEST_F(AtomicSave, AnythingInTheTemporarysPlaceIsRemovedNeverWrittenThrough) {
+TEST_F(AtomicSave, AnythingInTheTemporarysPlaceIsRemovedNeverWrittenThrough)
+{
     const fs::path target = dir_ / "a.def";
     const fs::path temp = AtomicFileTempPath(target.string());
     const fs::path victim = dir_ / "cudzy" / "plik";
@@ -187,12 +209,16 @@ TEST_F(AtomicSave, AnythingInTheTemporarysPlaceIsRemovedNeverWrittenThrough) {
         const char* what;
         void (*make)(const fs::path& temp, const fs::path& victim);
     } cases[] = {
-        {"link to another file", [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
-        {"link to nowhere", [](const fs::path& t, const fs::path& v) {
+        {"link to another file",
+         [](const fs::path& t, const fs::path& v) { fs::create_symlink(v, t); }},
+        {"link to nowhere",
+         [](const fs::path& t, const fs::path& v) {
              fs::create_symlink(v.parent_path() / "brak", t);
          }},
-        {"FIFO", [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
-        {"a killed save's file", [](const fs::path& t, const fs::path&) { WriteBytes(t, "resztki"); }},
+        {"FIFO",
+         [](const fs::path& t, const fs::path&) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
+        {"a killed save's file",
+         [](const fs::path& t, const fs::path&) { WriteBytes(t, "resztki"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -209,7 +235,8 @@ TEST_F(AtomicSave, AnythingInTheTemporarysPlaceIsRemovedNeverWrittenThrough) {
     }
 }
 
-TEST_F(AtomicSave, SecondSaveWhileOneIsUnderWayFailsAndLeavesItAlone) {
+TEST_F(AtomicSave, SecondSaveWhileOneIsUnderWayFailsAndLeavesItAlone)
+{
     const fs::path target = dir_ / "a.def";
     WriteBytes(target, "stary");
     AtomicFileWriter first(target.string());
@@ -225,7 +252,8 @@ TEST_F(AtomicSave, SecondSaveWhileOneIsUnderWayFailsAndLeavesItAlone) {
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, SavingThroughLinksReplacesTheFileTheyLeadTo) {
+TEST_F(AtomicSave, SavingThroughLinksReplacesTheFileTheyLeadTo)
+{
     // link2.def -> link.def -> real/a.def, both relative; nowhere.def -> real/new.def.
     fs::create_directories(dir_ / "real");
     WriteBytes(dir_ / "real" / "a.def", "stary");
@@ -251,7 +279,8 @@ TEST_F(AtomicSave, SavingThroughLinksReplacesTheFileTheyLeadTo) {
     EXPECT_TRUE(fs::is_symlink(dir_ / "loop1.def"));
 }
 
-TEST_F(AtomicSave, ReadOnlyFileIsRefusedAndKept) {
+TEST_F(AtomicSave, ReadOnlyFileIsRefusedAndKept)
+{
     WriteBytes(dir_ / "a.def", "stary");
     fs::permissions(dir_ / "a.def", fs::perms(0444));
     fs::create_symlink("a.def", dir_ / "link.def");
@@ -266,15 +295,22 @@ TEST_F(AtomicSave, ReadOnlyFileIsRefusedAndKept) {
     }
 }
 
-TEST_F(AtomicSave, ReadingLinesOfEitherCodePage) {
+TEST_F(AtomicSave, ReadingLinesOfEitherCodePage)
+{
     const struct {
         const char* name;
         std::string bytes;
         std::vector<std::string> lines;
     } cases[] = {
-        {"cp1250 CR LF", "\xA3\xF3" "d\x9F\r\nb\r\n", {"Łódź", "b"}},  // A3 Ł, F3 ó, 9F ź
-        {"UTF-8 LF", "Łódź\nb", {"Łódź", "b"}},                          // no last line end
-        {"BOM", "\xEF\xBB\xBF" "a\r\n", {"a"}},
+        {"cp1250 CR LF",
+         "\xA3\xF3"
+         "d\x9F\r\nb\r\n",
+         {"Łódź", "b"}},                        // A3 Ł, F3 ó, 9F ź
+        {"UTF-8 LF", "Łódź\nb", {"Łódź", "b"}}, // no last line end
+        {"BOM",
+         "\xEF\xBB\xBF"
+         "a\r\n",
+         {"a"}},
         {"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"empty file", "", {}},
     };
@@ -289,16 +325,17 @@ TEST_F(AtomicSave, ReadingLinesOfEitherCodePage) {
     }
 }
 
-TEST_F(AtomicSave, ReadingAMissingFileOrAFolderFailsAndKeepsTheLines) {
+TEST_F(AtomicSave, ReadingAMissingFileOrAFolderFailsAndKeepsTheLines)
+{
     std::vector<std::string> lines{"stare"};
     bool missing = false;
     std::string error;
     EXPECT_FALSE(ReadTextFileLines((dir_ / "brak.def").string(), lines, missing, error));
     EXPECT_TRUE(missing);
     EXPECT_FALSE(ReadTextFileLines(dir_.string(), lines, missing, error));
-    EXPECT_FALSE(missing);  // there, but not readable as a file
+    EXPECT_FALSE(missing); // there, but not readable as a file
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(lines, std::vector<std::string>{"stare"});
 }
 
-}  // namespace
+} // namespace

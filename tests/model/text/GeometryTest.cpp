@@ -1,12 +1,13 @@
 #include "model/text/Geometry.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace {
 
-TEST(RotatePointD, QuarterAndHalfTurns) {
+TEST(RotatePointD, QuarterAndHalfTurns)
+{
     const double pi = std::acos(-1.0);
     TPointD c, p, q;
     SetPointD(c, 1.0, 1.0);
@@ -26,14 +27,19 @@ TEST(RotatePointD, QuarterAndHalfTurns) {
     EXPECT_NEAR(p.Y, 1.0 + std::sqrt(3.0), 1e-12);
 }
 
-TEST(PointNearLine, WithinToleranceAndRange) {
-    struct { TPoint p, b, a; int tol; bool near; } cases[] = {
+TEST(PointNearLine, WithinToleranceAndRange)
+{
+    struct {
+        TPoint p, b, a;
+        int tol;
+        bool near;
+    } cases[] = {
         // Horizontal segment (0,0)-(10,0).
         {{5, 3}, {10, 0}, {0, 0}, 3, true},
         {{5, 4}, {10, 0}, {0, 0}, 3, false},
-        {{10, 0}, {10, 0}, {0, 0}, 0, true},   // end point counts
-        {{11, 0}, {10, 0}, {0, 0}, 3, false},  // beyond the x range
-        {{5, -2}, {0, 0}, {10, 0}, 2, true},   // ends in either order
+        {{10, 0}, {10, 0}, {0, 0}, 0, true},  // end point counts
+        {{11, 0}, {10, 0}, {0, 0}, 3, false}, // beyond the x range
+        {{5, -2}, {0, 0}, {10, 0}, 2, true},  // ends in either order
         // Vertical segment x = 5, y 0..10.
         {{7, 5}, {5, 10}, {5, 0}, 2, true},
         {{8, 5}, {5, 10}, {5, 0}, 2, false},

@@ -1,11 +1,13 @@
-#include "model/text/FakeMessageBox.h"
 #include "model/text/MessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include "model/text/FakeMessageBox.h"
+
 namespace {
 
-TEST(MessageBoxTables, TitlesAndButtons) {
+TEST(MessageBoxTables, TitlesAndButtons)
+{
     EXPECT_EQ(MessageKindTitle(mkWarning), "Ostrzeżenie");
     EXPECT_EQ(MessageKindTitle(mkError), "Uwaga błąd!");
     EXPECT_EQ(MessageKindTitle(mkInformation), "Informacja");
@@ -13,7 +15,7 @@ TEST(MessageBoxTables, TitlesAndButtons) {
     EXPECT_EQ(MessageKindTitle(mkCustom), "");
     EXPECT_EQ(MessageKindTitle(200), "");
 
-    const char* captions[] = {"&Tak", "&Nie", "&OK", "&Anuluj", "&Przerwij",
+    const char* captions[] = {"&Tak",     "&Nie",     "&OK",      "&Anuluj", "&Przerwij",
                               "Powtó&rz", "&Ignoruj", "&Wszytko", "P&omoc"};
     const int results[] = {6, 7, 1, 2, 3, 4, 5, 8, 0};
     for (std::size_t i = 0; i < MessageButtons().size(); ++i) {
@@ -26,7 +28,8 @@ TEST(MessageBoxTables, TitlesAndButtons) {
     EXPECT_EQ(EffectiveButtons(0), mbOK);
 }
 
-TEST(TaskMessageDlg, HandsTheRequestToTheInstalledBox) {
+TEST(TaskMessageDlg, HandsTheRequestToTheInstalledBox)
+{
     FakeMessageBox box;
     box.Answer(mrOk);
     EXPECT_EQ(TaskMessageDlg("Błąd odczytu pliku.", "/home/jan/dach.tmbd", mkError, mbOK), mrOk);
@@ -38,16 +41,24 @@ TEST(TaskMessageDlg, HandsTheRequestToTheInstalledBox) {
     EXPECT_EQ(box.Last().X, -1);
 }
 
-TEST(TaskMessageDlg, ContentLinesRunTogether) {
+TEST(TaskMessageDlg, ContentLinesRunTogether)
+{
     FakeMessageBox box;
     TaskMessageDlg("i", "pierwsza\rdruga\r\ntrzecia\nczwarta", mkWarning, mbOK);
     EXPECT_EQ(box.Last().Content, "pierwszadrugatrzeciaczwarta");
 }
 
-TEST(TaskMessageDlg, NeverAnswersZeroOrAButtonNotShown) {
+TEST(TaskMessageDlg, NeverAnswersZeroOrAButtonNotShown)
+{
     FakeMessageBox box;
-    struct { unsigned buttons; int told; int expected; } cases[] = {
-        {mbYesNoCancel, mrYes, mrYes}, {mbYesNoCancel, mrNo, mrNo}, {mbYesNoCancel, mrCancel, mrCancel},
+    struct {
+        unsigned buttons;
+        int told;
+        int expected;
+    } cases[] = {
+        {mbYesNoCancel, mrYes, mrYes},
+        {mbYesNoCancel, mrNo, mrNo},
+        {mbYesNoCancel, mrCancel, mrCancel},
         {mbYesNoCancel, 0, mrCancel},  // nothing pressed
         {mbYesNo, mrCancel, mrCancel}, // closed with the close box
         {mbOK, mrYes, mrCancel},       // not a button of the set
@@ -63,7 +74,8 @@ TEST(TaskMessageDlg, NeverAnswersZeroOrAButtonNotShown) {
     }
 }
 
-TEST(MessageDlg3, SingleTextKeepsLineBreaksAndPosition) {
+TEST(MessageDlg3, SingleTextKeepsLineBreaksAndPosition)
+{
     FakeMessageBox box;
     box.Answer(mrNo);
     EXPECT_EQ(MessageDlg3("Popraw\n\rwartość", mkWarning, mbYesNo, 12), mrNo);
@@ -75,7 +87,8 @@ TEST(MessageDlg3, SingleTextKeepsLineBreaksAndPosition) {
     EXPECT_EQ(box.Last().Y, -1);
 }
 
-TEST(FakeMessageBox, DefaultAnswersAndRestoresThePreviousBox) {
+TEST(FakeMessageBox, DefaultAnswersAndRestoresThePreviousBox)
+{
     FakeMessageBox outer;
     {
         FakeMessageBox inner;
@@ -89,9 +102,13 @@ TEST(FakeMessageBox, DefaultAnswersAndRestoresThePreviousBox) {
     EXPECT_EQ(outer.Last().Instruction, "d");
 }
 
-TEST(AskSaveChanges, TextsAndResults) {
+TEST(AskSaveChanges, TextsAndResults)
+{
     FakeMessageBox box;
-    struct { int told; int expected; } cases[] = {
+    struct {
+        int told;
+        int expected;
+    } cases[] = {
         {mrYes, 6}, {mrNo, 7}, {mrCancel, 2}, {0, 2}, {mrOk, 2},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 #include "model/text/NumberFormat.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,7 +25,8 @@ struct FormatCase {
 
 class FormatFloatCases : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatFloatCases, MatchesHandValue) {
+TEST_P(FormatFloatCases, MatchesHandValue)
+{
     SeparatorGuard sep(',');
     const auto& c = GetParam();
     EXPECT_EQ(FormatFloat(c.pattern, c.x), c.expected) << c.pattern << " " << c.x;
@@ -35,64 +36,71 @@ INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatFloatCases,
     ::testing::Values(
         FormatCase{"0.00", 3.14159, "3,14"}, FormatCase{"0.000", 1234.5, "1234,500"},
-        FormatCase{"0", 1234.5, "1235"},     // half away from zero
+        FormatCase{"0", 1234.5, "1235"}, // half away from zero
         FormatCase{"0", 2.5, "3"}, FormatCase{"0", -2.5, "-3"},
-        FormatCase{"0.00", 0.125, "0,13"},   // 0.125 is exact in binary: a true half
-        FormatCase{"0.00", 1.005, "1,01"},   // written 1.005, stored a hair below
+        FormatCase{"0.00", 0.125, "0,13"}, // 0.125 is exact in binary: a true half
+        FormatCase{"0.00", 1.005, "1,01"}, // written 1.005, stored a hair below
         FormatCase{"0.00", 2.675, "2,68"},
-        FormatCase{"0.0", 9.96, "10,0"},     // carry into a new integer digit
-        FormatCase{"0.00", 0.004, "0,00"},
-        FormatCase{"0.00", -0.004, "0,00"},  // no "-0,00"
-        FormatCase{"0", -0.4, "0"},
-        FormatCase{"0.000", -1.234, "-1,234"}, FormatCase{"0.0", 0.0, "0,0"},
-        FormatCase{"000", 7.0, "007"}, FormatCase{"000", 1234.0, "1234"},
-        FormatCase{"0.", 3.0, "3"}, FormatCase{".0", 0.25, ",3"},
+        FormatCase{"0.0", 9.96, "10,0"}, // carry into a new integer digit
+        FormatCase{"0.00", 0.004, "0,00"}, FormatCase{"0.00", -0.004, "0,00"}, // no "-0,00"
+        FormatCase{"0", -0.4, "0"}, FormatCase{"0.000", -1.234, "-1,234"},
+        FormatCase{"0.0", 0.0, "0,0"}, FormatCase{"000", 7.0, "007"},
+        FormatCase{"000", 1234.0, "1234"}, FormatCase{"0.", 3.0, "3"}, FormatCase{".0", 0.25, ",3"},
         FormatCase{"0.##", 1.5, "1,5"}, FormatCase{"0.##", 2.0, "2"},
         FormatCase{"0.0000", 1e-5, "0,0000"}, FormatCase{"0.0000", 5e-5, "0,0001"},
-        FormatCase{"0.00", 1e15, "1000000000000000,00"},
-        FormatCase{"0.00 m", 3.0, "3,00 m"}));
+        FormatCase{"0.00", 1e15, "1000000000000000,00"}, FormatCase{"0.00 m", 3.0, "3,00 m"}));
 
-TEST(FormatFloat, NonFiniteNeverLooksLikeANumber) {
+TEST(FormatFloat, NonFiniteNeverLooksLikeANumber)
+{
     EXPECT_EQ(FormatFloat("0.00", std::numeric_limits<double>::quiet_NaN()), "NAN");
     EXPECT_EQ(FormatFloat("0.00", std::numeric_limits<double>::infinity()), "INF");
     EXPECT_EQ(FormatFloat("0.00", -std::numeric_limits<double>::infinity()), "-INF");
 }
 
-TEST(FormatFloat, UsesTheSeparatorSetting) {
+TEST(FormatFloat, UsesTheSeparatorSetting)
+{
     SeparatorGuard sep('.');
     EXPECT_EQ(FormatFloat("0.00", 3.14159), "3.14");
     EXPECT_EQ(FloatToStrDec(1, 2.25), "2.3");
 }
 
-TEST(DecimalSeparator, DefaultsToComma) {
+TEST(DecimalSeparator, DefaultsToComma)
+{
     // No other test may leave it changed (SeparatorGuard), so this sees the start value.
     EXPECT_EQ(GetDecimalSeparator(), ',');
 }
 
-TEST(FormatFloatAuto, DecimalsFollowTheIntegerWidth) {
+TEST(FormatFloatAuto, DecimalsFollowTheIntegerWidth)
+{
     SeparatorGuard sep(',');
-    struct { const char* pattern; double x; const char* expected; } cases[] = {
-        {"0.000", 1.23456, "1,23"},  // separator at 2 -> "0.00"
-        {"0.000", 12.3456, "12,3"},  // at 3 -> "0.0"
-        {"0.000", 1234.5, "1235"},   // at 5 -> "0"
-        {"0.000", 123.45, "123"},    // at 4 -> "0"
-        {"0.000", -1.234, "-1,2"},   // the minus sign counts
-        {"0", 12.0, "12"},           // no separator: the first text stays
+    struct {
+        const char* pattern;
+        double x;
+        const char* expected;
+    } cases[] = {
+        {"0.000", 1.23456, "1,23"}, // separator at 2 -> "0.00"
+        {"0.000", 12.3456, "12,3"}, // at 3 -> "0.0"
+        {"0.000", 1234.5, "1235"},  // at 5 -> "0"
+        {"0.000", 123.45, "123"},   // at 4 -> "0"
+        {"0.000", -1.234, "-1,2"},  // the minus sign counts
+        {"0", 12.0, "12"},          // no separator: the first text stays
         {"0.000", 0.5, "0,50"},
-        {"0.000", 9.999, "10,00"},   // pattern gives "9,999" (at 2) -> "0.00" of 9.999
+        {"0.000", 9.999, "10,00"}, // pattern gives "9,999" (at 2) -> "0.00" of 9.999
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatFloatAuto(c.pattern, c.x), c.expected) << c.pattern << " " << c.x;
 }
 
-TEST(FloatToStrDec, PatternFromDecimals) {
+TEST(FloatToStrDec, PatternFromDecimals)
+{
     SeparatorGuard sep(',');
     EXPECT_EQ(FloatToStrDec(0, 2.5), "3");
     EXPECT_EQ(FloatToStrDec(2, 2.5), "2,50");
     EXPECT_EQ(FloatToStrDec(3, -0.0625), "-0,063");
 }
 
-TEST(ToLocaleDecimal, FirstPointElseFirstComma) {
+TEST(ToLocaleDecimal, FirstPointElseFirstComma)
+{
     SeparatorGuard sep(',');
     EXPECT_EQ(ToLocaleDecimal("1.5.2"), "1,5.2");
     EXPECT_EQ(ToLocaleDecimal("1,5"), "1,5");
@@ -101,22 +109,27 @@ TEST(ToLocaleDecimal, FirstPointElseFirstComma) {
     EXPECT_EQ(ToLocaleDecimal("abc"), "abc");
 }
 
-TEST(StrToFloatDef0, ReadsBothSeparatorsUnderEitherSetting) {
+TEST(StrToFloatDef0, ReadsBothSeparatorsUnderEitherSetting)
+{
     for (char setting : {',', '.'}) {
         SeparatorGuard sep(setting);
-        struct { const char* text; double expected; } cases[] = {
-            {"2,5", 2.5}, {"2.5", 2.5}, {"1,5", 1.5}, {" -3.25 ", -3.25}, {"+4", 4.0},
-            {"1e3", 1000.0}, {"1,5E-2", 0.015}, {",5", 0.5}, {"7.", 7.0},
-            {"", 0.0}, {"x", 0.0}, {"   ", 0.0}, {"1,5x", 0.0}, {"1.234,5", 0.0},
-            {"-", 0.0}, {"1e", 0.0}, {"nan", 0.0}, {"inf", 0.0}, {"1e999", 0.0},
-            {"0x10", 0.0},
+        struct {
+            const char* text;
+            double expected;
+        } cases[] = {
+            {"2,5", 2.5},    {"2.5", 2.5},      {"1,5", 1.5},  {" -3.25 ", -3.25}, {"+4", 4.0},
+            {"1e3", 1000.0}, {"1,5E-2", 0.015}, {",5", 0.5},   {"7.", 7.0},        {"", 0.0},
+            {"x", 0.0},      {"   ", 0.0},      {"1,5x", 0.0}, {"1.234,5", 0.0},   {"-", 0.0},
+            {"1e", 0.0},     {"nan", 0.0},      {"inf", 0.0},  {"1e999", 0.0},     {"0x10", 0.0},
         };
         for (const auto& c : cases)
-            EXPECT_DOUBLE_EQ(StrToFloatDef0(c.text), c.expected) << "'" << c.text << "' sep " << setting;
+            EXPECT_DOUBLE_EQ(StrToFloatDef0(c.text), c.expected)
+                << "'" << c.text << "' sep " << setting;
     }
 }
 
-TEST(TryStrToFloat, LeavesValueOnFailure) {
+TEST(TryStrToFloat, LeavesValueOnFailure)
+{
     double v = 42.0;
     EXPECT_FALSE(TryStrToFloat("abc", v));
     EXPECT_EQ(v, 42.0);
@@ -124,19 +137,23 @@ TEST(TryStrToFloat, LeavesValueOnFailure) {
     EXPECT_EQ(v, 0.125);
 }
 
-TEST(Round, HalvesToEven) {
-    struct { double x; std::int64_t expected; } cases[] = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999, 2}, {2.5001, 3}, {-7.6, -8}, {0.0, 0},
+TEST(Round, HalvesToEven)
+{
+    struct {
+        double x;
+        std::int64_t expected;
+    } cases[] = {
+        {0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},   {-0.5, 0}, {-1.5, -2},
+        {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-7.6, -8}, {0.0, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Round(c.x), c.expected) << c.x;
+    for (const auto& c : cases) EXPECT_EQ(Round(c.x), c.expected) << c.x;
     EXPECT_EQ(Round(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(Round(1e300), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(Round(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
-TEST(RoundHalfAway, AgreesWithFormatting) {
+TEST(RoundHalfAway, AgreesWithFormatting)
+{
     EXPECT_DOUBLE_EQ(RoundHalfAway(2.5), 3.0);
     EXPECT_DOUBLE_EQ(RoundHalfAway(-2.5), -3.0);
     EXPECT_DOUBLE_EQ(RoundHalfAway(1.005, 2), 1.01);
@@ -144,7 +161,8 @@ TEST(RoundHalfAway, AgreesWithFormatting) {
     EXPECT_DOUBLE_EQ(RoundHalfAway(-0.00004, 4), 0.0);
 }
 
-TEST(Bits, CountedFromOne) {
+TEST(Bits, CountedFromOne)
+{
     EXPECT_EQ(GetBit(0b1010, 1), 0);
     EXPECT_EQ(GetBit(0b1010, 2), 1);
     EXPECT_EQ(GetBit(-1, 32), 1);

@@ -2,18 +2,18 @@
 // Files that are not plain files, for the tests of the readers: a FIFO, a link to a
 // device, a sparse file of any size.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fcntl.h>
 #include <future>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 inline bool MakeFifo(const std::string& Path) { return ::mkfifo(Path.c_str(), 0600) == 0; }
 
-inline bool MakeSparseFile(const std::string& Path, long long Size) {
+inline bool MakeSparseFile(const std::string& Path, long long Size)
+{
     const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0) return false;
     const bool ok = ::ftruncate(fd, static_cast<off_t>(Size)) == 0;
@@ -25,7 +25,8 @@ inline bool MakeSparseFile(const std::string& Path, long long Size) {
 // FifoPath is freed after a few seconds by a writer that closes at once, so a fault fails
 // the test instead of hanging it. False when the reader had to be freed so.
 template <typename F>
-bool ReturnsWithoutWaiting(F&& Read, const std::string& FifoPath) {
+bool ReturnsWithoutWaiting(F&& Read, const std::string& FifoPath)
+{
     auto done = std::async(std::launch::async, std::forward<F>(Read));
     if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) {
         done.get();

@@ -1,8 +1,8 @@
 #include "model/text/Split.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,8 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name << "(\"" << c
 
 class SplitCases : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitCases, HeadAndTail) {
+TEST_P(SplitCases, HeadAndTail)
+{
     const auto& c = GetParam();
     std::string head = "stale", tail = "stale";
     c.split(c.input, head, tail);
@@ -31,9 +32,15 @@ const SplitFn kDoubleAt2 = SplitAtDoubleAt2;
 const SplitFn kCRLF = SplitAtCRLF;
 const SplitFn kTab = SplitAtTab;
 const SplitFn kAt = SplitAtAt;
-const SplitFn kSemicolon = [](std::string s, std::string& h, std::string& t) { SplitAtChar(s, ';', h, t); };
-const SplitFn kDashes = [](std::string s, std::string& h, std::string& t) { SplitAtStr(s, "--", h, t); };
-const SplitFn kEmptySep = [](std::string s, std::string& h, std::string& t) { SplitAtStr(s, "", h, t); };
+const SplitFn kSemicolon = [](std::string s, std::string& h, std::string& t) {
+    SplitAtChar(s, ';', h, t);
+};
+const SplitFn kDashes = [](std::string s, std::string& h, std::string& t) {
+    SplitAtStr(s, "--", h, t);
+};
+const SplitFn kEmptySep = [](std::string s, std::string& h, std::string& t) {
+    SplitAtStr(s, "", h, t);
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Family, SplitCases,
@@ -51,15 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CRLF", kCRLF, "one\r\ntwo\r\nthree", "one", "two\r\nthree"},
         SplitCase{"CRLF", kCRLF, "one\ntwo\rthree", "one\ntwo\rthree", ""},
         SplitCase{"CRLF", kCRLF, "a\r\r\nb", "a\r", "b"},
-        SplitCase{"Tab", kTab, "a\tb\tc", "a", "b\tc"},
-        SplitCase{"Tab", kTab, "ab", "ab", ""},
-        SplitCase{"At", kAt, "a@b@@c", "a", "b@@c"},
-        SplitCase{"Char", kSemicolon, ";x", "", "x"},
+        SplitCase{"Tab", kTab, "a\tb\tc", "a", "b\tc"}, SplitCase{"Tab", kTab, "ab", "ab", ""},
+        SplitCase{"At", kAt, "a@b@@c", "a", "b@@c"}, SplitCase{"Char", kSemicolon, ";x", "", "x"},
         SplitCase{"Str", kDashes, "a--b--c", "a", "b--c"},
         SplitCase{"Str", kDashes, "a-b", "a-b", ""},
         SplitCase{"Str", kEmptySep, "abc", "abc", ""}));
 
-TEST(Split, HeadMayBeTheInputString) {
+TEST(Split, HeadMayBeTheInputString)
+{
     std::string s = "label@@value", tail;
     SplitAtDoubleAt(s, s, tail);
     EXPECT_EQ(s, "label");

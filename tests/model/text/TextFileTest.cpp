@@ -2,11 +2,11 @@
 // read error with a reason, quickly, and leaves what the caller held.
 #include "model/text/TextFile.h"
 
-#include <unistd.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include "model/text/SpecialFiles.h"
 
@@ -16,11 +16,12 @@ namespace {
 
 class SpecialFile : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         dir_ = fs::temp_directory_path() /
                ("lumora-textfile-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -29,22 +30,25 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SpecialFile, OnlyRegularFilesWithinTheCapAreRead) {
+TEST_F(SpecialFile, OnlyRegularFilesWithinTheCapAreRead)
+{
     ASSERT_TRUE(MakeFifo(Path("fifo.def")));
     fs::create_symlink("/dev/zero", dir_ / "zero.def");
     fs::create_directories(dir_ / "folder.def");
-    { std::ofstream(Path("big.def"), std::ios::binary) << "0123456789a"; }
+    {
+        std::ofstream(Path("big.def"), std::ios::binary) << "0123456789a";
+    }
     ASSERT_TRUE(MakeSparseFile(Path("huge.def"), static_cast<long long>(kUserTableMaxBytes) + 1));
     const struct {
         const char* name;
         std::uint64_t cap;
-        const char* reason;  // a word of the reason
+        const char* reason; // a word of the reason
     } cases[] = {
         {"fifo.def", kUserTableMaxBytes, "zwykły plik"},
-        {"zero.def", kUserTableMaxBytes, "zwykły plik"},  // a link to a device
+        {"zero.def", kUserTableMaxBytes, "zwykły plik"}, // a link to a device
         {"folder.def", kUserTableMaxBytes, "folder"},
         {"big.def", 10, "za duży"},
-        {"huge.def", kUserTableMaxBytes, "za duży"},  // the default cap of a user table
+        {"huge.def", kUserTableMaxBytes, "za duży"}, // the default cap of a user table
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,16 +75,21 @@ TEST_F(SpecialFile, OnlyRegularFilesWithinTheCapAreRead) {
     ASSERT_TRUE(ReadTextFileLines(Path("link.def"), lines, missing, error, 11)) << error;
 }
 
-TEST_F(SpecialFile, ReaderNeverReadsPastTheSizeItFound) {
-    { std::ofstream(Path("a.bin"), std::ios::binary) << "abcdef"; }
+TEST_F(SpecialFile, ReaderNeverReadsPastTheSizeItFound)
+{
+    {
+        std::ofstream(Path("a.bin"), std::ios::binary) << "abcdef";
+    }
     RegularFileReader f;
     ASSERT_TRUE(f.Open(Path("a.bin"), 100)) << f.Error();
     EXPECT_EQ(f.Size(), 6u);
-    { std::ofstream(Path("a.bin"), std::ios::binary | std::ios::app) << "ghij"; }  // grows
+    {
+        std::ofstream(Path("a.bin"), std::ios::binary | std::ios::app) << "ghij";
+    } // grows
     char buf[8] = {};
     EXPECT_TRUE(f.ReadAt(2, buf, 4));
     EXPECT_EQ(std::string(buf, 4), "cdef");
-    EXPECT_FALSE(f.ReadAt(4, buf, 4));  // past the size found at opening
+    EXPECT_FALSE(f.ReadAt(4, buf, 4)); // past the size found at opening
     EXPECT_FALSE(f.ReadAt(~0ull, buf, 1));
 
     RegularFileReader missing;
@@ -89,4 +98,4 @@ TEST_F(SpecialFile, ReaderNeverReadsPastTheSizeItFound) {
     EXPECT_FALSE(missing.ReadAt(0, buf, 0));
 }
 
-}  // namespace
+} // namespace

@@ -13,14 +13,17 @@
 
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
-#include "project/ProjectFile.h"
+
 #include "report/DaneLines.h"
 #include "report/WynikiLines.h"
 #include "report/pages/PageComposer.h"
 
+#include "project/ProjectFile.h"
+
 namespace {
 
-int RunProgram(const QString& Program, const QStringList& Args, std::string* Out = nullptr) {
+int RunProgram(const QString& Program, const QStringList& Args, std::string* Out = nullptr)
+{
     QProcess p;
     p.start(Program, Args);
     if (!p.waitForFinished(180000)) return -1;
@@ -28,7 +31,8 @@ int RunProgram(const QString& Program, const QStringList& Args, std::string* Out
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
-std::string Collapse(const std::string& S) {
+std::string Collapse(const std::string& S)
+{
     std::string r;
     for (char c : S) {
         const bool blank = c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f';
@@ -41,7 +45,8 @@ std::string Collapse(const std::string& S) {
     return r;
 }
 
-std::string Trim(const std::string& S) {
+std::string Trim(const std::string& S)
+{
     const std::size_t a = S.find_first_not_of(' ');
     if (a == std::string::npos) return {};
     return S.substr(a, S.find_last_not_of(' ') - a + 1);
@@ -50,19 +55,22 @@ std::string Trim(const std::string& S) {
 // The fixture project, the note's files and the expected texts, made once.
 class LumoraPrint : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         dir_ = std::make_unique<QTemporaryDir>();
         ok_ = RunProgram(LUMORA_CALC_PROJECTS_EXE, {dir_->path()}) == 0;
         project_ = dir_->filePath("every-kind.tmbd");
         pdf_ = dir_->filePath("note.pdf");
         rtf_ = dir_->filePath("note.rtf");
-        ok_ = ok_ && RunProgram(LUMORA_PRINT_EXE, {project_, "--all", "--defaults", "--pdf", pdf_, "--rtf", rtf_}) == 0;
+        ok_ = ok_ && RunProgram(LUMORA_PRINT_EXE, {project_, "--all", "--defaults", "--pdf", pdf_,
+                                                   "--rtf", rtf_}) == 0;
     }
     static void TearDownTestSuite() { dir_.reset(); }
 
     // Per element: its name and the plain parts of its report lines (no markup; short
     // enough not to wrap).
-    static std::vector<std::vector<std::string>> Expected() {
+    static std::vector<std::vector<std::string>> Expected()
+    {
         std::vector<std::string> comments;
         TTarnList list;
         EXPECT_TRUE(LoadProjectFile(comments, project_.toStdString(), list));
@@ -83,7 +91,8 @@ protected:
                     std::size_t start = 0;
                     while (true) {
                         const std::size_t at = t.find("@@", start);
-                        const std::string part = Trim(t.substr(start, at == std::string::npos ? at : at - start));
+                        const std::string part =
+                            Trim(t.substr(start, at == std::string::npos ? at : at - start));
                         if (!part.empty() && part.size() < 40) texts.push_back(Collapse(part));
                         if (at == std::string::npos) break;
                         start = at + 2;
@@ -101,7 +110,8 @@ protected:
         return all;
     }
 
-    static void ExpectTexts(const std::string& Text, const char* What) {
+    static void ExpectTexts(const std::string& Text, const char* What)
+    {
         const std::string text = Collapse(Text);
         int missing = 0;
         for (const auto& element : Expected())
@@ -116,9 +126,10 @@ protected:
     static inline QString project_, pdf_, rtf_;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(LumoraPrint, PdfHoldsEveryElementsReportLines) {
+TEST_F(LumoraPrint, PdfHoldsEveryElementsReportLines)
+{
     ASSERT_TRUE(ok_);
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
@@ -128,38 +139,47 @@ TEST_F(LumoraPrint, PdfHoldsEveryElementsReportLines) {
     EXPECT_NE(text.find("koniec wydruku"), std::string::npos);
 }
 
-TEST_F(LumoraPrint, LibreOfficeReadsTheRtfWithEveryTextAndPicture) {
+TEST_F(LumoraPrint, LibreOfficeReadsTheRtfWithEveryTextAndPicture)
+{
     ASSERT_TRUE(ok_);
     const QString soffice = QStandardPaths::findExecutable("soffice");
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (soffice.isEmpty() || pdftotext.isEmpty()) GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice or pdftotext is not installed";
     QTemporaryDir work;
     const QString profile = "-env:UserInstallation=file://" + work.filePath("profile");
     const QString outDir = work.filePath("out");
-    ASSERT_EQ(RunProgram(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", outDir, rtf_}), 0);
+    ASSERT_EQ(RunProgram(soffice,
+                         {profile, "--headless", "--convert-to", "pdf", "--outdir", outDir, rtf_}),
+              0);
     std::string text;
     ASSERT_EQ(RunProgram(pdftotext, {QDir(outDir).filePath("note.pdf"), "-"}, &text), 0);
     ExpectTexts(text, "LibreOffice's PDF");
 
     // One picture per element with a drawing (every kind but the glued girder).
-    ASSERT_EQ(RunProgram(soffice, {profile, "--headless", "--convert-to", "html", "--outdir", outDir, rtf_}), 0);
+    ASSERT_EQ(RunProgram(soffice,
+                         {profile, "--headless", "--convert-to", "html", "--outdir", outDir, rtf_}),
+              0);
     QFile html(QDir(outDir).filePath("note.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QByteArray h = html.readAll();
     std::vector<std::string> comments;
     TTarnList list;
     ASSERT_TRUE(LoadProjectFile(comments, project_.toStdString(), list));
-    const auto drawings = std::count_if(list.begin(), list.end(), [](const TElementRec& E) { return E.Params.Kind != 6; });
+    const auto drawings = std::count_if(list.begin(), list.end(),
+                                        [](const TElementRec& E) { return E.Params.Kind != 6; });
     EXPECT_EQ(h.count("<img"), drawings);
 }
 
-TEST_F(LumoraPrint, Gallery) {
+TEST_F(LumoraPrint, Gallery)
+{
     ASSERT_TRUE(ok_);
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     if (pdftoppm.isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
     const QString dir = QString(LUMORA_GALLERY_DIR) + "/note";
     QDir().mkpath(dir);
-    ASSERT_EQ(RunProgram(pdftoppm, {"-r", "80", "-f", "1", "-l", "4", "-png", pdf_, dir + "/page"}), 0);
+    ASSERT_EQ(RunProgram(pdftoppm, {"-r", "80", "-f", "1", "-l", "4", "-png", pdf_, dir + "/page"}),
+              0);
     const QStringList made = QDir(dir).entryList({"page-*.png"}, QDir::Files);
     EXPECT_GE(made.size(), 4);
     for (const QString& f : made) EXPECT_GT(QFileInfo(QDir(dir).filePath(f)).size(), 1000);

@@ -6,23 +6,25 @@
 #include <cstdio>
 #include <memory>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "engine/FixtureElements.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
-#include "project/ElementDefaults.h"
-#include "project/MemorySettingsStore.h"
+
+#include "report/Rtf.h"
 #include "report/pages/NoteOutput.h"
 #include "report/pages/PageHeader.h"
 #include "report/pages/PrintSettings.h"
-#include "report/Rtf.h"
 
-#include <QFileInfo>
+#include "project/ElementDefaults.h"
+#include "project/MemorySettingsStore.h"
+
+#include "engine/FixtureElements.h"
 
 namespace {
 
@@ -39,14 +41,16 @@ struct Services {
     TCalcServices Get() { return {*statics, timber, steel}; }
 };
 
-TNoteElementOutput* Computed(const TElementRec& E, Services& S) {
+TNoteElementOutput* Computed(const TElementRec& E, Services& S)
+{
     static std::unique_ptr<TNoteElementOutput> out;
     out = std::make_unique<TNoteElementOutput>();
     ComputeNoteElement(E, S.Get(), *out);
     return out.get();
 }
 
-TParametryWydruku Params(std::initializer_list<int> Flags) {
+TParametryWydruku Params(std::initializer_list<int> Flags)
+{
     MemorySettingsStore store;
     TParametryWydruku p{};
     DefaultPrintParams(store, p);
@@ -55,13 +59,15 @@ TParametryWydruku Params(std::initializer_list<int> Flags) {
     return p;
 }
 
-const TPictureOp* FindText(const Picture& P, const std::string& Text) {
+const TPictureOp* FindText(const Picture& P, const std::string& Text)
+{
     for (const TPictureOp& op : P.Ops())
         if (op.Kind == TOpKind::Text && op.Text == Text) return &op;
     return nullptr;
 }
 
-int HeaderBottom(int Y, const TParametryWydruku& P, int Page) {
+int HeaderBottom(int Y, const TParametryWydruku& P, int Page)
+{
     MetricsCanvas c(300);
     TCommonHeaderParams s;
     THeaderTexts t = MakeHeaderTexts(Page, P.PageCount, P.Object.Get(), P.Title.Get(),
@@ -69,7 +75,8 @@ int HeaderBottom(int Y, const TParametryWydruku& P, int Page) {
     return PrintPageHeader(c, 300, 300, kMargins, Y, s.Options, s.FontName, t, Page == P.FirstPage);
 }
 
-std::string RunTool(const QString& Program, const QStringList& Args, int* Rc = nullptr) {
+std::string RunTool(const QString& Program, const QStringList& Args, int* Rc = nullptr)
+{
     QProcess p;
     p.start(Program, Args);
     p.waitForFinished(120000);
@@ -77,9 +84,10 @@ std::string RunTool(const QString& Program, const QStringList& Args, int* Rc = n
     return p.readAllStandardOutput().toStdString();
 }
 
-}  // namespace
+} // namespace
 
-TEST(PageMargins, RectangleFromTheSheetEdgesLessTheOffset) {
+TEST(PageMargins, RectangleFromTheSheetEdgesLessTheOffset)
+{
     // 600 dpi, offsets 100 px, sheet 4960 x 7016, printable 4760 x 6816: borders of
     // 100/600·25.4 = 4.23 mm; 25 mm -> Round(590.55) = 591, 20 -> 472, 10 -> Round(236.22)
     // = 236, 25 -> 591.
@@ -95,7 +103,8 @@ TEST(PageMargins, RectangleFromTheSheetEdgesLessTheOffset) {
     EXPECT_EQ(SetMargin(kA4, 25, 20, 10, 25), kMargins);
 }
 
-TEST(PrintSettings, DefaultsAndStoredValues) {
+TEST(PrintSettings, DefaultsAndStoredValues)
+{
     MemorySettingsStore store;
     TCommonHeaderParams s;
     ReadPrintSettings(store, s);
@@ -112,7 +121,7 @@ TEST(PrintSettings, DefaultsAndStoredValues) {
     EXPECT_TRUE(s.ColorPrinting);
 
     store.Write(kBrenlowKey, "Printing", "MarginTop", "153");
-    store.Write(kBrenlowKey, "Printing", "FontName", "Arial");  // without the leading blank
+    store.Write(kBrenlowKey, "Printing", "FontName", "Arial"); // without the leading blank
     ReadPrintSettings(store, s);
     EXPECT_DOUBLE_EQ(s.MarginTop, 15.3);
     EXPECT_EQ(s.FontName, "Times New Roman");
@@ -131,7 +140,8 @@ TEST(PrintSettings, DefaultsAndStoredValues) {
     EXPECT_FALSE(w.WordDDE);
 }
 
-TEST(PageComposer, DataOnlyNoteOfTheActiveElement) {
+TEST(PageComposer, DataOnlyNoteOfTheActiveElement)
+{
     Services s;
     const TTarnList list = fixture::Elements();
     TNoteInput in;
@@ -162,7 +172,8 @@ TEST(PageComposer, DataOnlyNoteOfTheActiveElement) {
     // Two dashed rules either side of it, from the left margin to the right one.
     int leftmost = 1 << 20, rightmost = 0;
     for (const TPictureOp& op : p.Ops())
-        if (op.Kind == TOpKind::Line && op.Points[0].Y == op.Points[1].Y && op.Points[0].Y > end->Points[0].Y) {
+        if (op.Kind == TOpKind::Line && op.Points[0].Y == op.Points[1].Y &&
+            op.Points[0].Y > end->Points[0].Y) {
             leftmost = std::min({leftmost, op.Points[0].X, op.Points[1].X});
             rightmost = std::max({rightmost, op.Points[0].X, op.Points[1].X});
         }
@@ -172,7 +183,8 @@ TEST(PageComposer, DataOnlyNoteOfTheActiveElement) {
     EXPECT_GT(rightmost, 2244 - 60);
 }
 
-TEST(PageComposer, ValueColumnAndLevels) {
+TEST(PageComposer, ValueColumnAndLevels)
+{
     Services s;
     const TTarnList list = fixture::Elements();
     TNoteInput in;
@@ -202,11 +214,13 @@ TEST(PageComposer, ValueColumnAndLevels) {
     EXPECT_EQ(value->Points[0].X, klasa->Points[0].X);
 }
 
-TEST(PageComposer, ExceededLineCarriesItsMarkerAtTheRightMargin) {
+TEST(PageComposer, ExceededLineCarriesItsMarkerAtTheRightMargin)
+{
     Services s;
     const TTarnList list = fixture::Elements();
-    const auto it = std::find_if(list.begin(), list.end(),
-                                 [](const TElementRec& E) { return E.Name.Get() == "Przekrój kształt 8"; });
+    const auto it = std::find_if(list.begin(), list.end(), [](const TElementRec& E) {
+        return E.Name.Get() == "Przekrój kształt 8";
+    });
     ASSERT_NE(it, list.end());
     for (bool colour : {true, false}) {
         TNoteInput in;
@@ -237,7 +251,8 @@ TEST(PageComposer, ExceededLineCarriesItsMarkerAtTheRightMargin) {
     }
 }
 
-TEST(PageComposer, ThreePagesNumberedFromFiveInThePdf) {
+TEST(PageComposer, ThreePagesNumberedFromFiveInThePdf)
+{
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
     TNoteInput in;
@@ -255,16 +270,18 @@ TEST(PageComposer, ThreePagesNumberedFromFiveInThePdf) {
     QString error;
     ASSERT_TRUE(WriteNotePdf(pages, kA4, file, "Lumora", error)) << error.toStdString();
     for (int page = 1; page <= 3; ++page) {
-        const std::string text = RunTool(pdftotext, {"-f", QString::number(page), "-l", QString::number(page),
-                                                 "-layout", file, "-"});
+        const std::string text = RunTool(pdftotext, {"-f", QString::number(page), "-l",
+                                                     QString::number(page), "-layout", file, "-"});
         EXPECT_NE(text.find("Str. " + std::to_string(page + 4)), std::string::npos) << text;
         EXPECT_EQ(text.find("koniec wydruku") != std::string::npos, page == 3) << page;
     }
     // A failed write keeps the file that was there.
-    EXPECT_FALSE(WriteNotePdf(pages, kA4, dir.filePath("no/such/folder/note.pdf"), "Lumora", error));
+    EXPECT_FALSE(
+        WriteNotePdf(pages, kA4, dir.filePath("no/such/folder/note.pdf"), "Lumora", error));
 }
 
-TEST(PageComposer, NarrowMarginsStillEndTheWrapping) {
+TEST(PageComposer, NarrowMarginsStillEndTheWrapping)
+{
     MemorySettingsStore store;
     store.Write(kBrenlowKey, "Printing", "MarginLeft", "1000");
     store.Write(kBrenlowKey, "Printing", "MarginRight", "1000");
@@ -280,7 +297,8 @@ TEST(PageComposer, NarrowMarginsStillEndTheWrapping) {
     EXPECT_GE(pages.size(), 1u);
 }
 
-TEST(NoteRtf, TwoElementsInOrderWithTheirPictures) {
+TEST(NoteRtf, TwoElementsInOrderWithTheirPictures)
+{
     Services s;
     const TTarnList list = fixture::Elements();
     const auto beam = std::find_if(list.begin(), list.end(),
@@ -290,7 +308,9 @@ TEST(NoteRtf, TwoElementsInOrderWithTheirPictures) {
     TNoteInput in;
     in.PrintParams = Params({1, 2, 3, 4, 6});
     in.ElementCount = 2;
-    in.CalcElementCopy = [&](int I, TNoteElementOutput& Out) { ComputeNoteElement(two[I], s.Get(), Out); };
+    in.CalcElementCopy = [&](int I, TNoteElementOutput& Out) {
+        ComputeNoteElement(two[I], s.Get(), Out);
+    };
     const std::string rtf = WriteNoteRtf(in, TCommonWordParams{}, DefaultDrawColors());
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\deff0", 0), 0u);
     EXPECT_EQ(rtf.substr(rtf.size() - 8), "\\par }\r\n");
@@ -304,10 +324,12 @@ TEST(NoteRtf, TwoElementsInOrderWithTheirPictures) {
     // Between the elements two empty paragraphs.
     EXPECT_NE(rtf.rfind("\\par \r\n\\par \r\n", n2), std::string::npos);
     // Every line a CR LF line of plain ASCII.
-    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
 }
 
-TEST(NoteRtf, TempFileIsNewPrivateAndUnique) {
+TEST(NoteRtf, TempFileIsNewPrivateAndUnique)
+{
     QTemporaryDir dir;
     QString a, b, error;
     ASSERT_TRUE(WriteNoteRtfTempFile("{\\rtf1 a}", dir.path(), a, error));

@@ -1,12 +1,8 @@
 #include "report/reader/RtfDocument.h"
 
-#include "model/record/Cp1250.h"
-#include "model/record/ElementTexts.h"
-#include "model/text/NumberFormat.h"
-#include "model/text/SymbolFont.h"
-#include "report/ReportRtf.h"
-#include "report/Rtf.h"
-#include "report/WynikiLines.h"
+#include <cstring>
+#include <memory>
+#include <random>
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
-#include <random>
+#include "model/record/Cp1250.h"
+#include "model/record/ElementTexts.h"
+#include "model/text/NumberFormat.h"
+#include "model/text/SymbolFont.h"
+
+#include "report/ReportRtf.h"
+#include "report/Rtf.h"
+#include "report/WynikiLines.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ struct Styled {
     int vertical; // -1 sub, 0, 1 super
     QRgb colour;
     bool operator==(const Styled&) const = default;
-    friend void PrintTo(const Styled& s, std::ostream* os) {
+    friend void PrintTo(const Styled& s, std::ostream* os)
+    {
         std::string u;
         AppendUtf8(u, s.c);
         *os << "'" << u << "' b" << s.bold << " u" << s.underline << " v" << s.vertical << " #"
@@ -42,7 +44,8 @@ using Paragraph = std::vector<Styled>;
 // before; a tab shows no colour, so tabs are compared without one.
 QRgb TabColour(char32_t c, QRgb colour) { return c == '\t' ? 0 : colour; }
 
-std::vector<Paragraph> Read(const QTextDocument& doc) {
+std::vector<Paragraph> Read(const QTextDocument& doc)
+{
     std::vector<Paragraph> out;
     for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
         Paragraph p;
@@ -61,16 +64,17 @@ std::vector<Paragraph> Read(const QTextDocument& doc) {
     return out;
 }
 
-std::string PlainUtf8(const Paragraph& p) {
+std::string PlainUtf8(const Paragraph& p)
+{
     std::string s;
-    for (const auto& c : p)
-        AppendUtf8(s, c.c);
+    for (const auto& c : p) AppendUtf8(s, c.c);
     return s;
 }
 
 // The look a line of %-markup has: codes before a text style that text; a text that is
 // followed by a code closes its group, so the next text starts plain.
-Paragraph Expected(const TReportLine& line, int level2, int level3, bool marks) {
+Paragraph Expected(const TReportLine& line, int level2, int level3, bool marks)
+{
     const QRgb colour = (line.Color == clRed ? kRed : line.Color == clNavy ? kBlue : kBlack).rgb();
     Paragraph p;
     auto plain = [&](char32_t c) { p.push_back({c, false, false, 0, TabColour(c, colour)}); };
@@ -91,8 +95,7 @@ Paragraph Expected(const TReportLine& line, int level2, int level3, bool marks) 
             while (NextUtf8(text, pos, cp)) {
                 char32_t shown = cp;
                 const int code = UnicodeToCp1250(cp);
-                if (sym && code >= 0)
-                    shown = SymbolToUnicode(static_cast<unsigned char>(code));
+                if (sym && code >= 0) shown = SymbolToUnicode(static_cast<unsigned char>(code));
                 p.push_back({shown, bold, ul, v, TabColour(shown, colour)});
             }
             text.clear();
@@ -105,13 +108,25 @@ Paragraph Expected(const TReportLine& line, int level2, int level3, bool marks) 
                     v = 0;
                 }
                 switch (s[i + 1]) {
-                case 'B': bold = true; break;
-                case 'U': ul = true; break;
-                case 'S': sym = true; break;
-                case 'D': v = -1; break;
+                case 'B':
+                    bold = true;
+                    break;
+                case 'U':
+                    ul = true;
+                    break;
+                case 'S':
+                    sym = true;
+                    break;
+                case 'D':
+                    v = -1;
+                    break;
                 case 'G':
-                case 'I': v = 1; break;
-                case 'N': sym = false; break;
+                case 'I':
+                    v = 1;
+                    break;
+                case 'N':
+                    sym = false;
+                    break;
                 }
                 i += 2;
             } else {
@@ -135,7 +150,8 @@ Paragraph Expected(const TReportLine& line, int level2, int level3, bool marks) 
     return p;
 }
 
-std::string Document(const TReportBlock& b, int first, int last, bool marks) {
+std::string Document(const TReportBlock& b, int first, int last, bool marks)
+{
     std::string rtf;
     WriteRtfHeaderToStream("Arial", 20, rtf);
     WriteReportLinesRtf(b, first, last, 1, 2, 3, true, marks, rtf);
@@ -143,7 +159,8 @@ std::string Document(const TReportBlock& b, int first, int last, bool marks) {
     return rtf;
 }
 
-void ExpectSame(const TReportBlock& b, int first, int last, bool marks) {
+void ExpectSame(const TReportBlock& b, int first, int last, bool marks)
+{
     const auto doc = ReportRtfDocument(Document(b, first, last, marks));
     const auto got = Read(*doc);
     ASSERT_EQ(got.size(), static_cast<std::size_t>(last - first + 2)); // and the closing \par
@@ -156,7 +173,8 @@ void ExpectSame(const TReportBlock& b, int first, int last, bool marks) {
     }
 }
 
-TEST(RtfDocument, SectionDesignAndColumnReportsReadBackAsTheirLines) {
+TEST(RtfDocument, SectionDesignAndColumnReportsReadBackAsTheirLines)
+{
     const char saved = GetDecimalSeparator();
     SetDecimalSeparator(',');
     auto e = std::make_unique<TElementRec>();
@@ -198,7 +216,8 @@ TEST(RtfDocument, SectionDesignAndColumnReportsReadBackAsTheirLines) {
     SetDecimalSeparator(saved);
 }
 
-TEST(RtfDocument, NotCalculatedPane) {
+TEST(RtfDocument, NotCalculatedPane)
+{
     auto e = std::make_unique<TElementRec>();
     std::memset(e.get(), 0, sizeof(TElementRec));
     const auto doc = ReportRtfDocument(WynikiRtf(false, *e, TWynikiObliczen{}, "Arial", 20));
@@ -207,21 +226,23 @@ TEST(RtfDocument, NotCalculatedPane) {
     EXPECT_EQ(PlainUtf8(got[0]), "Nie wykonano obliczeń!");
     EXPECT_EQ(PlainUtf8(got[1]), "W celu uzyskania obliczeń włącz ikonę \"Przeliczanie\"");
     int bold = 0;
-    for (const auto& c : got[1])
-        bold += c.bold;
+    for (const auto& c : got[1]) bold += c.bold;
     EXPECT_EQ(bold, 12); // "Przeliczanie"
 }
 
 // Random line sets written and read back: every level, colour and markup code, Polish
 // letters, braces, backslashes, tabs, "%" as text and characters outside Windows-1250.
-TEST(RtfDocument, RandomLineSetsReadBackUnchanged) {
+TEST(RtfDocument, RandomLineSetsReadBackUnchanged)
+{
     std::mt19937 rng(20261226);
     const std::vector<std::string> pool = {
-        "a", "Z", "7", " ", ",", "(", ")", "=", "·", "ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż",
-        "Ą", "Ł", "Ż", "{", "}", "\\", "\t", "€", "Σ", "∑", "😀", "²", "5%)", "x%z", "®"};
+        "a", "Z", "7", " ", ",", "(", ")",  "=",  "·", "ą", "ć", "ę", "ł", "ń",   "ó",   "ś", "ź",
+        "ż", "Ą", "Ł", "Ż", "{", "}", "\\", "\t", "€", "Σ", "∑", "😀", "²", "5%)", "x%z", "®"};
     const std::vector<std::string> codes = {"%B", "%U", "%S", "%D", "%G", "%I"};
     const std::vector<TColor> colours = {clBtnText, clRed, clNavy, clBlack};
-    auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+    auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+    };
     for (int round = 0; round < 150; ++round) {
         auto b = std::make_unique<TReportBlock>();
         ClearReportBlock(2, 3, 0, *b);
@@ -231,21 +252,17 @@ TEST(RtfDocument, RandomLineSetsReadBackUnchanged) {
             auto piece = [&] {
                 std::string t;
                 const std::size_t len = 1 + pick(6);
-                for (std::size_t k = 0; k < len; ++k)
-                    t += pool[pick(pool.size())];
+                for (std::size_t k = 0; k < len; ++k) t += pool[pick(pool.size())];
                 return t;
             };
             const std::size_t segments = pick(4);
             for (std::size_t s = 0; s < segments; ++s) {
                 const std::size_t n = pick(3);
-                for (std::size_t k = 0; k < n; ++k)
-                    text += codes[pick(codes.size())];
+                for (std::size_t k = 0; k < n; ++k) text += codes[pick(codes.size())];
                 text += piece();
-                if (pick(2))
-                    text += "%N";
+                if (pick(2)) text += "%N";
             }
-            if (pick(3) == 0)
-                text += "@@" + piece();
+            if (pick(3) == 0) text += "@@" + piece();
             auto& line = b->Line(i);
             line.SetText(text);
             line.X1 = 1 + static_cast<int>(pick(3));
@@ -259,16 +276,30 @@ TEST(RtfDocument, RandomLineSetsReadBackUnchanged) {
     }
 }
 
-TEST(RtfDocument, DamagedInputReadsWithoutFaults) {
+TEST(RtfDocument, DamagedInputReadsWithoutFaults)
+{
     // Each must come back (no crash, no hang) with some document.
     std::vector<std::string> inputs = {
-        "", "{", "}", "}}}{", "\\", "{\\", "{\\'", "{\\'4", "{\\u", "{\\u-", "{\\u99999999999999 x}",
-        "{\\u-32768?\\u55357\\u56832?\\u56832 x\\u55357}", "{\\uc999999\\u945 abc}",
+        "",
+        "{",
+        "}",
+        "}}}{",
+        "\\",
+        "{\\",
+        "{\\'",
+        "{\\'4",
+        "{\\u",
+        "{\\u-",
+        "{\\u99999999999999 x}",
+        "{\\u-32768?\\u55357\\u56832?\\u56832 x\\u55357}",
+        "{\\uc999999\\u945 abc}",
         "{\\fonttbl{\\f1\\fcharset2 Symbol;}{\\f-5 ;}}{\\f1 abc}",
         "{\\colortbl;\\red999\\green-4;;;}{\\cf2147483647 x\\cf-1 y\\cf3 z}",
-        "{\\fs0 a\\fs99999999 b\\deftab0 c\\deftab-7}", "{\\*\\unknown {nested} text}visible",
+        "{\\fs0 a\\fs99999999 b\\deftab0 c\\deftab-7}",
+        "{\\*\\unknown {nested} text}visible",
         std::string(100000, '{') + "deep" + std::string(100000, '}'),
-        std::string(50000, '}') + "{x}", "{" + std::string(10000, '\\') + "}",
+        std::string(50000, '}') + "{x}",
+        "{" + std::string(10000, '\\') + "}",
         "{\\" + std::string(5000, 'a') + "123456789012345678901234567890 x}",
         std::string("{a\0b\r\nc\\par\\line\\tab}", 22)};
     for (const auto& in : inputs) {
@@ -276,8 +307,9 @@ TEST(RtfDocument, DamagedInputReadsWithoutFaults) {
         EXPECT_NE(doc, nullptr);
     }
     EXPECT_EQ(ReportRtfDocument("{\\*\\unknown {nested} text}visible")->toPlainText(), "");
-    EXPECT_EQ(ReportRtfDocument("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 abc}}")->toPlainText(),
-              QStringLiteral("αβχ"));
+    EXPECT_EQ(
+        ReportRtfDocument("{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}{\\f1 abc}}")->toPlainText(),
+        QStringLiteral("αβχ"));
     EXPECT_EQ(ReportRtfDocument("{\\u-10179?\\u-8704? \\u955l}")->toPlainText(),
               QStringLiteral("😀 λ"));
     EXPECT_EQ(ReportRtfDocument(std::string(100000, '{') + "deep" + std::string(100000, '}'))

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "model/text/FakeMessageBox.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
@@ -28,13 +29,15 @@
 namespace {
 
 template <class T>
-T* Child(QWidget* W, const char* Name) {
+T* Child(QWidget* W, const char* Name)
+{
     auto* c = W->findChild<T*>(QLatin1String(Name));
     EXPECT_NE(c, nullptr) << Name;
     return c;
 }
 
-QTreeWidgetItem* Row(QTreeWidget* T, const QString& Caption) {
+QTreeWidgetItem* Row(QTreeWidget* T, const QString& Caption)
+{
     const auto found = T->findItems(Caption, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
 }
@@ -45,7 +48,8 @@ struct SetUp : ::testing::Test {
     FakeMessageBox box;
     std::unique_ptr<TBeginPrint2> w;
 
-    void Open(int Mode, const std::function<void(TParametryWydruku&)>& Edit = {}) {
+    void Open(int Mode, const std::function<void(TParametryWydruku&)>& Edit = {})
+    {
         w = std::make_unique<TBeginPrint2>(lib, store);
         DefaultPrintParams(store, w->FPrintParams);
         if (Edit) Edit(w->FPrintParams);
@@ -53,12 +57,16 @@ struct SetUp : ::testing::Test {
         w->FChanged = false;
         w->show();
     }
-    void Click(const char* Name) { QTest::mouseClick(Child<QPushButton>(w.get(), Name), Qt::LeftButton); }
+    void Click(const char* Name)
+    {
+        QTest::mouseClick(Child<QPushButton>(w.get(), Name), Qt::LeftButton);
+    }
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(SetUp, ModesShowTheirTabsCaptionAndPreview) {
+TEST_F(SetUp, ModesShowTheirTabsCaptionAndPreview)
+{
     Open(0);
     auto* tabs = Child<QTabWidget>(w.get(), "PageControl1");
     EXPECT_EQ(w->windowTitle(), "Drukuj");
@@ -74,7 +82,8 @@ TEST_F(SetUp, ModesShowTheirTabsCaptionAndPreview) {
     EXPECT_FALSE(Child<QPushButton>(w.get(), "Button5")->isVisible());
 }
 
-TEST_F(SetUp, HeaderEditsFollowThePrintSettings) {
+TEST_F(SetUp, HeaderEditsFollowThePrintSettings)
+{
     Open(0);
     // Defaults: page count on, object and number off.
     EXPECT_FALSE(Child<QSpinBox>(w.get(), "il_str1")->isHidden());
@@ -87,7 +96,8 @@ TEST_F(SetUp, HeaderEditsFollowThePrintSettings) {
     EXPECT_FALSE(Child<QLineEdit>(w.get(), "obiekt1")->isHidden());
 }
 
-TEST_F(SetUp, PrintRangeRowsSetTheirFlags) {
+TEST_F(SetUp, PrintRangeRowsSetTheirFlags)
+{
     Open(0);
     auto* tree = Child<QTreeWidget>(w.get(), "VirtualStringTree1");
     ASSERT_TRUE(Row(tree, "Dane") && Row(tree, "Aktywny element"));
@@ -102,7 +112,8 @@ TEST_F(SetUp, PrintRangeRowsSetTheirFlags) {
     EXPECT_TRUE(w->FChanged);
 }
 
-TEST_F(SetUp, ObjectAloneDoesNotMarkTheProjectChangedButAuthorAndPageCountDo) {
+TEST_F(SetUp, ObjectAloneDoesNotMarkTheProjectChangedButAuthorAndPageCountDo)
+{
     store.Write(kBrenlowKey, "Printing", "ShowObjectInfo", "1");
     Open(0);
     Child<QLineEdit>(w.get(), "obiekt1")->setText("Hala");
@@ -124,7 +135,8 @@ TEST_F(SetUp, ObjectAloneDoesNotMarkTheProjectChangedButAuthorAndPageCountDo) {
     EXPECT_TRUE(w->FChanged);
 }
 
-TEST_F(SetUp, UnknownCommentPlacementShowsNotPrintedAndStoresZero) {
+TEST_F(SetUp, UnknownCommentPlacementShowsNotPrintedAndStoresZero)
+{
     Open(0, [](TParametryWydruku& P) { P.CommentPlacement = 3; });
     EXPECT_TRUE(Child<QRadioButton>(w.get(), "none1")->isChecked());
     Click("OKBtn");
@@ -133,7 +145,8 @@ TEST_F(SetUp, UnknownCommentPlacementShowsNotPrintedAndStoresZero) {
     EXPECT_TRUE(Child<QRadioButton>(w.get(), "after1")->isChecked());
 }
 
-TEST_F(SetUp, DefaultsOfTheAdvancedWindowChangeTheRegistryNotTheProject) {
+TEST_F(SetUp, DefaultsOfTheAdvancedWindowChangeTheRegistryNotTheProject)
+{
     Open(0);
     TBeginPrintAdv& adv = w->Advanced();
     adv.FLayout = w->FPrintParams.Layout;
@@ -149,7 +162,8 @@ TEST_F(SetUp, DefaultsOfTheAdvancedWindowChangeTheRegistryNotTheProject) {
     EXPECT_DOUBLE_EQ(w->FPrintParams.Layout.Pairs[5].Width, 10.0);
 }
 
-TEST_F(SetUp, PrintRangeRoundTripsThroughASavedProjectByteForByte) {
+TEST_F(SetUp, PrintRangeRoundTripsThroughASavedProjectByteForByte)
+{
     Open(0);
     auto* tree = Child<QTreeWidget>(w.get(), "VirtualStringTree1");
     Row(tree, "Rysunek")->setCheckState(0, Qt::Unchecked);
@@ -171,7 +185,8 @@ TEST_F(SetUp, PrintRangeRoundTripsThroughASavedProjectByteForByte) {
     EXPECT_EQ(back[0].PrintParams.FirstPage, 5);
 }
 
-TEST_F(SetUp, EnterMovesToTheNextControlButBreaksTheCommentLine) {
+TEST_F(SetUp, EnterMovesToTheNextControlButBreaksTheCommentLine)
+{
     Open(0);
     auto* autor = Child<QLineEdit>(w.get(), "autor1");
     Child<QTabWidget>(w.get(), "PageControl1")->setCurrentIndex(0);

@@ -1,10 +1,6 @@
 // The preview's navigation, caption and zoom state, the print job's "Przerwij" and its PDF
 // output without a printer, the hand-over of the RTF note, and the note's windows in the
 // gallery.
-#include "report/ui/PreviewPrint.h"
-#include "report/ui/WydrukCalc.h"
-#include "report/ui/BeginPrint.h"
-
 #include <functional>
 
 #include <QDir>
@@ -20,13 +16,19 @@
 #include <gtest/gtest.h>
 
 #include "model/text/FakeMessageBox.h"
+
+#include "report/ui/BeginPrint.h"
+#include "report/ui/PreviewPrint.h"
+#include "report/ui/WydrukCalc.h"
+
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 
 namespace {
 
 // A note of comment lines only: Lines lines, about 45 to a page at the default settings.
-TNoteInput CommentNote(int Lines) {
+TNoteInput CommentNote(int Lines)
+{
     MemorySettingsStore store;
     TNoteInput in;
     DefaultPrintParams(store, in.PrintParams);
@@ -43,19 +45,22 @@ struct FakeRerora : ReroraLibrary {
     bool ShowColorKST(QWidget*, int, int&, int&) override { return false; }
     bool ShowPrintingKST(QWidget*, int&, int&) override { return printing(); }
     bool ShowWordInsertKST(QWidget*, int&, int&) override { return false; }
-    bool Export2RTF(QWidget*, const std::string& F) override {
+    bool Export2RTF(QWidget*, const std::string& F) override
+    {
         exported.push_back(F);
         return true;
     }
 };
 
-QToolButton* Tool(QWidget* W, const char* Name) {
+QToolButton* Tool(QWidget* W, const char* Name)
+{
     auto* b = W->findChild<QToolButton*>(QLatin1String(Name));
     EXPECT_NE(b, nullptr) << Name;
     return b;
 }
 
-void Save(QWidget& W, const char* Name) {
+void Save(QWidget& W, const char* Name)
+{
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/note");
     ASSERT_TRUE(QDir().mkpath(dir));
     const QImage img = W.grab().toImage();
@@ -63,9 +68,10 @@ void Save(QWidget& W, const char* Name) {
     ASSERT_TRUE(img.save(dir + "/" + Name + ".png"));
 }
 
-}  // namespace
+} // namespace
 
-TEST(NotePreview, OnePageDisablesTheNavigation) {
+TEST(NotePreview, OnePageDisablesTheNavigation)
+{
     MemorySettingsStore store;
     MissingReroraLibrary lib;
     TPreviewPrintDlg dlg(lib, store, A4Metrics(300));
@@ -77,7 +83,8 @@ TEST(NotePreview, OnePageDisablesTheNavigation) {
         EXPECT_FALSE(Tool(&dlg, b)->isEnabled()) << b;
 }
 
-TEST(NotePreview, SeveralPagesNavigateAndZoom) {
+TEST(NotePreview, SeveralPagesNavigateAndZoom)
+{
     MemorySettingsStore store;
     MissingReroraLibrary lib;
     TPreviewPrintDlg dlg(lib, store, A4Metrics(300));
@@ -90,7 +97,8 @@ TEST(NotePreview, SeveralPagesNavigateAndZoom) {
     EXPECT_TRUE(Tool(&dlg, "NextButton1")->isEnabled());
     QTest::mouseClick(Tool(&dlg, "NextButton1"), Qt::LeftButton);
     EXPECT_EQ(dlg.windowTitle(), "Podgląd wydruku - strona 2 z 3");
-    EXPECT_TRUE(Tool(&dlg, "PreviousButton1")->isEnabled() && Tool(&dlg, "LastButton1")->isEnabled());
+    EXPECT_TRUE(Tool(&dlg, "PreviousButton1")->isEnabled() &&
+                Tool(&dlg, "LastButton1")->isEnabled());
     QTest::mouseClick(Tool(&dlg, "LastButton1"), Qt::LeftButton);
     EXPECT_EQ(dlg.Page(), 3);
     EXPECT_FALSE(Tool(&dlg, "NextButton1")->isEnabled() || Tool(&dlg, "LastButton1")->isEnabled());
@@ -110,7 +118,8 @@ TEST(NotePreview, SeveralPagesNavigateAndZoom) {
     EXPECT_FALSE(dlg.isVisible());
 }
 
-TEST(NotePreview, ChangedSettingsRecomposeThePages) {
+TEST(NotePreview, ChangedSettingsRecomposeThePages)
+{
     MemorySettingsStore store;
     FakeRerora lib;
     lib.printing = [&] {
@@ -128,7 +137,8 @@ TEST(NotePreview, ChangedSettingsRecomposeThePages) {
     EXPECT_EQ(dlg.windowTitle(), QString("Podgląd wydruku - strona 1 z %1").arg(dlg.PageCount()));
 }
 
-TEST(NotePrintJob, CancelBeforeTheTimerPrintsNothing) {
+TEST(NotePrintJob, CancelBeforeTheTimerPrintsNothing)
+{
     MemorySettingsStore store;
     TWydrukCalc job(store);
     QTemporaryDir dir;
@@ -143,7 +153,8 @@ TEST(NotePrintJob, CancelBeforeTheTimerPrintsNothing) {
     EXPECT_FALSE(QFileInfo::exists(job.FPdfFile));
 }
 
-TEST(NotePrintJob, WithoutAPrinterTheNoteBecomesAPdf) {
+TEST(NotePrintJob, WithoutAPrinterTheNoteBecomesAPdf)
+{
     if (PrinterInstalled()) GTEST_SKIP() << "a printer is installed";
     MemorySettingsStore store;
     TWydrukCalc job(store);
@@ -157,7 +168,8 @@ TEST(NotePrintJob, WithoutAPrinterTheNoteBecomesAPdf) {
     EXPECT_GT(QFileInfo(job.FPdfFile).size(), 1000);
 }
 
-TEST(NoteExport, HandsAPrivateFileToTheWordProcessor) {
+TEST(NoteExport, HandsAPrivateFileToTheWordProcessor)
+{
     MemorySettingsStore store;
     FakeRerora lib;
     FakeMessageBox box;
@@ -167,7 +179,8 @@ TEST(NoteExport, HandsAPrivateFileToTheWordProcessor) {
     const QFileInfo f(QString::fromStdString(lib.exported[0]));
     EXPECT_EQ(f.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
     EXPECT_NE(f.fileName(), "qtx.rtf");
-    EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions{});
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions{});
     // A folder that cannot take the file: a message, nothing handed over.
     EXPECT_FALSE(ExportNoteToEditor(lib, store, nullptr, CommentNote(1), dir.filePath("missing")));
     EXPECT_EQ(lib.exported.size(), 1u);
@@ -175,7 +188,8 @@ TEST(NoteExport, HandsAPrivateFileToTheWordProcessor) {
     EXPECT_NE(box.Last().Content.find("missing"), std::string::npos);
 }
 
-TEST(NoteWindowsGallery, PreviewAndSetUp) {
+TEST(NoteWindowsGallery, PreviewAndSetUp)
+{
     MemorySettingsStore store;
     MissingReroraLibrary lib;
     TPreviewPrintDlg dlg(lib, store, A4Metrics(300));

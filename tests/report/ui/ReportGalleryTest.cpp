@@ -2,14 +2,8 @@
 // build/gallery/report/<name>.png. The tests assert only that a picture was made and is
 // not blank.
 
-#include "drawing/CommonColors.h"
-#include "model/record/ElementTexts.h"
-#include "model/text/NumberFormat.h"
-#include "project/MemorySettingsStore.h"
-#include "report/ReportRtf.h"
-#include "report/reader/RtfDocument.h"
-#include "report/ui/ReroraDialogs.h"
-#include "materials/ui/WindowTestSupport.h"
+#include <cstring>
+#include <memory>
 
 #include <QDir>
 #include <QImage>
@@ -17,18 +11,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
+#include "model/record/ElementTexts.h"
+#include "model/text/NumberFormat.h"
+
+#include "materials/ui/WindowTestSupport.h"
+
+#include "report/ReportRtf.h"
+#include "report/reader/RtfDocument.h"
+#include "report/ui/ReroraDialogs.h"
+
+#include "project/MemorySettingsStore.h"
+
+#include "drawing/CommonColors.h"
 
 namespace {
 
-void Save(QWidget& w, const char* name, QSize size = {}) {
+void Save(QWidget& w, const char* name, QSize size = {})
+{
     w.resize(size.isValid() ? size : w.sizeHint().expandedTo(QSize(360, 200)));
     w.show();
     SaveImageToGallery(w.grab().toImage(), "report", name);
 }
 
-TEST(GalleryReport, ResultsPaneAndDialogs) {
+TEST(GalleryReport, ResultsPaneAndDialogs)
+{
     const char saved = GetDecimalSeparator();
     SetDecimalSeparator(',');
     auto e = std::make_unique<TElementRec>();

@@ -1,10 +1,6 @@
 #include "report/ui/ReroraLibrary.h"
 
-#include "drawing/CommonColors.h"
-#include "model/text/FakeMessageBox.h"
-#include "project/MemorySettingsStore.h"
-#include "project/SettingsStore.h"
-#include "report/ui/ReroraDialogs.h"
+#include <functional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,20 +18,27 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include "model/text/FakeMessageBox.h"
+
+#include "report/ui/ReroraDialogs.h"
+
+#include "project/MemorySettingsStore.h"
+#include "project/SettingsStore.h"
+
+#include "drawing/CommonColors.h"
 
 namespace {
 
 // Runs Action on the next dialog of type D that opens modally, then presses OK (Confirm)
 // or Cancel; a dialog still open two seconds later fails the test and is closed.
 template <class D>
-void OnNextDialog(std::function<void(D*)> Action, bool Confirm) {
+void OnNextDialog(std::function<void(D*)> Action, bool Confirm)
+{
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, Action, Confirm] {
         auto* dlg = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!dlg || !dlg->isVisible())
-            return;
+        if (!dlg || !dlg->isVisible()) return;
         timer->stop();
         timer->deleteLater();
         Action(dlg);
@@ -54,7 +57,8 @@ void OnNextDialog(std::function<void(D*)> Action, bool Confirm) {
 }
 
 template <class T>
-T* Child(QWidget* w, const char* name) {
+T* Child(QWidget* w, const char* name)
+{
     auto* c = w->findChild<T*>(QLatin1String(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
@@ -73,7 +77,8 @@ struct Rerora : ::testing::Test {
     FakeMessageBox box;
 };
 
-TEST_F(Rerora, FontConfirmWritesTheChosenFontCancelWritesNothing) {
+TEST_F(Rerora, FontConfirmWritesTheChosenFontCancelWritesNothing)
+{
     OnNextDialog<TKstFontDlg>(
         [](TKstFontDlg* d) {
             Child<QFontComboBox>(d, "FontCombo")->setCurrentText("Liberation Serif");
@@ -104,7 +109,8 @@ TEST_F(Rerora, FontConfirmWritesTheChosenFontCancelWritesNothing) {
     EXPECT_EQ(box.Count(), 0u);
 }
 
-TEST_F(Rerora, ColoursConfirmWritesEverySlotAndReadsThemBack) {
+TEST_F(Rerora, ColoursConfirmWritesEverySlotAndReadsThemBack)
+{
     int page = -5;
     OnNextDialog<TKstColorDlg>(
         [&page](TKstColorDlg* d) {
@@ -141,7 +147,8 @@ TEST_F(Rerora, ColoursConfirmWritesEverySlotAndReadsThemBack) {
     EXPECT_EQ(store.Size(), before);
 }
 
-TEST_F(Rerora, PrintSettingsConfirmWritesTheSectionsValues) {
+TEST_F(Rerora, PrintSettingsConfirmWritesTheSectionsValues)
+{
     OnNextDialog<TKstPrintDlg>(
         [](TKstPrintDlg* d) {
             // Opens on the defaults of an empty section.
@@ -157,11 +164,11 @@ TEST_F(Rerora, PrintSettingsConfirmWritesTheSectionsValues) {
         true);
     EXPECT_TRUE(ShowPrintingSettings(lib, nullptr, pos));
     const std::vector<std::pair<const char*, const char*>> want = {
-        {"HeaderType", "2"},        {"LogoPath", "(brak)"},   {"DrawLogo", "1"},
-        {"DrawFrame", "1"},         {"ShowTotalPageNumber", "1"}, {"ShowObjectInfo", "0"},
-        {"ShowNumberInfo", "0"},    {"MarginLeft", "250"},    {"MarginRight", "200"},
-        {"MarginTop", "153"},       {"MarginBottom", "250"},  {" FontName", "Liberation Sans"},
-        {"FontSize", "11"},         {"ColorPrinting", "0"}};
+        {"HeaderType", "2"},     {"LogoPath", "(brak)"},       {"DrawLogo", "1"},
+        {"DrawFrame", "1"},      {"ShowTotalPageNumber", "1"}, {"ShowObjectInfo", "0"},
+        {"ShowNumberInfo", "0"}, {"MarginLeft", "250"},        {"MarginRight", "200"},
+        {"MarginTop", "153"},    {"MarginBottom", "250"},      {" FontName", "Liberation Sans"},
+        {"FontSize", "11"},      {"ColorPrinting", "0"}};
     for (const auto& [name, value] : want)
         EXPECT_EQ(store.Get(kKey, "Printing", name), value) << name;
     EXPECT_FALSE(store.Has(kKey, "Printing", "FontName")); // the name has its leading blank
@@ -172,7 +179,8 @@ TEST_F(Rerora, PrintSettingsConfirmWritesTheSectionsValues) {
     EXPECT_EQ(store.Get(kKey, "Printing", "MarginTop"), "153");
 }
 
-TEST_F(Rerora, PrintSettingsRefuseMarginsWiderThanTheSheet) {
+TEST_F(Rerora, PrintSettingsRefuseMarginsWiderThanTheSheet)
+{
     TKstPrintDlg dlg(store, nullptr, 150, 297); // a narrow sheet
     Child<QDoubleSpinBox>(&dlg, "MarginLeft")->setValue(80);
     Child<QDoubleSpinBox>(&dlg, "MarginRight")->setValue(80);
@@ -189,7 +197,8 @@ TEST_F(Rerora, PrintSettingsRefuseMarginsWiderThanTheSheet) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }
 
-TEST_F(Rerora, WordSettingsWriteTheMisspeltMonochromeNameAndKeepTheLibrarysOwn) {
+TEST_F(Rerora, WordSettingsWriteTheMisspeltMonochromeNameAndKeepTheLibrarysOwn)
+{
     WriteSettingInteger(store, kKey, "Word", "ActionTyp", 3);
     OnNextDialog<TKstWordDlg>(
         [](TKstWordDlg* d) {
@@ -215,7 +224,8 @@ TEST_F(Rerora, WordSettingsWriteTheMisspeltMonochromeNameAndKeepTheLibrarysOwn) 
     EXPECT_EQ(store.Size(), before);
 }
 
-TEST_F(Rerora, ExportHandsOnlyARegularFileToTheDesktop) {
+TEST_F(Rerora, ExportHandsOnlyARegularFileToTheDesktop)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("notatka ą.rtf");
@@ -229,12 +239,13 @@ TEST_F(Rerora, ExportHandsOnlyARegularFileToTheDesktop) {
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(file));
     EXPECT_FALSE(ExportRtfToEditor(lib, nullptr, dir.filePath("brak.rtf").toStdString()));
     EXPECT_FALSE(ExportRtfToEditor(lib, nullptr, dir.path().toStdString())); // a folder
-    EXPECT_FALSE(ExportRtfToEditor(lib, nullptr, "notatka.rtf"));           // not absolute
+    EXPECT_FALSE(ExportRtfToEditor(lib, nullptr, "notatka.rtf"));            // not absolute
     EXPECT_FALSE(ExportRtfToEditor(lib, nullptr, ""));
     EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST(ReroraMissing, EveryWrapperShowsTheMessageAndAnswersFalse) {
+TEST(ReroraMissing, EveryWrapperShowsTheMessageAndAnswersFalse)
+{
     FakeMessageBox box;
     MissingReroraLibrary lib;
     MemorySettingsStore store;

@@ -1,15 +1,8 @@
 // Pictures of the results pane for roof members, beams and fastener joints, calculated
 // from elements of the result fixture: build/gallery/report/results-pane-<name>.png.
 
-#include "engine/FixtureElements.h"
-#include "model/record/CalcTrace.h"
-#include "model/text/NumberFormat.h"
-#include "materials/steel/Steel03200.h"
-#include "materials/timber/Timber03150.h"
-#include "project/CalcElement.h"
-#include "report/ReportRtf.h"
-#include "report/reader/RtfDocument.h"
-#include "materials/ui/WindowTestSupport.h"
+#include <memory>
+#include <string>
 
 #include <QDir>
 #include <QImage>
@@ -17,12 +10,24 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
+#include "model/record/CalcTrace.h"
+#include "model/text/NumberFormat.h"
+
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "materials/ui/WindowTestSupport.h"
+
+#include "report/ReportRtf.h"
+#include "report/reader/RtfDocument.h"
+
+#include "project/CalcElement.h"
+
+#include "engine/FixtureElements.h"
 
 namespace {
 
-TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints) {
+TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints)
+{
     const char saved = GetDecimalSeparator();
     SetDecimalSeparator(',');
     const std::pair<const char*, const char*> shown[] = {
@@ -42,20 +47,20 @@ TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints) {
     for (const auto& [element, file] : shown) {
         const TElementRec* e = nullptr;
         for (const auto& candidate : elements)
-            if (candidate.Name.Get() == element)
-                e = &candidate;
+            if (candidate.Name.Get() == element) e = &candidate;
         ASSERT_NE(e, nullptr) << element;
         CalcTrace trace;
         const auto result = std::make_unique<TWynikiObliczen>();
         const auto envelope = std::make_unique<TEnvelope>();
-        ASSERT_TRUE(CalcElement(trace, *e, *result, *envelope, {*statics, timber, steel})) << element;
+        ASSERT_TRUE(CalcElement(trace, *e, *result, *envelope, {*statics, timber, steel}))
+            << element;
         QTextEdit pane;
         pane.setReadOnly(true);
         ReadReportRtf(WynikiRtf(true, *e, *result, "Liberation Sans", 20), *pane.document());
         pane.resize(760, 520);
         pane.show();
-        ASSERT_NO_FATAL_FAILURE(
-            SaveImageToGallery(pane.grab().toImage(), "report", ("results-pane-" + std::string(file)).c_str()));
+        ASSERT_NO_FATAL_FAILURE(SaveImageToGallery(pane.grab().toImage(), "report",
+                                                   ("results-pane-" + std::string(file)).c_str()));
     }
     SetDecimalSeparator(saved);
 }

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "materials/steel/gen/ChannelSections.h"
 #include "model/record/SubRecords.h"
+
+#include "materials/steel/gen/ChannelSections.h"
 
 int main(int argc, char** argv)
 {
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
     for (const TChannelSection& s : ChannelSections) {
         TCeownikRec r;
         std::memset(&r, 0, sizeof r);
-        r.Name.SetRaw(s.Name);  // ASCII names: the same bytes in Windows-1250
+        r.Name.SetRaw(s.Name); // ASCII names: the same bytes in Windows-1250
         r.H = s.h;
         r.B = s.b;
         r.Tw = s.tw;
