@@ -18,8 +18,9 @@ struct TEditSpec {
     int Precision = -1; // -1: the edit's own
 };
 
+// The formula label in column Column, the edit right of it.
 template <class Edit>
-Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec)
+Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec, int Column = 0)
 {
     QWidget* parent = Grid->parentWidget();
     auto* label = new TMathLabel(QString::fromUtf8(Spec.Caption), parent);
@@ -29,8 +30,8 @@ Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec)
                    QString::fromUtf8(Spec.MaxMessage));
     if (Spec.Precision >= 0) edit->SetPrecision(Spec.Precision);
     edit->setFixedWidth(90);
-    Grid->addWidget(label, Row, 0);
-    Grid->addWidget(edit, Row, 1);
+    Grid->addWidget(label, Row, Column);
+    Grid->addWidget(edit, Row, Column + 1);
     return edit;
 }
 

@@ -29,19 +29,9 @@ namespace RoofInputs {
 template <class Edit>
 Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& Spec)
 {
-    QWidget* parent = Grid->parentWidget();
     if (Caption && *Caption)
-        Grid->addWidget(new QLabel(QString::fromUtf8(Caption), parent), Row, 0);
-    auto* label = new TMathLabel(QString::fromUtf8(Spec.Caption), parent);
-    auto* edit = new Edit(parent);
-    edit->setObjectName(QLatin1String(Spec.Name));
-    edit->SetRange(Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
-                   QString::fromUtf8(Spec.MaxMessage));
-    if (Spec.Precision >= 0) edit->SetPrecision(Spec.Precision);
-    edit->setFixedWidth(90);
-    Grid->addWidget(label, Row, 1);
-    Grid->addWidget(edit, Row, 2);
-    return edit;
+        Grid->addWidget(new QLabel(QString::fromUtf8(Caption), Grid->parentWidget()), Row, 0);
+    return AddEditRow<Edit>(Grid, Row, Spec, 1);
 }
 
 // The slope edit alfakN: 0..80 degrees, step 1, one decimal.
