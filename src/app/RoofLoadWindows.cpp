@@ -6,6 +6,7 @@
 #include "materials/ui/NormaWiatrowa.h"
 #include "materials/ui/PlObcDlg1.h"
 #include "materials/ui/RoofLoadCalculators.h"
+#include "materials/ui/SmallCalculators.h"
 
 struct TRoofLoadWindows::Parts {
     AbsentLibraries Loader;
@@ -23,8 +24,15 @@ struct TRoofLoadWindows::Parts {
     // controls would be found by the main window's control names (several share them).
     Parts(const ProgramPaths& Paths, QWidget* Owner)
         : Covering(Paths), BattenCovering(Paths), Insulation(Paths), Snow(Bridge, Paths),
-          Wind(Bridge, Paths), Windows{Covering, Insulation,           Snow, Wind, Bridge,
-                                       Paths,    [] { return false; }, {}},
+          Wind(Bridge, Paths), Windows{
+                                   Covering,
+                                   Insulation,
+                                   Snow,
+                                   Wind,
+                                   Bridge,
+                                   Paths,
+                                   [] { return false; },
+                                   [Owner](double& Alpha) { return ShowPercentDlg(Owner, Alpha); }},
           Purlin(Windows), Calc(Windows, BattenCovering, Purlin, Owner)
     {
     }
