@@ -9,12 +9,12 @@
 
 #include "analysis/statics/ContinuousBeam.h"
 
-#include "drawing/DrawPrimitives.h"
-#include "drawing/DrawingLayout.h"
-#include "drawing/FormattedText.h"
-#include "drawing/QPainterCanvas.h"
-#include "drawing/WmfWriter.h"
-#include "drawing/kinds/BeamDrawing.h"
+#include "render/drawing/DrawPrimitives.h"
+#include "render/drawing/DrawingLayout.h"
+#include "render/drawing/FormattedText.h"
+#include "render/drawing/QPainterCanvas.h"
+#include "render/drawing/WmfWriter.h"
+#include "render/drawing/kinds/BeamDrawing.h"
 
 namespace {
 

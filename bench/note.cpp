@@ -11,13 +11,13 @@
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
 
-#include "report/pages/NoteOutput.h"
+#include "render/pages/NoteOutput.h"
 
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 
-#include "drawing/CommonColors.h"
-#include "drawing/TextMetrics.h"
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/TextMetrics.h"
 
 #include "engine/FixtureElements.h"
 

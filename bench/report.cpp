@@ -15,7 +15,7 @@
 #include "report/DaneLines.h"
 #include "report/ReportRtf.h"
 #include "report/WynikiLines.h"
-#include "report/reader/RtfDocument.h"
+#include "render/reader/RtfDocument.h"
 
 #include "BuiltUpSection.h"
 

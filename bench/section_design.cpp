@@ -16,12 +16,12 @@
 #include "materials/timber/Timber03150.h"
 
 #include "report/ReportRtf.h"
-#include "report/reader/RtfDocument.h"
+#include "render/reader/RtfDocument.h"
 
 #include "project/CalcElement.h"
 
-#include "drawing/QPainterCanvas.h"
-#include "drawing/kinds/ElementDrawings.h"
+#include "render/drawing/QPainterCanvas.h"
+#include "render/drawing/kinds/ElementDrawings.h"
 
 #include "BuiltUpSection.h"
 

@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
-#include "report/reader/RtfDocument.h"
+#include "render/reader/RtfDocument.h"
 
 #include "FuzzSupport.h"
 

@@ -13,18 +13,18 @@
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
 
-#include "report/ui/ReroraLibrary.h"
+#include "ui/report/ReroraLibrary.h"
 
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProgramPaths.h"
 #include "project/ProjectFile.h"
-#include "project/ui/CalculateSts.h"
+#include "ui/project/CalculateSts.h"
 
-#include "platform/QtSettingsStore.h"
+#include "ui/platform/QtSettingsStore.h"
 
-#include "app/TarnworkDlg.h"
-#include "app/WelcomeDlg.h"
+#include "ui/app/TarnworkDlg.h"
+#include "ui/app/dialogs/WelcomeDlg.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // \f2 the chosen font (charset 238); colours: \cf0 black, \cf1 blue (satisfied, clNavy
 // lines), \cf2 red (exceeded and errors). Symbol runs are \uN of the Greek letter with
 // the Symbol code as the fallback; user text is escaped. The results pane reads it with
-// report/reader/RtfDocument.h.
+// render/reader/RtfDocument.h.
 
 #include <string>
 #include <string_view>

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/CommonColors.h"
-#include "drawing/QPainterCanvas.h"
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/QPainterCanvas.h"
 
 inline QString GalleryDir(const char* Area)
 {

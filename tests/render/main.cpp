@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/TextMetrics.h"
+#include "render/drawing/TextMetrics.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "platform/QtMessageBox.h"
+#include "ui/platform/QtMessageBox.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/QtSettingsStore.h"
+#include "ui/platform/QtSettingsStore.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 
 #include "project/Settings.h"
 
-#include "platform/QtFormPlacement.h"
+#include "ui/platform/QtFormPlacement.h"
 
 TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack)
 {

@@ -1,4 +1,4 @@
-#include "platform/WindowAlpha.h"
+#include "ui/platform/WindowAlpha.h"
 
 #include <QWidget>
 

@@ -26,15 +26,15 @@
 #include "analysis/common/CalcStatus.h"
 
 #include "report/WynikiLines.h"
-#include "report/pages/NoteOutput.h"
+#include "render/pages/NoteOutput.h"
 
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
 
-#include "drawing/CommonColors.h"
-#include "drawing/TextMetrics.h"
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/TextMetrics.h"
 
 namespace {
 

@@ -1,1 +1,0 @@
-#include "controls/MTabControl.h"

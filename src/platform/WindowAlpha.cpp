@@ -1,8 +1,0 @@
-#include "platform/WindowAlpha.h"
-
-#include <QWidget>
-
-void SetWindowAlpha(QWidget* Window, unsigned char Alpha)
-{
-    if (Window) Window->setWindowOpacity(Alpha / 255.0);
-}

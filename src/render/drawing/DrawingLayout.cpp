@@ -1,0 +1,376 @@
+#include "render/drawing/DrawingLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/text/NumberFormat.h"
+#include "model/text/Split.h"
+
+#include "report/SectionCharLines.h"
+
+#include "render/drawing/DrawPrimitives.h"
+#include "render/drawing/FormattedText.h"
+
+namespace {
+
+void Line(Canvas& C, int X1, int Y1, int X2, int Y2)
+{
+    C.MoveTo(X1, Y1);
+    C.LineTo(X2, Y2);
+}
+
+// A shaft length from a length factor: bounded, so that nothing past the 16-bit range adds up.
+int ShaftLength(const Canvas& C, int Base, double S)
+{
+    return ClampToSmallInt(U(C, Base) * S) + U(C, 4);
+}
+
+void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2, bool B3,
+         bool Title, bool R1, bool R2, bool R3, int ML, double& Scale, int& X0, int& Y0)
+{
+    const int MR = 20 + 15 * (int(R1) + int(R2) + int(R3));
+    const int MB = 20 + 15 * (int(B1) + int(B2) + int(B3));
+    const int MT = Title ? 45 : 15;
+    const int w = Size.Cx - U(C, MR + ML);
+    const int h = Size.Cy - U(C, MB + MT);
+    Scale = std::min(w / ObjW, h / ObjH);
+    if (!std::isfinite(Scale) || Scale <= 0) {
+        Scale = 0;
+        X0 = U(C, ML);
+        Y0 = U(C, MT);
+        return;
+    }
+    X0 = Div(w - RoundI(Scale * ObjW), 2) + U(C, ML);
+    Y0 = Div(h - RoundI(Scale * ObjH), 2) + U(C, MT);
+}
+
+} // namespace
+
+bool TDrawingFit::Valid() const { return std::isfinite(Scale) && Scale > 0; }
+
+TPoint TDrawingFit::P(double V, double H) const
+{
+    return {DeviceCoord(Scale * H) + X0, DeviceCoord(Scale * V) + Y0};
+}
+
+void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
+                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
+                bool RightRow3, double& Scale, int& X0, int& Y0)
+{
+    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
+        RightRow3, 15, Scale, X0, Y0);
+}
+
+void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
+                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
+                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0)
+{
+    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
+        RightRow3, WideLeft ? 30 : 15, Scale, X0, Y0);
+}
+
+std::string FormatWymiar(double Value)
+{
+    const std::string s = FormatFloat("0.0", Value);
+    if (!s.empty() && s.back() == '0') return FormatFloat("0", Value);
+    return s;
+}
+
+void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
+                  unsigned char Decimals, TColor Color)
+{
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
+    const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
+    if (V1 == 0 && V2 == 0) return;
+    const int L = ShaftLength(C, 40, s);
+    const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
+    C.Pen().Color = Color;
+    C.Font().Color = Color;
+    C.Pen().Width = U(C, 1);
+    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    TRect r;
+    if (V1 >= 0) {
+        const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
+        C.Polyline({{X, Y},
+                    {X - u6, Y + u12},
+                    {X - u2, Y + u12},
+                    {X - u2, Y + u12 + L},
+                    {X + u2, Y + u12 + L},
+                    {X + u2, Y + u12},
+                    {X + u6, Y + u12},
+                    {X, Y}});
+        const int p = std::max({L, u3 + C.TextWidth(t1), u3 + C.TextWidth(t2)});
+        DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), Y + u12 + p, t1, r);
+        if (t2 != t1)
+            DrawFormattedTextRotated(C, X + u2, Y + u12 + p + (V2 < 0 ? C.TextWidth("-") : 0), t2,
+                                     r);
+    } else {
+        const std::string t1 = FloatToStrDec(Decimals, -V1), t2 = FloatToStrDec(Decimals, -V2);
+        const int w1 = C.TextWidth(t1);
+        const int p = w1 < L ? 0 : w1 - L;
+        const int T = Y + u12 + L + p;
+        C.Polyline({{X, T},
+                    {X - u6, T - u12},
+                    {X - u2, T - u12},
+                    {X - u2, T - u12 - L},
+                    {X + u2, T - u12 - L},
+                    {X + u2, T - u12},
+                    {X + u6, T - u12},
+                    {X, T}});
+        const int m = std::max(w1, C.TextWidth(t2));
+        const int q = L < m ? 0 : L - m - 2;
+        DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), T - u12 - q, t1, r);
+        if (t2 != t1) DrawFormattedTextRotated(C, X + u2, T - u12 - q, t2, r);
+    }
+    C.Pen().Color = pen0;
+    C.Font().Color = font0;
+}
+
+void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
+                         unsigned char Decimals, TColor Color)
+{
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
+    const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
+    if (V1 == 0 && V2 == 0) return;
+    const int L = ShaftLength(C, 40, s);
+    const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
+    C.Pen().Color = Color;
+    C.Font().Color = Color;
+    C.Pen().Width = U(C, 1);
+    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    TRect r;
+    if (V1 > 0) {
+        const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
+        C.Polyline({{X, Y},
+                    {X + u12, Y - u6},
+                    {X + u12, Y - u2},
+                    {X + u12 + L, Y - u2},
+                    {X + u12 + L, Y + u2},
+                    {X + u12, Y + u2},
+                    {X + u12, Y + u6},
+                    {X, Y}});
+        DrawFormattedText(C, X + u12 + u3 + (V2 < 0 ? C.TextWidth("-") : 0),
+                          Y - u2 - C.TextHeight(t1), t1, r);
+        if (t2 != t1) DrawFormattedText(C, X + u12 + u3, Y + u2, t2, r);
+    } else {
+        const std::string t1 = FloatToStrDec(Decimals, -V1), t2 = FloatToStrDec(Decimals, -V2);
+        const int w1 = C.TextWidth(t1);
+        const int p = w1 < L ? 0 : w1 - L;
+        const int T = X + u12 + L + p;
+        C.Polyline({{T, Y},
+                    {T - u12, Y - u6},
+                    {T - u12, Y - u2},
+                    {T - u12 - L, Y - u2},
+                    {T - u12 - L, Y + u2},
+                    {T - u12, Y + u2},
+                    {T - u12, Y + u6},
+                    {T, Y}});
+        const int x = T - u12 - w1 - u2;
+        DrawFormattedText(C, x, Y - u2 - C.TextHeight(t1), t1, r);
+        if (t2 != t1) DrawFormattedText(C, x, Y + u2, t2, r);
+    }
+    C.Pen().Color = pen0;
+    C.Font().Color = font0;
+}
+
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
+                        unsigned char Decimals, TColor Color)
+{
+    C.Pen().Color = Color;
+    C.Font().Color = Color;
+    C.Pen().Width = U(C, 1);
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Factor)) return;
+    const int L = ShaftLength(C, 30, Factor);
+    const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
+    const int sgn = V1 >= 0 ? 1 : -1; // the body below the tip, or its mirror above
+    const TPoint outline[] = {{X, Y},
+                              {X - u6, Y + sgn * u12},
+                              {X - u2, Y + sgn * u12},
+                              {X - u2, Y + sgn * (u12 + L)},
+                              {X + u2, Y + sgn * (u12 + L)},
+                              {X + u2, Y + sgn * u12},
+                              {X + u6, Y + sgn * u12},
+                              {X, Y}};
+    const double k = std::cos(std::numbers::pi / 4);
+    // About the tip: a point at distance d goes d·cos 45° across and d·sin 45° down (or,
+    // above the tip, the other way).
+    auto map = [&](TPoint P) {
+        const double d = std::hypot(double(P.X) - X, double(P.Y) - Y);
+        const int sigma = P.Y < Y ? -1 : 1;
+        return TPoint{P.X - sigma * RoundI(d * k), Y + sigma * RoundI(d * k)};
+    };
+    for (int i = 0; i + 1 < 8; ++i) {
+        const TPoint a = map(outline[i]), b = map(outline[i + 1]);
+        Line(C, a.X, a.Y, b.X, b.Y);
+    }
+    const std::string t1 = FloatToStrDec(Decimals, std::abs(V1));
+    const std::string t2 = FloatToStrDec(Decimals, V1 < 0 ? -V2 : V2);
+    const TPoint E = map(outline[3]);
+    TRect r;
+    DrawFormattedText(C, E.X - C.TextWidth(t1), E.Y - C.TextHeight(t1), t1, r);
+    DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y, t2, r);
+}
+
+void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
+                  bool ShowU, bool ShowR, const TCommonColors& Colors)
+{
+    const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
+    std::string caption;
+    TColor color = clBlack;
+    if (ShowMo) {
+        caption = "M [kNm]";
+        color = Colors[csWykresMomentow];
+    }
+    if (ShowMk) {
+        caption = "M%Dk%N [kNm]";
+        color = Colors[csWykresMomentow];
+    }
+    if (ShowMkd) {
+        caption = "M%Dkd%N [kNm]";
+        color = Colors[csWykresMomentow];
+    }
+    if (ShowV) {
+        caption = "V [kN]";
+        color = Colors[csWykresSilTnacych];
+    }
+    if (ShowU) {
+        caption = "u%Dfin%N [mm]";
+        color = Colors[csWykresUgiec];
+    }
+    const int th = C.TextHeight("Ź");
+    const int w = C.TextWidth("AAAAAA");
+    TRect r;
+    auto row = [&](int y, TColor c, const std::string& text) {
+        C.Pen().Color = c;
+        C.Font().Color = c;
+        Line(C, X, y + Div(th, 2), X + w, y + Div(th, 2));
+        DrawFormattedText(C, X + w + U(C, 3), y, text, r);
+    };
+    row(Y, color, caption);
+    if (ShowR) row(Y + th, Colors[csReakcje], "R [kN]");
+    C.Pen().Color = pen0;
+    C.Font().Color = font0;
+    C.Pen().Style = TPenStyle::psSolid;
+}
+
+void PaintCharPrzekroju(Canvas& C, const std::vector<TReportLine>& Lines, int& Width)
+{
+    C.Font().Color = clBtnText;
+    int widest = 0;
+    for (std::size_t i = 1; i < Lines.size(); ++i) {
+        std::string head, tail;
+        SplitAtDoubleAt(Lines[i].Text, head, tail);
+        widest = std::max({widest, FormattedTextWidth(C, head), FormattedTextWidth(C, tail)});
+    }
+    const int x = U(C, 3);
+    int y = U(C, 3);
+    TRect r;
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        const TReportLine& line = Lines[i];
+        int step = 0;
+        switch (line.Spacing) {
+        case 0:
+            step = U(C, 16);
+            break;
+        case 1:
+            step = U(C, 18);
+            break;
+        case 2:
+            step = U(C, 4);
+            break;
+        default:
+            break;
+        }
+        C.Font().Color = line.Color;
+        std::string head, tail;
+        SplitAtDoubleAt(line.Text, head, tail);
+        DrawFormattedText(C, x, y, i == 0 ? head : "  " + head, r);
+        if (!tail.empty()) {
+            y += step;
+            DrawFormattedText(C, x, y, "  " + tail, r);
+        }
+        y += step;
+    }
+    Width = widest + U(C, 3);
+}
+
+void PaintCharPrzekroju(Canvas& C, const TReportBlock& Block, int& Width)
+{
+    const int n = std::clamp<int>(Block.CharCount, 0, kReportBlockLines);
+    const std::vector<TReportLine> lines(Block.Lines.begin(), Block.Lines.begin() + n);
+    PaintCharPrzekroju(C, lines, Width);
+}
+
+void PaintCharPrzekroju(Canvas& C, const TParametryObliczen& ElementParams,
+                        const TWynikiObliczen& Results, int& Width)
+{
+    TReportBlock block;
+    ClearReportBlock(0, 0, 0, block);
+    BuildSectionCharLines(Results, ElementParams.SectionShape, block);
+    PaintCharPrzekroju(C, block, Width);
+}
+
+void PaintOsie(Canvas& C, TSize, const std::string& CaptionH, const std::string& CaptionV)
+{
+    const int o = U(C, 4), len = U(C, 30), head = U(C, 10), half = U(C, 3);
+    Line(C, o, o, o + len, o);
+    Line(C, o + len, o, o + len - head, o + half);
+    Line(C, o + len, o, o + len - head, o - half);
+    C.TextOut(o + len - head, o, CaptionH);
+    Line(C, o, o, o, o + len);
+    Line(C, o, o + len, o - half, o + len - head);
+    Line(C, o, o + len, o + half, o + len - head);
+    C.TextOut(o + half, o + len - U(C, 7), CaptionV);
+}
+
+namespace {
+
+std::string AngleText(double Angle) { return FormatFloat("0.0", Angle) + "°"; }
+
+} // namespace
+
+void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
+    const std::string T = AngleText(Angle);
+    const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
+    const int X = Point.X - Div(w, 2), Y = Point.Y;
+    const int u10 = U(C, 10);
+    Line(C, X, Y, X + w + U(C, 3), Y);
+    Line(C, X, Y, X - u10, Y);
+    Line(C, X - u10, Y, X + U(C, 8) - u10, Y + U(C, 4));
+    Line(C, X - u10, Y, X + U(C, 8) - u10, Y - U(C, 4));
+    TRect r;
+    DrawFormattedText(C, X, Y - h, T, r);
+    DrawFormattedText(C, X, Y - 2 * h, Caption, r);
+}
+
+void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
+    const std::string T = AngleText(Angle);
+    const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
+    const int X = Point.X, Y = Point.Y + Div(w, 2);
+    const int u10 = U(C, 10);
+    Line(C, X, Y, X, Y - w - U(C, 3));
+    Line(C, X, Y, X, Y + u10);
+    Line(C, X, Y + u10, X + U(C, 4), Y + u10 - U(C, 8));
+    Line(C, X, Y + u10, X - U(C, 4), Y + u10 - U(C, 8));
+    TRect r;
+    DrawFormattedTextRotated(C, X - h, Y, T, r);
+    DrawFormattedTextRotated(C, X - 2 * h, Y, Caption, r);
+}
+
+void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption, double Angle)
+{
+    const std::string T = AngleText(Angle);
+    const int w = FormattedTextWidth(C, T), h = C.TextHeight(T);
+    const int X = Point.X, Y = Point.Y - Div(w, 2);
+    const int u10 = U(C, 10);
+    Line(C, X, Y, X, Y + U(C, 3) + w);
+    Line(C, X, Y, X, Y - u10);
+    Line(C, X, Y - u10, X + U(C, 4), Y - u10 + U(C, 8));
+    Line(C, X, Y - u10, X - U(C, 4), Y - u10 + U(C, 8));
+    TRect r;
+    DrawFormattedTextRotated(C, X - h, Y + w, T, r);
+    DrawFormattedTextRotated(C, X - 2 * h, Y + w, Caption, r);
+}

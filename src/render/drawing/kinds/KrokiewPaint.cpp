@@ -1,0 +1,212 @@
+#include "render/drawing/kinds/KrokiewPaint.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "model/text/NumberFormat.h"
+
+#include "render/drawing/DrawPrimitives.h"
+#include "render/drawing/DrawingLayout.h"
+#include "render/drawing/kinds/KrokiewWykres.h"
+
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180.0;
+constexpr double kBandDepth = 18;   // cm, square to the slope
+constexpr double kBlockHalf = 6;    // cm, half the width of a support block
+constexpr double kBlockHeight = 14; // cm
+
+struct TLayout {
+    double alpha = 0; // degrees
+    double c = 1, s = 0, t = 0;
+    double lw = 0, ld = 0, lg = 0; // m along the slope
+    double Lw = 0, Ld = 0, Lg = 0; // m in plan
+    double L = 0;                  // cm in plan, the band's length
+    double Depth = kBandDepth;     // cm, the band's vertical depth
+    double Scale = 0;
+    int XR = 0, YT = 0;
+    TSize Box; // the box left after the room for reactions
+
+    TPoint M(double H, double V) const
+    {
+        return {DeviceCoord(XR - Scale * H), DeviceCoord(YT + Scale * V)};
+    }
+    // The point S cm along the top edge from the ridge end.
+    TPoint OnTop(double S) const
+    {
+        return {DeviceCoord(XR - Scale * S * c), DeviceCoord(YT + Scale * S * s)};
+    }
+};
+
+// The lengths, the scale and the origin; false when nothing can be drawn.
+bool MakeLayout(const Canvas& C, TSize Size, const TParametryObliczen& P, bool Schemat,
+                bool ShowReactions, TLayout& Lay)
+{
+    Lay.alpha = double(P.RoofSlope);
+    if (!std::isfinite(Lay.alpha)) return false;
+    Lay.c = std::cos(Lay.alpha * kRad);
+    Lay.s = std::sin(Lay.alpha * kRad);
+    Lay.t = std::tan(Lay.alpha * kRad);
+    if (!(Lay.c > 1e-6)) return false;
+    const double f = P.DimensionsInPlan == 1 ? 1.0 / Lay.c : 1.0;
+    Lay.lw = double(P.CantileverLength) * f;
+    Lay.ld = double(P.MiddleLength) * f;
+    Lay.lg = double(P.UpperLength) * f;
+    Lay.Lw = Lay.c * Lay.lw;
+    Lay.Ld = Lay.c * Lay.ld;
+    Lay.Lg = Lay.c * Lay.lg;
+    Lay.L = 100 * (Lay.Lw + Lay.Ld + Lay.Lg);
+    Lay.Depth = kBandDepth / Lay.c;
+    const double extra = 100 * Lay.Lw < 8 ? 8 - 100 * Lay.Lw : 0;
+    const double e = 6 + extra;
+
+    int W = Size.Cx, H = Size.Cy - U(C, 12);
+    if (ShowReactions && !Schemat) {
+        H -= U(C, 12);
+        W -= U(C, 10);
+    }
+    Lay.Box = {W, H};
+    const int m = U(C, 35);
+    Lay.Scale = std::min((H - 2.0 * m) / (Lay.Depth + Lay.t * Lay.L), (W - 2.0 * m) / (Lay.L + e));
+    if (!std::isfinite(Lay.Scale) || Lay.Scale <= 0 || !std::isfinite(Lay.L)) return false;
+    Lay.XR = W - Div(W - RoundI(Lay.Scale * Lay.L), 2);
+    Lay.YT = Div(H - RoundI(Lay.Scale * (Lay.Depth + Lay.t * Lay.L)), 2);
+    if (Schemat) Lay.L += extra;
+    return true;
+}
+
+struct TBlock {
+    TPoint Bottom, Side; // the middle of the bottom edge and of the ridge-side edge
+    bool Drawn = false;
+};
+
+void Quad(Canvas& C, TPoint A, TPoint B, TPoint D, TPoint E) { C.Polygon({A, B, D, E}); }
+
+// The band, the supports, the splice, the dimension lines and the slope label.
+void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
+               const TCommonColors& Colors, int DimY, bool PlanDims, bool SlopeDims,
+               std::array<TBlock, 3>& Blocks, TRect& Bounds)
+{
+    C.Brush().SetColor(Colors[csDWypelnienie]);
+    C.Pen().Color = clBtnText;
+    C.Pen().Width = U(C, 1);
+    const double L = Lay.L, D = Lay.Depth, t = Lay.t;
+    const TPoint band[] = {Lay.M(0, 0), Lay.M(0, D), Lay.M(L, t * L + D), Lay.M(L, t * L)};
+    Quad(C, band[0], band[1], band[2], band[3]);
+    Bounds = {band[0].X, band[0].Y, band[0].X, band[0].Y};
+    for (const TPoint& p : band) ExtendRect(Bounds, p);
+
+    auto block = [&](int Index, double x) {
+        const double G = D + t * (x + kBlockHalf) - 3 * Lay.c;
+        Quad(C, Lay.M(x - kBlockHalf, G), Lay.M(x - kBlockHalf, G + kBlockHeight),
+             Lay.M(x + kBlockHalf, G + kBlockHeight), Lay.M(x + kBlockHalf, G));
+        Blocks[std::size_t(Index)] = {Lay.M(x, G + kBlockHeight),
+                                      Lay.M(x - kBlockHalf, G + kBlockHeight / 2), true};
+    };
+    if (X.TopEndFree == 0) block(2, 0);
+    block(1, 100 * Lay.Lg);
+    if (Splice == 1) {
+        const double x = 100 * Lay.Lg;
+        const TPoint a = Lay.M(x, t * x), b = Lay.M(x, t * x + D);
+        C.MoveTo(a.X, a.Y);
+        C.LineTo(b.X, b.Y);
+    }
+    block(0, 100 * (Lay.Lg + Lay.Ld));
+    C.Brush().SetStyle(TBrushStyle::bsClear);
+
+    TRect r;
+    if (PlanDims) {
+        const int y = DimY == -1 ? Lay.Box.Cy - U(C, 5) : DimY;
+        auto at = [&](double H) { return TPoint{DeviceCoord(Lay.XR - Lay.Scale * H), y}; };
+        if (Lay.Lw > 0)
+            RysujWymiarPoziomy(C, at(100 * (Lay.Lg + Lay.Ld + Lay.Lw)), at(100 * (Lay.Lg + Lay.Ld)),
+                               FormatFloat("0.00", Lay.Lw), 'L', r);
+        RysujWymiarPoziomy(C, at(100 * Lay.Lg), at(100 * (Lay.Lg + Lay.Ld)),
+                           FormatFloat("0.00", Lay.Ld), 'L', r);
+        if (Lay.Lg > 0)
+            RysujWymiarPoziomy(C, at(100 * Lay.Lg), {Lay.XR, y}, FormatFloat("0.00", Lay.Lg), 'R',
+                               r);
+    }
+    if (Lay.alpha > 0) {
+        const double xm = 100 * Lay.c * (Lay.ld / 2 + Lay.lg);
+        RysujOpisKata(C, Lay.M(xm, D + t * xm), U(C, 100), Lay.alpha);
+    }
+    if (SlopeDims) {
+        const double lg = 100 * Lay.lg, ld = 100 * Lay.ld, lw = 100 * Lay.lw;
+        if (Lay.lg > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg), Lay.OnTop(0), 35, FormatFloat("0.00", Lay.lg), 'C',
+                              r);
+        if (Lay.ld > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg + ld), Lay.OnTop(lg), 35, FormatFloat("0.00", Lay.ld),
+                              'C', r);
+        if (Lay.lw > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg + ld + lw), Lay.OnTop(lg + ld), 35,
+                              FormatFloat("0.00", Lay.lw), 'C', r);
+    }
+}
+
+double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
+
+} // namespace
+
+void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
+                  const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
+                  bool ShowReactions, int DimY, TRect& Bounds)
+{
+    TLayout lay;
+    if (!MakeLayout(C, Size, P, false, ShowReactions, lay)) return;
+    std::array<TBlock, 3> blocks;
+    PaintBody(C, lay, X, Splice, Colors, DimY, true, true, blocks, Bounds);
+
+    double scale = lay.Scale;
+    TPoint extent;
+    RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, lay.YT + RoundI(lay.Scale * 9 / lay.c), scale,
+                      Colors, extent);
+
+    const bool reactions = ShowReactions && R.Status == 0;
+    if (reactions) {
+        double refMax = 0;
+        for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
+            for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
+        auto paint = [&](std::size_t i) {
+            const TBlock& b = blocks[i];
+            PaintReakcja(C, b.Bottom.X, b.Bottom.Y + U(C, 2), R.ReactionVMax[i], R.ReactionVMin[i],
+                         refMax, 2, Colors[csReakcje]);
+            PaintReakcjaPozioma(C, b.Side.X + U(C, 2), b.Side.Y, R.ReactionHMax[i],
+                                R.ReactionHMin[i], refMax, 2, Colors[csReakcjeH]);
+        };
+        paint(0);
+        paint(1);
+        if (X.TopEndFree == 0 && lay.lg > 0) paint(2);
+    }
+    PaintLegenda(C, 10, 1, true, false, false, false, false, reactions, Colors);
+}
+
+void PaintKrokiewSchemat(Canvas& C, TSize Size, const TParametryObliczen& P,
+                         const TDaneDodatkowe& X, unsigned char Splice, const TCommonColors& Colors,
+                         TPoint& EavesTop, TPoint& RidgeTop, TPoint& /*Unused1*/,
+                         TPoint& /*Unused2*/)
+{
+    TLayout lay;
+    if (!MakeLayout(C, Size, P, true, false, lay)) return;
+    std::array<TBlock, 3> blocks;
+    TRect bounds;
+    const bool plan = P.DimensionsInPlan == 1;
+    PaintBody(C, lay, X, Splice, Colors, -1, plan, !plan, blocks, bounds);
+    RidgeTop = lay.M(0, 0);
+    EavesTop = lay.M(lay.L, lay.t * lay.L);
+}
+
+void PaintKrokiewWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X, double W,
+                     double H, const TWynikiObliczen& R, const TCommonColors& Colors,
+                     bool ShowReactions)
+{
+    Meta = MakeMetafileFormPicture(W, H);
+    PictureCanvas canvas(Meta);
+    SetMetafileFormState(canvas);
+    TRect bounds;
+    PaintKrokiew(canvas, {Meta.Width(), Meta.Height()}, P, X, R, 0, Colors, ShowReactions, -1,
+                 bounds);
+}

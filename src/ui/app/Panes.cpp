@@ -1,0 +1,45 @@
+#include "ui/app/Panes.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+TStatusPane::TStatusPane(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("PB1b"));
+    setFixedWidth(62);
+}
+
+void TStatusPane::SetIcon(int Icon)
+{
+    icon_ = Icon;
+    update();
+}
+
+void TStatusPane::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect().adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
+    const QStyle::StandardPixmap sp = icon_ == IDI_HAND       ? QStyle::SP_MessageBoxCritical
+                                      : icon_ == IDI_ASTERISK ? QStyle::SP_MessageBoxInformation
+                                                              : QStyle::SP_MessageBoxWarning;
+    const QIcon icon = style()->standardIcon(sp, nullptr, this);
+    p.drawPixmap(5, 5, icon.pixmap(32, 32));
+}
+
+TDrawingPane::TDrawingPane(QWidget* Parent) : QWidget(Parent)
+{
+    setObjectName(QStringLiteral("PB2"));
+    setMinimumSize(120, 80);
+}
+
+void TDrawingPane::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor face = palette().color(QPalette::Button);
+    p.setPen(face);
+    p.setBrush(face);
+    p.drawRect(0, 0, width(), height());
+    p.setPen(QPen(Qt::black, 1));
+    if (painter_) painter_(p, size());
+}

@@ -1,0 +1,586 @@
+#include "ui/app/TarnworkDlg.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "model/record/ElementTexts.h"
+#include "model/text/MessageBox.h"
+
+#include "materials/steel/ChannelTable.h"
+#include "materials/steel/Steel03200.h"
+#include "materials/timber/Timber03150.h"
+#include "ui/materials/Timber03150Dlg.h"
+
+#include "analysis/statics/ContinuousBeam.h"
+
+#include "project/ElementDefaults.h"
+#include "project/ProgramPaths.h"
+#include "project/ProjectFile.h"
+#include "project/Settings.h"
+#include "ui/project/CalculateSts.h"
+#include "ui/project/HelpTopics.h"
+
+#include "ui/controls/MTabControl.h"
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/dialogs/AboutWindow.h"
+#include "ui/app/ElementKinds.h"
+#include "ui/app/Panes.h"
+#include "ui/app/RoofLoadWindows.h"
+#include "ui/app/ToolBarIcons.h"
+#include "ui/app/dialogs/WelcomeDlg.h"
+#include "ui/app/WhatsThis.h"
+#include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/BattenPage.h"
+#include "ui/app/pages/BeamPage.h"
+#include "ui/app/pages/ColumnPage.h"
+#include "ui/app/pages/FastenerPage.h"
+#include "ui/app/pages/GirderPage.h"
+#include "ui/app/pages/HipRafterPage.h"
+#include "ui/app/pages/PurlinPage.h"
+#include "ui/app/pages/RafterPage.h"
+#include "ui/app/pages/ReinforcedPage.h"
+#include "ui/app/pages/SectionLoadPage.h"
+#include "ui/app/pages/SectionPage.h"
+#include "ui/app/pages/TimberPage.h"
+
+namespace {
+
+// The window's own settings, section "FormState" of the product key. The bounds'
+// defaults depend on the screen and are given where they are read.
+constexpr std::string_view kFormState = "FormState";
+constexpr TFlagSetting kSettingWelcomeForm{kProductKey, kFormState, "WelcomeForm", true};
+constexpr TFlagSetting kSettingMaximized{kProductKey, kFormState, "Maximized", false};
+constexpr TFlagSetting kSettingMdo{kProductKey, kFormState, "MDO", true};
+TIntegerSetting BoundSetting(const char* Name, int Default)
+{
+    return {kProductKey, kFormState, Name, Default};
+}
+
+template <class F>
+QAction* AddAction(QMenu* Menu, const char* Name, const char* Caption, QObject* Ctx, F Handler)
+{
+    QAction* a = Menu->addAction(QString::fromUtf8(Caption));
+    a->setObjectName(QLatin1String(Name));
+    QObject::connect(a, &QAction::triggered, Ctx, Guarded([Handler](bool) { Handler(); }));
+    return a;
+}
+
+QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages)
+{
+    auto* nb = new QStackedWidget;
+    nb->setObjectName(QLatin1String(Name));
+    for (QWidget* p : Pages) nb->addWidget(p);
+    return nb;
+}
+
+QWidget* Titled(const char* Name, const char* Title)
+{
+    QWidget* p = MakeNotebookPage(QString::fromUtf8(Title));
+    p->setObjectName(QString::fromUtf8(Name));
+    return p;
+}
+
+} // namespace
+
+TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
+    : QMainWindow(Parent), env_(Env), FEnvelope(std::make_unique<TEnvelope>()),
+      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION)
+{
+    setObjectName(QStringLiteral("TarnworkDlg"));
+    setWindowTitle(QStringLiteral("Lumora"));
+    FUpdating = false;
+    FComments.clear();
+    binder_ = std::make_unique<InputBinder>(*this, *this);
+    timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
+    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
+    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors,
+                                            [this] { pb2_->update(); });
+    reinforcedPage_ = std::make_unique<TReinforcedPage>(
+        *this, *this, FDrawColors, env_.Paths.ProgramDir(), [this] { pb2_->update(); });
+    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
+    purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
+    hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
+    purlinPage_->SetLoadCalculators(
+        &roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
+    hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    BuildMenus();
+    BuildPanels();
+    BuildPages();
+    BuildElementCommands();
+    tryb1_->setCurrentIndex(0);
+
+    ReadFormSettings();
+    ReadDrawColors(env_.Settings, FDrawColors);
+    SectionPage::SetPictureColors(FDrawColors, *this);
+    SectionLoadPage::RefreshPictures(*this);
+    if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1")))
+        SetToolBarIcons(*bar, FDrawColors[csDWypelnienie]);
+    SetMainWindowWhatsThis(*this);
+    ReadReportFont(env_.Settings, FResultsFontName, FResultsFontSize);
+    const int dirTyp = ReadSetting(env_.Settings, kSettingOpenDirTyp);
+    if (dirTyp == 1) {
+        dialogDir_ = env_.Paths.ProgramDir();
+    } else if (dirTyp == 2) {
+        TCommonParams common;
+        ReadCommonParams(env_.Settings, env_.Paths.ProgramDir(), common);
+        dialogDir_ = common.Directory;
+    } else {
+        dialogDir_ = DialogStartDirectory(env_.Settings, env_.Paths.ProgramDir());
+    }
+
+    FElementCount = 1;
+    FActiveElement = 0;
+    FElements.assign(1, TElementRec{});
+    SetElementDefaults(env_.Settings, FElements[0]);
+    FFileName.clear();
+    FComments.clear();
+    FFirstStart = true;
+
+    // The steel channel sizes of the reinforced beam; a missing table leaves the list empty.
+    if (auto* channels = findChild<QComboBox*>(QStringLiteral("ceowniksize1"))) {
+        channels->clear();
+        std::vector<std::string> names;
+        std::string error;
+        if (ReadChannelNames(env_.Paths.ProgramDir(), names, error)) {
+            for (const std::string& n : names) channels->addItem(ToQt(n));
+            channels->setCurrentIndex(0);
+        }
+    }
+
+    qApp->installEventFilter(this);
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(1000);
+    timer2_ = new QTimer(this);
+    timer2_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
+    connect(timer2_, &QTimer::timeout, this, Guarded([this] { Timer2Timer(); }));
+    if (env_.StartTimers) timer1_->start();
+}
+
+TTarnworkDlg::~TTarnworkDlg()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+void TTarnworkDlg::BuildMenus()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
+    BuildFileMenu(file, bar);
+    QAction* quit = AddAction(file, "Zakocz1", "Zakończ", this, [this] { close(); });
+
+    QMenu* calc = menuBar()->addMenu(QStringLiteral("&Obliczanie"));
+    calculate11_ = AddAction(calc, "Calculate11", "Przeliczanie", this,
+                             [this] { SetContinuous(!calculate11_->isChecked()); });
+    calculate11_->setCheckable(true);
+    calculate11_->setChecked(true);
+    // The menu item's own toggle is undone: SetContinuous sets both from one state.
+    disconnect(calculate11_, &QAction::triggered, this, nullptr);
+    connect(calculate11_, &QAction::triggered, this,
+            Guarded([this](bool checked) { SetContinuous(checked); }));
+    AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
+        env_.Trace.show();
+        env_.Trace.raise();
+    });
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("O&pcje"));
+    mdo1_ = AddAction(options, "Mdo1", "Korzystaj z Modułu Definicji Obciążeń", this, [] {});
+    mdo1_->setCheckable(true);
+    mdo1_->setChecked(true);
+    mdo1_->setVisible(false); // the load-definition library is never present here
+    AddAction(options, "Charakterystykadrewna1", "Charakterystyka drewna", this,
+              [this] { Charakterystykadrewna1Click(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Po&moc"));
+    BuildHelpItems(help, bar);
+    oprogramie1_ = AddAction(help, "Oprogramie1", "O programie", this, [this] {
+        if (env_.About) env_.About->ShowAbout();
+    });
+    oprogramie1_->setEnabled(false);
+
+    calculate1_ = bar->addAction(QStringLiteral("Przeliczanie"));
+    calculate1_->setObjectName(QStringLiteral("Calculate1"));
+    calculate1_->setToolTip(QStringLiteral("Włącz ciągłe przeliczanie"));
+    calculate1_->setCheckable(true);
+    calculate1_->setChecked(true);
+    connect(calculate1_, &QAction::triggered, this,
+            Guarded([this](bool checked) { SetContinuous(checked); }));
+    QAction* quitButton = bar->addAction(QStringLiteral("Zakończ"));
+    quitButton->setObjectName(QStringLiteral("ToolButtonQuit"));
+    quitButton->setToolTip(QStringLiteral("Zakończ pracę z programem"));
+    connect(quitButton, &QAction::triggered, quit, &QAction::trigger);
+}
+
+void TTarnworkDlg::BuildPanels()
+{
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("Splitter1"));
+
+    auto* left = new QWidget(split);
+    auto* lv = new QVBoxLayout(left);
+    lv->setContentsMargins(4, 4, 4, 4);
+    tryb1_ = new QComboBox(left);
+    tryb1_->setObjectName(QStringLiteral("tryb1"));
+    QFont bold = tryb1_->font();
+    bold.setBold(true);
+    tryb1_->setFont(bold);
+    for (int k : kKindListOrder) tryb1_->addItem(ToQt(KindName(k)));
+    connect(tryb1_, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            Guarded([this](int) { tryb1Change(); }));
+    lv->addWidget(tryb1_);
+    tabs_ = new TMTabControl(left);
+    tabs_->setObjectName(QStringLiteral("TabControl1"));
+    tabs_->setShape(QTabBar::RoundedSouth);
+    pages_ = new QTabWidget(left);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    lv->addWidget(pages_, 1);
+    lv->addWidget(tabs_);
+
+    auto* right = new QWidget(split);
+    right->setObjectName(QStringLiteral("Panel10"));
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(0);
+    panel9_ = new QLabel(right);
+    panel9_->setObjectName(QStringLiteral("Panel9"));
+    panel9_->setFont(bold);
+    panel9_->setFrameShape(QFrame::Panel);
+    panel9_->setMinimumHeight(24);
+    rv->addWidget(panel9_);
+    pb2_ = new TDrawingPane(right);
+    pb2_->SetPainter([this](QPainter& p, const QSize& s) { PaintDrawing(p, s); });
+    rv->addWidget(pb2_, 1);
+    BuildPaneMenus();
+
+    panel111_ = new QWidget(right);
+    panel111_->setObjectName(QStringLiteral("Panel111"));
+    auto* bh = new QHBoxLayout(panel111_);
+    bh->setContentsMargins(0, 0, 0, 0);
+    bh->setSpacing(0);
+    pb1b_ = new TStatusPane(panel111_);
+    bh->addWidget(pb1b_);
+    redit1_ = new QTextEdit(panel111_);
+    redit1_->setObjectName(QStringLiteral("REdit1"));
+    redit1_->setReadOnly(true);
+    redit1_->setFrameShape(QFrame::NoFrame);
+    redit1_->setBackgroundRole(QPalette::Button);
+    redit1_->viewport()->setBackgroundRole(QPalette::Button);
+    redit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    redit1_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(redit1_, &QWidget::customContextMenuRequested, this,
+            Guarded([this](const QPoint& p) { ShowResultsMenu(p); }));
+    bh->addWidget(redit1_, 1);
+    panel111_->setFixedHeight(150);
+    rv->addWidget(panel111_);
+    right->installEventFilter(this);
+    right_ = right;
+
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+}
+
+void TTarnworkDlg::BuildPages()
+{
+    // "Przekrój"
+    notebook11_ =
+        Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
+                                GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
+    auto* tab0 = new QWidget;
+    tab0->setObjectName(QStringLiteral("TabSheet1"));
+    (new QVBoxLayout(tab0))->addWidget(notebook11_);
+    pages_->addTab(tab0, QStringLiteral("Przekrój"));
+
+    // "Drewno"
+    pages_->addTab(timberPage_->BuildDrewnoTab(), QStringLiteral("Drewno"));
+
+    // "Geometria"
+    QWidget* hip = hipPage_->BuildGeometry();
+    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
+                                        rafterPage_->BuildGeometry(), hip,
+                                        purlinPage_->BuildGeometry(), GirderPage::BuildGeometria(),
+                                        beamPage_->BuildGeometria(), Titled("slup", "Słup")});
+    ColumnPage::BuildGeometry(notebook4_->widget(7));
+    auto* tab2 = new QWidget;
+    tab2->setObjectName(QStringLiteral("TabSheet2"));
+    (new QVBoxLayout(tab2))->addWidget(notebook4_);
+    pages_->addTab(tab2, QStringLiteral("Geometria"));
+
+    // "Obciążenia": the section design's check kinds, each page with its duration picker.
+    QWidget* sgn = Titled("Przekroj", "Wymiarowanie przekroju");
+    {
+        auto* v = static_cast<QBoxLayout*>(sgn->layout());
+        auto* kinds = new QComboBox(sgn);
+        kinds->setObjectName(QStringLiteral("SGNTyp1"));
+        for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
+        v->insertWidget(1, kinds);
+        auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
+        label->setObjectName(QStringLiteral("Label6"));
+        v->insertWidget(2, label);
+        auto* nb3 = new QStackedWidget(sgn);
+        nb3->setObjectName(QStringLiteral("Notebook3"));
+        const int pickers[12] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+        for (int n : pickers) {
+            auto* page = new QWidget(nb3);
+            auto* pl = new QVBoxLayout(page);
+            pl->setContentsMargins(0, 0, 0, 0);
+            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
+            pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
+            pl->addStretch(1);
+            nb3->addWidget(page);
+        }
+        v->insertWidget(3, nb3);
+    }
+    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
+    QWidget* column = Titled("slup", "Słup");
+    {
+        auto* v = static_cast<QBoxLayout*>(column->layout());
+        v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
+        v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
+        v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
+        ColumnPage::BuildLoads(column);
+    }
+    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
+                                          hipPage_->BuildLoads(), purlinPage_->BuildLoads(),
+                                          GirderPage::BuildObciazenia(),
+                                          beamPage_->BuildObciazenia(), reinforced, column});
+    auto* tab3 = new QWidget;
+    tab3->setObjectName(QStringLiteral("TabSheet4"));
+    (new QVBoxLayout(tab3))->addWidget(notebook12_);
+    pages_->addTab(tab3, QStringLiteral("Obciążenia"));
+
+    // "Łącznik": the timber of the joint's members.
+    auto* tab4 = new QWidget;
+    tab4->setObjectName(QStringLiteral("TabSheet5"));
+    {
+        auto* v = new QVBoxLayout(tab4);
+        const char* boxes[3][3] = {{"drewno-drewno", "typ_drewna1a", "klasa_drewna1a"},
+                                   {"drewno-stal", "typ_drewna1c", "Klasa_drewna1c"},
+                                   {"obciazenie osiowe", "typ_drewna1b", "Klasa_drewna1b"}};
+        for (auto& b : boxes) {
+            auto* box = new QGroupBox(QString::fromUtf8(b[0]), tab4);
+            auto* g = new QGridLayout(box);
+            g->addWidget(new QLabel(QStringLiteral("Element drewniany"), box), 0, 0);
+            g->addWidget(TTimberPage::MakeTypeCombo(QLatin1String(b[1]), box), 0, 1);
+            g->addWidget(new QLabel(QStringLiteral("Klasa drewna"), box), 1, 0);
+            g->addWidget(TTimberPage::MakeClassCombo(QLatin1String(b[2]), box), 1, 1);
+            v->addWidget(box);
+        }
+        v->addStretch(1);
+    }
+    fastenerPage_->BuildLacznik(tab4);
+    pages_->addTab(tab4, QStringLiteral("Łącznik"));
+    auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
+    fastenerPage_->BuildCharakterystyka(tab5);
+    pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
+    pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
+
+    // The rows and handlers.
+    timberPage_->Connect(*binder_);
+    SectionLoadPage::Connect(*binder_, *this, *this);
+    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
+    rafterPage_->Connect(*binder_);
+    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(),
+                        [this] { ElementToControls(); });
+    beamPage_->Connect(*binder_);
+    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
+    reinforcedPage_->Connect(*binder_);
+    ColumnPage::Connect(*binder_, *this, *this);
+    fastenerPage_->Connect(*binder_);
+    purlinPage_->Connect(*binder_);
+    hipPage_->Connect(*binder_);
+    binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
+        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
+            nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
+        ShowElementTypePages();
+    });
+    binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
+                 [this] { ShowElementTypePages(); });
+}
+
+void TTarnworkDlg::Charakterystykadrewna1Click()
+{
+    if (!timberDlg_) {
+        timberDlg_ = new TTimber03150Dlg(env_.Timber, env_.Settings, this);
+        connect(
+            timberDlg_, &TTimber03150Dlg::helpRequested, this,
+            Guarded([this](const QString& topic) { ShowHelpTopic(timberDlg_, FromQt(topic)); }));
+    }
+    if (timberDlg_->exec() != QDialog::Accepted) return;
+    env_.Timber.LoadUserClasses();
+    FUpdating = true;
+    FillTimberLists();
+    UpdateTimberEdits();
+    FUpdating = false;
+    FModified = true;
+    Recalculate();
+}
+
+void TTarnworkDlg::ReadFormSettings()
+{
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
+    const SettingsStore& st = env_.Settings;
+    FShowWelcome = ReadSetting(st, kSettingWelcomeForm);
+    FMaximized = ReadSetting(st, kSettingMaximized);
+    FSavedHeight = ReadSetting(st, BoundSetting("Height", screen.height() - 40));
+    FSavedWidth = ReadSetting(st, BoundSetting("Width", screen.width() - 40));
+    FSavedLeft = ReadSetting(st, BoundSetting("Left", 20));
+    FSavedTop = ReadSetting(st, BoundSetting("Top", 20));
+    mdo1_->setChecked(ReadSetting(st, kSettingMdo));
+}
+
+void TTarnworkDlg::WriteFormSettings()
+{
+    const bool welcomeHidden = env_.Welcome && env_.Welcome->DontShowAgain();
+    const bool showWelcome = env_.Welcome ? !welcomeHidden : FShowWelcome;
+    SettingsStore& st = env_.Settings;
+    WriteSetting(st, kSettingWelcomeForm, showWelcome);
+    WriteSetting(st, kSettingMaximized, isMaximized());
+    const QRect g = geometry();
+    WriteSetting(st, BoundSetting("Height", 0), g.height());
+    WriteSetting(st, BoundSetting("Width", 0), g.width());
+    WriteSetting(st, BoundSetting("Left", 0), g.x());
+    WriteSetting(st, BoundSetting("Top", 0), g.y());
+    WriteSetting(st, kSettingMdo, mdo1_->isChecked());
+}
+
+void TTarnworkDlg::showEvent(QShowEvent* Event)
+{
+    QMainWindow::showEvent(Event);
+    if (!shown_) {
+        shown_ = true;
+        try {
+            FirstShow();
+        } catch (const std::exception& e) {
+            ReportHandlerException(e.what());
+        }
+    }
+}
+
+void TTarnworkDlg::FirstShow()
+{
+    SetHelpFolder(env_.Paths.ProgramDir() + "help");
+    mdo1_->setVisible(false);
+    env_.Steel.Initialize();
+    if (auto* steel = findChild<QComboBox*>(QStringLiteral("stalBox1"))) {
+        steel->clear();
+        for (const std::string& s : env_.Steel.SteelList1) steel->addItem(ToQt(s));
+    }
+    if (FMaximized) {
+        showMaximized();
+    } else {
+        // A stored size never exceeds the screen, and the window stays reachable on it.
+        const QRect screen = QGuiApplication::primaryScreen()
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1024, 768);
+        const int h = std::clamp(FSavedHeight, 200, std::max(200, screen.height()));
+        const int w = std::clamp(FSavedWidth, 320, std::max(320, screen.width()));
+        const int x =
+            std::clamp(FSavedLeft, screen.left(), std::max(screen.left(), screen.right() - w + 1));
+        const int y =
+            std::clamp(FSavedTop, screen.top(), std::max(screen.top(), screen.bottom() - h + 1));
+        resize(w, h);
+        move(x, y);
+    }
+    FillElementTabs();
+    UpdateElementButtons();
+    UpdateCaption();
+    ElementToControls();
+    Recalculate();
+}
+
+void TTarnworkDlg::FillElementTabs()
+{
+    const QSignalBlocker block(tabs_);
+    auto* tabs = static_cast<TMTabControl*>(tabs_);
+    tabs->BeginUpdate();
+    // Emptied from the end with the first tab current, the current tab never moves.
+    tabs->setCurrentIndex(0);
+    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
+    tabs->setCurrentIndex(FActiveElement);
+    tabs->EndUpdate();
+}
+
+void TTarnworkDlg::Timer1Timer()
+{
+    timer2_->start();
+    timer1_->stop();
+}
+
+void TTarnworkDlg::Timer2Timer()
+{
+    timer2_->stop();
+    if (env_.About) env_.About->EndSplash();
+    oprogramie1_->setEnabled(true);
+    if (env_.Welcome) {
+        env_.Welcome->SetDontShowAgain(!FShowWelcome);
+        if (FShowWelcome && FFirstStart) env_.Welcome->exec();
+    }
+}
+
+bool TTarnworkDlg::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == right_ && Event->type() == QEvent::Resize) UpdateResultsHeight();
+    // Enter moves the focus on, as Tab does, except in a multi-line text.
+    if (Event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(Event);
+        auto* w = qobject_cast<QWidget*>(Watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && w &&
+            w->window() == this && !qobject_cast<QPlainTextEdit*>(w) &&
+            !qobject_cast<QTextEdit*>(w) && w == QApplication::focusWidget()) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TTarnworkDlg::closeEvent(QCloseEvent* Event)
+{
+    try {
+        if (!ConfirmDiscard()) {
+            Event->ignore();
+            return;
+        }
+        WriteFormSettings();
+        FComments.clear();
+        env_.Trace.close();
+        if (env_.About) env_.About->close();
+        Event->accept();
+    } catch (const std::exception& e) {
+        ReportHandlerException(e.what());
+        Event->ignore();
+    }
+}

@@ -1,0 +1,309 @@
+#pragma once
+// TTarnworkDlg: the program's main window. It owns the project and everything the
+// commands, the input pages and the result panes share; every input change ends in
+// Recalculate.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QFont>
+#include <QMainWindow>
+
+#include "model/record/ElementRec.h"
+
+#include "analysis/common/WynikiObliczen.h"
+#include "analysis/statics/StaticsTypes.h"
+
+#include "render/pages/PageComposer.h"
+#include "ui/report/ReroraLibrary.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/DrawMath.h"
+
+#include "ui/app/input/InputBinder.h"
+
+class QAction;
+class QComboBox;
+class QDialog;
+class QPrinter;
+class QToolBar;
+class Canvas;
+class Picture;
+class TAddPosDlg;
+struct TDrawingOptions;
+class QLabel;
+class QMenu;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+class QTextEdit;
+class QTimer;
+class ProgramPaths;
+class SettingsStore;
+class TCalculateSts;
+class TDrawingPane;
+class TStaticsEngine;
+class TStatusPane;
+class TSteel03200Service;
+class TTimber03150Service;
+class TWelcomeDlg;
+class TAbout2;
+class TTimberPage;
+class TRafterPage;
+class TRoofLoadWindows;
+class TBeamPage;
+class TReinforcedPage;
+class TFastenerPage;
+class TPurlinPage;
+class THipRafterPage;
+class TTimber03150Dlg;
+
+// What the print and export forms get of one element: the project's print parameters,
+// the counts and the element with a calculation of its own.
+struct TElementOutput {
+    TParametryWydruku Print;
+    int Count = 0;
+    int Active = 0;
+    TElementRec Element;
+    TWynikiObliczen Result;
+    TEnvelope Envelope;
+};
+
+// The display name of a project file: its name without folder and extension.
+std::string ProjectDisplayName(const std::string& FileName);
+// The caption of recent-file item Number: "&n " and the display name, a name longer than
+// 30 characters cut to 28 and "...".
+std::string RecentFileCaption(int Number, const std::string& FileName);
+
+struct TTarnworkEnv {
+    SettingsStore& Settings;
+    const ProgramPaths& Paths;
+    TTimber03150Service& Timber;
+    TSteel03200Service& Steel;
+    TCalculateSts& Trace;
+    ReroraLibrary& Rerora;    // the font and colour dialogs
+    TAbout2* About = nullptr; // the splash, closed by the second timer
+    TWelcomeDlg* Welcome = nullptr;
+    bool StartTimers = true; // tests drive the timers' ticks themselves
+};
+
+class TTarnworkDlg : public QMainWindow, public InputHost {
+    Q_OBJECT
+public:
+    explicit TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent = nullptr);
+    ~TTarnworkDlg() override;
+
+    // InputHost
+    TElementRec& ActiveElement() override { return FElements[FActiveElement]; }
+    bool Updating() const override { return FUpdating; }
+    void MarkModified() override { FModified = true; }
+    void Recalculate() override;
+
+    // Window life cycle.
+    void ReadFormSettings();
+    void WriteFormSettings();
+    // What showing the window does the first time (bounds, controls, recalculation).
+    void FirstShow();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    // Kinds and controls.
+    void ShowElementTypePages();
+    void ElementToControls();
+    void FillTimberLists();
+    void UpdateTimberEdits();
+    void tryb1Change();
+    // "Charakterystyka drewna": the timber classes window; after OK the user's classes are
+    // read again and the timber lists refilled.
+    void Charakterystykadrewna1Click();
+
+    // Project commands.
+    void NewProject();
+    void Nowy1Click();
+    void ToolButton5Click(); // open by dialog
+    bool OpenProject(const std::string& FileName);
+    bool SaveProject(); // to FFileName, or through "Zapisz jako ..." without a name
+    bool SaveProjectAs();
+    void Zapisz1Click();
+    void FileSaveAsClick();
+    void OpenExample(int Number);
+    void plik1Click(int Number); // recent file n, the newest 1
+    void FileMenu3Popup();
+    void AddRecentFile(const std::string& FileName);
+    void BuildRecentFilesMenu();
+    void Opisprojektu1Click();
+    void SetProjectCaption(const std::string& Name);
+    // The save question; true when the command may go on.
+    bool ConfirmDiscard();
+
+    // Element commands.
+    void ToolButton7Click();  // add
+    void ToolButton8Click();  // delete
+    void ToolButton11Click(); // copy
+    void ToolButton12Click(); // previous
+    void ToolButton13Click(); // next
+    void TabControl1Change(int Index);
+    void TabControl1DblClick(); // rename
+    void Menaderelementw1Click();
+    void Dodajelementyzpliku1Click();
+    void UpdateElementButtons();
+
+    // Output commands.
+    void DoWorda1Click(int Tag); // 0 print, 1 into the word processor
+    void Podgldwydruku1Click();
+    void Ustawianiadrukarki1Click();
+    void CopySchemeToClipboard();
+    // The active element's drawing at its clipboard size.
+    Picture ClipboardPicture();
+    // Element Index calculated into the caller's buffers; the window's own result and
+    // envelope stay as they are.
+    bool CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
+                         TEnvelope& Envelope);
+    bool PrepareElementOutput(int Index, TElementOutput& Output);
+    // The note of the project as the output commands hand it to the composer.
+    TNoteInput NoteInput();
+    // The print job: Comment becomes the project's description lines.
+    void PrintProject(const std::vector<std::string>& Comment);
+
+    // The drawing pane's menu items shown for the kind and the switch.
+    void UpdateDrawingMenu();
+    // The bottom panel takes the results' height within its limits.
+    void UpdateResultsHeight();
+
+    // Results pane.
+    void ShowResults();
+    void RefreshResultsKeepScroll();
+    void ChooseResultsFont();
+    // "Kolorystyka": the drawing colours through the dialog library.
+    void ChooseDrawColors();
+    void SetContinuous(bool On);
+    bool Continuous() const;
+
+    // State the tests look at.
+    bool Modified() const { return FModified; }
+    void SetModified(bool On) { FModified = On; }
+    int StatusIcon() const { return FStatusIcon; }
+    const TWynikiObliczen& CalcResult() const { return FCalcResult; }
+    const std::string& ResultsFontName() const { return FResultsFontName; }
+    int ResultsFontSize() const { return FResultsFontSize; }
+    bool ShowWelcome() const { return FShowWelcome; }
+    InputBinder& Binder() { return *binder_; }
+    TRafterPage& RafterPage() { return *rafterPage_; }
+    TTimber03150Service& Timber() { return env_.Timber; }
+    int ElementCount() const { return FElementCount; }
+    int ActiveIndex() const { return FActiveElement; }
+    const TTarnList& Elements() const { return FElements; }
+    const std::string& FileName() const { return FFileName; }
+    const std::vector<std::string>& Comments() const { return FComments; }
+    // The name "Zapisz jako ..." proposed last (the print title of an unnamed project).
+    const std::string& ProposedSaveName() const { return proposedSaveName_; }
+    // The recent files, the newest last.
+    std::vector<std::string> FileList;
+    // A test's answer to the save dialog ("" cancels); unset, the real dialog asks.
+    std::function<std::string()> SaveFileNameChooser;
+    // The same for the open dialogs.
+    std::function<std::string()> OpenFileNameChooser;
+    // Runs a modal dialog of the commands; unset, exec().
+    std::function<int(QDialog&)> DialogRunner;
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    void BuildMenus();
+    void BuildPanels();
+    void BuildPages();
+    void PaintDrawing(QPainter& P, const QSize& Size);
+    void BuildPaneMenus();
+    void ShowDrawingMenu(const QPoint& At);
+    void ShowResultsMenu(const QPoint& At);
+    void UpdateCaption();
+    void FillElementTabs();
+    void BuildFileMenu(QMenu* File, QToolBar* Bar);
+    void BuildHelpItems(QMenu* Help, QToolBar* Bar);
+    void BuildOutputCommands(QMenu* File, QToolBar* Bar);
+    void BuildElementCommands();
+    void PrepareElementDialog(TAddPosDlg& Dlg, bool Rename);
+    // The active element into the controls and tabs, the project marked modified.
+    void ShowActiveElement(bool Calculate);
+    int RunModal(QDialog& Dialog);
+    bool CheckCalculatedForOutput();
+    // The drawing menu's options and the colours, for every use of the element drawing.
+    TDrawingOptions CurrentDrawingOptions() const;
+
+    TTarnworkEnv env_;
+
+    // The project.
+    TTarnList FElements;
+    int FElementCount = 1;
+    int FActiveElement = 0;
+    TWynikiObliczen FCalcResult;
+    std::unique_ptr<TEnvelope> FEnvelope;
+    std::unique_ptr<TStaticsEngine> statics_;
+    int FStatusIcon;
+    bool FModified = false;
+    std::string FFileName;
+    std::vector<std::string> FComments;
+    int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
+    bool FMaximized = false;
+    TCommonColors FDrawColors;
+    TDialogPos FFontDlgPos, FColorDlgPos;
+    bool FShowWelcome = true;
+    bool FFirstStart = true;
+    std::string FResultsFontName = "Arial";
+    int FResultsFontSize = 20;
+    bool FUpdating = false;
+    bool shown_ = false;
+    std::string dialogDir_;
+
+    std::unique_ptr<InputBinder> binder_;
+    std::unique_ptr<TTimberPage> timberPage_;
+    std::unique_ptr<TRafterPage> rafterPage_;
+    std::unique_ptr<TRoofLoadWindows> roofLoads_;
+    std::unique_ptr<TBeamPage> beamPage_;
+    std::unique_ptr<TReinforcedPage> reinforcedPage_;
+    std::unique_ptr<TFastenerPage> fastenerPage_;
+    std::unique_ptr<TPurlinPage> purlinPage_;
+    std::unique_ptr<THipRafterPage> hipPage_;
+
+    // Controls.
+    QComboBox* tryb1_ = nullptr;
+    QTabBar* tabs_ = nullptr;
+    QTabWidget* pages_ = nullptr;
+    QStackedWidget* notebook11_ = nullptr;
+    QStackedWidget* notebook4_ = nullptr;
+    QStackedWidget* notebook12_ = nullptr;
+    QLabel* panel9_ = nullptr;
+    TDrawingPane* pb2_ = nullptr;
+    TStatusPane* pb1b_ = nullptr;
+    QTextEdit* redit1_ = nullptr;
+    QAction* calculate1_ = nullptr;  // tool button
+    QAction* calculate11_ = nullptr; // menu item
+    QAction* oprogramie1_ = nullptr;
+    QAction* mdo1_ = nullptr;
+    QWidget* right_ = nullptr;
+    QWidget* panel111_ = nullptr;
+    QMenu* popupMenu1_ = nullptr;
+    QAction* charPrzekroju1_ = nullptr;
+    QAction* reakcje1_ = nullptr;
+    std::vector<QAction*> beamDiagrams_; // SBMo1, SBMk1, SBMkd1, SBST1, SBUG1: one choice
+    QAction* sbrp1_ = nullptr;
+    QAction* n4_ = nullptr;
+    QAction* kopiuj1_ = nullptr;
+    TTimber03150Dlg* timberDlg_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
+    QAction* delete_ = nullptr;
+    QAction* previous_ = nullptr;
+    QAction* next_ = nullptr;
+    QAction* recent_[9] = {};
+    QAction* n7_ = nullptr;
+    QMenu* fileMenu3_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<TNoteElementOutput> noteActive_;
+    std::string proposedSaveName_;
+};

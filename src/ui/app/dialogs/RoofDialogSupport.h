@@ -1,0 +1,52 @@
+#pragma once
+// What the rafter's small dialogs share: Enter moving the focus on, a handler guard that
+// keeps exceptions inside the handler, and a paint box that draws with a Canvas.
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include <QWidget>
+
+#include "render/drawing/Canvas.h"
+
+class QDialog;
+
+namespace roofdlg {
+
+// Enter and Return in any control of Dialog but a push button move the focus on.
+void EnterMovesFocus(QDialog& Dialog);
+
+// Shows "Błąd programu." with the exception's text.
+void ReportException(const char* What);
+
+template <class F>
+auto Guard(F Handler)
+{
+    return [Handler = std::move(Handler)](auto&&...) mutable {
+        try {
+            Handler();
+        } catch (const std::exception& e) {
+            ReportException(e.what());
+        } catch (...) {
+            ReportException("");
+        }
+    };
+}
+
+} // namespace roofdlg
+
+// A paint box: its owner draws on a Canvas over the widget; mouse presses and moves go to
+// the owner's handlers with the buttons held.
+class TCanvasBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCanvasBox(QWidget* Parent = nullptr);
+    std::function<void(Canvas&, TSize)> OnPaint;
+    std::function<void(Qt::MouseButtons, TPoint)> OnMouse;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* Event) override;
+    void mouseMoveEvent(QMouseEvent* Event) override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// Small helpers that build the input pages from their tables: a formula-label caption and
+// a numeric edit with its name, range and messages on one row of a grid.
+
+#include <QGridLayout>
+#include <QString>
+#include <QWidget>
+
+#include "ui/controls/MathLabel.h"
+#include "ui/controls/RealEdit.h"
+
+struct TEditSpec {
+    const char* Name;
+    const char* Caption; // formula-label markup
+    double Min, Max;
+    const char* MinMessage;
+    const char* MaxMessage;
+    int Precision = -1; // -1: the edit's own
+};
+
+// The formula label in column Column, the edit right of it.
+template <class Edit>
+Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec, int Column = 0)
+{
+    QWidget* parent = Grid->parentWidget();
+    auto* label = new TMathLabel(QString::fromUtf8(Spec.Caption), parent);
+    auto* edit = new Edit(parent);
+    edit->setObjectName(QLatin1String(Spec.Name));
+    edit->SetRange(Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
+                   QString::fromUtf8(Spec.MaxMessage));
+    if (Spec.Precision >= 0) edit->SetPrecision(Spec.Precision);
+    edit->setFixedWidth(90);
+    Grid->addWidget(label, Row, Column);
+    Grid->addWidget(edit, Row, Column + 1);
+    return edit;
+}
+
+// A page of a notebook that holds only its title until its inputs come.
+QWidget* MakeNotebookPage(const QString& Title);

@@ -1,0 +1,188 @@
+#include "ui/app/pages/BattenPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "ui/materials/RoofLoadCalculators.h"
+
+#include "ui/controls/RealEdit.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/pages/RoofInputs.h"
+
+using namespace RoofInputs;
+
+namespace {
+
+const std::initializer_list<double> kSnowFactors = {1.4, 1.5};
+const std::initializer_list<double> kWindFactors = {1.3, 1.5};
+
+QGridLayout* Frame(QWidget* Page, int At, const char* Title)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
+    auto* g = new QGridLayout(box);
+    g->setColumnStretch(3, 1);
+    static_cast<QBoxLayout*>(Page->layout())->insertWidget(At, box);
+    return g;
+}
+
+template <class W>
+W* Button(QGridLayout* Grid, int Row, const char* Name, const char* Caption)
+{
+    auto* b = new W(QString::fromUtf8(Caption), Grid->parentWidget());
+    b->setObjectName(QLatin1String(Name));
+    Grid->addWidget(b, Row, 0, 1, 4);
+    return b;
+}
+
+void SchemeChanged(InputHost& Host, QWidget& Root)
+{
+    if (Host.Updating()) return;
+    const auto* two = Root.findChild<QRadioButton*>(QStringLiteral("laty_schemat1"));
+    const std::uint8_t v = two && two->isChecked() ? 1 : 0;
+    TElementRec& e = Host.ActiveElement();
+    if (v == e.Params.BattenScheme) return;
+    e.Params.BattenScheme = v;
+    Host.MarkModified();
+    Host.Recalculate();
+}
+
+} // namespace
+
+namespace BattenPage {
+
+QWidget* BuildGeometry()
+{
+    QWidget* page = MakeNotebookPage(QStringLiteral("Łaty"));
+    page->setObjectName(QStringLiteral("laty"));
+    QGridLayout* g = Frame(page, 1, " Geometria ");
+    AddSlopeEdit(g, 0, "alfak2");
+    auto* a1 =
+        AddRow<TSpinRealEdit>(g, 1, "Rozstaw łat", {"a_lat1", "a_1_ [m] =", 0, 100, "", "", 2});
+    a1->SetIncrement(0.05);
+    auto* a2 = AddRow<TSpinRealEdit>(g, 2, "Rozstaw podparć", {"a2", "a [m] =", 0, 100, "", "", 2});
+    a2->SetIncrement(0.05);
+    QGridLayout* s = Frame(page, 2, " Schemat obliczeniowy ");
+    Button<QRadioButton>(s, 0, "laty_schemat0", "belka jednoprzęsłowa")->setChecked(true);
+    Button<QRadioButton>(s, 1, "laty_schemat1", "belka dwuprzęsłowa");
+    Button<QCheckBox>(s, 2, "statecznosc3", "sprawdź warunek stateczności");
+    Button<QCheckBox>(s, 3, "elmn_remont1", "element w remontowanym obiekcie starym");
+    return page;
+}
+
+QWidget* BuildLoads()
+{
+    QWidget* page = MakeNotebookPage(QStringLiteral("Łaty"));
+    page->setObjectName(QStringLiteral("Laty"));
+    QGridLayout* g = Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]");
+    g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
+    AddLoadEdit(g, 1, "", "gk1", "g_k_= ", 0, 1000);
+    AddFactorEdit(g, 2, "g_gamma_f1");
+    g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 3, 0);
+    AddLoadEdit(g, 4, "", "skl1", "S_k_= ", 0, 1000);
+    AddFactorCombo(g, 5, "s_gammaf4", kSnowFactors);
+    Button<QCheckBox>(g, 6, "snieg_s_trwaly1",
+                      "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
+    g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 7, 0);
+    AddLoadEdit(g, 8, "parcie (+)", "pkp1", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią");
+    auto* suction =
+        AddLoadEdit(g, 9, "ssanie (-)", "pkpmin1", "p_k_=", -1000, 0, "", "Podaj wartość ujemną.");
+    suction->setProperty("Tag", 1);
+    AddFactorCombo(g, 10, "w_gammaf2", kWindFactors);
+
+    QGridLayout* f = Frame(page, 2, "Siła skupiona (obc. montażowe)");
+    auto* pk = AddRow<TSpinRealEdit>(f, 0, "", {"Pk1", " F_k_ [kN] =", 0, 10, "", "", 2});
+    pk->SetIncrement(0.1);
+    AddFactorEdit(f, 1, "Pk_gamma_f1");
+    auto* nc = AddRow<TRealEdit>(
+        f, 2, "", {"Nc3", "Siła ściskająca         N_c_ [kN] =", 0, 1000, "", "", 2});
+    nc->setVisible(false);
+    f->itemAtPosition(2, 1)->widget()->setVisible(false);
+    return page;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, TRoofLoadCalculators* Calc,
+             std::function<void()> Refill)
+{
+    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
+                        std::function<void()> After = {}) {
+        const QString self = QLatin1String(Control);
+        Binder.Add(self, Existing(Root, Group, self), Get, Set, std::move(After));
+    };
+    mirrored("alfak2", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [&Host, Calc, Refill] {
+        if (Calc &&
+            TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(), Calc->LibraryInUse()) &&
+            Refill)
+            Refill();
+    });
+    Binder.Add(QStringLiteral("a_lat1"), {}, LUMORA_FIELD(Params.BattenSpacing));
+    mirrored("a2", {"a1"}, LUMORA_FIELD(Params.Spacing));
+    mirrored("statecznosc3", {"statecznosc1", "statecznosc2", "statecznosc4"},
+             LUMORA_FIELD(Params.CheckStability));
+    mirrored("elmn_remont1", kRenovationBoxes, LUMORA_FIELD(Params.Renovation));
+
+    Binder.Add(QStringLiteral("gk1"), {}, LUMORA_FIELD(Params.BattenDeadLoad));
+    mirrored("g_gamma_f1", {"g_gamma_f2", "g_gamma_f3"}, LUMORA_FIELD(Params.DeadLoadGammaF));
+    mirrored("skl1", {"skl2", "skl3"}, LUMORA_FIELD(Params.SnowLoad));
+    Binder.Add(
+        QStringLiteral("s_gammaf4"), {},
+        [](const TElementRec& e) { return FactorIndex(e.Params.SnowGammaF, kSnowFactors); },
+        [](TElementRec& e, double v) {
+            e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+        });
+    mirrored("snieg_s_trwaly1", kSnowMediumBoxes, LUMORA_FIELD(Params.SnowMediumTerm));
+    mirrored("pkp1", {"pkp2", "pkp3"}, LUMORA_FIELD(Params.WindPressure));
+    mirrored("pkpmin1", {"pkpmin2", "pkpmin3"}, LUMORA_FIELD(Extra.WindSuction));
+    Binder.Add(
+        QStringLiteral("w_gammaf2"), {},
+        [](const TElementRec& e) { return FactorIndex(e.Buckling.WindGammaF, kWindFactors); },
+        [](TElementRec& e, double v) {
+            e.Buckling.WindGammaF = FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
+        });
+    Binder.Add(QStringLiteral("Pk1"), {}, LUMORA_FIELD(Params.AssemblyForce));
+    Binder.Add(QStringLiteral("Pk_gamma_f1"), {}, LUMORA_FIELD(Params.AssemblyForceGammaF));
+    mirrored("Nc3", {"Nc1", "Nc2", "Nc4"}, LUMORA_FIELD(Params.Nc));
+
+    if (Calc) {
+        auto run = [&Host, Calc, Refill](auto F) {
+            return [&Host, Calc, Refill, F] {
+                ApplyOutcome(F(*Calc, Host.ActiveElement()), Host, Refill);
+            };
+        };
+        ConnectLoadButton(Root, "gk1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+                              return C.CoveringBattens(E);
+                          }));
+        ConnectLoadButton(Root, "skl1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+                              return C.Snow(E, false);
+                          }));
+        ConnectLoadButton(Root, "pkp1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+                              return C.Wind(E, false, false);
+                          }));
+        ConnectLoadButton(Root, "pkpmin1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+                              return C.Wind(E, false, true);
+                          }));
+    }
+    for (const char* n : {"laty_schemat0", "laty_schemat1"})
+        if (auto* b = Root.findChild<QRadioButton*>(QLatin1String(n)))
+            QObject::connect(b, &QRadioButton::toggled, b, Guarded([&Host, &Root](bool on) {
+                                 if (on) SchemeChanged(Host, Root);
+                             }));
+}
+
+void AfterFill(InputHost& Host, QWidget& Root)
+{
+    const bool two = Host.ActiveElement().Params.BattenScheme == 1;
+    for (const auto& [name, on] :
+         {std::pair{"laty_schemat0", !two}, std::pair{"laty_schemat1", two}})
+        if (auto* b = Root.findChild<QRadioButton*>(QLatin1String(name))) {
+            const QSignalBlocker block(b);
+            b->setChecked(on);
+        }
+}
+
+} // namespace BattenPage

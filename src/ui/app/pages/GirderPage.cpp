@@ -1,0 +1,110 @@
+#include "ui/app/pages/GirderPage.h"
+
+#include <string>
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
+
+#include "ui/controls/RealEdit.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+
+namespace {
+
+QWidget* Page(const char* Name, const char* Title, QGridLayout*& Grid)
+{
+    QWidget* p = MakeNotebookPage(QString::fromUtf8(Title));
+    p->setObjectName(QLatin1String(Name));
+    Grid = new QGridLayout;
+    static_cast<QBoxLayout*>(p->layout())->insertLayout(1, Grid);
+    Grid->setColumnStretch(2, 1);
+    return p;
+}
+
+const char* const kGirderTypes[4] = {"jednotrapezowy", "dwutrapezowy",
+                                     "o zakrzywionej osi i stałej wysokości",
+                                     "o zakrzywionej osi i zmiennej wysokości"};
+
+} // namespace
+
+namespace GirderPage {
+
+QWidget* BuildPrzekroj()
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("Dzwigar", "Dźwigar klejony", g);
+    auto* b =
+        AddEditRow<TTimberEdit>(g, 0, {"TimberEdit1", "Szerokość dźwigara   b =", 0, 100, "", ""});
+    b->SetValue(8);
+    b->SetEnabled(false);
+    auto* panel2 = new QWidget(page);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* pg = new QGridLayout(panel2);
+    pg->setContentsMargins(0, 0, 0, 0);
+    AddEditRow<TSpinRealEdit>(pg, 0, {"hkal1", "h_kal_=", 0, 1000, "", ""});
+    g->addWidget(panel2, 1, 0, 1, 2);
+    return page;
+}
+
+QWidget* BuildGeometria()
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("dzwigar", "Dźwigar klejony", g);
+    g->addWidget(new QLabel(QStringLiteral(" Wymiary dźwigara "), page), 0, 0, 1, 2);
+    AddEditRow<TSpinRealEdit>(g, 1, {"lc1", "Długość całtowica       l_c_ [m] =", 1, 20, "", "", 2})
+        ->SetIncrement(0.1);
+    AddEditRow<TSpinRealEdit>(g, 2,
+                              {"alfa1", "@a@[!0!] =", 0, 80, "Minimalna wartość kąta - 0.",
+                               "Maksymalna wartość kąta - 80.", 1})
+        ->SetIncrement(0.5);
+    g->addWidget(new QLabel(QStringLiteral(" Typ dźwigara "), page), 3, 0, 1, 2);
+    auto* type = new QComboBox(page);
+    type->setObjectName(QStringLiteral("dzwigar_typ1"));
+    // Each type with its picture "DZW_TYP" + index, timber in the default fill colour.
+    type->setIconSize({60, 30});
+    for (int i = 0; i < 4; ++i)
+        type->addItem(QIcon(QPixmap::fromImage(ProgramPicture(
+                          "DZW_TYP" + std::to_string(i), DefaultDrawColors()[csDWypelnienie]))),
+                      QString::fromUtf8(kGirderTypes[i]));
+    g->addWidget(type, 4, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Rozpiętość w osiach podpór"), page), 5, 0, 1, 2);
+    AddEditRow<TSpinRealEdit>(g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2})
+        ->SetIncrement(0.1);
+    AddEditRow<TSpinRealEdit>(g, 7,
+                              {"h1", "Wysokość dźwigara na podporze  h  =", 10, 10000, "", "", 1})
+        ->SetIncrement(5);
+    AddEditRow<TSpinRealEdit>(g, 8, {"a_dz1", "Rozstaw osiowy wiązarów a [m] =", 1, 20, "", ""});
+    return page;
+}
+
+QWidget* BuildObciazenia()
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("Dzwigar", "Dźwigar", g);
+    AddEditRow<TRealEdit>(g, 0, {"RealEdit1", "Obciążenie pionowe q_y_ =", 0, 100, "", "", 2});
+    return page;
+}
+
+void Connect(InputBinder& B, std::function<void()> Repaint)
+{
+    auto repaint = [Repaint] {
+        if (Repaint) Repaint();
+    };
+    B.Add(QStringLiteral("lc1"), {}, LUMORA_FIELD(Params.GirderLength), repaint);
+    // Shown from the element too, so that a stale value is never stored on leaving.
+    B.Add(QStringLiteral("alfa1"), {}, LUMORA_FIELD(Params.RoofSlope), repaint);
+    B.Add(QStringLiteral("dzwigar_typ1"), {}, LUMORA_FIELD(Params.GirderType), repaint);
+    B.Add(QStringLiteral("leff_dz1"), {}, LUMORA_FIELD(Params.EffectiveSpan), repaint);
+    B.Add(QStringLiteral("h1"), {}, LUMORA_FIELD(Params.GirderHeight), repaint);
+}
+
+} // namespace GirderPage

@@ -1,0 +1,385 @@
+#include "ui/app/pages/HipRafterPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/materials/RoofLoadCalculators.h"
+
+#include "ui/project/HelpTopics.h"
+
+#include "render/drawing/CommonColors.h"
+
+#include "ui/controls/MathLabel.h"
+#include "ui/controls/RealEdit.h"
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/dialogs/PodKrkoszDlg.h"
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/RoofInputs.h"
+#include "ui/app/pages/RoofPageSupport.h"
+
+namespace {
+
+const char* const kLengthLabels[] = {"MathLabel122", "MathLabel126", "MathLabel127"};
+// The loads that a new slope can change, shown again after it.
+const char* const kSlopeLoads[] = {"skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1"};
+
+QComboBox* FactorCombo(QGridLayout* G, int Row, const char* Name, const QStringList& Items)
+{
+    auto* c = new QComboBox(G->parentWidget());
+    c->setObjectName(QLatin1String(Name));
+    c->setEditable(true);
+    c->addItems(Items);
+    G->addWidget(new TMathLabel(QStringLiteral("@g@_f_ = "), G->parentWidget()), Row, 0);
+    G->addWidget(c, Row, 1);
+    return c;
+}
+
+QCheckBox* Box(QGridLayout* G, int Row, const char* Name, const char* Caption)
+{
+    auto* b = new QCheckBox(QString::fromUtf8(Caption), G->parentWidget());
+    b->setObjectName(QLatin1String(Name));
+    G->addWidget(b, Row, 0, 1, 3);
+    return b;
+}
+
+QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char* Title)
+{
+    QWidget* p = Title ? new QGroupBox(QString::fromUtf8(Title), Parent) : new QWidget(Parent);
+    p->setObjectName(QLatin1String(Name));
+    V->addWidget(p);
+    return new QGridLayout(p);
+}
+
+const QStringList kSnowFactors{QStringLiteral("1,40"), QStringLiteral("1,50")};
+const QStringList kWindFactors{QStringLiteral("1,30"), QStringLiteral("1,50")};
+
+} // namespace
+
+THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root)
+    : host_(Host), settings_(Settings), root_(Root)
+{
+    ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
+}
+
+void THipRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill)
+{
+    calc_ = Calc;
+    refill_ = std::move(Refill);
+}
+
+template <class T>
+T* THipRafterPage::Find(const char* Name) const
+{
+    return root_.findChild<T*>(QLatin1String(Name));
+}
+
+QWidget* THipRafterPage::BuildGeometry()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("krokiew koszowa"));
+    auto* v = new QVBoxLayout(page);
+
+    QGridLayout* g = Panel(v, page, "GroupBox_krkosz", " Geometria ");
+    auto* krnar = new QRadioButton(QStringLiteral("krokiew narożna"), g->parentWidget());
+    krnar->setObjectName(QStringLiteral("krnar1"));
+    krnar->setChecked(true);
+    auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), g->parentWidget());
+    krkosz->setObjectName(QStringLiteral("krkosz1"));
+    g->addWidget(krnar, 0, 0, 1, 2);
+    g->addWidget(krkosz, 1, 0, 1, 2);
+    Box(g, 2, "krkosz_rozne_polacie1", "połacie o różnych kątach nachylenia");
+
+    const TEditSpec slope{"", "", 0, 80, "Minimaliny kąt 0 st.", "Maksymalny kąt 80 st.", 1};
+    auto slopeEdit = [&](QGridLayout* G, int Row, const char* Name, const char* Caption) {
+        TEditSpec s = slope;
+        s.Name = Name;
+        s.Caption = Caption;
+        AddEditRow<TSpinSpeedRealEdit>(G, Row, s)->SetIncrement(1);
+    };
+    QGridLayout* p5 = Panel(v, page, "Panel5", " Kąt nachylenia połaci dachowych ");
+    p5->addWidget(new QLabel(QStringLiteral("połać A"), p5->parentWidget()), 0, 0, 1, 2);
+    slopeEdit(p5, 1, "alfak5", "@a@_A_ [!0!] =");
+    p5->addWidget(new QLabel(QStringLiteral("połać B"), p5->parentWidget()), 2, 0, 1, 2);
+    slopeEdit(p5, 3, "alfa_kB1", "@a@_B_ [!0!] =");
+    QGridLayout* p6 = Panel(v, page, "Panel6", nullptr);
+    p6->addWidget(new QLabel(QStringLiteral("Kąt nachylenia połaci dachowych"), p6->parentWidget()),
+                  0, 0, 1, 2);
+    slopeEdit(p6, 1, "alfak3", "@a@ [!0!] =");
+
+    QGridLayout* p1 = Panel(v, page, "Panel1", " Długości odcinków dachu ");
+    auto* side = new QComboBox(p1->parentWidget());
+    side->setObjectName(QStringLiteral("polac_wym1"));
+    side->addItems({QStringLiteral("dla połaci A"), QStringLiteral("dla połaci B")});
+    p1->addWidget(side, 0, 0, 1, 2);
+    struct Len {
+        const char* Name;
+        const char* Title;
+        const char* Label;
+        double Min;
+    };
+    const Len lens[] = {{"lkw2", "odcinek wspornika", kLengthLabels[0], 0},
+                        {"lkd2", "odcinek środkowy", kLengthLabels[1], 0.5},
+                        {"lkg2", "odcinek górny", kLengthLabels[2], 0}};
+    int row = 1;
+    for (const Len& l : lens) {
+        p1->addWidget(new QLabel(QString::fromUtf8(l.Title), p1->parentWidget()), row++, 0, 1, 2);
+        AddEditRow<TSpinRealEdit>(p1, row, {l.Name, "", l.Min, 100, "", "", 2})->SetIncrement(0.05);
+        p1->itemAtPosition(row++, 0)->widget()->setObjectName(QLatin1String(l.Label));
+    }
+    Box(p1, row++, "wym_rzut2", "podaj wymiary dachu wg długości wzdłuż połaci dachowej");
+    Box(p1, row++, "krkosz_skl1", "krokiew składana na podporze");
+    Box(p1, row++, "krokiew_wspornik2", "górny koniec krokwi nie podparty");
+    auto* supports =
+        new QPushButton(QStringLiteral("Podparcia liniowe połaci dachowych"), p1->parentWidget());
+    supports->setObjectName(QStringLiteral("DefPodKrkoszBtn1"));
+    p1->addWidget(supports, row++, 0, 1, 3);
+    Box(p1, row++, "elmn_remont3", "element w remontowanym obiekcie starym");
+    p1->setColumnStretch(2, 1);
+    v->addStretch(1);
+    return InScrollBox(page);
+}
+
+QWidget* THipRafterPage::BuildLoads()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Krokiew koszowa"));
+    auto* v = new QVBoxLayout(page);
+    auto edit = [](QGridLayout* G, int Row, const TEditSpec& S) {
+        return AddEditRow<TSpeedRealEdit>(G, Row, S);
+    };
+
+    QGridLayout* p10 = Panel(v, page, "Panel10", "Obciążenia połaci dachowej [kN/m²]");
+    p10->addWidget(new QLabel(QStringLiteral(" Stałe"), p10->parentWidget()), 0, 0, 1, 2);
+    edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3});
+    AddEditRow<TSpinRealEdit>(p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+        ->SetIncrement(0.01);
+    Box(p10, 3, "uwzg_ciezar_krkosz1", "uwzględnij automatycznie ciężar  własny krokwi");
+
+    auto* p15 = new QLabel(QStringLiteral("Obciążenia połaci dachowej A [kN/m²]"), page);
+    p15->setObjectName(QStringLiteral("Panel15"));
+    v->addWidget(p15);
+    QGridLayout* p7 = Panel(v, page, "Panel7", nullptr);
+    p7->addWidget(new QLabel(QStringLiteral(" Śnieg "), p7->parentWidget()), 0, 0, 1, 2);
+    edit(p7, 1, {"skl3", "S_k_= ", 0, 1000, "", "", 3});
+    FactorCombo(p7, 2, "s_gammaf2", kSnowFactors);
+    Box(p7, 3, "snieg_s_trwaly3", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
+    p7->addWidget(new QLabel(QStringLiteral(" Wiatr "), p7->parentWidget()), 4, 0, 1, 2);
+    edit(p7, 5, {"pkp3", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3});
+    edit(p7, 6, {"pkpmin3", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3});
+    FactorCombo(p7, 7, "w_gammaf4", kWindFactors);
+
+    QGridLayout* p14 = Panel(v, page, "Panel14", "Obciążenia połaci dachowej B [kN/m²]");
+    p14->addWidget(new QLabel(QStringLiteral(" Śnieg "), p14->parentWidget()), 0, 0, 1, 2);
+    edit(p14, 1, {"skB1", "S_k_= ", 0, 1000, "", "", 3});
+    FactorCombo(p14, 2, "s_gammaf5", kSnowFactors)->setEnabled(false);
+    p14->addWidget(new QLabel(QStringLiteral(" Wiatr "), p14->parentWidget()), 3, 0, 1, 2);
+    edit(p14, 4, {"pkBmax1", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3});
+    edit(p14, 5, {"pkBmin1", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3});
+    FactorCombo(p14, 6, "w_gammaf5", kWindFactors)->setEnabled(false);
+
+    QGridLayout* p13 = Panel(v, page, "Panel13", "Obciążenia ociepleniem [kN/m²] ");
+    edit(p13, 0, {"gwk2", "g_kk_= ", 0, 1000, "", "", 3});
+    AddEditRow<TSpinRealEdit>(p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+        ->SetIncrement(0.01);
+    p13->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), p13->parentWidget()),
+                   2, 0, 1, 2);
+    auto* range = new QComboBox(p13->parentWidget());
+    range->setObjectName(QStringLiteral("ociep_range2"));
+    range->addItems({QStringLiteral("na całej krokwi bez wspornika"),
+                     QStringLiteral("na środkowym odcinku krokwi"),
+                     QStringLiteral("na górnym odcinku krokwi"),
+                     QStringLiteral("na całej krokwi")});
+    p13->addWidget(range, 3, 0, 1, 2);
+    v->addStretch(1);
+    return InScrollBox(page);
+}
+
+void THipRafterPage::Connect(InputBinder& Binder)
+{
+    auto mirrors = [this](std::initializer_list<const char*> Names) {
+        QStringList l;
+        for (const char* n : Names) l << QLatin1String(n);
+        return RoofInputs::Existing(root_, l, QString());
+    };
+    // The double section of the shared section page: kept hidden, as no input
+    // shows it.
+    if (auto* section = Find<QWidget>("Platew");
+        section && section->layout() && !Find<QWidget>("pr_dbl1")) {
+        auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
+        dbl->setObjectName(QStringLiteral("pr_dbl1"));
+        dbl->setVisible(false);
+        section->layout()->addWidget(dbl);
+        Binder.Add(QStringLiteral("pr_dbl1"), {}, LUMORA_FIELD(Params.DoubleSection),
+                   [this] { root_.update(); });
+    }
+    Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), {}, LUMORA_FIELD(Params.DifferentSlopes),
+               [this] { UpdateRoofSlopePanels(); });
+    Binder.Add(QStringLiteral("alfak5"), mirrors({"alfak3", "alfak1"}),
+               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
+    Binder.Add(QStringLiteral("alfak3"), mirrors({"alfak5", "alfak1"}),
+               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
+    Binder.Add(QStringLiteral("alfa_kB1"), {}, LUMORA_FIELD(Extra2.SlopeB),
+               [this] { SlopeChanged(); });
+    Binder.Add(QStringLiteral("polac_wym1"), {}, LUMORA_FIELD(Extra2.DimensionsSide));
+    Binder.Add(QStringLiteral("lkw2"), mirrors({"lkw1"}), LUMORA_FIELD(Params.CantileverLength));
+    Binder.Add(QStringLiteral("lkd2"), mirrors({"lkd1"}), LUMORA_FIELD(Params.MiddleLength));
+    Binder.Add(QStringLiteral("lkg2"), mirrors({"lkg1"}), LUMORA_FIELD(Params.UpperLength),
+               [this] { UpdateTopEndBox(); });
+    // Checked: the lengths run along the roof plane.
+    Binder.Add(
+        QStringLiteral("wym_rzut2"), mirrors({"wym_rzut1"}),
+        [](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
+        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; },
+        [this] { UpdateLengthLabels(); });
+    Binder.Add(QStringLiteral("krkosz_skl1"), {}, LUMORA_FIELD(Params.FoldedRafter),
+               [this] { UpdateTopEndBox(); });
+    Binder.Add(QStringLiteral("krokiew_wspornik2"), mirrors({"krokiew_wspornik1"}),
+               LUMORA_FIELD(Extra.TopEndFree));
+    Binder.Add(
+        QStringLiteral("elmn_remont3"),
+        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont3")),
+        LUMORA_FIELD(Params.Renovation));
+    if (auto* b = Find<QPushButton>("DefPodKrkoszBtn1"))
+        QObject::connect(b, &QPushButton::clicked, &root_,
+                         Guarded([this](bool) { EditSupports(); }));
+
+    Binder.Add(QStringLiteral("gk3"), mirrors({"gk2"}), LUMORA_FIELD(Params.RoofDeadLoad));
+    Binder.Add(QStringLiteral("g_gamma_f3"), mirrors({"g_gamma_f1", "g_gamma_f2"}),
+               LUMORA_FIELD(Params.DeadLoadGammaF));
+    Binder.Add(QStringLiteral("uwzg_ciezar_krkosz1"), {}, LUMORA_FIELD(Params.HipRafterSelfWeight));
+    Binder.Add(QStringLiteral("skl3"), mirrors({"skl1", "skl2"}), LUMORA_FIELD(Params.SnowLoad));
+    Binder.Add(QStringLiteral("snieg_s_trwaly3"),
+               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
+                                    QStringLiteral("snieg_s_trwaly3")),
+               LUMORA_FIELD(Params.SnowMediumTerm));
+    Binder.Add(QStringLiteral("pkp3"), mirrors({"pkp1", "pkp2"}),
+               LUMORA_FIELD(Params.WindPressure));
+    Binder.Add(QStringLiteral("pkpmin3"), mirrors({"pkpmin1", "pkpmin2"}),
+               LUMORA_FIELD(Extra.WindSuction));
+    // Side B's loads typed by hand are kept as typed.
+    Binder.Add(QStringLiteral("skB1"), {}, LUMORA_FIELD(Extra2.SnowLoadB),
+               [this] { host_.ActiveElement().Extra2.SnowBByHand = 1; });
+    Binder.Add(QStringLiteral("pkBmax1"), {}, LUMORA_FIELD(Extra2.WindPressureB),
+               [this] { host_.ActiveElement().Extra2.WindPressureBByHand = 1; });
+    Binder.Add(QStringLiteral("pkBmin1"), {}, LUMORA_FIELD(Extra2.WindSuctionB),
+               [this] { host_.ActiveElement().Extra2.WindSuctionBByHand = 1; });
+    Binder.Add(QStringLiteral("gwk2"), mirrors({"gwk1"}), LUMORA_FIELD(Params.InsulationLoad));
+    Binder.Add(QStringLiteral("gw_gamma_f2"), mirrors({"gw_gamma_f1"}),
+               LUMORA_FIELD(Params.InsulationGammaF));
+    Binder.Add(QStringLiteral("ociep_range2"), mirrors({"ociep_range1"}),
+               LUMORA_FIELD(Params.InsulationRange));
+    if (calc_) {
+        auto run = [this](std::function<TCalcOutcome(TElementRec&)> Calc) {
+            return [this, Calc] {
+                RoofInputs::ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_);
+            };
+        };
+        RoofInputs::ConnectLoadButton(root_, "gk3", &root_, run([this](TElementRec& E) {
+                                          auto* self = Find<QCheckBox>("uwzg_ciezar_krkosz1");
+                                          return calc_->CoveringRafters(E, false,
+                                                                        self && self->isChecked());
+                                      }));
+        RoofInputs::ConnectLoadButton(
+            root_, "gwk2", &root_, run([this](TElementRec& E) {
+                auto* edit = Find<TSpinSpeedRealEdit>("gwk2");
+                return calc_->Insulation(E, edit ? edit->Value() : double(E.Params.InsulationLoad));
+            }));
+        RoofInputs::ConnectLoadButton(
+            root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        RoofInputs::ConnectLoadButton(root_, "skB1", &root_,
+                                      run([this](TElementRec& E) { return calc_->Snow(E, true); }));
+        RoofInputs::ConnectLoadButton(root_, "pkp3", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, false, false);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkpmin3", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, false, true);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmax1", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, true, false);
+                                      }));
+        RoofInputs::ConnectLoadButton(root_, "pkBmin1", &root_, run([this](TElementRec& E) {
+                                          return calc_->Wind(E, true, true);
+                                      }));
+    }
+    ConnectFactorCombo(
+        root_, host_, "s_gammaf2", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
+    ConnectFactorCombo(
+        root_, host_, "w_gammaf4", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
+}
+
+void THipRafterPage::Fill()
+{
+    const TElementRec& e = host_.ActiveElement();
+    for (const char* n : {"s_gammaf2", "s_gammaf5"}) ShowFactor(root_, n, e.Params.SnowGammaF);
+    for (const char* n : {"w_gammaf4", "w_gammaf5"}) ShowFactor(root_, n, e.Buckling.WindGammaF);
+    UpdateLengthLabels();
+    UpdateTopEndBox();
+    UpdateRoofSlopePanels();
+}
+
+void THipRafterPage::UpdateRoofSlopePanels()
+{
+    const bool different = host_.ActiveElement().Params.DifferentSlopes != 0;
+    for (const char* n : {"Panel5", "Panel14", "Panel15"})
+        if (auto* w = Find<QWidget>(n)) {
+            w->setVisible(different);
+            w->setEnabled(different);
+        }
+    if (auto* w = Find<QWidget>("Panel6")) {
+        w->setVisible(!different);
+        w->setEnabled(!different);
+    }
+    if (auto* w = Find<QWidget>("polac_wym1")) w->setVisible(different);
+}
+
+void THipRafterPage::UpdateLengthLabels()
+{
+    const bool plan = host_.ActiveElement().Params.DimensionsInPlan == 1;
+    const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
+                                        {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
+    for (int i = 0; i < 3; ++i)
+        if (auto* l = Find<TMathLabel>(kLengthLabels[i]))
+            l->SetCaption(QString::fromUtf8(captions[plan][i]));
+}
+
+void THipRafterPage::UpdateTopEndBox()
+{
+    const TElementRec& e = host_.ActiveElement();
+    if (auto* b = Find<QWidget>("krokiew_wspornik2"))
+        b->setEnabled(e.Params.FoldedRafter != 1 && double(e.Params.UpperLength) > 0);
+}
+
+void THipRafterPage::SlopeChanged()
+{
+    TElementRec& e = host_.ActiveElement();
+    if (!TRoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse())) return;
+    const double values[] = {e.Params.SnowLoad,  e.Params.WindPressure,  e.Extra.WindSuction,
+                             e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
+    for (int i = 0; i < 6; ++i)
+        if (auto* w = Find<QWidget>(kSlopeLoads[i])) InputBinder::WriteControl(w, values[i]);
+}
+
+void THipRafterPage::EditSupports()
+{
+    TElementRec& e = host_.ActiveElement();
+    TPodKrkoszDlg dlg(&root_);
+    dlg.Params = e.Params;
+    dlg.Extra = e.Extra;
+    dlg.Extra2 = e.Extra2;
+    ReadDrawColors(settings_, dlg.Colors);
+    QObject::connect(&dlg, &TPodKrkoszDlg::helpRequested, &dlg,
+                     Guarded([&dlg](const QString& Topic) { ShowHelpTopic(&dlg, FromQt(Topic)); }));
+    if (ExecSupports(dlg) != QDialog::Accepted) return;
+    e.Params = dlg.Params;
+    host_.MarkModified();
+    host_.Recalculate();
+}

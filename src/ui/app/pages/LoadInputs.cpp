@@ -1,0 +1,166 @@
+#include "ui/app/pages/LoadInputs.h"
+
+#include <cmath>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+
+namespace {
+
+const char* const kLimits[7] = {"l/150", "l/200", "l/250", "l/300", "l/350", "l/400", "l/500"};
+const char* const kLevels[3] = {"na górnej powierzchni", "w osi środkowej",
+                                "na dolnej powierzchni"};
+
+QList<QComboBox*> Twins(QWidget& Root, const QString& Prefix, int First, int Last)
+{
+    QList<QComboBox*> out;
+    for (int i = First; i <= Last; ++i)
+        if (auto* c = Root.findChild<QComboBox*>(Prefix + QString::number(i))) out << c;
+    return out;
+}
+
+QString LimitText(double Ug)
+{
+    const long long i = Round(-Ug);
+    if (i >= 0 && i <= 6) return QLatin1String(kLimits[i]);
+    return ToQt(FormatFloat("0.0", Ug)) + QStringLiteral(" cm");
+}
+
+void ShowLimit(QComboBox* C, const QString& Text)
+{
+    const QSignalBlocker b(C);
+    const int i = C->findText(Text);
+    if (i >= 0)
+        C->setCurrentIndex(i);
+    else
+        C->setEditText(Text);
+}
+
+// Leaving the combo: the handler runs as a focus-out does.
+class LeaveFilter : public QObject {
+public:
+    LeaveFilter(QObject* Parent, std::function<void()> OnLeave)
+        : QObject(Parent), leave_(std::move(OnLeave))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* E) override
+    {
+        if (E->type() == QEvent::FocusOut) leave_();
+        return false;
+    }
+
+private:
+    std::function<void()> leave_;
+};
+
+} // namespace
+
+namespace LoadInputs {
+
+QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent)
+{
+    auto* c = new QComboBox(Parent);
+    c->setObjectName(Name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* t : kLimits) c->addItem(QLatin1String(t));
+    return c;
+}
+
+void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
+{
+    if (Host.Updating()) return;
+    QString text = Combo->currentText();
+    if (text.isEmpty()) text = QStringLiteral("0");
+    TElementRec& e = Host.ActiveElement();
+    const QList<QComboBox*> twins = Twins(Root, QStringLiteral("ug"), 1, 9);
+    const int item = Combo->findText(text);
+    if (item >= 0) {
+        if (-item == e.Params.DeflectionLimit) return;
+        e.Params.DeflectionLimit = -item;
+    } else {
+        if (text.contains(QStringLiteral("cm"))) text.chop(2);
+        double v = 0;
+        if (!TryStrToFloat(FromQt(text), v)) {
+            TaskMessageDlg("Popraw!", "Błąd w zapisie!", mkError, mbOK);
+            Combo->setFocus();
+            return;
+        }
+        if (v == e.Params.DeflectionLimit) return;
+        e.Params.DeflectionLimit = v;
+    }
+    const QString shown = LimitText(e.Params.DeflectionLimit);
+    for (QComboBox* t : twins) ShowLimit(t, shown);
+    Host.MarkModified();
+    Host.Recalculate();
+}
+
+void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo)
+{
+    // Only digits (and the text of the items and of a shown limit) are typed.
+    Combo->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?")), Combo));
+    auto leave = Guarded([&Host, &Root, Combo] { DeflectionLimitExit(Host, Root, Combo); });
+    Combo->installEventFilter(new LeaveFilter(Combo, leave));
+    Combo->lineEdit()->installEventFilter(new LeaveFilter(Combo, leave));
+    QObject::connect(Combo, &QComboBox::currentTextChanged, Combo,
+                     Guarded([&Host, &Root, Combo](const QString& t) {
+                         if (Combo->findText(t) >= 0) DeflectionLimitExit(Host, Root, Combo);
+                     }));
+}
+
+void FillDeflectionLimits(QWidget& Root, double Ug)
+{
+    const QString shown = LimitText(Ug);
+    for (QComboBox* c : Twins(Root, QStringLiteral("ug"), 1, 9)) ShowLimit(c, shown);
+}
+
+QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent)
+{
+    auto* c = new QComboBox(Parent);
+    c->setObjectName(Name);
+    for (const char* t : kLevels) c->addItem(QString::fromUtf8(t));
+    return c;
+}
+
+void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
+{
+    QObject::connect(Picker, qOverload<int>(&QComboBox::currentIndexChanged), Picker,
+                     Guarded([&Host, &Root, Picker](int Item) {
+                         if (Host.Updating() || Item < 0) return;
+                         const double v = Item == 0 ? 0.5 : Item == 1 ? 0.0 : -0.5;
+                         TElementRec& e = Host.ActiveElement();
+                         if (v == e.Params.LoadLevel) return;
+                         e.Params.LoadLevel = v;
+                         for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4))
+                             if (t != Picker) {
+                                 const QSignalBlocker b(t);
+                                 t->setCurrentIndex(Item);
+                             }
+                         Host.MarkModified();
+                         Host.Recalculate();
+                     }));
+}
+
+void FillLoadLevels(QWidget& Root, double Level)
+{
+    const int item = Level >= 0.499 ? 0 : Level == 0 ? 1 : Level <= -0.499 ? 2 : -1;
+    for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4)) {
+        const QSignalBlocker b(t);
+        t->setCurrentIndex(item);
+    }
+}
+
+} // namespace LoadInputs

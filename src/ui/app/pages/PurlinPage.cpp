@@ -1,0 +1,338 @@
+#include "ui/app/pages/PurlinPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "model/text/NumberFormat.h"
+
+#include "ui/materials/RoofLoadCalculators.h"
+
+#include "ui/controls/MathLabel.h"
+#include "ui/controls/RealEdit.h"
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/RoofInputs.h"
+#include "ui/app/pages/RoofPageSupport.h"
+
+namespace {
+
+const char* const kPurlinTypes[] = {
+    "podparta obustronnie mieczami",   "podparta jednostronnie mieczem",
+    "podparta obustronnie siodełkami", "podparta jednostronnie siodełkiem",
+    "podparta tylko słupami",          "wysunięta wspornikowo"};
+
+// The labels that follow their edit's visibility.
+const char* const kSpanLabels[] = {"Label70", "MathLabel85"};
+const char* const kAmLabels[] = {"Label71", "MathLabel86"};
+const char* const kLwLabels[] = {"Label189", "MathLabel191"};
+const char* const kExtraLabels[] = {"MathLabel99", "MathLabel100", "MathLabel101", "MathLabel102",
+                                    "Label81"};
+const char* const kExtraEdits[] = {"gk_pl_dod1", "qk_pl_dod1", "g_gamma_f_gk_pl_dod1",
+                                   "g_gamma_f_qk_pl_dod1"};
+
+} // namespace
+
+TPurlinPage::TPurlinPage(InputHost& Host, QWidget& Root) : host_(Host), root_(Root) {}
+
+void TPurlinPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
+                                     const TCommonColors* Colors)
+{
+    calc_ = Calc;
+    refill_ = std::move(Refill);
+    colors_ = Colors;
+}
+
+template <class T>
+T* TPurlinPage::Find(const char* Name) const
+{
+    return root_.findChild<T*>(QLatin1String(Name));
+}
+
+QWidget* TPurlinPage::BuildGeometry()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("platew"));
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral(" Geometria "), page);
+    v->addWidget(box);
+    v->addStretch(1);
+    auto* g = new QGridLayout(box);
+    g->addWidget(new QLabel(QStringLiteral("Typ płatwi"), box), 0, 0, 1, 2);
+    auto* type = new QComboBox(box);
+    type->setObjectName(QStringLiteral("pltyp1"));
+    for (const char* t : kPurlinTypes) type->addItem(QString::fromUtf8(t));
+    g->addWidget(type, 1, 0, 1, 2);
+
+    auto* spanLabel = new QLabel(QStringLiteral("Rozstaw słupów "), box);
+    spanLabel->setObjectName(QLatin1String(kSpanLabels[0]));
+    g->addWidget(spanLabel, 2, 0, 1, 2);
+    auto* span = AddEditRow<TSpinRealEdit>(
+        g, 3, {"pl_l1", " l [m] =", 0, 12, "Rozstaw słupów", "Rozstaw słupów", 2});
+    span->SetIncrement(0.1);
+    g->itemAtPosition(3, 0)->widget()->setObjectName(QLatin1String(kSpanLabels[1]));
+
+    auto* amLabel = new QLabel(QStringLiteral("Odległość podparcia płatwi mieczem"), box);
+    amLabel->setObjectName(QLatin1String(kAmLabels[0]));
+    g->addWidget(amLabel, 4, 0, 1, 2);
+    auto* am = AddEditRow<TSpinRealEdit>(g, 5, {"pl_am1", "a_m_ [m] =", 0, 3, "", "", 2});
+    am->SetIncrement(0.05);
+    g->itemAtPosition(5, 0)->widget()->setObjectName(QLatin1String(kAmLabels[1]));
+
+    auto* frame = new QGroupBox(box);
+    frame->setObjectName(QStringLiteral("GroupBox_pl_wspornik"));
+    auto* fl = new QVBoxLayout(frame);
+    auto* cant = new QCheckBox(QStringLiteral("koniec płatwi wysunięty wspornikowo"), frame);
+    cant->setObjectName(QStringLiteral("pl_wspornik1"));
+    fl->addWidget(cant);
+    g->addWidget(frame, 6, 0, 1, 2);
+
+    auto* lwLabel = new QLabel(QStringLiteral("Wysięg wspornika"), box);
+    lwLabel->setObjectName(QLatin1String(kLwLabels[0]));
+    g->addWidget(lwLabel, 7, 0, 1, 2);
+    auto* lw =
+        AddEditRow<TSpinRealEdit>(g, 8,
+                                  {"pl_lw1", "l_w_ [m] =", 0, 4, "Maksymalny wysięg wspornika ",
+                                   "Maksymalny wysięg wspornika ", 2});
+    lw->SetIncrement(0.1);
+    g->itemAtPosition(8, 0)->widget()->setObjectName(QLatin1String(kLwLabels[1]));
+
+    auto* renov = new QCheckBox(QStringLiteral("element w remontowanym obiekcie starym"), box);
+    renov->setObjectName(QStringLiteral("elmn_remont4"));
+    g->addWidget(renov, 9, 0, 1, 2);
+    g->setColumnStretch(2, 1);
+    return InScrollBox(page);
+}
+
+QWidget* TPurlinPage::BuildLoads()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PlatewObciazenia"));
+    auto* v = new QVBoxLayout(page);
+    auto* box = new QGroupBox(QStringLiteral(" Obciążenia  [kN/m]"), page);
+    v->addWidget(box);
+    v->addStretch(1);
+    auto* bv = new QVBoxLayout(box);
+
+    auto group = [&](const char* Title) {
+        auto* gb = new QGroupBox(QString::fromUtf8(Title), box);
+        bv->addWidget(gb);
+        return new QGridLayout(gb);
+    };
+    auto factor = [](QGridLayout* G, int Row, const char* Name, const QStringList& Items) {
+        auto* c = new QComboBox(G->parentWidget());
+        c->setObjectName(QLatin1String(Name));
+        c->setEditable(true);
+        c->addItems(Items);
+        G->addWidget(new TMathLabel(QStringLiteral("@g@_f_ = "), G->parentWidget()), Row, 0);
+        G->addWidget(c, Row, 1);
+        return c;
+    };
+
+    QGridLayout* dead = group(" Stałe ");
+    AddEditRow<TSpeedRealEdit>(dead, 0, {"qk_pl1", "G_k_ = ", 0, 1000, "", "", 3});
+    AddEditRow<TSpinRealEdit>(dead, 1, {"g_gamma_f_pl1", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+        ->SetIncrement(0.01);
+    auto* self = new QCheckBox(QStringLiteral("uwzględnij automatycznie ciężar  własny płatwi"),
+                               dead->parentWidget());
+    self->setObjectName(QStringLiteral("uwzg_ciezar_pl1"));
+    dead->addWidget(self, 2, 0, 1, 3);
+
+    QGridLayout* snow = group(" Śnieg ");
+    AddEditRow<TSpeedRealEdit>(snow, 0, {"sk_pl1", "S_k_ = ", 0, 1000, "", "", 3});
+    factor(snow, 1, "s_gammaf3", {QStringLiteral("1,40"), QStringLiteral("1,50")});
+    auto* medium =
+        new QCheckBox(QStringLiteral("obciążenie śniegiem traktuj jako obciążenie średniotrwałe"),
+                      snow->parentWidget());
+    medium->setObjectName(QStringLiteral("snieg_s_trwaly4"));
+    snow->addWidget(medium, 2, 0, 1, 3);
+
+    QGridLayout* wind = group(" Wiatr ");
+    wind->addWidget(new QLabel(QStringLiteral("wariant I"), wind->parentWidget()), 0, 0, 1, 2);
+    AddEditRow<TSpeedRealEdit>(wind, 1, {"pk_ply1", "W_k,z_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(wind, 2, {"pk_plz1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    wind->addWidget(new QLabel(QStringLiteral("wariant II"), wind->parentWidget()), 3, 0, 1, 2);
+    AddEditRow<TSpeedRealEdit>(wind, 4, {"pk_ply_min1", "W_k,z_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(wind, 5, {"pk_plz_min1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    factor(wind, 6, "w_gammaf1", {QStringLiteral("1,30"), QStringLiteral("1,50")});
+
+    auto* extra = new QCheckBox(QStringLiteral("Dodatkowe obciążenie płatwi "), box);
+    extra->setObjectName(QStringLiteral("obc_dod1"));
+    bv->addWidget(extra);
+    auto* eg = new QGridLayout;
+    bv->addLayout(eg);
+    auto* ew = new QWidget(box);
+    eg->addWidget(ew, 0, 0);
+    auto* g = new QGridLayout(ew);
+    auto named = [](QGridLayout* G, int Row, const char* LabelName) {
+        G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
+    };
+    AddEditRow<TSpinSpeedRealEdit>(g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3})
+        ->SetIncrement(0.01);
+    named(g, 0, kExtraLabels[0]);
+    auto* f1 =
+        AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    f1->SetIncrement(0.01);
+    f1->SetValue(1.1);
+    named(g, 1, kExtraLabels[1]);
+    AddEditRow<TSpinSpeedRealEdit>(g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3})
+        ->SetIncrement(0.01);
+    named(g, 2, kExtraLabels[2]);
+    auto* f2 =
+        AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    f2->SetIncrement(0.01);
+    f2->SetValue(1.4);
+    named(g, 3, kExtraLabels[3]);
+    auto* dl = new QLabel(QStringLiteral("Klasa trwania obciążenia zmiennego"), ew);
+    dl->setObjectName(QLatin1String(kExtraLabels[4]));
+    g->addWidget(dl, 4, 0, 1, 2);
+    auto* dur = new QComboBox(ew);
+    dur->setObjectName(QStringLiteral("pl_klasa_obciazenia1"));
+    dur->addItems({QStringLiteral("stałe"), QStringLiteral("długotrwałe"),
+                   QStringLiteral("średniotrwałe"), QStringLiteral("krótkotrwałe"),
+                   QStringLiteral("chwilowe")});
+    g->addWidget(dur, 5, 0, 1, 2);
+    return InScrollBox(page);
+}
+
+void TPurlinPage::Connect(InputBinder& Binder)
+{
+    Binder.Add(
+        QStringLiteral("pltyp1"), {},
+        [](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
+        [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; },
+        [this] { UpdatePurlinTypeControls(); });
+    // The brace distance is at most a third of the spacing, as soon as the
+    // spacing changes.
+    Binder.Add(QStringLiteral("pl_l1"), {}, LUMORA_FIELD(Params.PurlinSpan), [this] {
+        if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1"))
+            am->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
+    });
+    Binder.Add(QStringLiteral("pl_am1"), {}, LUMORA_FIELD(Params.StrutDistance));
+    Binder.Add(QStringLiteral("pl_wspornik1"), {}, LUMORA_FIELD(Buckling.PurlinCantilever),
+               [this] { UpdatePurlinTypeControls(); });
+    Binder.Add(QStringLiteral("pl_lw1"), {}, LUMORA_FIELD(Buckling.PurlinCantileverLength));
+    Binder.Add(
+        QStringLiteral("elmn_remont4"),
+        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont4")),
+        LUMORA_FIELD(Params.Renovation));
+
+    // A typed load clears the description of where it came from.
+    struct Load {
+        const char* Name;
+        int Desc;
+        std::function<double(const TElementRec&)> Get;
+        std::function<void(TElementRec&, double)> Set;
+    };
+    const Load loads[] = {
+        {"qk_pl1", LoadText::PurlinDeadDesc, LUMORA_FIELD(Params.PurlinDeadLoad)},
+        {"sk_pl1", LoadText::PurlinSnowDesc, LUMORA_FIELD(Params.PurlinSnowLoad)},
+        {"pk_ply1", LoadText::PurlinWindYDesc, LUMORA_FIELD(Params.PurlinWindY)},
+        {"pk_plz1", LoadText::PurlinWindZDesc, LUMORA_FIELD(Params.PurlinWindZ)},
+        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, LUMORA_FIELD(Extra.PurlinWindYMin)},
+        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, LUMORA_FIELD(Extra.PurlinWindZMin)},
+        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, LUMORA_FIELD(Params.PurlinExtraDead)},
+        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, LUMORA_FIELD(Params.PurlinExtraVariable)},
+    };
+    for (const Load& l : loads) {
+        const int desc = l.Desc;
+        Binder.Add(QLatin1String(l.Name), {}, l.Get, l.Set,
+                   [this, desc] { ClearLoadText(host_.ActiveElement().Extra.LoadTexts[desc]); });
+    }
+    Binder.Add(QStringLiteral("g_gamma_f_pl1"), {}, LUMORA_FIELD(Params.PurlinDeadGammaF));
+    Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), {}, LUMORA_FIELD(Params.PurlinSelfWeight));
+    Binder.Add(QStringLiteral("snieg_s_trwaly4"),
+               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
+                                    QStringLiteral("snieg_s_trwaly4")),
+               LUMORA_FIELD(Params.SnowMediumTerm));
+    Binder.Add(QStringLiteral("obc_dod1"), {}, LUMORA_FIELD(Params.PurlinExtraLoad),
+               [this] { UpdatePurlinExtraLoadControls(); });
+    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), {},
+               LUMORA_FIELD(Params.PurlinExtraDeadGammaF));
+    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), {},
+               LUMORA_FIELD(Params.PurlinExtraVariableGammaF));
+    Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), {},
+               LUMORA_FIELD(Extra2.PurlinVariableDuration));
+
+    if (calc_ && colors_) {
+        // The purlin-load window on its dead-load, snow or wind page; the four wind
+        // edits share its wind page.
+        const std::pair<const char*, int> buttons[] = {{"qk_pl1", 0},      {"sk_pl1", 1},
+                                                       {"pk_ply1", 2},     {"pk_plz1", 2},
+                                                       {"pk_ply_min1", 2}, {"pk_plz_min1", 2}};
+        for (const auto& [name, pageIndex] : buttons) {
+            const int page = pageIndex;
+            RoofInputs::ConnectLoadButton(root_, name, &root_, [this, page] {
+                RoofInputs::ApplyOutcome(calc_->PurlinLines(host_.ActiveElement(), page, *colors_),
+                                         host_, refill_);
+            });
+        }
+    }
+    ConnectFactorCombo(
+        root_, host_, "s_gammaf3", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
+    ConnectFactorCombo(
+        root_, host_, "w_gammaf1", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
+}
+
+void TPurlinPage::Fill()
+{
+    const TElementRec& e = host_.ActiveElement();
+    if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1")) {
+        am->SetMaxValue(e.Params.PurlinSpan / 3);
+        InputBinder::WriteControl(am, e.Params.StrutDistance);
+    }
+    ShowFactor(root_, "s_gammaf3", e.Params.SnowGammaF);
+    ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
+    UpdatePurlinTypeControls();
+    UpdatePurlinExtraLoadControls();
+}
+
+void TPurlinPage::UpdatePurlinTypeControls()
+{
+    const TElementRec& e = host_.ActiveElement();
+    const int t = e.Params.PurlinType;
+    auto show = [this](const char* Name, bool On) {
+        if (auto* w = Find<QWidget>(Name)) w->setVisible(On);
+    };
+    const bool span = t >= 1 && t <= 5, am = t >= 1 && t <= 4;
+    const bool cantBox = t == 2 || t == 4 || t == 5, lw = cantBox || t == 6;
+    for (const char* n : kSpanLabels) show(n, span);
+    show("pl_l1", span);
+    for (const char* n : kAmLabels) show(n, am);
+    show("pl_am1", am);
+    if (auto* l = Find<QLabel>(kAmLabels[0]))
+        l->setText(t == 3 || t == 4 ? QStringLiteral("Długość wysięgu siodełek")
+                                    : QStringLiteral("Odległość podparcia płatwi mieczem"));
+    show("pl_wspornik1", cantBox);
+    show("GroupBox_pl_wspornik", cantBox);
+    for (const char* n : kLwLabels) show(n, lw);
+    show("pl_lw1", lw);
+    auto* box = Find<QCheckBox>("pl_wspornik1");
+    const bool lwOn = t == 6 || (box && box->isChecked());
+    for (const char* n : kLwLabels)
+        if (auto* w = Find<QWidget>(n)) w->setEnabled(lwOn);
+    if (auto* edit = Find<TSpinSpeedRealEdit>("pl_lw1")) edit->SetEnabled(lwOn);
+}
+
+void TPurlinPage::UpdatePurlinExtraLoadControls()
+{
+    const bool on = host_.ActiveElement().Params.PurlinExtraLoad == 1;
+    for (const char* n : kExtraLabels)
+        if (auto* w = Find<QWidget>(n)) w->setEnabled(on);
+    for (const char* n : kExtraEdits)
+        if (auto* edit = Find<TSpinSpeedRealEdit>(n)) {
+            edit->SetEnabled(on);
+            SetWindowColour(*edit, on);
+        }
+    if (auto* c = Find<QComboBox>("pl_klasa_obciazenia1")) {
+        c->setEnabled(on);
+        SetWindowColour(*c, on);
+    }
+}

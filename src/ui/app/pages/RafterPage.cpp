@@ -1,0 +1,397 @@
+#include "ui/app/pages/RafterPage.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "model/text/MessageBox.h"
+
+#include "ui/materials/RoofLoadCalculators.h"
+
+#include "render/drawing/QPainterCanvas.h"
+
+#include "ui/controls/MathLabel.h"
+#include "ui/controls/RealEdit.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/dialogs/KrokiewObcRangeDlg.h"
+#include "ui/app/dialogs/ZaciosDlg.h"
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/pages/RoofInputs.h"
+
+using namespace RoofInputs;
+
+namespace {
+
+const std::initializer_list<double> kSnowFactors = {1.4, 1.5};
+const std::initializer_list<double> kWindFactors = {1.3, 1.5};
+
+// The picture of an insulation range item: a rafter on three supports, the range over it.
+QPixmap RangePicture(int Item, const TCommonColors& Colors)
+{
+    QImage img(64, 33, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter painter(&img);
+    QPainterCanvas c(painter);
+    // The rafter from the eaves (left) to the ridge; supports at 0.15 (A) and 0.65 (B).
+    auto at = [](double f) { return TPoint{RoundI(4 + 56 * f), RoundI(29 - 20 * f)}; };
+    c.Pen().Color = clBlack;
+    c.Brush().SetColor(Colors[csDWypelnienie]);
+    const TPoint e = at(0), r = at(1);
+    c.Polygon({e, r, {r.X, r.Y + 3}, {e.X, e.Y + 3}});
+    for (const double f : {0.15, 0.65, 1.0}) {
+        const TPoint p = at(f);
+        c.Rectangle(p.X - 2, p.Y + 3, p.X + 2, p.Y + 7);
+    }
+    const double ranges[5][2] = {{0.15, 1}, {0.15, 0.65}, {0.65, 1}, {0, 1}, {0.3, 0.8}};
+    const TPoint a = at(ranges[Item][0]), b = at(ranges[Item][1]);
+    c.Pen().Color = Colors[csObciazenieCiagle];
+    c.Pen().Width = 2;
+    c.MoveTo(a.X, a.Y - 4);
+    c.LineTo(b.X, b.Y - 4);
+    return QPixmap::fromImage(img);
+}
+
+QWidget* Page(const char* Name, const char* Title)
+{
+    QWidget* page = MakeNotebookPage(QString::fromUtf8(Title));
+    page->setObjectName(QString::fromUtf8(Name));
+    return page;
+}
+
+QGroupBox* Frame(QWidget* Page, int At, const char* Title, QGridLayout*& Grid)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(Title), Page);
+    Grid = new QGridLayout(box);
+    Grid->setColumnStretch(3, 1);
+    static_cast<QBoxLayout*>(Page->layout())->insertWidget(At, box);
+    return box;
+}
+
+QCheckBox* Check(QGridLayout* Grid, int Row, const char* Name, const char* Caption)
+{
+    auto* c = new QCheckBox(QString::fromUtf8(Caption), Grid->parentWidget());
+    c->setObjectName(QLatin1String(Name));
+    Grid->addWidget(c, Row, 0, 1, 4);
+    return c;
+}
+
+void NameLabel(QGridLayout* Grid, int Row, const char* Name)
+{
+    if (QLayoutItem* item = Grid->itemAtPosition(Row, 1))
+        item->widget()->setObjectName(QLatin1String(Name));
+}
+
+TSpinSpeedRealEdit* Length(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
+                           const char* Label, double Min)
+{
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, Caption, {Name, Label, Min, 100, "", "", 2});
+    e->SetIncrement(0.05);
+    return e;
+}
+
+} // namespace
+
+TRafterPage::TRafterPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors)
+    : host_(Host), root_(Root), colors_(Colors)
+{
+    RunZaciosDlg = [](TZaciosDlg& D) { return D.exec() == QDialog::Accepted; };
+    RunRangeDlg = [](TKrokiewObcRangeDlg& D) { return D.exec() == QDialog::Accepted; };
+}
+
+QWidget* TRafterPage::Find(const char* Name) const
+{
+    return root_.findChild<QWidget*>(QLatin1String(Name));
+}
+
+QWidget* TRafterPage::BuildGeometry()
+{
+    QWidget* page = Page("krokiew", "Krokiew");
+    QGridLayout* g = nullptr;
+    Frame(page, 1, " Geometria ", g);
+    AddSlopeEdit(g, 0, "alfak1");
+    auto* a = AddRow<TSpinRealEdit>(
+        g, 1, "Rozstaw krokwi ",
+        {"a1", "a [m] =", 0, 10, "Minimalny rozstaw 0 m.", "Maksymalny rozstaw 10 m.", 2});
+    a->SetIncrement(0.05);
+    auto* lengths = new QLabel(QStringLiteral("Długości odcinków krokwi"), g->parentWidget());
+    lengths->setObjectName(QStringLiteral("Label120"));
+    g->addWidget(lengths, 2, 0, 1, 4);
+    Length(g, 3, "odcinek wspornika", "lkw1", "l_w_ [m] =", 0);
+    NameLabel(g, 3, "MathLabel119");
+    Length(g, 4, "odcinek środkowy", "lkd1", "l_d_ [m] =", 0.5);
+    NameLabel(g, 4, "MathLabel120");
+    Length(g, 5, "odcinek górny", "lkg1", "l_g_ [m] =", 0);
+    NameLabel(g, 5, "MathLabel121");
+    Check(g, 6, "wym_rzut1", "podaj wymiary krokwi wg długości wzdłuż połaci dachowej");
+    Check(g, 7, "krokiew_wspornik1", "górny koniec krokwi nie podparty");
+    Check(g, 8, "elmn_remont2", "element w remontowanym obiekcie starym");
+    return page;
+}
+
+QWidget* TRafterPage::BuildLoads()
+{
+    QWidget* page = Page("Krokiew", "Krokiew");
+    QGridLayout* g = nullptr;
+    Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]", g);
+    g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
+    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000);
+    AddFactorEdit(g, 2, "g_gamma_f2");
+    Check(g, 3, "uwzg_ciezar_krokwi1", "uwzględnij automatycznie ciężar  własny krokwi");
+    g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 4, 0);
+    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000);
+    AddFactorCombo(g, 6, "s_gammaf1", kSnowFactors);
+    Check(g, 7, "snieg_s_trwaly2", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
+    g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 8, 0);
+    AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.");
+    auto* suction =
+        AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "", "Podaj wartość ujemną.");
+    suction->setProperty("Tag", 1);
+    AddFactorCombo(g, 11, "w_gammaf3", kWindFactors);
+
+    QGridLayout* o = nullptr;
+    Frame(page, 2, "Obciążenia ociepleniem [kN/m²] ", o);
+    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000);
+    AddFactorEdit(o, 1, "gw_gamma_f1");
+    o->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), o->parentWidget()), 2,
+                 0, 1, 4);
+    auto* range = new QComboBox(o->parentWidget());
+    range->setObjectName(QStringLiteral("ociep_range1"));
+    range->addItems({QStringLiteral("na całej krokwi bez wspornika"),
+                     QStringLiteral("na środkowym odcinku krokwi"),
+                     QStringLiteral("na górnym odcinku krokwi"), QStringLiteral("na całej krokwi"),
+                     QStringLiteral("zdefiniowany przez użytkownika")});
+    range->setIconSize(QSize(64, 33));
+    for (int i = 0; i < range->count(); ++i) range->setItemIcon(i, QIcon(RangePicture(i, colors_)));
+    o->addWidget(range, 3, 0, 1, 4);
+    auto* panel = new QWidget(o->parentWidget());
+    panel->setObjectName(QStringLiteral("Panel17"));
+    auto* pg = new QGridLayout(panel);
+    pg->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [row, name, label] :
+         {std::tuple{0, "oc_a1", "a/l ="}, std::tuple{1, "oc_b1", "b/l ="}}) {
+        auto* e = AddRow<TSpinSpeedRealEdit>(
+            pg, row, "",
+            {name, label, 0, 1, "Minimalna wartość  równa 0", "Maksymalna wartość  równa 1", 3});
+        e->SetIncrement(0.05);
+    }
+    o->addWidget(panel, 4, 0, 1, 4);
+    return page;
+}
+
+void TRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill)
+{
+    calc_ = Calc;
+    refill_ = std::move(Refill);
+}
+
+void TRafterPage::Connect(InputBinder& Binder)
+{
+    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
+                        std::function<void()> After = {}) {
+        const QString self = QLatin1String(Control);
+        Binder.Add(self, Existing(root_, Group, self), Get, Set, std::move(After));
+    };
+    mirrored("alfak1", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [this] {
+        if (calc_ &&
+            TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
+            refill_)
+            refill_();
+    });
+    mirrored("a1", {"a2"}, LUMORA_FIELD(Params.Spacing));
+    mirrored("lkw1", {"lkw2"}, LUMORA_FIELD(Params.CantileverLength));
+    mirrored("lkd1", {"lkd2"}, LUMORA_FIELD(Params.MiddleLength));
+    mirrored("lkg1", {"lkg2"}, LUMORA_FIELD(Params.UpperLength), [this] { UpdateTopEndBox(); });
+    // Checked means lengths along the slope.
+    mirrored(
+        "wym_rzut1", {"wym_rzut2"},
+        [](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
+        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; },
+        [this] { UpdateRafterLengthLabels(); });
+    mirrored("krokiew_wspornik1", {"krokiew_wspornik2"}, LUMORA_FIELD(Extra.TopEndFree));
+    mirrored("elmn_remont2", kRenovationBoxes, LUMORA_FIELD(Params.Renovation));
+
+    mirrored("gk2", {"gk3"}, LUMORA_FIELD(Params.RoofDeadLoad));
+    mirrored("g_gamma_f2", {"g_gamma_f1", "g_gamma_f3"}, LUMORA_FIELD(Params.DeadLoadGammaF));
+    Binder.Add(QStringLiteral("uwzg_ciezar_krokwi1"), {}, LUMORA_FIELD(Params.RafterSelfWeight));
+    mirrored("skl2", {"skl1", "skl3"}, LUMORA_FIELD(Params.SnowLoad));
+    Binder.Add(
+        QStringLiteral("s_gammaf1"), {},
+        [](const TElementRec& e) { return FactorIndex(e.Params.SnowGammaF, kSnowFactors); },
+        [](TElementRec& e, double v) {
+            e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+        });
+    mirrored("snieg_s_trwaly2", kSnowMediumBoxes, LUMORA_FIELD(Params.SnowMediumTerm));
+    mirrored("pkp2", {"pkp1", "pkp3"}, LUMORA_FIELD(Params.WindPressure));
+    mirrored("pkpmin2", {"pkpmin1", "pkpmin3"}, LUMORA_FIELD(Extra.WindSuction));
+    Binder.Add(
+        QStringLiteral("w_gammaf3"), {},
+        [](const TElementRec& e) { return FactorIndex(e.Buckling.WindGammaF, kWindFactors); },
+        [](TElementRec& e, double v) {
+            e.Buckling.WindGammaF = FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
+        });
+    mirrored("gwk1", {"gwk2"}, LUMORA_FIELD(Params.InsulationLoad));
+    mirrored("gw_gamma_f1", {"gw_gamma_f2"}, LUMORA_FIELD(Params.InsulationGammaF));
+    mirrored("ociep_range1", {"ociep_range2"}, LUMORA_FIELD(Params.InsulationRange),
+             [this] { UpdateInsulationRangePanel(); });
+    // Stored as they are: their order is the range window's concern.
+    Binder.Add(QStringLiteral("oc_a1"), {}, LUMORA_FIELD(Extra2.InsulationFrom));
+    Binder.Add(QStringLiteral("oc_b1"), {}, LUMORA_FIELD(Extra2.InsulationTo));
+
+    if (calc_) {
+        auto run = [this](auto Calc) {
+            return [this, Calc] { ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
+        };
+        ConnectLoadButton(root_, "gk2", this, run([this](TElementRec& E) {
+                              const auto* self =
+                                  qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
+                              return calc_->CoveringRafters(E, true, self && self->isChecked());
+                          }));
+        ConnectLoadButton(root_, "gwk1", this, run([this](TElementRec& E) {
+                              const auto* edit = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
+                              return calc_->Insulation(E, edit ? edit->Value()
+                                                               : double(E.Params.InsulationLoad));
+                          }));
+        ConnectLoadButton(root_, "skl2", this,
+                          run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        ConnectLoadButton(root_, "pkp2", this,
+                          run([this](TElementRec& E) { return calc_->Wind(E, false, false); }));
+        ConnectLoadButton(root_, "pkpmin2", this,
+                          run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
+    }
+    for (const char* n : {"oc_a1", "oc_b1"})
+        if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Find(n)))
+            connect(e, &TSpinSpeedRealEdit::ButtonClicked, this,
+                    Guarded([this] { OcRangeButtonClick(); }));
+    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"))) {
+        // The notch has a rule of its own: the section page's plain row only fills it.
+        QObject::disconnect(tk, nullptr, &Binder, nullptr);
+        tk->SetSpeedButtonVisible(true);
+        tk->SetEnabled(true);
+        tk->installEventFilter(this);
+        connect(tk, &TSpinSpeedRealEdit::Exited, this, Guarded([this] { tk1Exit(); }));
+        connect(tk, &TSpinSpeedRealEdit::ButtonClicked, this,
+                Guarded([this] { tk1ButtonClick(); }));
+    }
+    if (QWidget* panel = Find("Panel17")) panel17Height_ = panel->sizeHint().height();
+}
+
+bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::FocusIn && Watched->objectName() == QLatin1String("tk1"))
+        Guarded([this] { tk1Enter(); })();
+    return false;
+}
+
+void TRafterPage::AfterFill()
+{
+    if (QWidget* tk = Find("tk1")) {
+        tk1Enter();
+        InputBinder::WriteControl(tk, host_.ActiveElement().Params.NotchDepth);
+    }
+    UpdateRafterLengthLabels();
+    UpdateTopEndBox();
+    UpdateInsulationRangePanel();
+}
+
+void TRafterPage::UpdateRafterLengthLabels()
+{
+    const bool plan = host_.ActiveElement().Params.DimensionsInPlan == 1;
+    const char* const names[] = {"MathLabel119", "MathLabel120", "MathLabel121",
+                                 "MathLabel122", "MathLabel126", "MathLabel127"};
+    const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
+                                        {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
+    for (int i = 0; i < 6; ++i)
+        if (auto* l = qobject_cast<TMathLabel*>(Find(names[i])))
+            l->SetCaption(QString::fromUtf8(captions[plan ? 1 : 0][i % 3]));
+}
+
+void TRafterPage::UpdateTopEndBox()
+{
+    const bool upper = double(host_.ActiveElement().Params.UpperLength) > 0;
+    if (QWidget* w = Find("krokiew_wspornik1")) w->setEnabled(upper);
+    if (QWidget* w = Find("krokiew_wspornik2")) {
+        const auto* folded = qobject_cast<QCheckBox*>(Find("krkosz_skl1"));
+        w->setEnabled(upper && !(folded && folded->isChecked()));
+    }
+}
+
+void TRafterPage::UpdateInsulationRangePanel()
+{
+    QWidget* panel = Find("Panel17");
+    if (!panel) return;
+    const bool user = host_.ActiveElement().Params.InsulationRange == 4;
+    panel->setFixedHeight(user ? std::max(panel17Height_, 1) : 1);
+    panel->setEnabled(user);
+}
+
+void TRafterPage::tk1Enter()
+{
+    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1")))
+        tk->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
+}
+
+void TRafterPage::tk1Exit()
+{
+    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    if (!tk || host_.Updating()) return;
+    TElementRec& e = host_.ActiveElement();
+    const double v = tk->Value();
+    if (v == 0 || v >= 3) {
+        if (v != double(e.Params.NotchDepth)) {
+            e.Params.NotchDepth = v;
+            host_.MarkModified();
+            host_.Recalculate();
+        }
+        return;
+    }
+    TaskMessageDlg("Wartość niepoprawna!", "Wartość zaciosu nie mniejsza od 3 cm lub równa 0 cm.",
+                   mkWarning, mbOK);
+    tk->SetValue(e.Params.NotchDepth);
+    tk->setFocus();
+}
+
+void TRafterPage::tk1ButtonClick()
+{
+    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    if (!tk) return;
+    tk1Enter();
+    TZaciosDlg dlg(&root_);
+    dlg.h = host_.ActiveElement().Params.Height;
+    dlg.t = tk->Value();
+    dlg.Colors = colors_;
+    if (!RunZaciosDlg(dlg)) return;
+    tk->SetValue(dlg.t);
+    tk1Exit();
+}
+
+void TRafterPage::OcRangeButtonClick()
+{
+    auto* a = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_a1"));
+    auto* b = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_b1"));
+    if (!a || !b) return;
+    TElementRec& e = host_.ActiveElement();
+    TKrokiewObcRangeDlg dlg(&root_);
+    dlg.setWindowTitle(QStringLiteral("Zasięg obciążenia ociepleniem na krokwi"));
+    dlg.q = e.Params.InsulationLoad;
+    dlg.P = e.Params;
+    dlg.X = e.Extra;
+    dlg.Colors = colors_;
+    dlg.oc_a1->SetValue(a->Value());
+    dlg.oc_b1->SetValue(b->Value());
+    if (!RunRangeDlg(dlg)) return;
+    a->SetValue(dlg.oc_a1->Value());
+    b->SetValue(dlg.oc_b1->Value());
+    e.Extra2.InsulationFrom = a->Value();
+    e.Extra2.InsulationTo = b->Value();
+    host_.MarkModified();
+    host_.Recalculate();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The rafter's inputs: the page "krokiew" of the geometry tab, the page "Krokiew" of the
+// loads tab, the notch depth tk1 of the section page with its rule and the notch dialog,
+// and the insulation range with its dialog. Rows go into the main window's binder; what
+// the pattern does not cover is handled here.
+
+#include <functional>
+
+#include <QObject>
+
+#include "render/drawing/CommonColors.h"
+
+class InputBinder;
+class InputHost;
+class QWidget;
+class TKrokiewObcRangeDlg;
+class TRoofLoadCalculators;
+class TZaciosDlg;
+
+class TRafterPage : public QObject {
+    Q_OBJECT
+public:
+    // Root: the window that holds the pages (controls are found by name under it).
+    TRafterPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors);
+
+    QWidget* BuildGeometry(); // "krokiew"
+    QWidget* BuildLoads();    // "Krokiew"
+    // The load windows behind the load edits' "..." buttons and the recomputation of snow
+    // and wind after a slope change; Refill fills the controls again. Before Connect.
+    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
+    // Rows and handlers; call after every page is built (mirrors are the controls found).
+    void Connect(InputBinder& Binder);
+    // What filling the controls adds: labels, enabling, the range panel.
+    void AfterFill();
+
+    void UpdateRafterLengthLabels();
+    void UpdateInsulationRangePanel();
+    void tk1Enter();
+    void tk1Exit();
+    void tk1ButtonClick();
+    void OcRangeButtonClick();
+
+    // The dialogs run modally; tests answer them instead.
+    std::function<bool(TZaciosDlg&)> RunZaciosDlg;
+    std::function<bool(TKrokiewObcRangeDlg&)> RunRangeDlg;
+
+private:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    QWidget* Find(const char* Name) const;
+    void UpdateTopEndBox();
+
+    InputHost& host_;
+    QWidget& root_;
+    const TCommonColors& colors_;
+    int panel17Height_ = 0;
+    TRoofLoadCalculators* calc_ = nullptr;
+    std::function<void()> refill_;
+};

@@ -1,0 +1,311 @@
+#include "ui/app/pages/ReinforcedPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "materials/steel/ChannelTable.h"
+
+#include "render/drawing/QPainterCanvas.h"
+#include "render/drawing/kinds/ReinforcedBeamDrawing.h"
+
+#include "ui/controls/RealEdit.h"
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/LoadInputs.h"
+#include "ui/app/pages/TimberPage.h"
+
+namespace {
+
+const char* const kWidthMin = "Minimalna szerokość przekroju  -  1,9 cm";
+const char* const kWidthMax = "Maksymalna wartość 100 cm.";
+const char* const kHeightMin = "Minimalna wartość 1,9 cm.";
+const char* const kHeightMax = "Maksymalna wartość 200 cm.";
+const char* const kChannelTypes[4] = {"ceownik walcowany zwykły", "ceownik walcowany pocieniony",
+                                      "ceownik walcowany ekonomiczny",
+                                      "ceownik walcowany specjalny"};
+
+QStringList Existing(InputBinder& B, std::initializer_list<const char*> Names)
+{
+    QStringList out;
+    for (const char* n : Names)
+        if (B.Find(QLatin1String(n))) out << QLatin1String(n);
+    return out;
+}
+
+// The sketch of the section ("PaintBox2").
+class SectionSketch : public QWidget {
+public:
+    SectionSketch(InputHost& Host, const TCommonColors& Colors, QWidget* Parent)
+        : QWidget(Parent), host_(Host), colors_(Colors)
+    {
+        setObjectName(QStringLiteral("PaintBox2"));
+        setMinimumSize(200, 160);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QPainterCanvas c(p);
+        c.Brush().SetColor(clBtnFace);
+        c.FillRect({0, 0, width(), height()});
+        c.Brush().SetColor(clYellow);
+        c.Pen().Color = clBlack;
+        c.Pen().Width = 1;
+        const TElementRec& e = host_.ActiveElement();
+        auto* one = parentWidget()->findChild<QRadioButton*>(QStringLiteral("wzm_jednostronne1"));
+        const bool oneSided = one ? one->isChecked() : e.Extra.OneSided == 1;
+        PaintBelkaWzmocnienie(c, {width(), height()}, e.Extra.Channel, e.Params.Height,
+                              e.Params.Width, oneSided, true, 0, colors_);
+    }
+
+private:
+    InputHost& host_;
+    const TCommonColors& colors_;
+};
+
+} // namespace
+
+TReinforcedPage::TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
+                                 std::string ProgramDir, std::function<void()> Repaint)
+    : host_(Host), root_(Root), colors_(Colors), programDir_(std::move(ProgramDir)),
+      repaint_(std::move(Repaint))
+{
+}
+
+QWidget* TReinforcedPage::BuildPrzekroj()
+{
+    QWidget* page = MakeNotebookPage(QStringLiteral("Przekrój wzmocniony"));
+    page->setObjectName(QStringLiteral("Przekroj-wzmocniony"));
+    auto* g = new QGridLayout;
+    static_cast<QBoxLayout*>(page->layout())->insertLayout(1, g);
+    g->addWidget(new QLabel(QStringLiteral("Przekrój"), page), 0, 0);
+    g->addWidget(new SectionSketch(host_, colors_, page), 1, 0, 1, 2);
+    AddEditRow<TTimberEdit>(
+        g, 2, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin, kWidthMax});
+    AddEditRow<TTimberEdit>(
+        g, 3, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    g->addWidget(new QLabel(QStringLiteral("Wzmocnienie ceownikiem stalowym"), page), 4, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("rozmiar "), page), 5, 0);
+    auto* size = new QComboBox(page);
+    size->setObjectName(QStringLiteral("ceowniksize1"));
+    g->addWidget(size, 5, 1);
+    g->addWidget(new QLabel(QStringLiteral("typ"), page), 6, 0);
+    auto* type = new QComboBox(page);
+    type->setObjectName(QStringLiteral("ceowniktyp1"));
+    for (const char* t : kChannelTypes) type->addItem(QString::fromUtf8(t));
+    g->addWidget(type, 6, 1);
+    g->addWidget(new QLabel(QStringLiteral("gatunek stali"), page), 7, 0);
+    auto* steel = new QComboBox(page);
+    steel->setObjectName(QStringLiteral("stalBox1"));
+    g->addWidget(steel, 7, 1);
+    auto* one = new QRadioButton(QStringLiteral("jednostronne "), page);
+    one->setObjectName(QStringLiteral("wzm_jednostronne1"));
+    auto* two = new QRadioButton(QStringLiteral("dwustronne "), page);
+    two->setObjectName(QStringLiteral("wzm_dwustronne1"));
+    g->addWidget(one, 8, 0);
+    g->addWidget(two, 8, 1);
+    return page;
+}
+
+QWidget* TReinforcedPage::BuildObciazenia()
+{
+    QWidget* page = MakeNotebookPage(QStringLiteral("Belka wzmocniona"));
+    page->setObjectName(QStringLiteral("Przekroj-wzmocnienie"));
+    auto* v = static_cast<QBoxLayout*>(page->layout());
+    auto* check = new QComboBox(page);
+    check->setObjectName(QStringLiteral("SGNTyp2"));
+    check->addItem(QStringLiteral("Zginanie"));
+    check->addItem(QStringLiteral("Ugięcie"));
+    v->insertWidget(1, check);
+    auto* nb7 = new QStackedWidget(page);
+    nb7->setObjectName(QStringLiteral("Notebook7"));
+    v->insertWidget(2, nb7);
+
+    auto* bending = new QWidget(nb7);
+    bending->setObjectName(QStringLiteral("4"));
+    auto* gb = new QGridLayout(bending);
+    AddEditRow<TSpinRealEdit>(gb, 0,
+                              {"My4", "Moment zginający   M_y_ = [kNm]", 0, 10000, "", "", 2})
+        ->SetIncrement(1);
+    AddEditRow<TSpinRealEdit>(gb, 1,
+                              {"Mz4", "Moment zginający   M_z_ = [kNm]", 0, 10000, "", "", 2})
+        ->SetIncrement(1);
+    auto* stab = new QCheckBox(QStringLiteral("zwichrzenie"), bending);
+    stab->setObjectName(QStringLiteral("statecznosc4"));
+    gb->addWidget(stab, 2, 0, 1, 2);
+    AddEditRow<TSpinRealEdit>(gb, 3, {"ld3", "długość obliczeniowa l_d_ = [m]", 0, 1000, "", "", 2})
+        ->SetIncrement(1);
+    gb->addWidget(new QLabel(QStringLiteral("Poziom  przyłożenia obciążenia"), bending), 4, 0, 1,
+                  2);
+    gb->addWidget(LoadInputs::MakeLoadLevelPicker(QStringLiteral("ao4"), bending), 5, 0, 1, 2);
+    gb->addWidget(new QLabel(QStringLiteral("Klasa trwania obciążenia"), bending), 6, 0, 1, 2);
+    gb->addWidget(TTimberPage::MakeDurationPicker(15, bending), 7, 0, 1, 2);
+    gb->setRowStretch(8, 1);
+    nb7->addWidget(bending);
+
+    auto* deflection = new QWidget(nb7);
+    deflection->setObjectName(QStringLiteral("ugięcie"));
+    auto* gd = new QGridLayout(deflection);
+    AddEditRow<TSpinRealEdit>(gd, 0,
+                              {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2})
+        ->SetIncrement(0.1);
+    gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
+    auto* alfa =
+        AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
+    // The deflection-coefficient dialog comes with the section design's deflection inputs.
+    alfa->SetSpeedButtonVisible(false);
+    AddEditRow<TSpinRealEdit>(gd, 3,
+                              {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2})
+        ->SetIncrement(1);
+    gd->addWidget(new TMathLabel(QStringLiteral("Ugięcie graniczne  u_net,fin_ = "), deflection), 4,
+                  0);
+    gd->addWidget(LoadInputs::MakeDeflectionLimitCombo(QStringLiteral("ug3"), deflection), 4, 1);
+    auto* renov =
+        new QCheckBox(QStringLiteral("element w remontowanym obiekcie starym"), deflection);
+    renov->setObjectName(QStringLiteral("elmn_remont6"));
+    gd->addWidget(renov, 5, 0, 1, 2);
+    gd->addWidget(new QLabel(QStringLiteral("Klasa trwania obciążenia"), deflection), 6, 0, 1, 2);
+    gd->addWidget(TTimberPage::MakeDurationPicker(16, deflection), 7, 0, 1, 2);
+    gd->setRowStretch(8, 1);
+    nb7->addWidget(deflection);
+    return page;
+}
+
+void TReinforcedPage::Connect(InputBinder& B)
+{
+    // bk5 and hk5 are rows of the section sizes; the sketch follows them.
+    for (const char* n : {"bk5", "hk5"})
+        if (auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(n)))
+            for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                                &TSpinSpeedRealEdit::DownClicked})
+                QObject::connect(e, signal, e, Guarded([this] { RepaintSketch(); }));
+    auto* size = root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1"));
+    auto* type = root_.findChild<QComboBox*>(QStringLiteral("ceowniktyp1"));
+    auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"));
+    auto sizeChange = Guarded([this] { ceowniksize1Change(); });
+    // The user's choices only, as the lists' own change events: the window fills and selects
+    // items in code.
+    QObject::connect(size, &QComboBox::activated, size, sizeChange);
+    QObject::connect(type, &QComboBox::activated, type, sizeChange);
+    QObject::connect(steel, &QComboBox::textActivated, steel,
+                     Guarded([this] { stalBox1Change(); }));
+    B.Add(QStringLiteral("wzm_jednostronne1"), {}, LUMORA_FIELD(Extra.OneSided),
+          [this] { RepaintSketch(); });
+    B.Add(QStringLiteral("SGNTyp2"), {}, LUMORA_FIELD(Extra.ReinforcedCheck),
+          [this] { SGNTyp2Change(); });
+    B.Add(QStringLiteral("My4"), Existing(B, {"My1", "My2", "My3", "My5"}),
+          LUMORA_FIELD(Params.My));
+    B.Add(QStringLiteral("Mz4"), Existing(B, {"Mz1", "Mz2", "Mz3", "Mz5"}),
+          LUMORA_FIELD(Params.Mz));
+    B.Add(QStringLiteral("statecznosc4"),
+          Existing(B, {"statecznosc1", "statecznosc2", "statecznosc3"}),
+          LUMORA_FIELD(Params.CheckStability), [this] { UpdateStabilityControls(); });
+    B.Add(QStringLiteral("ld3"), Existing(B, {"ld1", "ld2"}), LUMORA_FIELD(Params.LateralLength));
+    B.Add(QStringLiteral("leff2"), Existing(B, {"leff1", "leff3"}),
+          LUMORA_FIELD(Params.EffectiveSpan));
+    B.Add(QStringLiteral("alfa_k1"), Existing(B, {"alfa_k2"}), LUMORA_FIELD(Extra.AlphaK));
+    B.Add(QStringLiteral("Mky1"), Existing(B, {"Mky2"}), LUMORA_FIELD(Extra.Myk));
+    B.Add(QStringLiteral("elmn_remont6"),
+          Existing(B, {"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4",
+                       "elmn_remont5", "elmn_remont7"}),
+          LUMORA_FIELD(Params.Renovation));
+    LoadInputs::ConnectDeflectionLimit(host_, root_,
+                                       root_.findChild<QComboBox*>(QStringLiteral("ug3")));
+    LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao4")));
+}
+
+void TReinforcedPage::Fill()
+{
+    const TElementRec& e = host_.ActiveElement();
+    if (auto* one = root_.findChild<QRadioButton*>(QStringLiteral("wzm_jednostronne1"))) {
+        auto* two = root_.findChild<QRadioButton*>(QStringLiteral("wzm_dwustronne1"));
+        const QSignalBlocker b1(one), b2(two);
+        (e.Extra.OneSided == 1 ? one : two)->setChecked(true);
+    }
+    auto select = [](QComboBox* C, int Index) {
+        if (!C) return;
+        const QSignalBlocker b(C);
+        C->setCurrentIndex(
+            Index >= 0 && Index < C->count() ? Index : (C->count() > 0 ? C->count() - 1 : -1));
+    };
+    select(root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1")), e.Extra.ChannelSize);
+    select(root_.findChild<QComboBox*>(QStringLiteral("ceowniktyp1")), e.Extra.ChannelType);
+    if (auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"))) {
+        // A grade no longer in the list shows the first one; the element keeps its name.
+        const QSignalBlocker b(steel);
+        const int i = steel->findText(ToQt(e.Extra.SteelGrade.Get()));
+        steel->setCurrentIndex(i >= 0 ? i : (steel->count() > 0 ? 0 : -1));
+    }
+    if (auto* nb7 = root_.findChild<QStackedWidget*>(QStringLiteral("Notebook7")))
+        nb7->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
+    LoadInputs::FillDeflectionLimits(root_, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(root_, e.Params.LoadLevel);
+    UpdateStabilityControls();
+    RepaintSketch();
+}
+
+void TReinforcedPage::ceowniksize1Change()
+{
+    auto* size = root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1"));
+    if (host_.Updating() || !size || size->currentIndex() < 0) return;
+    TElementRec& e = host_.ActiveElement();
+    const int index = size->currentIndex();
+    if (index == e.Extra.ChannelSize) return;
+    TCeownikRec rec;
+    std::string error;
+    // A table that does not read leaves the element as it was.
+    if (!ReadChannelSection(programDir_, index, rec, error)) return;
+    e.Extra.ChannelSize = static_cast<std::int16_t>(index);
+    e.Extra.Channel = rec;
+    RepaintSketch();
+    host_.MarkModified();
+    host_.Recalculate();
+}
+
+void TReinforcedPage::stalBox1Change()
+{
+    auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"));
+    if (host_.Updating() || !steel) return;
+    TElementRec& e = host_.ActiveElement();
+    const std::string text = FromQt(steel->currentText());
+    if (text.empty() || text == e.Extra.SteelGrade.Get()) return;
+    e.Extra.SteelGrade.Set(text);
+    host_.MarkModified();
+    host_.Recalculate();
+}
+
+void TReinforcedPage::SGNTyp2Change()
+{
+    const TElementRec& e = host_.ActiveElement();
+    auto* check = root_.findChild<QComboBox*>(QStringLiteral("SGNTyp2"));
+    if (auto* panel9 = root_.findChild<QLabel*>(QStringLiteral("Panel9")))
+        panel9->setText(QStringLiteral(" ") + check->currentText() + QStringLiteral(" - wyniki: "));
+    if (auto* nb7 = root_.findChild<QStackedWidget*>(QStringLiteral("Notebook7")))
+        nb7->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
+}
+
+void TReinforcedPage::UpdateStabilityControls()
+{
+    const bool on = host_.ActiveElement().Params.CheckStability != 0;
+    for (const char* n : {"ld1", "ld2", "ld3"})
+        if (auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) e->SetEnabled(on);
+    for (const char* n : {"ao1", "ao2", "ao4"})
+        if (auto* w = root_.findChild<QWidget*>(QLatin1String(n))) w->setEnabled(on);
+}
+
+void TReinforcedPage::RepaintSketch()
+{
+    if (auto* sketch = root_.findChild<QWidget*>(QStringLiteral("PaintBox2"))) sketch->update();
+    if (repaint_) repaint_();
+}

@@ -1,0 +1,111 @@
+#include "ui/app/pages/RoofInputs.h"
+
+#include <cmath>
+
+#include <QComboBox>
+#include <QGridLayout>
+
+#include "model/text/NumberFormat.h"
+
+#include "ui/materials/RoofLoadCalculators.h"
+
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+
+namespace RoofInputs {
+
+const QStringList kSlopeEdits = {"alfak1", "alfak2", "alfak3", "alfak4", "alfak5"};
+const QStringList kRenovationBoxes = {"elmn_remont1", "elmn_remont2", "elmn_remont3",
+                                      "elmn_remont4", "elmn_remont5", "elmn_remont6",
+                                      "elmn_remont7"};
+const QStringList kSnowMediumBoxes = {"snieg_s_trwaly1", "snieg_s_trwaly2", "snieg_s_trwaly3",
+                                      "snieg_s_trwaly4"};
+
+TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
+{
+    auto* e = AddRow<TSpinSpeedRealEdit>(
+        Grid, Row, "Kąt nachylenia połaci dachowej",
+        {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.", "Maksymalny kąt 80 st.", 1});
+    e->SetIncrement(1);
+    // The slope window that its "..." button and a double click open is not built yet.
+    e->SetSpeedButtonVisible(false);
+    return e;
+}
+
+TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
+                                const char* Label, double Min, double Max, const char* MinMessage,
+                                const char* MaxMessage)
+{
+    auto* e = AddRow<TSpeedRealEdit>(Grid, Row, Caption,
+                                     {Name, Label, Min, Max, MinMessage, MaxMessage, 3});
+    e->SetSpeedButtonVisible(false);
+    return e;
+}
+
+TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name)
+{
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, "", {Name, "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    e->SetIncrement(0.01);
+    return e;
+}
+
+QComboBox* AddFactorCombo(QGridLayout* Grid, int Row, const char* Name,
+                          std::initializer_list<double> Factors)
+{
+    QWidget* parent = Grid->parentWidget();
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(Name));
+    for (const double f : Factors) combo->addItem(ToQt(FormatFloat("0.00", f)));
+    Grid->addWidget(new TMathLabel(QStringLiteral("@g@_f_ = "), parent), Row, 1);
+    Grid->addWidget(combo, Row, 2);
+    return combo;
+}
+
+double FactorIndex(double Factor, std::initializer_list<double> Factors)
+{
+    int i = 0;
+    for (const double f : Factors) {
+        if (FormatFloat("0.00", f) == FormatFloat("0.00", Factor)) return i;
+        ++i;
+    }
+    return -1;
+}
+
+double FactorAt(double Index, std::initializer_list<double> Factors, double Current)
+{
+    int i = 0;
+    for (const double f : Factors) {
+        if (i == int(Index)) return f;
+        ++i;
+    }
+    return Current;
+}
+
+QStringList Existing(const QWidget& Root, const QStringList& List, const QString& Self)
+{
+    QStringList out;
+    for (const QString& n : List)
+        if (n != Self && (Root.objectName() == n || Root.findChild<QWidget*>(n))) out << n;
+    return out;
+}
+
+void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill)
+{
+    if (Outcome == TCalcOutcome::Cancelled) return;
+    if (Outcome == TCalcOutcome::Changed && Refill) Refill();
+    Host.MarkModified();
+    if (Outcome == TCalcOutcome::Changed) Host.Recalculate();
+}
+
+void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context,
+                       std::function<void()> Handler)
+{
+    auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(Name));
+    if (!e) return;
+    e->SetSpeedButtonVisible(true);
+    QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, Context, Guarded(std::move(Handler)));
+}
+
+} // namespace RoofInputs

@@ -1,0 +1,591 @@
+#include "ui/app/pages/SectionLoadPage.h"
+
+#include <cmath>
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "model/text/MessageBox.h"
+#include "model/text/NumberFormat.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ExplanatoryPictures.h"
+
+#include "ui/platform/QtText.h"
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/LoadInputs.h"
+#include "ui/app/pages/SectionPage.h"
+
+namespace {
+
+DeflectionCoefficientLibrary* g_library = nullptr;
+
+const char* const kZero = "";
+
+template <class T>
+T* Child(QWidget& Root, const char* Name)
+{
+    return Root.findChild<T*>(QLatin1String(Name));
+}
+
+TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
+{
+    return Child<TSpinSpeedRealEdit>(Root, Name);
+}
+
+TColor FillColour() { return SectionPage::PictureFill(); }
+
+// One numeric row: spin edit by default, with its step.
+template <class E = TSpinRealEdit>
+E* Row(QGridLayout* G, const char* Name, const char* Caption, double Max, double Step, int Decimals,
+       double Min = 0, const char* MaxMessage = kZero)
+{
+    E* e = AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals});
+    e->SetIncrement(Step);
+    return e;
+}
+
+QLabel* Text(QGridLayout* G, const char* Name, const char* Caption)
+{
+    auto* l = new QLabel(QString::fromUtf8(Caption), G->parentWidget());
+    l->setObjectName(QLatin1String(Name));
+    G->addWidget(l, G->rowCount(), 0, 1, 3);
+    return l;
+}
+
+template <class B>
+B* Button(QGridLayout* G, const char* Name, const char* Caption)
+{
+    auto* b = new B(QString::fromUtf8(Caption), G->parentWidget());
+    b->setObjectName(QLatin1String(Name));
+    G->addWidget(b, G->rowCount(), 0, 1, 3);
+    return b;
+}
+
+// Only digits and Backspace reach the typed-text combos.
+class DigitFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
+        if (E->type() == QEvent::KeyPress) {
+            const QString t = static_cast<QKeyEvent*>(E)->text();
+            if (!t.isEmpty() && t[0].isPrint() && !t[0].isDigit()) return true;
+        }
+        return QObject::eventFilter(O, E);
+    }
+};
+
+QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption,
+                      const QStringList& Items)
+{
+    QWidget* parent = G->parentWidget();
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(Name));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->addItems(Items);
+    c->lineEdit()->installEventFilter(new DigitFilter(c));
+    const int r = G->rowCount();
+    G->addWidget(new TMathLabel(QString::fromUtf8(Caption), parent), r, 0);
+    G->addWidget(c, r, 1);
+    return c;
+}
+
+QComboBox* LoadLevel(QGridLayout* G, const char* Name)
+{
+    QWidget* parent = G->parentWidget();
+    Text(G, "", "Poziom  przyłożenia obciążenia");
+    QComboBox* c = LoadInputs::MakeLoadLevelPicker(QLatin1String(Name), parent);
+    c->setIconSize({30, 36});
+    for (int i = 0; i < 3 && i < c->count(); ++i)
+        c->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                   std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
+    G->addWidget(c, G->rowCount(), 0, 1, 3);
+    return c;
+}
+
+QLabel* PictureLabel(QGridLayout* G, const char* Name)
+{
+    auto* l = new QLabel(G->parentWidget());
+    l->setObjectName(QLatin1String(Name));
+    G->addWidget(l, G->rowCount(), 0, 1, 3);
+    return l;
+}
+
+const QStringList kSlenderness = {"150", "175", "200"};
+
+void ForcesBending(QGridLayout* g, const char* My, const char* Mz)
+{
+    Row(g, My, "Moment zginający   M_y_ =", 10000, 1, 2);
+    Row(g, Mz, "Moment zginający   M_z_ =", 10000, 1, 2);
+}
+
+void Buckling(QGridLayout* g, const char* Lex, const char* Ley)
+{
+    Text(g, "", "Długości wyboczeniowe pręta [m]");
+    Row(g, Lex, "l_ey_ =", 100, 0.1, 2);
+    Row(g, Ley, "l_ez_ =", 100, 0.1, 2);
+}
+
+void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
+{
+    Button<QCheckBox>(g, Box, "Zwichrzenie");
+    Row(g, Ld, "l_d_ =", 1000, 0.1, 2);
+    LoadLevel(g, Ao);
+}
+
+// Enabling of the stability, weakening, compression and notch inputs.
+void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+{
+    for (const char* n : Names)
+        if (auto* w = Child<QWidget>(Root, n)) {
+            if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
+                e->SetEnabled(On);
+            else
+                w->setEnabled(On);
+        }
+}
+
+void UpdateStabilityControls(InputHost& Host, QWidget& Root)
+{
+    SetEnabled(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"},
+               Host.ActiveElement().Params.CheckStability != 0);
+}
+
+void UpdateWeakeningControls(InputHost& Host, QWidget& Root)
+{
+    SetEnabled(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"},
+               Host.ActiveElement().Params.SectionWeakening != 0);
+}
+
+QString CompressionCaption(const TParametryObliczen& P)
+{
+    if (P.BearingPerpendicular) return QStringLiteral("@s@_c,90,d_ [MPa] =");
+    return QStringLiteral("@s@_c,") + ToQt(FormatFloat("0", P.BearingAngle)) +
+           QStringLiteral(",d_ [MPa] =");
+}
+
+void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root)
+{
+    const TParametryObliczen& p = Host.ActiveElement().Params;
+    const bool perp = p.BearingPerpendicular != 0;
+    if (auto* l = Child<TMathLabel>(Root, "MathLabel23")) l->SetCaption(CompressionCaption(p));
+    SetEnabled(Root, {"sc90_a1", "sc90_l1", "sc90_l11"}, perp);
+    SetEnabled(Root, {"sc90_alfa1"}, !perp);
+    if (auto* i4 = Child<QLabel>(Root, "Image4"))
+        i4->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
+    if (auto* i3 = Child<QLabel>(Root, "Image3"))
+        i3->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
+}
+
+void UpdateNotchControls(InputHost& Host, QWidget& Root)
+{
+    const TParametryObliczen& p = Host.ActiveElement().Params;
+    const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
+    SetEnabled(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"}, notched);
+    SetEnabled(Root, {"x1", "l_skos1"}, tension);
+    if (auto* i2 = Child<QLabel>(Root, "Image2"))
+        i2->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+            p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
+}
+
+void FillSlenderness(QWidget& Root, double V)
+{
+    for (const char* n : {"lambda_gr1", "lambda_gr2"})
+        if (auto* c = Child<QComboBox>(Root, n)) {
+            const QSignalBlocker b(c);
+            c->setEditText(ToQt(FormatFloat("0", V)));
+        }
+}
+
+void FocusBack(QWidget* W)
+{
+    if (W) W->setFocus();
+}
+
+// The limiting slenderness typed or picked.
+void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Second)
+{
+    if (Host.Updating()) return;
+    QString t = Combo->currentText().trimmed();
+    if (t.isEmpty()) t = QStringLiteral("0");
+    double v = 0;
+    if (!TryStrToFloat(FromQt(t), v)) {
+        TaskMessageDlg("Popraw!", Second ? "Błąd w zapisie!" : "Błąd w zapisie.", mkError, mbOK);
+        FocusBack(Combo);
+        return;
+    }
+    if (v > 200)
+        TaskMessageDlg("Wartość spoza zakresu.", "Dopuszaczalna smukłość graniczna 200!", mkWarning,
+                       mbOK);
+    else if (!(v > 0))
+        TaskMessageDlg("Wartość spoza zakresu.", "Smukłość graniczna >0!", mkWarning, mbOK);
+    TParametryObliczen& p = Host.ActiveElement().Params;
+    if (v == p.SlendernessLimit) return;
+    p.SlendernessLimit = v;
+    // The other combo shows it; the one typed in keeps the user's text and caret.
+    if (auto* other = Child<QComboBox>(Root, Second ? "lambda_gr1" : "lambda_gr2")) {
+        const QSignalBlocker b(other);
+        other->setEditText(ToQt(FormatFloat("0", v)));
+    }
+    Host.MarkModified();
+    Host.Recalculate();
+}
+
+class FocusOut : public QObject {
+public:
+    FocusOut(QObject* Parent, std::function<void()> F) : QObject(Parent), f_(std::move(F)) {}
+
+protected:
+    bool eventFilter(QObject* O, QEvent* E) override
+    {
+        if (E->type() == QEvent::FocusOut) f_();
+        return QObject::eventFilter(O, E);
+    }
+
+private:
+    std::function<void()> f_;
+};
+
+// The stand-in of the maker's deflection-coefficient library: α_k and its description.
+class BexorDialog final : public DeflectionCoefficientLibrary {
+public:
+    bool Available() const override { return true; }
+    double ShowBexor(QWidget* Parent, int, double Leff, double Mky,
+                     std::string& Description) override
+    {
+        QDialog dlg(Parent);
+        dlg.setObjectName(QStringLiteral("BexorDlg"));
+        dlg.setWindowTitle(QStringLiteral("Współczynnik ugięcia"));
+        auto* form = new QFormLayout(&dlg);
+        form->addRow(
+            new QLabel(QStringLiteral("l_eff = %1 m,  M_y,k = %2 kNm")
+                           .arg(ToQt(FormatFloat("0.00", Leff)), ToQt(FormatFloat("0.00", Mky))),
+                       &dlg));
+        auto* alpha = new TRealEdit(&dlg);
+        alpha->setObjectName(QStringLiteral("alfa_k"));
+        alpha->SetRange(0, 100);
+        alpha->SetValue(1);
+        form->addRow(QStringLiteral("α_k (× 5/48) ="), alpha);
+        auto* text = new QPlainTextEdit(ToQt(Description), &dlg);
+        text->setObjectName(QStringLiteral("opis"));
+        form->addRow(QStringLiteral("Opis"), text);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+        form->addRow(buttons);
+        if (dlg.exec() != QDialog::Accepted) return -1;
+        // The buffer holds 255 characters of Windows-1250 text.
+        Description = FromQt(text->toPlainText().left(255));
+        return alpha->Value();
+    }
+};
+
+void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
+{
+    DeflectionCoefficientLibrary& lib =
+        g_library ? *g_library : DefaultDeflectionCoefficientLibrary();
+    TElementRec& e = Host.ActiveElement();
+    if (!lib.Available()) {
+        TaskMessageDlg("Nie można uruchomić tej funkcji!",
+                       "Nie znaleziono biblioteki " +
+                           FromQt(QCoreApplication::applicationDirPath()) +
+                           "\\Bexor.dll\nProszę skontaktować się z dystrybutorem programu!",
+                       mkWarning, mbOK);
+        return;
+    }
+    std::string buffer = e.Extra2.AlphaKText.Get();
+    const double alpha = lib.ShowBexor(&Root, 1, e.Params.EffectiveSpan, e.Extra.Myk, buffer);
+    if (!(alpha > 0) || !std::isfinite(alpha)) return;
+    auto* edit = ::Edit(Root, Edit);
+    if (!edit) return;
+    InputBinder::WriteControl(edit, alpha);
+    const double shown = edit->Value();
+    if (shown == double(e.Extra.AlphaK) && buffer == e.Extra2.AlphaKText.Get()) return;
+    e.Extra2.AlphaKText.Set(buffer);
+    e.Extra.AlphaK = shown;
+    if (auto* other = ::Edit(Root, Other)) InputBinder::WriteControl(other, shown);
+    Host.MarkModified();
+    Host.Recalculate();
+}
+
+} // namespace
+
+DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary()
+{
+    static BexorDialog dialog;
+    return dialog;
+}
+
+namespace SectionLoadPage {
+
+void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library) { g_library = Library; }
+
+QWidget* BuildCheckPage(int Kind, QWidget* Parent)
+{
+    auto* page = new QWidget(Parent);
+    page->setObjectName(QStringLiteral("SGNPage%1").arg(Kind));
+    auto* g = new QGridLayout(page);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setColumnStretch(2, 1);
+    switch (Kind) {
+    case 0:
+        Row(g, "Nt1", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
+        break;
+    case 1:
+        Text(g, "", "Naprężenia rozciągające");
+        Row(g, "sigma_roz901", "@s@_t,90,d_ =", 10000, 1, 2);
+        break;
+    case 2: {
+        Text(g, "", "Siła ściskająca");
+        Row(g, "Nc1", "N_c_ =", 10000, 1, 2);
+        Buckling(g, "lex1", "ley1");
+        Button<QCheckBox>(g, "oslabienie1", "Osłabienie przekroju");
+        Row(g, "An1", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
+            "Wartość nie większa od pola przekroju brutto.");
+        Button<QRadioButton>(g, "osl_typ0", "symetryczne osłabienia nie naruszają krawędzi pręta");
+        Button<QRadioButton>(g, "osl_typ1",
+                             "niesymetryczne osłabienia nie naruszają krawędzi pręta");
+        Button<QRadioButton>(g, "osl_typ2", "inny przypadek");
+        TypedCombo(g, "lambda_gr1", "@l@_gr_ =", kSlenderness);
+        break;
+    }
+    case 3: {
+        Text(g, "", "Naprężenia ściskające");
+        auto* s = AddEditRow<TSpeedRealEdit>(
+            g, g->rowCount(), {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2});
+        g->itemAtPosition(g->rowCount() - 1, 0)
+            ->widget()
+            ->setObjectName(QStringLiteral("MathLabel23"));
+        (void)s;
+        Button<QRadioButton>(g, "sc901", "Ściskanie prostopadłe do włókien");
+        PictureLabel(g, "Image4");
+        Row(g, "sc90_a1", "a [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l1", "l [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l11", "l_1_ [mm] =", 1000, 5, 0);
+        Button<QRadioButton>(g, "scalfa1", "Ściskanie skośne do włókien");
+        PictureLabel(g, "Image3");
+        Row(g, "sc90_alfa1", "Kąt nachylenia przekroju                @a@ [!0!]=", 90, 1, 1);
+        break;
+    }
+    case 4:
+        ForcesBending(g, "My1", "Mz1");
+        Stability(g, "statecznosc1", "ld1", "ao1");
+        break;
+    case 5:
+        ForcesBending(g, "My2", "Mz2");
+        Row(g, "Nt3", "Siła rozciągająca    N_t_ =", 10000, 1, 2);
+        break;
+    case 6:
+        ForcesBending(g, "My3", "Mz3");
+        Row(g, "Nc2", "Siła ściskająca       N_c_ =", 10000, 1, 2);
+        Stability(g, "statecznosc2", "ld2", "ao2");
+        Buckling(g, "lex2", "ley2");
+        TypedCombo(g, "lambda_gr2", "@l@_gr_ =", kSlenderness);
+        break;
+    case 7:
+        Text(g, "", "Siła ścinająca");
+        Row(g, "Ty1", "V =", 10000, 1, 2);
+        Button<QCheckBox>(g, "scin_blk_podc1", "Belka podcięta na podporze");
+        Button<QRadioButton>(g, "scin_kraw_scisk1", "podcięcie krawędzi ściskanej");
+        Button<QRadioButton>(g, "scin_kraw_rozc1", "podcięcie krawędzi rozciąganej");
+        PictureLabel(g, "Image2");
+        Text(g, "Label26", "Efektywna wysokość przekroju");
+        Row(g, "he1", "h_e_[cm] =", 200, 1, 1, 0,
+            "Wysokość efektywna nie większa niż wysokość przekroju.")
+            ->SetRange(
+                0, 200,
+                QStringLiteral("Wysokość efektywna nie mniejsza niż 1/3 wysokości  przekroju."),
+                QStringLiteral("Wysokość efektywna nie większa niż wysokość przekroju."));
+        Text(g, "Label24", "Odległość od punktu podparcia do początku skosu");
+        Row(g, "x1", "x [cm] =", 100, 1, 1);
+        Text(g, "Label251", "Długość skosu");
+        Row(g, "l_skos1", "a [cm] =", 100, 1, 1);
+        break;
+    case 8:
+        Row(g, "Mtor1", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        break;
+    case 9:
+        Row(g, "Mtor2", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        Row(g, "Ty2", "Siła ścinająca             V =", 10000, 1, 2);
+        break;
+    case 10:
+        Text(g, "", "Naprężenia rozciągające");
+        Row(g, "sigma_roz902", "@s@_t,90,d_ [MPa] =", 10000, 1, 2);
+        Text(g, "", "Naprężenia ścinające");
+        Row(g, "tau_d1", "@t@_d_ [MPa] =", 10000, 1, 2);
+        break;
+    case 11: {
+        Text(g, "", "Ugięcie graniczne");
+        {
+            const int r = g->rowCount();
+            g->addWidget(new TMathLabel(QStringLiteral("u_net,fin_= "), page), r, 0);
+            g->addWidget(LoadInputs::MakeDeflectionLimitCombo(QStringLiteral("ug4"), page), r, 1);
+        }
+        Button<QCheckBox>(g, "elmn_remont7", "element w remontowanym obiekcie starym");
+        Text(g, "", "Rozpiętość przesła");
+        Row(g, "leff3", "l_eff_ =", 20, 0.1, 2, 1);
+        Text(g, "", "Współczynnik ugięcia");
+        AddEditRow<TSpeedRealEdit>(g, g->rowCount(),
+                                   {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
+        Text(g, "", "Moment zginający");
+        Row(g, "Mky2", "M_y,k_ =", 10000, 1, 2);
+        break;
+    }
+    default:
+        break;
+    }
+    return page;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
+{
+    QWidget* root = &Root;
+    InputHost* host = &Host;
+    if (!Child<QWidget>(Root, "Nt1")) return;
+    const auto existing = [root](QStringList L) {
+        QStringList out;
+        for (const QString& n : L)
+            if (root->findChild<QWidget*>(n)) out << n;
+        return out;
+    };
+    // Each control of a family bound to its field, the others of the family as mirrors.
+    // A control of the check pages; its twins on other pages are bound by their own pages.
+    const auto mine = [root](const QString& Name) {
+        for (QWidget* w = root->findChild<QWidget*>(Name); w; w = w->parentWidget())
+            if (w->objectName().startsWith(QLatin1String("SGNPage"))) return true;
+        return false;
+    };
+    const auto family = [&](QStringList Names, auto Get, auto Set,
+                            std::function<void()> After = {}) {
+        const QStringList present = existing(Names);
+        for (const QString& n : present) {
+            if (!mine(n)) continue;
+            QStringList mirrors = present;
+            mirrors.removeAll(n);
+            Binder.Add(n, mirrors, Get, Set, After);
+        }
+    };
+    family({"Nt1", "Nt3"}, LUMORA_FIELD(Params.Nt));
+    family({"sigma_roz901", "sigma_roz902"}, LUMORA_FIELD(Params.SigmaT90d));
+    family({"Nc1", "Nc2", "Nc3", "Nc4"}, LUMORA_FIELD(Params.Nc));
+    family({"lex1", "lex2"}, LUMORA_FIELD(Params.BucklingLengthY));
+    family({"ley1", "ley2"}, LUMORA_FIELD(Params.BucklingLengthZ));
+    family({"My1", "My2", "My3", "My4", "My5"}, LUMORA_FIELD(Params.My));
+    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, LUMORA_FIELD(Params.Mz));
+    family({"ld1", "ld2", "ld3"}, LUMORA_FIELD(Params.LateralLength));
+    family({"Ty1", "Ty2"}, LUMORA_FIELD(Params.V));
+    family({"Mtor1", "Mtor2"}, LUMORA_FIELD(Params.Mtor));
+    family({"leff1", "leff2", "leff3"}, LUMORA_FIELD(Params.EffectiveSpan));
+    family({"alfa_k1", "alfa_k2"}, LUMORA_FIELD(Extra.AlphaK));
+    family({"Mky1", "Mky2"}, LUMORA_FIELD(Extra.Myk));
+    family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
+            "elmn_remont6", "elmn_remont7"},
+           LUMORA_FIELD(Params.Renovation));
+    family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
+           LUMORA_FIELD(Params.CheckStability),
+           [root, host] { UpdateStabilityControls(*host, *root); });
+    for (const char* n : {"ao1", "ao2"})
+        LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
+    LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
+    Binder.Add(QStringLiteral("An1"), {}, LUMORA_FIELD(Params.NetArea));
+    Binder.Add(QStringLiteral("sigma_sc901"), {}, LUMORA_FIELD(Params.SigmaC90d));
+    Binder.Add(QStringLiteral("sc90_a1"), {}, LUMORA_FIELD(Params.BearingEdgeDistance));
+    Binder.Add(QStringLiteral("sc90_l1"), {}, LUMORA_FIELD(Params.BearingLength));
+    Binder.Add(QStringLiteral("sc90_l11"), {}, LUMORA_FIELD(Params.BearingSpacing));
+    Binder.Add(QStringLiteral("sc90_alfa1"), {}, LUMORA_FIELD(Params.BearingAngle),
+               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+    Binder.Add(QStringLiteral("sc901"), {}, LUMORA_FIELD(Params.BearingPerpendicular),
+               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+    Binder.Add(QStringLiteral("he1"), {}, LUMORA_FIELD(Params.EffectiveHeight));
+    Binder.Add(QStringLiteral("x1"), {}, LUMORA_FIELD(Params.ChamferStart));
+    Binder.Add(QStringLiteral("l_skos1"), {}, LUMORA_FIELD(Params.ChamferLength));
+    Binder.Add(QStringLiteral("tau_d1"), {}, LUMORA_FIELD(Params.TauD));
+    Binder.Add(QStringLiteral("scin_blk_podc1"), {}, LUMORA_FIELD(Params.NotchedSupport),
+               [root, host] { UpdateNotchControls(*host, *root); });
+    Binder.Add(QStringLiteral("scin_kraw_rozc1"), {}, LUMORA_FIELD(Params.NotchOnTensionEdge),
+               [root, host] { UpdateNotchControls(*host, *root); });
+    Binder.Add(QStringLiteral("oslabienie1"), {}, LUMORA_FIELD(Params.SectionWeakening),
+               [root, host] { UpdateWeakeningControls(*host, *root); });
+    for (int n = 0; n < 3; ++n) {
+        auto* b =
+            Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
+        QObject::connect(b, &QRadioButton::toggled, b, Guarded([host, n](bool On) {
+                             TParametryObliczen& p = host->ActiveElement().Params;
+                             if (host->Updating() || !On || p.WeakeningCase == n) return;
+                             p.WeakeningCase = std::uint8_t(n);
+                             host->MarkModified();
+                             host->Recalculate();
+                         }));
+    }
+    for (const char* n : {"lambda_gr1", "lambda_gr2"}) {
+        auto* c = Child<QComboBox>(Root, n);
+        const bool second = n[9] == '2';
+        const auto run =
+            Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
+        QObject::connect(c, &QComboBox::editTextChanged, c, run);
+        c->installEventFilter(new FocusOut(c, run));
+    }
+    if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
+        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root] {
+                             AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1");
+                         }));
+}
+
+void RefreshPictures(QWidget& Root)
+{
+    for (const char* n : {"ao1", "ao2"})
+        if (auto* c = Child<QComboBox>(Root, n))
+            for (int i = 0; i < 3 && i < c->count(); ++i)
+                c->setItemIcon(i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                                      std::string("POLOZENIE_OBC_").append(std::to_string(i)),
+                                      FillColour()))));
+}
+
+void Fill(InputHost& Host, QWidget& Root)
+{
+    if (!Child<QWidget>(Root, "Nt1")) return;
+    const TParametryObliczen& p = Host.ActiveElement().Params;
+    const auto check = [&](const char* Name, bool On) {
+        if (auto* b = Child<QAbstractButton>(Root, Name)) {
+            const QSignalBlocker block(b);
+            b->setChecked(On);
+        }
+    };
+    check("sc901", p.BearingPerpendicular != 0);
+    check("scalfa1", p.BearingPerpendicular == 0);
+    check("scin_kraw_rozc1", p.NotchOnTensionEdge != 0);
+    check("scin_kraw_scisk1", p.NotchOnTensionEdge == 0);
+    for (int n = 0; n < 3; ++n)
+        check(std::string("osl_typ").append(std::to_string(n)).c_str(), p.WeakeningCase == n);
+    FillSlenderness(Root, p.SlendernessLimit);
+    LoadInputs::FillDeflectionLimits(Root, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(Root, p.LoadLevel);
+    UpdateStabilityControls(Host, Root);
+    UpdateWeakeningControls(Host, Root);
+    UpdateNotchControls(Host, Root);
+    UpdateCompressionPerpControls(Host, Root);
+}
+
+} // namespace SectionLoadPage

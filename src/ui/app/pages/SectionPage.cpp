@@ -1,0 +1,594 @@
+#include "ui/app/pages/SectionPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "model/text/NumberFormat.h"
+
+#include "ui/materials/TarcicaDlg.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ExplanatoryPictures.h"
+
+#include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/InputBinder.h"
+#include "ui/app/input/PageBuilder.h"
+
+namespace {
+
+const char* const kWidthMin25 = "Minimalna szerokość przekroju  -  2,5 cm";
+const char* const kWidthMin19 = "Minimalna szerokość przekroju  -  1,9 cm";
+const char* const kWidthMin30 = "Minimalna szerokość przekroju  -  3,0 cm";
+const char* const kWidthMin38 = "Minimalna szerokość przekroju  -  3,8 cm";
+const char* const kMemberMin = "Minimalna wysokość przekroju  -  3 cm";
+const char* const kWidthMax = "Maksymalna wartość 100 cm.";
+const char* const kHeightMin = "Minimalna wartość 1,9 cm.";
+const char* const kHeightMax = "Maksymalna wartość 200 cm.";
+
+constexpr const char* kShapes[10] = {"prostokątny",
+                                     "prostokątny podwójny",
+                                     "prostokątny podwójny z przewiązkami",
+                                     "złożony teowy",
+                                     "złożony dwuteowy - typ 1",
+                                     "złożony dwuteowy - typ 2",
+                                     "okrągły",
+                                     "półokrągły",
+                                     "sfazowany jednostronnie",
+                                     "sfazowany dwustronnie"};
+
+constexpr const char* kFasteners[4] = {"śruby", "wkręty", "gwoździe (z nawierconymi otworami)",
+                                       "gwoździe (bez nawiercania otworów)"};
+
+constexpr int kShearCheck = 7;
+
+TColor g_fill = DefaultDrawColors()[csDWypelnienie];
+TColor FillColour() { return g_fill; }
+
+QWidget* Page(const char* Title, QGridLayout*& Grid)
+{
+    QWidget* page = MakeNotebookPage(QString::fromUtf8(Title));
+    Grid = new QGridLayout;
+    static_cast<QBoxLayout*>(page->layout())->insertLayout(1, Grid);
+    Grid->setColumnStretch(2, 1);
+    return page;
+}
+
+// A plain page with a grid of rows.
+QWidget* GridPage(const char* Name, QWidget* Parent, QGridLayout*& Grid)
+{
+    auto* page = new QWidget(Parent);
+    page->setObjectName(QLatin1String(Name));
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    Grid = new QGridLayout;
+    Grid->setColumnStretch(2, 1);
+    v->addLayout(Grid);
+    v->addStretch(1);
+    return page;
+}
+
+QLabel* Heading(QGridLayout* G, int Row, const char* Name, const char* Text)
+{
+    auto* l = new QLabel(QString::fromUtf8(Text), G->parentWidget());
+    l->setObjectName(QLatin1String(Name));
+    G->addWidget(l, Row, 0, 1, 2);
+    return l;
+}
+
+template <class Edit>
+Edit* Spin(QGridLayout* G, int Row, const TEditSpec& Spec, double Step)
+{
+    Edit* e = AddEditRow<Edit>(G, Row, Spec);
+    e->SetIncrement(Step);
+    return e;
+}
+
+template <class T>
+T* Child(QWidget& Root, const char* Name)
+{
+    return Root.findChild<T*>(QLatin1String(Name));
+}
+
+TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
+{
+    return Child<TSpinSpeedRealEdit>(Root, Name);
+}
+
+void ShowEdit(QWidget& Root, const char* Name, double V)
+{
+    if (auto* e = Edit(Root, Name)) InputBinder::WriteControl(e, V);
+}
+
+void ShowAll(QWidget& Root, std::initializer_list<const char*> Names, double V)
+{
+    for (const char* n : Names) ShowEdit(Root, n, V);
+}
+
+// The maximum of the chamfer and its message.
+void SetChamferLimit(QWidget& Root, double Limit)
+{
+    if (auto* c = Edit(Root, "dr_c1"))
+        c->SetRange(0, Limit, QStringLiteral("Minimalna wartość 0 cm."),
+                    QStringLiteral("Maksymalna wartość równa ") +
+                        QString::fromStdString(FormatFloat("0.0", Limit)) + QStringLiteral(" cm"));
+}
+
+void SetVisible(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+{
+    for (const char* n : Names)
+        if (auto* w = Child<QWidget>(Root, n)) w->setVisible(On);
+}
+
+// The caption label of an edit made by AddEditRow sits left of it in the same grid.
+void NameCaption(QGridLayout* G, int Row, const char* Name)
+{
+    if (QLayoutItem* it = G->itemAtPosition(Row, 0))
+        if (it->widget()) it->widget()->setObjectName(QLatin1String(Name));
+}
+
+} // namespace
+
+namespace SectionPage {
+
+QWidget* BuildPrzekroj()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Przekroj"));
+    page->setProperty("pageTitle", QStringLiteral("Przekrój"));
+    auto* v = new QVBoxLayout(page);
+    auto* title = new QLabel(QStringLiteral("Przekrój"), page);
+    title->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(title);
+    auto* top = new QHBoxLayout;
+    auto* image = new QLabel(page);
+    image->setObjectName(QStringLiteral("Image5"));
+    image->setFixedSize(200, 170);
+    auto* shapes = new QComboBox(page);
+    shapes->setObjectName(QStringLiteral("DrewnoTyp1"));
+    shapes->setMaxVisibleItems(12);
+    shapes->setIconSize({26, 26});
+    for (int i = 0; i < 10; ++i)
+        shapes->addItem(
+            QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                std::string("D").append(std::to_string(i + 1)), FillColour(), false, clWindow))),
+            QString::fromUtf8(kShapes[i]));
+    auto* left = new QVBoxLayout;
+    left->addWidget(shapes);
+    left->addStretch(1);
+    top->addLayout(left);
+    top->addWidget(image);
+    v->addLayout(top);
+
+    auto* nb5 = new QStackedWidget(page);
+    nb5->setObjectName(QStringLiteral("Notebook5"));
+    v->addWidget(nb5, 1);
+
+    // "Default": one or two rectangles.
+    QGridLayout* g = nullptr;
+    QWidget* def = GridPage("Default", nb5, g);
+    Heading(g, 0, "Label2", "Wymiary przekroju");
+    AddEditRow<TTimberEdit>(
+        g, 1, {"bk1", "Szerokość                   b [cm] =", 2.5, 100, kWidthMin25, kWidthMax});
+    AddEditRow<TTimberEdit>(
+        g, 2, {"hk1", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    auto* list = new QPushButton(QStringLiteral("Z listy"), def);
+    list->setObjectName(QStringLiteral("BitBtn1"));
+    g->addWidget(list, 1, 2, 2, 1, Qt::AlignLeft);
+    nb5->addWidget(def);
+
+    // "laczniki": the members and fasteners of built-up sections.
+    auto* lacz = new QWidget(nb5);
+    lacz->setObjectName(QStringLiteral("laczniki"));
+    auto* lv = new QVBoxLayout(lacz);
+    lv->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabBar(lacz);
+    tabs->setObjectName(QStringLiteral("TabSet1"));
+    tabs->addTab(QStringLiteral("Wymiary elementów"));
+    tabs->addTab(QStringLiteral("Łączniki"));
+    lv->addWidget(tabs);
+    auto* nb6 = new QStackedWidget(lacz);
+    nb6->setObjectName(QStringLiteral("Notebook6"));
+    lv->addWidget(nb6, 1);
+    {
+        QWidget* members = GridPage("Default", nb6, g);
+        Heading(g, 0, "Label58", "Wymiary elementu górnego");
+        AddEditRow<TTimberEdit>(g, 1, {"b11", "b_1_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
+        AddEditRow<TTimberEdit>(g, 2, {"h11", "h_1_ [cm] =", 3, 100, kMemberMin, kWidthMax});
+        Heading(g, 3, "Label59", "Wymiary elementu środkowego");
+        AddEditRow<TTimberEdit>(g, 4, {"bk4", "b_2_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
+        AddEditRow<TTimberEdit>(g, 5, {"hk4", "h_2_ [cm] =", 3, 100, kMemberMin, kWidthMax});
+        Heading(g, 6, "Label62", "Wymiary elementu dolnego");
+        AddEditRow<TTimberEdit>(g, 7, {"b31", "b_3_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
+        NameCaption(g, 7, "MathLabel64");
+        AddEditRow<TTimberEdit>(g, 8, {"h31", "h_3_ [cm] =", 3, 100, kMemberMin, kWidthMax});
+        NameCaption(g, 8, "MathLabel63");
+        auto* bevel = new QFrame(members);
+        bevel->setObjectName(QStringLiteral("Bevel29"));
+        bevel->setFrameShape(QFrame::HLine);
+        g->addWidget(bevel, 9, 0, 1, 3);
+        nb6->addWidget(members);
+
+        QWidget* fasteners = GridPage("Laczniki", nb6, g);
+        auto* lt = new QLabel(QStringLiteral("Łączniki "), fasteners);
+        g->addWidget(lt, 0, 0);
+        auto* kind = new QComboBox(fasteners);
+        kind->setObjectName(QStringLiteral("LacznikTyp2"));
+        for (const char* k : kFasteners) kind->addItem(QString::fromUtf8(k));
+        g->addWidget(kind, 0, 1, 1, 2);
+        Heading(g, 1, "Label61", "Średnica łączników");
+        Spin<TSpinRealEdit>(
+            g, 2,
+            {"d1", "d [mm] =", 1, 100, "Minimalna wartość 1 mm.", "Maksymalna wartość 100 mm.", 1},
+            1);
+        Heading(g, 3, "Label60", "Odległość między łącznikami");
+        Spin<TSpinRealEdit>(
+            g, 4,
+            {"s11", "s_1_ [mm] =", 0, 1000, "Minimalna odległość między łącznikami  - 0 mm.",
+             "Maksymalna odległość między łącznikami nie większa od rozpiętości przęsła l.", 0},
+            5);
+        NameCaption(g, 4, "MathLabel60");
+        Heading(g, 5, "Label64", "Rozpiętość przęsła");
+        Spin<TSpinRealEdit>(g, 6,
+                            {"l11", "l [m] = ", 0.1, 100, "Minimalna rozpiętość przęsła 0,1 m.",
+                             "Maksymalna rozpiętość przęsła 100 m", 2},
+                            0.2);
+        NameCaption(g, 6, "MathLabel65");
+        nb6->addWidget(fasteners);
+
+        QWidget* batten = GridPage("przewiazka", nb6, g);
+        Heading(g, 0, "Label65", "Wymiary przekroju");
+        AddEditRow<TTimberEdit>(
+            g, 1, {"bk3", "Szerokość                   b [cm] =", 3, 100, kWidthMin30, kWidthMax});
+        AddEditRow<TTimberEdit>(
+            g, 2, {"hk3", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+        Heading(g, 3, "Label66", "Wymiary przewiązek");
+        Spin<TSpinRealEdit>(g, 4,
+                            {"ap1", "Grubość przewiązek    a [cm] =", 2, 100,
+                             "Minimalna grubość przewiązek 2 cm.",
+                             "Maksymalna grubość przewiązek 100 cm.", 1},
+                            0.5);
+        Spin<TSpinRealEdit>(g, 5,
+                            {"lp1", "Rozstaw przewiązek   l_1_ [cm] =", 10, 1000,
+                             "Minimalny rozstaw przewiązek 10 cm.",
+                             "Maksymalny rozstaw przewiązek 1000 cm.", 1},
+                            5);
+        nb6->addWidget(batten);
+    }
+    nb5->addWidget(lacz);
+
+    // "kolo": round sections.
+    QWidget* kolo = GridPage("kolo", nb5, g);
+    Heading(g, 0, "Label180", "Wymiary przekroju");
+    Heading(g, 1, "Label181", "Średnica   ");
+    Spin<TSpinRealEdit>(
+        g, 2,
+        {"do2", "d [cm] =", 2, 200, "Minimalna wartość 2 cm.", "Maksymalna wartość 200 cm.", 1},
+        0.5);
+    Heading(g, 3, "Label183", "Wysokość ścięcia  ");
+    Spin<TSpinRealEdit>(g, 4, {"dr_c1", "c [cm] = ", 0, 100, "Minimalna wartość 0 cm.", "", 1},
+                        0.5);
+    NameCaption(g, 4, "Label184");
+    nb5->addWidget(kolo);
+    return page;
+}
+
+QWidget* BuildPlatew()
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("Wymiary przekroju", g);
+    page->setObjectName(QStringLiteral("Platew"));
+    AddEditRow<TTimberEdit>(g, 0, {"bk2", "Szerokość b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
+    AddEditRow<TTimberEdit>(g, 1, {"hk2", "Wysokość h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
+    notch->setObjectName(QStringLiteral("Label50"));
+    g->addWidget(notch, 2, 0, 1, 2);
+    auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
+    g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
+    // Shown, not edited, until the rafter inputs with their notch rule and dialog come.
+    tk->SetSpeedButtonVisible(false);
+    tk->SetEnabled(false);
+    return page;
+}
+
+QWidget* BuildWzmocniony()
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("Przekrój wzmocniony", g);
+    page->setObjectName(QStringLiteral("Przekroj-wzmocniony"));
+    AddEditRow<TTimberEdit>(
+        g, 0, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
+    AddEditRow<TTimberEdit>(
+        g, 1, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    g->addWidget(new QLabel(QStringLiteral("Ceownik"), page), 2, 0);
+    auto* channel = new QComboBox(page);
+    channel->setObjectName(QStringLiteral("ceowniksize1"));
+    g->addWidget(channel, 2, 1);
+    g->addWidget(new QLabel(QStringLiteral("Stal"), page), 3, 0);
+    auto* steel = new QComboBox(page);
+    steel->setObjectName(QStringLiteral("stalBox1"));
+    g->addWidget(steel, 3, 1);
+    return page;
+}
+
+bool SectionInputsValid(QWidget& Root)
+{
+    for (const char* n :
+         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
+        if (auto* e = Edit(Root, n))
+            if (!e->CheckLeave()) return false;
+    return true;
+}
+
+void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
+{
+    TParametryObliczen& p = Host.ActiveElement().Params;
+    const int shape = p.SectionShape;
+    const double d = p.Height, c = double(float(p.FlatCut));
+    auto* he = Edit(Root, "he1");
+    double maxV = d, minV = d / 3;
+    const bool round = (shape == 8 || shape == 9 || shape == 10) && p.CheckKind == kShearCheck;
+    if (round) {
+        if (shape == 8) {
+            maxV = d / 2;
+            minV = d / 6;
+        } else if (shape == 9) {
+            maxV = d - c;
+            minV = (d - c) / 3;
+        } else {
+            maxV = d - 2 * c;
+            minV = (d - 2 * c) / 3;
+        }
+    }
+    if (he) {
+        he->SetMaxValue(maxV);
+        he->SetMinValue(minV);
+    }
+    if (round && p.EffectiveHeight > maxV) {
+        p.EffectiveHeight = maxV;
+        ShowEdit(Root, "he1", maxV);
+    } else if (!round && p.EffectiveHeight < minV) {
+        p.EffectiveHeight = minV;
+        ShowEdit(Root, "he1", minV);
+    }
+    if (shape == 10) {
+        const double limit = d / 2 - 1;
+        if (d - 2 * c < 2) {
+            p.FlatCut = float(limit);
+            ShowEdit(Root, "dr_c1", limit);
+        }
+        SetChamferLimit(Root, limit);
+    } else if (shape == 9) {
+        SetChamferLimit(Root, std::max(0.875 * d, d - 2));
+    }
+}
+
+void ShowSectionShape(InputHost& Host, QWidget& Root)
+{
+    const int shape = Host.ActiveElement().Params.SectionShape;
+    if (auto* nb5 = Child<QStackedWidget>(Root, "Notebook5"))
+        nb5->setCurrentIndex(shape <= 2 ? 0 : shape <= 6 ? 1 : 2);
+    if (auto* nb6 = Child<QStackedWidget>(Root, "Notebook6")) {
+        if (shape >= 4 && shape <= 6 && nb6->currentIndex() == 2)
+            nb6->setCurrentIndex(0);
+        else if (shape == 3 && nb6->currentIndex() == 0)
+            nb6->setCurrentIndex(2);
+    }
+    if (auto* image = Child<QLabel>(Root, "Image5"))
+        image->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+            std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))),
+            FillColour())));
+    SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"},
+               shape == 5 || shape == 6);
+    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= 4 && shape <= 6);
+    SetVisible(Root, {"dr_c1", "Label183", "Label184"}, shape == 9 || shape == 10);
+    const bool span = Host.ActiveElement().Params.Kind < 7;
+    SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
+}
+
+TColor PictureFill() { return g_fill; }
+
+void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
+{
+    g_fill = Colors[csDWypelnienie];
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
+        for (int i = 0; i < shapes->count() && i < 10; ++i)
+            shapes->setItemIcon(
+                i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                       std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
+}
+
+TTarcicaDlg& SawnSizesWindow(QWidget& Root)
+{
+    auto* dlg = Root.findChild<TTarcicaDlg*>(QStringLiteral("TarcicaDlg"));
+    if (!dlg) dlg = new TTarcicaDlg(nullptr, &Root);
+    return *dlg;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
+{
+    QWidget* root = &Root;
+    InputHost* host = &Host;
+    const auto existing = [root](QStringList L) {
+        QStringList out;
+        for (const QString& n : L)
+            if (root->findChild<QWidget*>(n)) out << n;
+        return out;
+    };
+    const auto repaint = [Repaint] {
+        if (Repaint) Repaint();
+    };
+    const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
+    const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
+    for (const QString& w : widths) {
+        QStringList mirrors = widths;
+        mirrors.removeAll(w);
+        Binder.Add(w, mirrors, LUMORA_FIELD(Params.Width), repaint);
+    }
+    // A new height moves the limits of the effective height and keeps h_e within them.
+    const auto heightAfter = [root, host, repaint] {
+        TParametryObliczen& p = host->ActiveElement().Params;
+        const double h = p.Height;
+        if (auto* he = Edit(*root, "he1")) {
+            he->SetMaxValue(h);
+            he->SetMinValue(h / 3);
+        }
+        if (p.EffectiveHeight > h) {
+            p.EffectiveHeight = h;
+            ShowEdit(*root, "he1", h);
+        }
+        if (h / 3 > p.EffectiveHeight) {
+            p.EffectiveHeight = h / 3;
+            ShowEdit(*root, "he1", h / 3);
+        }
+        repaint();
+    };
+    for (const QString& h : heights) {
+        QStringList mirrors = heights;
+        mirrors.removeAll(h);
+        mirrors << existing({"do2"});
+        Binder.Add(h, mirrors, LUMORA_FIELD(Params.Height), heightAfter);
+    }
+    if (root->findChild<QWidget*>(QStringLiteral("tk1")))
+        Binder.Add(QStringLiteral("tk1"), {}, LUMORA_FIELD(Params.NotchDepth));
+    if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
+
+    Binder.Add(QStringLiteral("b11"), {}, LUMORA_FIELD(Params.UpperWidth), repaint);
+    Binder.Add(QStringLiteral("h11"), {}, LUMORA_FIELD(Params.UpperHeight), repaint);
+    Binder.Add(QStringLiteral("b31"), {}, LUMORA_FIELD(Params.LowerWidth), repaint);
+    Binder.Add(QStringLiteral("h31"), {}, LUMORA_FIELD(Params.LowerHeight), repaint);
+    Binder.Add(
+        QStringLiteral("LacznikTyp2"), {},
+        [](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
+        [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }, repaint);
+    Binder.Add(QStringLiteral("d1"), {}, LUMORA_FIELD(Params.FastenerDiameter), repaint);
+    Binder.Add(QStringLiteral("s11"), {}, LUMORA_FIELD(Params.FastenerSpacing), repaint);
+    Binder.Add(QStringLiteral("ap1"), {}, LUMORA_FIELD(Params.PackingThickness), repaint);
+    Binder.Add(QStringLiteral("lp1"), {}, LUMORA_FIELD(Params.PackingSpacing));
+    // A shorter span bounds the fastener spacing.
+    Binder.Add(QStringLiteral("l11"), existing({"l12"}), LUMORA_FIELD(Params.Span),
+               [root, host, repaint] {
+                   TParametryObliczen& p = host->ActiveElement().Params;
+                   const double limit = 1000 * p.Span;
+                   if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
+                   if (p.FastenerSpacing > limit) {
+                       p.FastenerSpacing = limit;
+                       ShowEdit(*root, "s11", limit);
+                   }
+                   repaint();
+               });
+    // The diameter of a round section: the limits of h_e and of the chamfer follow it.
+    Binder.Add(QStringLiteral("do2"), heights, LUMORA_FIELD(Params.Height), [root, host, repaint] {
+        TParametryObliczen& p = host->ActiveElement().Params;
+        const double d = p.Height;
+        const int shape = p.SectionShape;
+        const double maxV = shape == 8 ? d / 2 : d, minV = shape == 8 ? d / 6 : d / 3;
+        if (auto* he = Edit(*root, "he1")) {
+            he->SetMaxValue(maxV);
+            he->SetMinValue(minV);
+        }
+        if (p.EffectiveHeight > maxV) {
+            p.EffectiveHeight = maxV;
+            ShowEdit(*root, "he1", maxV);
+        }
+        if (p.EffectiveHeight < minV) {
+            p.EffectiveHeight = minV;
+            ShowEdit(*root, "he1", minV);
+        }
+        if (shape == 9 || shape == 10) {
+            const double limit = shape == 10 ? d / 2 - 1 : d - 2;
+            SetChamferLimit(*root, limit);
+            if (double(float(p.FlatCut)) > limit) {
+                p.FlatCut = float(limit);
+                ShowEdit(*root, "dr_c1", limit);
+            }
+        }
+        repaint();
+    });
+    Binder.Add(QStringLiteral("dr_c1"), {}, LUMORA_FIELD(Params.FlatCut), repaint);
+
+    // The shape list: refused while a section edit holds a value out of its range.
+    auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
+    QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
+                     Guarded([root, host, shapes](int Index) {
+                         if (host->Updating()) return;
+                         TParametryObliczen& p = host->ActiveElement().Params;
+                         if (!SectionInputsValid(*root)) {
+                             const QSignalBlocker b(shapes);
+                             shapes->setCurrentIndex(p.SectionShape - 1);
+                             return;
+                         }
+                         const int shape = Index < 0 ? 1 : Index + 1;
+                         if (shape == p.SectionShape) return;
+                         p.SectionShape = std::uint8_t(shape);
+                         UpdateEffectiveHeightLimits(*host, *root);
+                         ShowSectionShape(*host, *root);
+                         host->MarkModified();
+                         host->Recalculate();
+                     }));
+    // The tabs of a built-up section: members (or the batten page) and fasteners.
+    auto* tabs = Child<QTabBar>(Root, "TabSet1");
+    auto shown = std::make_shared<int>(0);
+    QObject::connect(
+        tabs, &QTabBar::currentChanged, tabs, Guarded([root, host, tabs, shown](int Index) {
+            if (Index < 0 || Index == *shown) return;
+            if (!SectionInputsValid(*root)) {
+                const QSignalBlocker b(tabs);
+                tabs->setCurrentIndex(*shown);
+                return;
+            }
+            *shown = Index;
+            const int shape = host->ActiveElement().Params.SectionShape;
+            if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
+                nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
+        }));
+    tabs->setChangeCurrentOnDrag(false);
+    // "Z listy": the height first, then the width, each through its own handler.
+    auto* list = Child<QPushButton>(Root, "BitBtn1");
+    QObject::connect(list, &QPushButton::clicked, list, Guarded([root, &Binder] {
+                         auto* hk1 = Edit(*root, "hk1");
+                         auto* bk1 = Edit(*root, "bk1");
+                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
+                         dlg.h = 10 * hk1->Value();
+                         dlg.b = 10 * bk1->Value();
+                         if (dlg.exec() != QDialog::Accepted) return;
+                         hk1->SetValue(dlg.h / 10);
+                         Binder.Handle(QStringLiteral("hk1"));
+                         bk1->SetValue(dlg.b / 10);
+                         Binder.Handle(QStringLiteral("bk1"));
+                     }));
+}
+
+void Fill(InputHost& Host, QWidget& Root)
+{
+    const TParametryObliczen& p = Host.ActiveElement().Params;
+    if (auto* s = Edit(Root, "s11")) {
+        s->SetMaxValue(1000 * p.Span);
+        InputBinder::WriteControl(s, p.FastenerSpacing);
+    }
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1")) {
+        const QSignalBlocker b(shapes);
+        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1
+                                                                            : -1);
+    }
+    if (auto* he = Edit(Root, "he1")) {
+        he->SetMaxValue(p.Height);
+        he->SetMinValue(p.Height / 3);
+        InputBinder::WriteControl(he, p.EffectiveHeight);
+    }
+    UpdateEffectiveHeightLimits(Host, Root);
+    ShowAll(Root, {"dr_c1"}, double(float(p.FlatCut)));
+    ShowSectionShape(Host, Root);
+}
+
+} // namespace SectionPage

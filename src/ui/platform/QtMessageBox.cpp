@@ -1,0 +1,116 @@
+#include "ui/platform/QtMessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+// Closing the window is Cancel whatever the buttons; an asked-for position is applied
+// once Qt has placed the box.
+class PolishMessageBox : public QMessageBox {
+public:
+    PolishMessageBox(QWidget* parent, int x, int y) : QMessageBox(parent), x_(x), y_(y) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (clickedButton())
+            QMessageBox::closeEvent(e);
+        else
+            QDialog::closeEvent(e); // closes even without an escape button, nothing clicked
+    }
+
+    void showEvent(QShowEvent* e) override
+    {
+        QMessageBox::showEvent(e);
+        if (x_ >= 0 || y_ >= 0) move(x_ >= 0 ? x_ : x(), y_ >= 0 ? y_ : y());
+    }
+
+private:
+    int x_, y_;
+};
+
+// "a\n\rb" (the single-text form), CR LF and lone CR all become one line break.
+QString DisplayText(const std::string& text)
+{
+    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    s.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QString Title(unsigned char kind)
+{
+    const std::string title = MessageKindTitle(kind);
+    if (!title.empty()) return QString::fromStdString(title);
+    if (!QApplication::applicationName().isEmpty()) return QApplication::applicationName();
+    return QFileInfo(QApplication::applicationFilePath()).fileName();
+}
+
+QMessageBox::Icon KindIcon(unsigned char kind)
+{
+    switch (kind) {
+    case mkWarning:
+        return QMessageBox::Warning;
+    case mkError:
+        return QMessageBox::Critical;
+    case mkInformation:
+        return QMessageBox::Information;
+    case mkConfirmation:
+        return QMessageBox::Question;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtMessageBox::Show(const MessageRequest& Request)
+{
+    QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
+    PolishMessageBox box(owner, Request.X, Request.Y);
+    box.setWindowTitle(Title(Request.Kind));
+    box.setIcon(KindIcon(Request.Kind));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayText(Request.Instruction));
+    if (!Request.Content.empty()) {
+        box.setInformativeText(DisplayText(Request.Content));
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
+
+    // One role for all, so Qt keeps our order and picks no escape or default button itself.
+    const unsigned shown = EffectiveButtons(Request.Buttons);
+    QHash<QAbstractButton*, int> results;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    for (const auto& b : MessageButtons()) {
+        if (!(shown & b.Bit)) continue;
+        QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), QMessageBox::ActionRole);
+        button->setAutoDefault(false);
+        results.insert(button, b.Result);
+        if (b.Bit == mbOK) ok = button;
+        if (b.Bit == mbCancel) cancel = button;
+    }
+    if (cancel)
+        box.setEscapeButton(cancel);
+    else if (ok)
+        box.setEscapeButton(ok);
+
+    // Qt fits the box to its texts; a short text still leaves room for the title (150 ×
+    // 55 at least), through the layout, which Qt sizes the box by.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(150, 55, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
+                      grid->rowCount(), grid->columnCount());
+
+    box.exec();
+    return results.value(box.clickedButton(), mrCancel); // no button: closed, so Cancel
+}

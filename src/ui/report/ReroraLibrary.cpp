@@ -1,0 +1,106 @@
+#include "ui/report/ReroraLibrary.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+#include "model/text/MessageBox.h"
+
+#include "ui/report/ReroraDialogs.h"
+
+#include "render/drawing/CommonColors.h"
+
+namespace {
+
+// Shows the dialog at the caller's position (when it has one), keeps where it was left.
+bool Run(QDialog& Dlg, int& Left, int& Top)
+{
+    if (Left >= 0 && Top >= 0) Dlg.move(Left, Top);
+    const bool confirmed = Dlg.exec() == QDialog::Accepted;
+    Left = Dlg.x();
+    Top = Dlg.y();
+    return confirmed;
+}
+
+constexpr const char* kMissingInstruction = "Nie można uruchomić tej funkcji!";
+
+bool Missing(const std::string& LibDir = {})
+{
+    TaskMessageDlg(kMissingInstruction,
+                   "Nie znaleziono biblioteki " + LibDir +
+                       "Rerora.dll. \rProszę skontaktować się z dystrybutorem programu!",
+                   mkWarning, mbOK);
+    return false;
+}
+
+} // namespace
+
+QtReroraLibrary::QtReroraLibrary(SettingsStore& Store, UrlOpener Open)
+    : store_(Store), open_(Open ? std::move(Open) : UrlOpener(&QDesktopServices::openUrl))
+{
+}
+
+bool QtReroraLibrary::ShowFontKST(QWidget* Owner, int& Left, int& Top, TKstFont Font)
+{
+    TKstFontDlg dlg(store_, Font, Owner);
+    return Run(dlg, Left, Top) && dlg.Save(store_);
+}
+
+bool QtReroraLibrary::ShowColorKST(QWidget* Owner, int Page, int& Left, int& Top)
+{
+    TKstColorDlg dlg(store_, Page, Owner);
+    return Run(dlg, Left, Top) && dlg.Save(store_);
+}
+
+bool QtReroraLibrary::ShowPrintingKST(QWidget* Owner, int& Left, int& Top)
+{
+    TKstPrintDlg dlg(store_, Owner);
+    return Run(dlg, Left, Top) && dlg.Save(store_);
+}
+
+bool QtReroraLibrary::ShowWordInsertKST(QWidget* Owner, int& Left, int& Top)
+{
+    TKstWordDlg dlg(store_, Owner);
+    return Run(dlg, Left, Top) && dlg.Save(store_);
+}
+
+bool QtReroraLibrary::Export2RTF(QWidget* /*Owner*/, const std::string& FileName)
+{
+    // Only a closed, regular file is handed on, by its URL (never through a shell).
+    if (FileName.empty() || FileName.size() > 255 * 4) return false;
+    const QFileInfo info(QString::fromStdString(FileName));
+    if (!info.isFile() || !info.isAbsolute()) return false;
+    return open_(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool ShowFontDlg(ReroraLibrary& Lib, QWidget* Owner, TDialogPos& Pos, TKstFont Font)
+{
+    if (!Lib.Available()) return Missing();
+    return Lib.ShowFontKST(Owner, Pos.X, Pos.Y, Font);
+}
+
+bool ShowColorSettings(ReroraLibrary& Lib, const SettingsStore& Store, QWidget* Owner, int Page,
+                       const std::string& LibDir, TDialogPos& Pos, TCommonColors& Colors)
+{
+    if (!Lib.Available()) return Missing(LibDir);
+    if (!Lib.ShowColorKST(Owner, Page < 6 ? Page + 1 : 0, Pos.X, Pos.Y)) return false;
+    ReadDrawColors(Store, Colors);
+    return true;
+}
+
+bool ShowPrintingSettings(ReroraLibrary& Lib, QWidget* Owner, TDialogPos& Pos)
+{
+    if (!Lib.Available()) return Missing();
+    return Lib.ShowPrintingKST(Owner, Pos.X, Pos.Y);
+}
+
+bool ShowWordInsertSettings(ReroraLibrary& Lib, QWidget* Owner, TDialogPos& Pos)
+{
+    if (!Lib.Available()) return Missing();
+    return Lib.ShowWordInsertKST(Owner, Pos.X, Pos.Y);
+}
+
+bool ExportRtfToEditor(ReroraLibrary& Lib, QWidget* Owner, const std::string& FileName)
+{
+    if (!Lib.Available()) return Missing();
+    return Lib.Export2RTF(Owner, FileName);
+}

@@ -1,0 +1,228 @@
+// The statics diagrams against closed-form values of a two-span beam, recorded on the
+// screen font (U(x) = x).
+#include "render/drawing/kinds/BeamDiagrams.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "model/text/NumberFormat.h"
+
+#include "analysis/statics/ContinuousBeam.h"
+#include "analysis/statics/LoadScheme.h"
+
+#include "render/drawing/Recorder.h"
+
+namespace {
+
+// Two spans of L = 4 m under g = 10 kN/m (factor 1) and no variable load. Closed form:
+// support moment -gL²/8 = -20 at x = 4; span maximum 9gL²/128 = 11.25 at x = 3L/8 = 1.5;
+// shear 3gL/8 = 15 at A, 5gL/8 = 25 either side of B. The 0.9 scheme gives the other
+// bound of the envelope (-18 over B, 22.5 either side of it).
+struct TwoSpans {
+    TStaticsEngine Engine;
+    TSchemeResult First;
+    std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
+    TBeamPointList Points;
+    TSpanList Spans;
+    TwoSpans()
+    {
+        EXPECT_TRUE(Engine.ObliczStatyke(2, First, 4, 10, 1, 0, 1.5, 0, 0, 0, *E));
+        UstawPrzesla(2, Points, 4);
+        BuildSpanList(Points, Spans);
+    }
+};
+
+const Recorder::Text* Find(const std::vector<Recorder::Text>& T, const std::string& S)
+{
+    auto it = std::find_if(T.begin(), T.end(), [&](const Recorder::Text& t) { return t.S == S; });
+    return it == T.end() ? nullptr : &*it;
+}
+
+void ExpectAllCoordinatesValid(const Recorder& R)
+{
+    for (const TPictureOp& op : R.Ops())
+        for (const TPoint& p : op.Points) {
+            EXPECT_TRUE(ValidCoord(p.X) && ValidCoord(p.Y));
+            EXPECT_GT(p.X, -1000);
+            EXPECT_LT(p.X, 2000);
+        }
+}
+
+// The statics window's frame on a 600 x 300 box: Scale 0 puts the axis from U(40) = 40
+// over 600 - 80 = 520 pixels at AxisY = 300 div 2 + 10 = 160; px(x) = 40 + Round(520 x / 8).
+TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues)
+{
+    TwoSpans b;
+    ASSERT_NEAR(b.E->MdMin.Value, -20, 1e-9);
+    ASSERT_NEAR(b.E->MdMin.X, 4, 1e-9);
+    ASSERT_NEAR(b.E->MdMax.Value, 11.25, 1e-3);
+    Recorder r;
+    r.C.Brush().SetStyle(TBrushStyle::bsClear);
+    double mRef = 0, vRef = 0;
+    RysujObwiednie(r.C, {600, 300}, true, false, false, false, false, false, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(mRef, 20);
+    EXPECT_DOUBLE_EQ(vRef, 25);
+    const auto texts = r.Texts();
+    // The support moment, the overall minimum: bold, its bottom at y(-20) = 160 - 40 = 120.
+    const auto* support = Find(texts, "-20,00");
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(support->P, (TPoint{300, 120 - 13}));
+    EXPECT_EQ(support->Op->Font.lfWeight, 700);
+    // The span maximum: at px(1.504, the grid point nearest 1.5) = 40 + Round(97.76) = 138,
+    // y = 160 + Round(40 · 11.25 / 20 = 22.5) = 182 (halves to even); bold in both spans.
+    int spanMax = 0;
+    for (const auto& t : texts)
+        if (t.S == "11,25") {
+            ++spanMax;
+            EXPECT_EQ(t.Op->Font.lfWeight, 700);
+            EXPECT_EQ(t.P.Y, 182);
+        }
+    EXPECT_EQ(spanMax, 2);
+    EXPECT_EQ(Find(texts, "11,25")->P.X, 40 + RoundI(520 * b.E->SpanMdMax[1].X / 8));
+    EXPECT_EQ(Find(texts, "11,25")->P.X, 138);
+    // Supports A, B, C on the axis, drawn with the beam.
+    for (const char* s : {"A", "B", "C"}) EXPECT_NE(Find(texts, s), nullptr) << s;
+    EXPECT_EQ(Find(texts, "B")->P, (TPoint{300 + 8, 160 + 12}));
+    ExpectAllCoordinatesValid(r);
+}
+
+TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport)
+{
+    TwoSpans b;
+    Recorder r;
+    r.C.Brush().SetStyle(TBrushStyle::bsClear);
+    double mRef = 0, vRef = 0;
+    RysujObwiednie(r.C, {600, 300}, false, false, false, true, false, false, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    const auto texts = r.Texts();
+    // Maxima at B: V_R = 25 above the axis, ending at px = 300 with its bottom at
+    // 160 - 40 = 120.
+    const auto* right = Find(texts, "25,00");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->P, (TPoint{300 - r.C.TextWidth("25,00"), 120 - 13}));
+    // Minima at B: V_L = -25 written at PL = (300, 160 + 40).
+    const auto* left = Find(texts, "-25,00");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->P, (TPoint{300, 200}));
+    // A: the left value counts as 0, V_R = 15 at 160 - Round(40 · 15 / 25) = 136.
+    const auto* a = Find(texts, "15,00");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->P, (TPoint{40 - r.C.TextWidth("15,00"), 136 - 13}));
+    // Drawn in the shear colour.
+    EXPECT_EQ(right->Op->TextColor, DefaultDrawColors()[csWykresSilTnacych]);
+    ExpectAllCoordinatesValid(r);
+}
+
+TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
+{
+    TwoSpans b;
+    // Reactions: A 3gL/8 = 15 (0.9 scheme 13.5), B 10gL/8 = 50 (45).
+    Recorder r;
+    double mRef = 0, vRef = 0;
+    RysujObwiednie(r.C, {600, 300}, false, false, false, false, false, true, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    const auto texts = r.Texts();
+    for (const char* s : {"15,00", "13,50", "50,00", "45,00"})
+        EXPECT_NE(Find(texts, s), nullptr) << s;
+    EXPECT_EQ(Find(texts, "50,00")->Escapement, 900);
+    // The largest reaction has the full shaft U(40) + U(4): its outline reaches
+    // 160 + 14 + 12 + 44.
+    bool longest = false;
+    for (const TPictureOp* op : r.Of(TOpKind::Polyline))
+        for (const TPoint& p : op->Points) longest |= p.X == 300 - 2 && p.Y == 160 + 14 + 12 + 44;
+    EXPECT_TRUE(longest);
+
+    // A cleared envelope draws its curves on the axis (reference 1) and no values.
+    auto zero = std::make_unique<TEnvelope>();
+    ClearEnvelope(*zero);
+    Recorder z;
+    RysujObwiednie(z.C, {600, 300}, true, true, true, true, true, true, 2, b.Points, *zero, b.Spans,
+                   0, mRef, vRef, 10, 10, 0, 0, false, DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(mRef, 1);
+    EXPECT_TRUE(z.Texts().empty());
+    // (one-pixel marks at the supports reach 161)
+    for (const auto& l : z.Lines())
+        for (const TPoint& p : l) EXPECT_TRUE(p.Y == 160 || p.Y == 161) << p.Y;
+}
+
+TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity)
+{
+    TwoSpans b;
+    TBeamPointList bad = b.Points;
+    bad.Count = 5000;
+    TSpanList spans = b.Spans;
+    spans.SpanCount = 200;
+    Recorder r;
+    double mRef = 0, vRef = 0;
+    RysujObwiednie(r.C, {600, 300}, true, true, true, true, true, true, 2, bad, *b.E, spans, 0,
+                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    ExpectAllCoordinatesValid(r);
+    TBeamPointList empty;
+    Recorder e;
+    RysujObwiednie(e.C, {600, 300}, true, true, true, true, true, true, 2, empty, *b.E, b.Spans, 0,
+                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    EXPECT_TRUE(e.Ops().empty());
+}
+
+TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
+{
+    TwoSpans b;
+    // Slot 1 after the calculation: the permanent load with factor 0.9: support moment
+    // -0.9 gL²/8 = -18, reactions 0.9 · 15 = 13.5 and 0.9 · 50 = 45.
+    const TSchemeResult& s = b.Engine.Slot(1);
+    Recorder r;
+    r.C.Brush().SetStyle(TBrushStyle::bsClear);
+    double mRef = 0, vRef = 0;
+    RysujSchemat(r.C, {600, 300}, true, false, false, false, false, true, 2, s, 0, 0, 0, 0, 0, 0, 0,
+                 0, mRef, vRef, 10, 10, DefaultDrawColors());
+    EXPECT_NEAR(mRef, 18, 1e-9);
+    const auto texts = r.Texts();
+    const auto* support = Find(texts, "-18,00");
+    ASSERT_NE(support, nullptr);
+    EXPECT_EQ(support->P, (TPoint{300, 120 - 13}));
+    for (const char* s2 : {"13,50", "45,00", "A", "B", "C"})
+        EXPECT_NE(Find(texts, s2), nullptr) << s2;
+    // One value per reaction.
+    EXPECT_EQ(
+        std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.S == "45,00"; }), 1);
+
+    // A caller that keeps MRef keeps the larger scale of an earlier scheme.
+    double keep = 40, v2 = 0;
+    Recorder k;
+    RysujSchemat(k.C, {600, 300}, true, false, false, false, false, false, 2, s, 0, 0, 0, 0, 0, 0,
+                 0, 0, keep, v2, 10, 10, DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(keep, 40);
+    // y(-18) = 160 + Round(40 · -18 / 40) = 142.
+    EXPECT_EQ(Find(k.Texts(), "-18,00")->P, (TPoint{300, 142 - 13}));
+}
+
+TEST(BeamSymbols, SupportHingeAndReactionArrow)
+{
+    Recorder r;
+    RysujPodpore(r.C, 100, 50, 1, "A", clBlack);
+    const auto poly = r.Of(TOpKind::Polyline);
+    ASSERT_EQ(poly.size(), 1u);
+    EXPECT_EQ(poly[0]->Points, (std::vector<TPoint>{{100, 53}, {92, 61}, {108, 61}, {100, 53}}));
+    EXPECT_EQ(r.Texts()[0].P, (TPoint{108, 62}));
+
+    Recorder w;
+    RysujWezel(w.C, 10, 20, clBtnFace);
+    ASSERT_EQ(w.Of(TOpKind::Ellipse).size(), 1u);
+    EXPECT_EQ(w.Of(TOpKind::Ellipse)[0]->Points, (std::vector<TPoint>{{7, 17}, {13, 23}}));
+    EXPECT_EQ(w.C.Brush().Style(), TBrushStyle::bsSolid); // the canvas's own brush back
+
+    // A negative reaction hangs below the point, pointing down, its values made positive.
+    Recorder d;
+    RysujReakcje2(d.C, 50, 10, -4, -2, 1, 1, clRed);
+    const auto texts = d.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].S, "4,0");
+    EXPECT_EQ(texts[1].S, "2,0");
+    // len = 40 + 4 = 44 exceeds the texts' width: the tip at 10 + 12 + 44.
+    EXPECT_EQ(d.Of(TOpKind::Polyline)[0]->Points[0], (TPoint{50, 66}));
+}
+
+} // namespace
