@@ -49,7 +49,6 @@ constexpr double kRafterSpacing = 0.9;
 constexpr double kJoistSpacing = 0.6;
 constexpr double kFloorSpan = 4.2;
 constexpr double kFloorDead = 1.5, kFloorImposed = 2.0;
-constexpr int kNailsPerJoist = 7;
 
 double Value(const TLoadResult& L)
 {
@@ -157,10 +156,9 @@ std::vector<TElementRec> Roof(const SettingsStore& S, const Calculator& Calc)
 {
     std::vector<TElementRec> list;
 
-    TElementRec battens = NewElement(
-        S, 1, "Łaty dachowe",
-        "Łaty 4x6 cm pod dachówkę ceramiczną karpiówkę w koronkę\r\n"
-        "rozstaw łat 0,30 m, oparte na krokwiach co 0,90 m");
+    TElementRec battens = NewElement(S, 1, "Łaty dachowe",
+                                     "Łaty 4x6 cm pod dachówkę ceramiczną karpiówkę w koronkę\r\n"
+                                     "rozstaw łat 0,30 m, oparte na krokwiach co 0,90 m");
     RoofLoads(battens);
     battens.Params.Width = 4;
     battens.Params.Height = 6;
@@ -269,10 +267,9 @@ std::vector<TElementRec> Floor(const SettingsStore& S, const Calculator& Calc)
     section.Params.LoadDurationClass = 2;
     list.push_back(section);
 
-    TElementRec joint = NewElement(
-        S, 8, "Połączenie na gwoździe",
-        "Łata oporowa 5x7 cm przybita do podciągu 14x24 cm\r\n"
-        "gwoździe 4,0x100 mm, 7 gwoździ na reakcję belki stropowej");
+    TElementRec joint = NewElement(S, 8, "Połączenie na gwoździe",
+                                   "Łata oporowa 5x7 cm przybita do podciągu 14x24 cm\r\n"
+                                   "gwoździe 4,0x100 mm, 7 gwoździ na reakcję belki stropowej");
     TParametryObliczen& J = joint.Params;
     J.ServiceClass = 0;
     J.LoadDurationClass = 2;
@@ -288,7 +285,6 @@ std::vector<TElementRec> Floor(const SettingsStore& S, const Calculator& Calc)
     C.Angle1 = 90;
     C.Angle2 = 90;
     list.push_back(joint);
-    (void)kNailsPerJoist;
     return list;
 }
 

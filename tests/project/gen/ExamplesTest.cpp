@@ -22,10 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Quoted(const std::string& S)
-{
-    return "\"" + S + "\"";
-}
+std::string Quoted(const std::string& S) { return "\"" + S + "\""; }
 
 // The tool's JSON of one example with the report lines.
 JsonValue Calculate(const std::string& Example)
