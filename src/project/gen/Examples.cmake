@@ -5,7 +5,7 @@ set(LUMORA_EXAMPLE_2 "${CMAKE_BINARY_DIR}/data/Przykład 2.tmbd")
 
 add_executable(generate_examples ${PROJECT_SOURCE_DIR}/src/project/gen/GenerateExamples.cpp)
 target_include_directories(generate_examples PRIVATE ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(generate_examples PRIVATE engine_project)
+target_link_libraries(generate_examples PRIVATE engine)
 
 add_custom_command(
     OUTPUT ${LUMORA_EXAMPLE_1} ${LUMORA_EXAMPLE_2}
@@ -16,3 +16,15 @@ add_custom_command(
     VERBATIM)
 add_custom_target(example_projects ALL DEPENDS ${LUMORA_EXAMPLE_1} ${LUMORA_EXAMPLE_2})
 lumora_register_folders(project/gen)
+
+# Their test runs lumora-calc on the generated files (the tools are built with the tests).
+if(LUMORA_TESTS)
+  add_executable(test_examples ${PROJECT_SOURCE_DIR}/tests/project/gen/ExamplesTest.cpp)
+  target_include_directories(test_examples PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(test_examples PRIVATE GTest::gtest GTest::gtest_main)
+  add_dependencies(test_examples example_projects lumora-calc)
+  target_compile_definitions(test_examples PRIVATE
+      LUMORA_CALC_EXE="$<TARGET_FILE:lumora-calc>"
+      LUMORA_PROGRAM_DATA_DIR="${CMAKE_BINARY_DIR}/data")
+  add_test(NAME examples COMMAND test_examples)
+endif()
