@@ -80,12 +80,14 @@ TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues)
             EXPECT_EQ(t.Op->Font.lfWeight, 700);
             EXPECT_EQ(t.P.Y, 182);
         }
-    EXPECT_EQ(spanMax, 2);
+    ASSERT_EQ(spanMax, 2);
     EXPECT_EQ(Find(texts, "11,25")->P.X, 40 + RoundI(520 * b.E->SpanMdMax[1].X / 8));
     EXPECT_EQ(Find(texts, "11,25")->P.X, 138);
     // Supports A, B, C on the axis, drawn with the beam.
     for (const char* s : {"A", "B", "C"}) EXPECT_NE(Find(texts, s), nullptr) << s;
-    EXPECT_EQ(Find(texts, "B")->P, (TPoint{300 + 8, 160 + 12}));
+    const auto* supportB = Find(texts, "B");
+    ASSERT_NE(supportB, nullptr);
+    EXPECT_EQ(supportB->P, (TPoint{300 + 8, 160 + 12}));
     ExpectAllCoordinatesValid(r);
 }
 
@@ -127,7 +129,9 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
     const auto texts = r.Texts();
     for (const char* s : {"15,00", "13,50", "50,00", "45,00"})
         EXPECT_NE(Find(texts, s), nullptr) << s;
-    EXPECT_EQ(Find(texts, "50,00")->Escapement, 900);
+    const auto* largest = Find(texts, "50,00");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->Escapement, 900);
     // The largest reaction has the full shaft U(40) + U(4): its outline reaches
     // 160 + 14 + 12 + 44.
     bool longest = false;
@@ -196,7 +200,10 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
                  0, 0, keep, v2, 10, 10, DefaultDrawColors());
     EXPECT_DOUBLE_EQ(keep, 40);
     // y(-18) = 160 + Round(40 · -18 / 40) = 142.
-    EXPECT_EQ(Find(k.Texts(), "-18,00")->P, (TPoint{300, 142 - 13}));
+    const auto kept = k.Texts();
+    const auto* keptSupport = Find(kept, "-18,00");
+    ASSERT_NE(keptSupport, nullptr);
+    EXPECT_EQ(keptSupport->P, (TPoint{300, 142 - 13}));
 }
 
 TEST(BeamSymbols, SupportHingeAndReactionArrow)
@@ -206,6 +213,7 @@ TEST(BeamSymbols, SupportHingeAndReactionArrow)
     const auto poly = r.Of(TOpKind::Polyline);
     ASSERT_EQ(poly.size(), 1u);
     EXPECT_EQ(poly[0]->Points, (std::vector<TPoint>{{100, 53}, {92, 61}, {108, 61}, {100, 53}}));
+    ASSERT_FALSE(r.Texts().empty());
     EXPECT_EQ(r.Texts()[0].P, (TPoint{108, 62}));
 
     Recorder w;
@@ -222,7 +230,10 @@ TEST(BeamSymbols, SupportHingeAndReactionArrow)
     EXPECT_EQ(texts[0].S, "4,0");
     EXPECT_EQ(texts[1].S, "2,0");
     // len = 40 + 4 = 44 exceeds the texts' width: the tip at 10 + 12 + 44.
-    EXPECT_EQ(d.Of(TOpKind::Polyline)[0]->Points[0], (TPoint{50, 66}));
+    const auto arrow = d.Of(TOpKind::Polyline);
+    ASSERT_FALSE(arrow.empty());
+    ASSERT_FALSE(arrow[0]->Points.empty());
+    EXPECT_EQ(arrow[0]->Points[0], (TPoint{50, 66}));
 }
 
 } // namespace
