@@ -11,6 +11,7 @@
 
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/FormattedText.h"
+#include "render/drawing/Picture.h"
 
 namespace {
 
@@ -373,4 +374,39 @@ void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption,
     TRect r;
     DrawFormattedTextRotated(C, X - h, Y + w, T, r);
     DrawFormattedTextRotated(C, X - 2 * h, Y + w, Caption, r);
+}
+
+bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, TRect& Box)
+{
+    Picture scratch;
+    scratch.SetSize(2540, 2540, Like.PixelsPerInch());
+    PictureCanvas c(scratch);
+    c.Font() = Like.Font();
+    c.Pen() = Like.Pen();
+    c.Brush() = Like.Brush();
+    Draw(c);
+    bool any = false;
+    auto add = [&](TPoint P) {
+        if (!any) Box = {P.X, P.Y, P.X, P.Y};
+        any = true;
+        ExtendRect(Box, P);
+    };
+    for (const TPictureOp& op : scratch.Ops()) {
+        if (op.Kind != TOpKind::Text) {
+            for (const TPoint& p : op.Points) add(p);
+            continue;
+        }
+        const TSize e = c.TextExtentFont(op.Text, op.Font);
+        const double a = op.Font.lfEscapement / 10.0 * std::numbers::pi / 180;
+        const double cs = std::cos(a), sn = std::sin(a);
+        const TPoint o = op.Points[0];
+        for (const auto& [x, y] : {std::pair{0, 0}, {e.Cx, 0}, {0, e.Cy}, {e.Cx, e.Cy}})
+            add({o.X + RoundI(x * cs + y * sn), o.Y + RoundI(-x * sn + y * cs)});
+    }
+    return any;
+}
+
+bool BoxesOverlap(const TRect& A, const TRect& B)
+{
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }

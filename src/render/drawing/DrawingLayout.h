@@ -4,6 +4,7 @@
 // symbols several drawings draw (reaction arrows, the diagram legend, the block of section
 // properties, the axes glyph, angle labels). Lengths are font units (U, DrawPrimitives.h).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,3 +81,10 @@ void PaintOsie(Canvas& C, TSize Size, const std::string& CaptionH, const std::st
 void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
 void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
 void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
+
+// The box around what Draw draws on a canvas of Like's resolution and state (texts by
+// their turned extent), drawn on nothing; false when Draw draws nothing. Drawings lay out
+// their values with it before they draw them.
+bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, TRect& Box);
+// Whether two boxes share more than an edge.
+bool BoxesOverlap(const TRect& A, const TRect& B);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -68,8 +69,11 @@ void Text(Canvas& C, int X, int Y, const std::string& S, bool Bold = false)
     if (Bold) C.Font().Style &= ~unsigned(fsBold);
 }
 
-// The curve of one series over the pixel columns. With Breaks, a column holding a point
-// with a point load or of a non-zero kind gets its end pixel only, so jumps stay open.
+// The curve of one series over the pixel columns, as polylines. With Breaks, a column
+// holding a point with a point load or of a non-zero kind gets its end pixel only, so jumps
+// stay open. A vertex on the straight line through its neighbours is left out: a metafile
+// ten times the screen's size would otherwise hold one step per column, mostly flat runs
+// between the grid's points.
 void Curve(Canvas& C, const TFrame& F, const TGridSeries& S, const std::function<int(double)>& Y,
            const TBeamPointList* Breaks)
 {
@@ -80,17 +84,41 @@ void Curve(Canvas& C, const TFrame& F, const TGridSeries& S, const std::function
             const TBeamPoint& p = Breaks->Points[j];
             if (p.Force != 0 || p.Moment != 0 || p.Kind != 0) at.push_back(p.X);
         }
+    std::vector<TPoint> run;
+    auto flush = [&] {
+        if (run.size() >= 2) C.Polyline(run);
+        run.clear();
+    };
+    auto add = [&](TPoint P) {
+        const std::size_t n = run.size();
+        if (n >= 2) {
+            const TPoint a = run[n - 2], b = run[n - 1];
+            // x only grows along a run, so a vertex in line with both neighbours lies between them.
+            if (std::int64_t(b.X - a.X) * (P.Y - a.Y) == std::int64_t(b.Y - a.Y) * (P.X - a.X)) {
+                run[n - 1] = P;
+                return;
+            }
+        }
+        run.push_back(P);
+    };
     for (int c = 1; c <= F.Width; ++c) {
         const int i0 = std::clamp(RoundI(double(c - 1) / F.Width * kGridLast), 0, kGridLast);
         const int i1 = std::clamp(RoundI(double(c) / F.Width * kGridLast), 0, kGridLast);
         const double x0 = i0 / double(kGridLast) * F.L, x1 = i1 / double(kGridLast) * F.L;
         const bool jump =
             std::any_of(at.begin(), at.end(), [&](double x) { return x >= x0 && x <= x1; });
-        if (jump)
-            DrawPixel(C, F.X0 + c, Y(S[i1]));
-        else
-            Line(C, F.X0 + c - 1, Y(S[i0]), F.X0 + c, Y(S[i1]));
+        const int y0 = Y(S[i0]), y1 = Y(S[i1]);
+        if (jump) {
+            flush();
+            DrawPixel(C, F.X0 + c, y1);
+        } else if (!ValidCoord(y0) || !ValidCoord(y1)) {
+            flush(); // a segment with a value that cannot be drawn is left out alone
+        } else {
+            if (run.empty()) run.push_back({F.X0 + c - 1, y0});
+            add({F.X0 + c, y1});
+        }
     }
+    flush();
 }
 
 // Span extremes: a line from the axis to each non-zero extreme and its value, bold when

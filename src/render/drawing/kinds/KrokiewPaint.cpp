@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/text/NumberFormat.h"
 
@@ -42,7 +43,7 @@ struct TLayout {
 
 // The lengths, the scale and the origin; false when nothing can be drawn.
 bool MakeLayout(const Canvas& C, TSize Size, const TParametryObliczen& P, bool Schemat,
-                bool ShowReactions, TLayout& Lay)
+                bool ShowReactions, TLayout& Lay, double Shrink = 1)
 {
     Lay.alpha = double(P.RoofSlope);
     if (!std::isfinite(Lay.alpha)) return false;
@@ -69,7 +70,8 @@ bool MakeLayout(const Canvas& C, TSize Size, const TParametryObliczen& P, bool S
     }
     Lay.Box = {W, H};
     const int m = U(C, 35);
-    Lay.Scale = std::min((H - 2.0 * m) / (Lay.Depth + Lay.t * Lay.L), (W - 2.0 * m) / (Lay.L + e));
+    Lay.Scale = Shrink *
+                std::min((H - 2.0 * m) / (Lay.Depth + Lay.t * Lay.L), (W - 2.0 * m) / (Lay.L + e));
     if (!std::isfinite(Lay.Scale) || Lay.Scale <= 0 || !std::isfinite(Lay.L)) return false;
     Lay.XR = W - Div(W - RoundI(Lay.Scale * Lay.L), 2);
     Lay.YT = Div(H - RoundI(Lay.Scale * (Lay.Depth + Lay.t * Lay.L)), 2);
@@ -83,6 +85,13 @@ struct TBlock {
 };
 
 void Quad(Canvas& C, TPoint A, TPoint B, TPoint D, TPoint E) { C.Polygon({A, B, D, E}); }
+
+// The slope's label under the middle of the middle segment.
+void PaintAngle(Canvas& C, const TLayout& Lay)
+{
+    const double xm = 100 * Lay.c * (Lay.ld / 2 + Lay.lg);
+    RysujOpisKata(C, Lay.M(xm, Lay.Depth + Lay.t * xm), U(C, 100), Lay.alpha);
+}
 
 // The band, the supports, the splice, the dimension lines and the slope label.
 void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
@@ -129,10 +138,7 @@ void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned 
             RysujWymiarPoziomy(C, at(100 * Lay.Lg), {Lay.XR, y}, FormatFloat("0.00", Lay.Lg), 'R',
                                r);
     }
-    if (Lay.alpha > 0) {
-        const double xm = 100 * Lay.c * (Lay.ld / 2 + Lay.lg);
-        RysujOpisKata(C, Lay.M(xm, D + t * xm), U(C, 100), Lay.alpha);
-    }
+    if (Lay.alpha > 0) PaintAngle(C, Lay);
     if (SlopeDims) {
         const double lg = 100 * Lay.lg, ld = 100 * Lay.ld, lw = 100 * Lay.lw;
         if (Lay.lg > 0)
@@ -155,31 +161,72 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
                   const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
                   bool ShowReactions, int DimY, TRect& Bounds)
 {
+    const bool reactions = ShowReactions && R.Status == 0;
+    double refMax = 0;
+    for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
+        for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
+    auto paintReaction = [&](Canvas& On, const TBlock& B, std::size_t I) {
+        PaintReakcja(On, B.Bottom.X, B.Bottom.Y + U(On, 2), R.ReactionVMax[I], R.ReactionVMin[I],
+                     refMax, 2, Colors[csReakcje]);
+        PaintReakcjaPozioma(On, B.Side.X + U(On, 2), B.Side.Y, R.ReactionHMax[I],
+                            R.ReactionHMin[I], refMax, 2, Colors[csReakcjeH]);
+    };
     TLayout lay;
-    if (!MakeLayout(C, Size, P, false, ShowReactions, lay)) return;
     std::array<TBlock, 3> blocks;
+    const int th = C.TextHeight("0");
+    auto dimRowTop = [&](const TLayout& L) {
+        return (DimY == -1 ? L.Box.Cy - U(C, 5) : DimY) - std::max(th, U(C, 5)) - U(C, 2);
+    };
+    // The reactions' arrows and values stand inside the box and above the row of
+    // dimensions: the rafter is drawn smaller until they do.
+    std::vector<TRect> taken;
+    for (double shrink = 1;; shrink *= 0.92) {
+        if (!MakeLayout(C, Size, P, false, ShowReactions, lay, shrink)) return;
+        taken.clear();
+        if (!reactions) break;
+        TRect body;
+        MeasureDrawn(
+            C,
+            [&](Canvas& M) {
+                PaintBody(M, lay, X, Splice, Colors, DimY, false, false, blocks, body);
+            },
+            body);
+        bool fits = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!blocks[i].Drawn || (i == 2 && lay.lg <= 0)) continue;
+            TRect r;
+            if (!MeasureDrawn(C, [&](Canvas& M) { paintReaction(M, blocks[i], i); }, r)) continue;
+            taken.push_back(r);
+            fits = fits && r.Left >= 0 && r.Top >= 0 && r.Right <= Size.Cx &&
+                   r.Bottom <= dimRowTop(lay);
+        }
+        if (fits || shrink < 0.3) break;
+    }
+    blocks = {};
     PaintBody(C, lay, X, Splice, Colors, DimY, true, true, blocks, Bounds);
 
+    TDiagramRoom room;
+    room.Taken = taken;
+    room.EdgeAt = lay.M(0, 0);
+    room.AboveLimit = U(C, 35) - U(C, 5) - U(C, 2);
+    room.BottomY = dimRowTop(lay);
+    TRect box;
+    if (MeasureDrawn(
+            C,
+            [&](Canvas& M) {
+                PaintLegenda(M, 10, 1, true, false, false, false, false, reactions, Colors);
+            },
+            box))
+        room.Taken.push_back(box);
     double scale = lay.Scale;
     TPoint extent;
     RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, lay.YT + RoundI(lay.Scale * 9 / lay.c), scale,
-                      Colors, extent);
+                      Colors, extent, &room);
 
-    const bool reactions = ShowReactions && R.Status == 0;
     if (reactions) {
-        double refMax = 0;
-        for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
-            for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
-        auto paint = [&](std::size_t i) {
-            const TBlock& b = blocks[i];
-            PaintReakcja(C, b.Bottom.X, b.Bottom.Y + U(C, 2), R.ReactionVMax[i], R.ReactionVMin[i],
-                         refMax, 2, Colors[csReakcje]);
-            PaintReakcjaPozioma(C, b.Side.X + U(C, 2), b.Side.Y, R.ReactionHMax[i],
-                                R.ReactionHMin[i], refMax, 2, Colors[csReakcjeH]);
-        };
-        paint(0);
-        paint(1);
-        if (X.TopEndFree == 0 && lay.lg > 0) paint(2);
+        paintReaction(C, blocks[0], 0);
+        paintReaction(C, blocks[1], 1);
+        if (X.TopEndFree == 0 && lay.lg > 0) paintReaction(C, blocks[2], 2);
     }
     PaintLegenda(C, 10, 1, true, false, false, false, false, reactions, Colors);
 }

@@ -8,6 +8,7 @@
 #include "model/text/NumberFormat.h"
 
 #include "render/drawing/DrawPrimitives.h"
+#include "render/drawing/DrawingLayout.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryO
 
 void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent)
+                         const TCommonColors& Colors, TPoint& Extent, const TDiagramRoom* Room)
 {
     C.Pen().Width = U(C, 1);
     C.Pen().Color = Colors[csWykresMomentow];
@@ -106,7 +107,7 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
     const int gMax = firstBest(60, 90, true), dMax = firstBest(30, 60, true);
     const int gMin = firstBest(60, 90, false), dMin = firstBest(30, 60, false);
 
-    const double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
+    double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
     const TRafterLengths L = RafterLengthsAlongSlope(P);
     const double a = Finite(double(P.RoofSlope)) * kRad;
     const TPoint centre{XR, YT};
@@ -118,6 +119,67 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
         RotatePoint(centre, p, out, a);
         return out;
     };
+    const std::string zero = FormatFloat("0.00", 0);
+    std::set<int> maxima{dMax};
+    if (double(P.UpperLength) > 0) maxima.insert(gMax);
+    const std::set<int> minima{60, 30, gMin, dMin};
+    struct TLabel {
+        TPoint At;
+        std::string S;
+    };
+    // The values and where they stand at the present scale.
+    auto labels = [&] {
+        std::vector<TLabel> out;
+        for (const int k : maxima) {
+            const std::string t = FmtMoment(MaxAt(R, k) / 1000.0);
+            const TPoint p = turned(k, MaxAt(R, k));
+            if (!t.empty() && t != zero) out.push_back({{p.X + 2, p.Y}, t});
+        }
+        for (const int k : minima) {
+            const std::string t = FmtMoment(MinAt(R, k) / 1000.0);
+            const TPoint p = turned(k, MinAt(R, k));
+            if (!t.empty() && t != zero)
+                out.push_back({{p.X - C.TextWidth(t) - 2, p.Y - C.TextHeight(t)}, t});
+        }
+        return out;
+    };
+    if (Room) {
+        // The up-normal of the top edge: along it a point's height above the edge.
+        const double nx = -std::sin(a), ny = -std::cos(a);
+        auto clear = [&](TPoint Q, bool Inside) {
+            if (!ValidCoord(Q.X) || !ValidCoord(Q.Y)) return true;
+            if ((Q.X - Room->EdgeAt.X) * nx + (Q.Y - Room->EdgeAt.Y) * ny > Room->AboveLimit)
+                return false;
+            if (Q.Y > Room->BottomY) return false;
+            if (Inside && (Q.X < 0 || Q.Y < 0 || Q.X > Size.Cx || Q.Y > Size.Cy)) return false;
+            for (const TRect& t : Room->Taken)
+                if (Q.X > t.Left && Q.X < t.Right && Q.Y > t.Top && Q.Y < t.Bottom) return false;
+            return true;
+        };
+        auto fits = [&] {
+            for (int j = 0; j <= 180; ++j)
+                if (!clear(turned(SampleOf(j), ValueOf(R, j)), false)) return false;
+            for (const TLabel& l : labels()) {
+                const TRect b{l.At.X, l.At.Y, l.At.X + C.TextWidth(l.S),
+                              l.At.Y + C.TextHeight(l.S)};
+                for (const TPoint q : {TPoint{b.Left, b.Top}, TPoint{b.Right, b.Top},
+                                       TPoint{b.Left, b.Bottom}, TPoint{b.Right, b.Bottom}})
+                    if (!clear(q, true)) return false;
+                for (const TRect& t : Room->Taken)
+                    if (BoxesOverlap(b, t)) return false;
+            }
+            return true;
+        };
+        // Lowered step by step to a twentieth at most; a diagram that fits at no such scale
+        // keeps its own.
+        const double own = Sd;
+        bool fit = fits();
+        for (int k = 0; k < 21 && !fit; ++k) {
+            Sd *= 0.87;
+            fit = fits();
+        }
+        if (!fit) Sd = own;
+    }
 
     std::vector<TPoint> outline;
     outline.reserve(181);
@@ -131,27 +193,16 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
     }
     C.Polygon(outline);
 
-    const std::string zero = FormatFloat("0.00", 0);
-    std::set<int> maxima{dMax};
-    if (double(P.UpperLength) > 0) maxima.insert(gMax);
-    for (const int k : maxima) {
-        const std::string t = FmtMoment(MaxAt(R, k) / 1000.0);
-        const TPoint p = turned(k, MaxAt(R, k));
-        if (!t.empty() && t != zero) C.TextOut(p.X + 2, p.Y, t);
-    }
-    for (const int k : std::set<int>{60, 30, gMin, dMin}) {
-        const std::string t = FmtMoment(MinAt(R, k) / 1000.0);
-        const TPoint p = turned(k, MinAt(R, k));
-        if (!t.empty() && t != zero) C.TextOut(p.X - C.TextWidth(t) - 2, p.Y - C.TextHeight(t), t);
-    }
+    for (const TLabel& l : labels()) C.TextOut(l.At.X, l.At.Y, l.S);
 }
 
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent)
+                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
+                       const TDiagramRoom* Room)
 {
     Extent = {YT, Size.Cy - YT};
     if (S > 0 && std::isfinite(S) && R.Status == 0)
-        RysujWykresMomentow(C, Size, XR, YT, S, P, R, Colors, Extent);
+        RysujWykresMomentow(C, Size, XR, YT, S, P, R, Colors, Extent, Room);
     C.Pen().Color = clBlack;
     C.Pen().Width = U(C, 2);
     C.Brush().SetColor(clWhite);

@@ -10,7 +10,9 @@
 // upper segment, laid out with the segments' lengths along the slope. Positive moments lie
 // below the centre line. Nothing of the result is drawn unless its status is 0.
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "model/record/CalcParams.h"
 
@@ -28,14 +30,27 @@ TRafterLengths RafterLengthsAlongSlope(const TParametryObliczen& P);
 // The moment in kNm with "0.00", or "" when it is 0 to four decimals.
 std::string FmtMoment(double X);
 
+// What the diagram keeps clear of, its scale lowered until it does: the boxes drawn beside
+// it (reactions, labels), the band beyond AboveLimit pixels above the rafter's top edge
+// through EdgeAt (the slope's dimension line), and everything below BottomY (the row of
+// dimensions); its values also stay inside the box.
+struct TDiagramRoom {
+    std::vector<TRect> Taken;
+    TPoint EdgeAt{};
+    double AboveLimit = 1e9;
+    int BottomY = INT_MAX;
+};
+
 // Draws the diagram when S > 0, leaves a black pen of width U(1), a clear brush and a
 // black font, and returns in Extent the top y of the drawing (X) and its height (Y).
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent);
+                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
+                       const TDiagramRoom* Room = nullptr);
 // The outline and its texts.
 void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent);
+                         const TCommonColors& Colors, TPoint& Extent,
+                         const TDiagramRoom* Room = nullptr);
 // The diagram's scale in pixels per kNm: 70 % of the largest at which the sampled points
 // stay inside the box, U(5) from its sides.
 double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryObliczen& P,
