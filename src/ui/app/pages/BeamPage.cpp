@@ -11,14 +11,13 @@
 
 #include "model/record/DllString.h"
 
-#include "ui/analysis/StaticCalculationDlg.h"
-
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/BeamDrawing.h"
 
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/SlotGuard.h"
 
+#include "ui/analysis/StaticCalculationDlg.h"
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
@@ -182,7 +181,13 @@ QWidget* TBeamPage::BuildObciazenia()
     return page;
 }
 
-void TBeamPage::Connect(InputBinder& B)
+void TBeamPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][6] = BuildGeometria();
+    Slots.Notebooks[NotebookLoads][6] = BuildObciazenia();
+}
+
+void TBeamPage::Bind(InputBinder& B)
 {
     auto repaint = [this] {
         if (repaint_) repaint_();

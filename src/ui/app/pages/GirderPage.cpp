@@ -34,10 +34,6 @@ const char* const kGirderTypes[4] = {"jednotrapezowy", "dwutrapezowy",
                                      "o zakrzywionej osi i stałej wysokości",
                                      "o zakrzywionej osi i zmiennej wysokości"};
 
-} // namespace
-
-namespace GirderPage {
-
 QWidget* BuildPrzekroj()
 {
     QGridLayout* g = nullptr;
@@ -94,8 +90,20 @@ QWidget* BuildObciazenia()
     return page;
 }
 
-void Connect(InputBinder& B, std::function<void()> Repaint)
+} // namespace
+
+TGirderPage::TGirderPage(const TPageContext& Context) : ctx_(Context) {}
+
+void TGirderPage::Build(TPageSlots& Slots)
 {
+    Slots.Notebooks[NotebookSection][2] = BuildPrzekroj();
+    Slots.Notebooks[NotebookGeometry][5] = BuildGeometria();
+    Slots.Notebooks[NotebookLoads][5] = BuildObciazenia();
+}
+
+void TGirderPage::Bind(InputBinder& B)
+{
+    const std::function<void()> Repaint = ctx_.Repaint;
     auto repaint = [Repaint] {
         if (Repaint) Repaint();
     };
@@ -106,5 +114,3 @@ void Connect(InputBinder& B, std::function<void()> Repaint)
     B.Add(QStringLiteral("leff_dz1"), {}, LUMORA_FIELD(Params.EffectiveSpan), repaint);
     B.Add(QStringLiteral("h1"), {}, LUMORA_FIELD(Params.GirderHeight), repaint);
 }
-
-} // namespace GirderPage

@@ -7,11 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include "ui/materials/RoofLoadCalculators.h"
-
-#include "ui/project/HelpTopics.h"
 
 #include "render/drawing/CommonColors.h"
 
@@ -25,6 +22,8 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
+#include "ui/materials/RoofLoadCalculators.h"
+#include "ui/project/HelpTopics.h"
 
 namespace {
 
@@ -64,8 +63,9 @@ const QStringList kWindFactors{QStringLiteral("1,30"), QStringLiteral("1,50")};
 
 } // namespace
 
-THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root)
-    : host_(Host), settings_(Settings), root_(Root)
+THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root,
+                               std::function<void()> ShowKindPages)
+    : host_(Host), settings_(Settings), root_(Root), showKindPages_(std::move(ShowKindPages))
 {
     ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
 }
@@ -94,6 +94,8 @@ QWidget* THipRafterPage::BuildGeometry()
     krnar->setChecked(true);
     auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), g->parentWidget());
     krkosz->setObjectName(QStringLiteral("krkosz1"));
+    hip_ = krnar;
+    valley_ = krkosz;
     g->addWidget(krnar, 0, 0, 1, 2);
     g->addWidget(krkosz, 1, 0, 1, 2);
     Box(g, 2, "krkosz_rozne_polacie1", "połacie o różnych kątach nachylenia");
@@ -203,7 +205,13 @@ QWidget* THipRafterPage::BuildLoads()
     return InScrollBox(page);
 }
 
-void THipRafterPage::Connect(InputBinder& Binder)
+void THipRafterPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][3] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][3] = BuildLoads();
+}
+
+void THipRafterPage::Bind(InputBinder& Binder)
 {
     auto mirrors = [this](std::initializer_list<const char*> Names) {
         QStringList l;
@@ -314,6 +322,9 @@ void THipRafterPage::Connect(InputBinder& Binder)
         root_, host_, "s_gammaf2", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(
         root_, host_, "w_gammaf4", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
+    Binder.Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter), [this] {
+        if (showKindPages_) showKindPages_();
+    });
 }
 
 void THipRafterPage::Fill()
@@ -324,6 +335,11 @@ void THipRafterPage::Fill()
     UpdateLengthLabels();
     UpdateTopEndBox();
     UpdateRoofSlopePanels();
+    for (const auto& [b, on] : {std::pair{hip_, e.Params.ValleyRafter == 0},
+                                std::pair{valley_, e.Params.ValleyRafter != 0}}) {
+        const QSignalBlocker block(b);
+        b->setChecked(on);
+    }
 }
 
 void THipRafterPage::UpdateRoofSlopePanels()

@@ -10,8 +10,6 @@
 
 #include "model/text/NumberFormat.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
-
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/QtText.h"
@@ -21,6 +19,7 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 namespace {
 
@@ -202,7 +201,13 @@ QWidget* TPurlinPage::BuildLoads()
     return InScrollBox(page);
 }
 
-void TPurlinPage::Connect(InputBinder& Binder)
+void TPurlinPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][4] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][4] = BuildLoads();
+}
+
+void TPurlinPage::Bind(InputBinder& Binder)
 {
     Binder.Add(
         QStringLiteral("pltyp1"), {},

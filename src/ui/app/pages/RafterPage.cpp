@@ -14,8 +14,6 @@
 
 #include "model/text/MessageBox.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
-
 #include "render/drawing/QPainterCanvas.h"
 
 #include "ui/controls/MathLabel.h"
@@ -26,6 +24,7 @@
 #include "ui/app/dialogs/ZaciosDlg.h"
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/pages/RoofInputs.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 using namespace RoofInputs;
 
@@ -193,7 +192,13 @@ void TRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<v
     refill_ = std::move(Refill);
 }
 
-void TRafterPage::Connect(InputBinder& Binder)
+void TRafterPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][2] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][2] = BuildLoads();
+}
+
+void TRafterPage::Bind(InputBinder& Binder)
 {
     auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
                         std::function<void()> After = {}) {
@@ -291,7 +296,7 @@ bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
     return false;
 }
 
-void TRafterPage::AfterFill()
+void TRafterPage::Fill()
 {
     if (QWidget* tk = Find("tk1")) {
         tk1Enter();

@@ -182,7 +182,13 @@ QWidget* TReinforcedPage::BuildObciazenia()
     return page;
 }
 
-void TReinforcedPage::Connect(InputBinder& B)
+void TReinforcedPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookSection][3] = BuildPrzekroj();
+    Slots.Notebooks[NotebookLoads][7] = BuildObciazenia();
+}
+
+void TReinforcedPage::Bind(InputBinder& B)
 {
     // bk5 and hk5 are rows of the section sizes; the sketch follows them.
     for (const char* n : {"bk5", "hk5"})

@@ -17,8 +17,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
 
@@ -32,6 +34,7 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/SectionPage.h"
+#include "ui/app/pages/TimberPage.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
     return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
-TColor FillColour() { return SectionPage::PictureFill(); }
+TColor FillColour() { return TSectionPage::PictureFill(); }
 
 // One numeric row: spin edit by default, with its step.
 template <class E = TSpinRealEdit>
@@ -338,9 +341,12 @@ DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary()
     return dialog;
 }
 
-namespace SectionLoadPage {
+void TSectionLoadPage::SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library)
+{
+    g_library = Library;
+}
 
-void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library) { g_library = Library; }
+namespace {
 
 QWidget* BuildCheckPage(int Kind, QWidget* Parent)
 {
@@ -588,4 +594,67 @@ void Fill(InputHost& Host, QWidget& Root)
     UpdateCompressionPerpControls(Host, Root);
 }
 
-} // namespace SectionLoadPage
+} // namespace
+
+TSectionLoadPage::TSectionLoadPage(const TPageContext& Context, TSectionPage& Section)
+    : ctx_(Context), section_(Section)
+{
+}
+
+void TSectionLoadPage::Build(TPageSlots& Slots)
+{
+    QWidget* sgn = MakeNotebookPage("Przekroj", "Wymiarowanie przekroju");
+    auto* v = static_cast<QBoxLayout*>(sgn->layout());
+    auto* kinds = new QComboBox(sgn);
+    kinds->setObjectName(QStringLiteral("SGNTyp1"));
+    for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
+    v->insertWidget(1, kinds);
+    auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
+    label->setObjectName(QStringLiteral("Label6"));
+    durationLabel_ = label;
+    v->insertWidget(2, label);
+    auto* nb3 = new QStackedWidget(sgn);
+    nb3->setObjectName(QStringLiteral("Notebook3"));
+    // Each check kind's page with its duration picker.
+    const int pickers[12] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int n : pickers) {
+        auto* page = new QWidget(nb3);
+        auto* pl = new QVBoxLayout(page);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->addWidget(BuildCheckPage(nb3->count(), page));
+        pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
+        pl->addStretch(1);
+        nb3->addWidget(page);
+    }
+    v->insertWidget(3, nb3);
+    checkPages_ = nb3;
+    Slots.Notebooks[NotebookLoads][0] = sgn;
+}
+
+void TSectionLoadPage::Bind(InputBinder& Binder)
+{
+    Connect(Binder, ctx_.Host, ctx_.Root);
+    Binder.Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
+        checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+        section_.UpdateEffectiveHeightLimits();
+        if (ctx_.ShowKindPages) ctx_.ShowKindPages();
+    });
+}
+
+void TSectionLoadPage::Fill()
+{
+    ::Fill(ctx_.Host, ctx_.Root);
+    checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+}
+
+void TSectionLoadPage::ShowKind(int Kind)
+{
+    durationLabel_->setVisible(Kind == KindSection || Kind == KindReinforcedBeam ||
+                               Kind == KindColumn);
+}
+
+void TSectionLoadPage::ColorsChanged(bool Shown)
+{
+    RefreshPictures(ctx_.Root);
+    if (Shown) ::Fill(ctx_.Host, ctx_.Root);
+}

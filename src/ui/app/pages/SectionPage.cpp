@@ -13,9 +13,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
 #include "model/text/NumberFormat.h"
-
-#include "ui/materials/TarcicaDlg.h"
 
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/kinds/ExplanatoryPictures.h"
@@ -24,6 +23,7 @@
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/materials/TarcicaDlg.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ void NameCaption(QGridLayout* G, int Row, const char* Name)
 
 } // namespace
 
-namespace SectionPage {
+namespace {
 
 QWidget* BuildPrzekroj()
 {
@@ -301,25 +301,7 @@ QWidget* BuildPlatew()
     return page;
 }
 
-QWidget* BuildWzmocniony()
-{
-    QGridLayout* g = nullptr;
-    QWidget* page = Page("Przekrój wzmocniony", g);
-    page->setObjectName(QStringLiteral("Przekroj-wzmocniony"));
-    AddEditRow<TTimberEdit>(
-        g, 0, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
-    AddEditRow<TTimberEdit>(
-        g, 1, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
-    g->addWidget(new QLabel(QStringLiteral("Ceownik"), page), 2, 0);
-    auto* channel = new QComboBox(page);
-    channel->setObjectName(QStringLiteral("ceowniksize1"));
-    g->addWidget(channel, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Stal"), page), 3, 0);
-    auto* steel = new QComboBox(page);
-    steel->setObjectName(QStringLiteral("stalBox1"));
-    g->addWidget(steel, 3, 1);
-    return page;
-}
+} // namespace
 
 bool SectionInputsValid(QWidget& Root)
 {
@@ -329,6 +311,8 @@ bool SectionInputsValid(QWidget& Root)
             if (!e->CheckLeave()) return false;
     return true;
 }
+
+namespace {
 
 void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
 {
@@ -396,8 +380,6 @@ void ShowSectionShape(InputHost& Host, QWidget& Root)
     SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
 }
 
-TColor PictureFill() { return g_fill; }
-
 void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
 {
     g_fill = Colors[csDWypelnienie];
@@ -408,12 +390,16 @@ void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
                        std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
 }
 
+} // namespace
+
 TTarcicaDlg& SawnSizesWindow(QWidget& Root)
 {
     auto* dlg = Root.findChild<TTarcicaDlg*>(QStringLiteral("TarcicaDlg"));
     if (!dlg) dlg = new TTarcicaDlg(nullptr, &Root);
     return *dlg;
 }
+
+namespace {
 
 void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
 {
@@ -591,4 +577,39 @@ void Fill(InputHost& Host, QWidget& Root)
     ShowSectionShape(Host, Root);
 }
 
-} // namespace SectionPage
+} // namespace
+
+TSectionPage::TSectionPage(const TPageContext& Context) : ctx_(Context) {}
+
+void TSectionPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookSection][0] = BuildPrzekroj();
+    Slots.Notebooks[NotebookSection][1] = BuildPlatew();
+    Slots.Notebooks[NotebookGeometry][0] = MakeNotebookPage("przekroj", "Przekrój");
+}
+
+void TSectionPage::Bind(InputBinder& Binder)
+{
+    Connect(Binder, ctx_.Host, ctx_.Root, ctx_.Repaint);
+}
+
+void TSectionPage::Fill() { ::Fill(ctx_.Host, ctx_.Root); }
+
+void TSectionPage::ShowKind(int Kind)
+{
+    SetVisible(ctx_.Root, {"Label50", "MathLabel57", "tk1"},
+               Kind == KindRafter || Kind == KindHipRafter);
+}
+
+void TSectionPage::ColorsChanged(bool Shown)
+{
+    SetPictureColors(ctx_.Colors, ctx_.Root);
+    if (Shown) ShowSectionShape(ctx_.Host, ctx_.Root);
+}
+
+void TSectionPage::UpdateEffectiveHeightLimits()
+{
+    ::UpdateEffectiveHeightLimits(ctx_.Host, ctx_.Root);
+}
+
+TColor TSectionPage::PictureFill() { return g_fill; }

@@ -184,7 +184,13 @@ QComboBox* TTimberPage::Combo(const char* Name) const
     return root_.findChild<QComboBox*>(QLatin1String(Name));
 }
 
-void TTimberPage::Connect(InputBinder& Binder)
+void TTimberPage::Build(TPageSlots& Slots)
+{
+    Slots.Tabs[TabDrewno] = BuildDrewnoTab();
+    Slots.Tabs[TabWarunki] = BuildWarunkiTab();
+}
+
+void TTimberPage::Bind(InputBinder& Binder)
 {
     for (const char* n : kTimberTypeCombos)
         if (QComboBox* c = Combo(n))
