@@ -117,44 +117,44 @@ void TBattenPage::Bind(InputBinder& Binder)
     QWidget& Root = ctx_.Root;
     TRoofLoadCalculators* Calc = ctx_.LoadCalculators;
     const std::function<void()> Refill = ctx_.Refill;
-    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
-                        std::function<void()> After = {}) {
-        const QString self = QLatin1String(Control);
-        Binder.Add(self, Existing(Root, Group, self), Get, Set, std::move(After));
+    auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
+        Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    mirrored("alfak2", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [&Host, Calc, Refill] {
+    mirrored("alfak2", "Params.RoofSlope", [&Host, Calc, Refill] {
         if (Calc &&
             TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(), Calc->LibraryInUse()) &&
             Refill)
             Refill();
     });
-    Binder.Add(QStringLiteral("a_lat1"), {}, LUMORA_FIELD(Params.BattenSpacing));
-    mirrored("a2", {"a1"}, LUMORA_FIELD(Params.Spacing));
-    mirrored("statecznosc3", {"statecznosc1", "statecznosc2", "statecznosc4"},
-             LUMORA_FIELD(Params.CheckStability));
-    mirrored("elmn_remont1", kRenovationBoxes, LUMORA_FIELD(Params.Renovation));
+    Binder.Add(QStringLiteral("a_lat1"), "Params.BattenSpacing");
+    mirrored("a2", "Params.Spacing");
+    mirrored("statecznosc3", "Params.CheckStability");
+    mirrored("elmn_remont1", "Params.Renovation");
 
-    Binder.Add(QStringLiteral("gk1"), {}, LUMORA_FIELD(Params.BattenDeadLoad));
-    mirrored("g_gamma_f1", {"g_gamma_f2", "g_gamma_f3"}, LUMORA_FIELD(Params.DeadLoadGammaF));
-    mirrored("skl1", {"skl2", "skl3"}, LUMORA_FIELD(Params.SnowLoad));
-    Binder.Add(
-        QStringLiteral("s_gammaf4"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Params.SnowGammaF, kSnowFactors); },
-        [](TElementRec& e, double v) {
-            e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
-        });
-    mirrored("snieg_s_trwaly1", kSnowMediumBoxes, LUMORA_FIELD(Params.SnowMediumTerm));
-    mirrored("pkp1", {"pkp2", "pkp3"}, LUMORA_FIELD(Params.WindPressure));
-    mirrored("pkpmin1", {"pkpmin2", "pkpmin3"}, LUMORA_FIELD(Extra.WindSuction));
-    Binder.Add(
-        QStringLiteral("w_gammaf2"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Buckling.WindGammaF, kWindFactors); },
-        [](TElementRec& e, double v) {
-            e.Buckling.WindGammaF = FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
-        });
-    Binder.Add(QStringLiteral("Pk1"), {}, LUMORA_FIELD(Params.AssemblyForce));
-    Binder.Add(QStringLiteral("Pk_gamma_f1"), {}, LUMORA_FIELD(Params.AssemblyForceGammaF));
-    mirrored("Nc3", {"Nc1", "Nc2", "Nc4"}, LUMORA_FIELD(Params.Nc));
+    Binder.Add(QStringLiteral("gk1"), "Params.BattenDeadLoad");
+    mirrored("g_gamma_f1", "Params.DeadLoadGammaF");
+    mirrored("skl1", "Params.SnowLoad");
+    Binder.Add(QStringLiteral("s_gammaf4"), "Params.SnowGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Params.SnowGammaF, kSnowFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+                          }});
+    mirrored("snieg_s_trwaly1", "Params.SnowMediumTerm");
+    mirrored("pkp1", "Params.WindPressure");
+    mirrored("pkpmin1", "Extra.WindSuction");
+    Binder.Add(QStringLiteral("w_gammaf2"), "Buckling.WindGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Buckling.WindGammaF, kWindFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Buckling.WindGammaF =
+                                  FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
+                          }});
+    Binder.Add(QStringLiteral("Pk1"), "Params.AssemblyForce");
+    Binder.Add(QStringLiteral("Pk_gamma_f1"), "Params.AssemblyForceGammaF");
+    mirrored("Nc3", "Params.Nc");
 
     if (Calc) {
         auto run = [&Host, Calc, Refill](auto F) {

@@ -38,15 +38,6 @@ Edit* Row(QGridLayout* G, int R, const char* Label, const TEditSpec& Spec,
     return e;
 }
 
-// The mirrors of a field that exist in the window (the pages that show them may be absent).
-QStringList Existing(const InputBinder& Binder, const QStringList& Names)
-{
-    QStringList out;
-    for (const QString& n : Names)
-        if (Binder.Find(n)) out << n;
-    return out;
-}
-
 } // namespace
 
 TColumnPage::TColumnPage(const TPageContext& Context) : ctx_(Context) {}
@@ -82,28 +73,24 @@ void TColumnPage::Bind(InputBinder& Binder)
 {
     InputHost& Host = ctx_.Host;
     QWidget& Root = ctx_.Root;
-    Binder.Add(QStringLiteral("l12"), Existing(Binder, {"l11"}), LUMORA_FIELD(Params.Span),
-               [&Host, &Root] {
-                   // The fastener spacing of a built-up section stays within the length.
-                   TElementRec& e = Host.ActiveElement();
-                   const double max = 1000 * e.Params.Span;
-                   if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
-                       s11->SetMaxValue(max);
-                       if (e.Params.FastenerSpacing > max) {
-                           e.Params.FastenerSpacing = max;
-                           s11->SetValue(max);
-                       }
-                   }
-                   if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
-               });
-    Binder.Add(QStringLiteral("miy1"), {}, LUMORA_FIELD(Buckling.MuY));
-    Binder.Add(QStringLiteral("miz1"), {}, LUMORA_FIELD(Buckling.MuZ));
-    Binder.Add(QStringLiteral("Nc4"), Existing(Binder, {"Nc1", "Nc2", "Nc3"}),
-               LUMORA_FIELD(Params.Nc));
-    Binder.Add(QStringLiteral("My5"), Existing(Binder, {"My1", "My2", "My3", "My4"}),
-               LUMORA_FIELD(Params.My));
-    Binder.Add(QStringLiteral("Mz5"), Existing(Binder, {"Mz1", "Mz2", "Mz3", "Mz4"}),
-               LUMORA_FIELD(Params.Mz));
+    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, &Root] {
+        // The fastener spacing of a built-up section stays within the length.
+        TElementRec& e = Host.ActiveElement();
+        const double max = 1000 * e.Params.Span;
+        if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
+            s11->SetMaxValue(max);
+            if (e.Params.FastenerSpacing > max) {
+                e.Params.FastenerSpacing = max;
+                s11->SetValue(max);
+            }
+        }
+        if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
+    });
+    Binder.Add(QStringLiteral("miy1"), "Buckling.MuY");
+    Binder.Add(QStringLiteral("miz1"), "Buckling.MuZ");
+    Binder.Add(QStringLiteral("Nc4"), "Params.Nc");
+    Binder.Add(QStringLiteral("My5"), "Params.My");
+    Binder.Add(QStringLiteral("Mz5"), "Params.Mz");
     for (const bool y : {true, false})
         QObject::connect(mu_[y ? 0 : 1], &TSpinSpeedRealEdit::ButtonClicked, &Root,
                          Guarded([this, y] { MuButtonClick(y); }));

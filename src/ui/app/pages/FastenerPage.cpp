@@ -777,18 +777,18 @@ void TFastenerPage::Bind(InputBinder& Binder)
     for (const QString& n : t1) {
         QStringList m = t1;
         m.removeAll(n);
-        Binder.Add(n, m, LUMORA_FIELD(Connection.Thickness1));
+        Binder.Add(n, "Connection.Thickness1");
     }
-    Binder.Add(QStringLiteral("t2a"), {"t2b"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("t2b"), {"t2a"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("ts1"), {"ts2"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("ts2"), {"ts1"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("alfa11a"), {"alfa11"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa11"), {"alfa11a"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa21"), {}, LUMORA_FIELD(Connection.Angle2));
-    Binder.Add(QStringLiteral("klasa_sruby1"), {}, LUMORA_FIELD(Connection.BoltClass));
-    Binder.Add(QStringLiteral("ZlaczeTyp1"), {}, LUMORA_FIELD(Connection.JointType),
+    Binder.Add(QStringLiteral("t2a"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("t2b"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("ts1"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("ts2"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("alfa11a"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa11"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa21"), "Connection.Angle2");
+    Binder.Add(QStringLiteral("klasa_sruby1"), "Connection.BoltClass");
+    Binder.Add(QStringLiteral("ZlaczeTyp1"), "Connection.JointType",
                [this] { UpdateConnectorPages(); });
-    Binder.Add(QStringLiteral("t1_nolimit1"), {}, LUMORA_FIELD(Params.UnlimitedThickness),
+    Binder.Add(QStringLiteral("t1_nolimit1"), "Params.UnlimitedThickness",
                [this] { UpdateConnectorPages(); });
 }

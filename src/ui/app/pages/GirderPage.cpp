@@ -107,10 +107,10 @@ void TGirderPage::Bind(InputBinder& B)
     auto repaint = [Repaint] {
         if (Repaint) Repaint();
     };
-    B.Add(QStringLiteral("lc1"), {}, LUMORA_FIELD(Params.GirderLength), repaint);
+    B.Add(QStringLiteral("lc1"), "Params.GirderLength", repaint);
     // Shown from the element too, so that a stale value is never stored on leaving.
-    B.Add(QStringLiteral("alfa1"), {}, LUMORA_FIELD(Params.RoofSlope), repaint);
-    B.Add(QStringLiteral("dzwigar_typ1"), {}, LUMORA_FIELD(Params.GirderType), repaint);
-    B.Add(QStringLiteral("leff_dz1"), {}, LUMORA_FIELD(Params.EffectiveSpan), repaint);
-    B.Add(QStringLiteral("h1"), {}, LUMORA_FIELD(Params.GirderHeight), repaint);
+    B.Add(QStringLiteral("alfa1"), "Params.RoofSlope", repaint);
+    B.Add(QStringLiteral("dzwigar_typ1"), "Params.GirderType", repaint);
+    B.Add(QStringLiteral("leff_dz1"), "Params.EffectiveSpan", repaint);
+    B.Add(QStringLiteral("h1"), "Params.GirderHeight", repaint);
 }

@@ -419,7 +419,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     for (const QString& w : widths) {
         QStringList mirrors = widths;
         mirrors.removeAll(w);
-        Binder.Add(w, mirrors, LUMORA_FIELD(Params.Width), repaint);
+        Binder.Add(w, "Params.Width", repaint);
     }
     // A new height moves the limits of the effective height and keeps h_e within them.
     const auto heightAfter = [root, host, repaint] {
@@ -443,38 +443,38 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
         QStringList mirrors = heights;
         mirrors.removeAll(h);
         mirrors << existing({"do2"});
-        Binder.Add(h, mirrors, LUMORA_FIELD(Params.Height), heightAfter);
+        Binder.Add(h, "Params.Height", heightAfter);
     }
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
-        Binder.Add(QStringLiteral("tk1"), {}, LUMORA_FIELD(Params.NotchDepth));
+        Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
     if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
 
-    Binder.Add(QStringLiteral("b11"), {}, LUMORA_FIELD(Params.UpperWidth), repaint);
-    Binder.Add(QStringLiteral("h11"), {}, LUMORA_FIELD(Params.UpperHeight), repaint);
-    Binder.Add(QStringLiteral("b31"), {}, LUMORA_FIELD(Params.LowerWidth), repaint);
-    Binder.Add(QStringLiteral("h31"), {}, LUMORA_FIELD(Params.LowerHeight), repaint);
+    Binder.Add(QStringLiteral("b11"), "Params.UpperWidth", repaint);
+    Binder.Add(QStringLiteral("h11"), "Params.UpperHeight", repaint);
+    Binder.Add(QStringLiteral("b31"), "Params.LowerWidth", repaint);
+    Binder.Add(QStringLiteral("h31"), "Params.LowerHeight", repaint);
     Binder.Add(
-        QStringLiteral("LacznikTyp2"), {},
-        [](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
-        [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }, repaint);
-    Binder.Add(QStringLiteral("d1"), {}, LUMORA_FIELD(Params.FastenerDiameter), repaint);
-    Binder.Add(QStringLiteral("s11"), {}, LUMORA_FIELD(Params.FastenerSpacing), repaint);
-    Binder.Add(QStringLiteral("ap1"), {}, LUMORA_FIELD(Params.PackingThickness), repaint);
-    Binder.Add(QStringLiteral("lp1"), {}, LUMORA_FIELD(Params.PackingSpacing));
+        QStringLiteral("LacznikTyp2"), "Params.FastenerKind",
+        TFieldView{[](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
+                   [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }},
+        repaint);
+    Binder.Add(QStringLiteral("d1"), "Params.FastenerDiameter", repaint);
+    Binder.Add(QStringLiteral("s11"), "Params.FastenerSpacing", repaint);
+    Binder.Add(QStringLiteral("ap1"), "Params.PackingThickness", repaint);
+    Binder.Add(QStringLiteral("lp1"), "Params.PackingSpacing");
     // A shorter span bounds the fastener spacing.
-    Binder.Add(QStringLiteral("l11"), existing({"l12"}), LUMORA_FIELD(Params.Span),
-               [root, host, repaint] {
-                   TParametryObliczen& p = host->ActiveElement().Params;
-                   const double limit = 1000 * p.Span;
-                   if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
-                   if (p.FastenerSpacing > limit) {
-                       p.FastenerSpacing = limit;
-                       ShowEdit(*root, "s11", limit);
-                   }
-                   repaint();
-               });
+    Binder.Add(QStringLiteral("l11"), "Params.Span", [root, host, repaint] {
+        TParametryObliczen& p = host->ActiveElement().Params;
+        const double limit = 1000 * p.Span;
+        if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
+        if (p.FastenerSpacing > limit) {
+            p.FastenerSpacing = limit;
+            ShowEdit(*root, "s11", limit);
+        }
+        repaint();
+    });
     // The diameter of a round section: the limits of h_e and of the chamfer follow it.
-    Binder.Add(QStringLiteral("do2"), heights, LUMORA_FIELD(Params.Height), [root, host, repaint] {
+    Binder.Add(QStringLiteral("do2"), "Params.Height", [root, host, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double d = p.Height;
         const int shape = p.SectionShape;
@@ -501,7 +501,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
         }
         repaint();
     });
-    Binder.Add(QStringLiteral("dr_c1"), {}, LUMORA_FIELD(Params.FlatCut), repaint);
+    Binder.Add(QStringLiteral("dr_c1"), "Params.FlatCut", repaint);
 
     // The shape list: refused while a section edit holds a value out of its range.
     auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
@@ -541,17 +541,17 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     tabs->setChangeCurrentOnDrag(false);
     // "Z listy": the height first, then the width, each through its own handler.
     auto* list = Child<QPushButton>(Root, "BitBtn1");
-    QObject::connect(list, &QPushButton::clicked, list, Guarded([root, &Binder] {
-                         auto* hk1 = Edit(*root, "hk1");
-                         auto* bk1 = Edit(*root, "bk1");
+    auto* hk1 = Edit(Root, "hk1");
+    auto* bk1 = Edit(Root, "bk1");
+    QObject::connect(list, &QPushButton::clicked, list, Guarded([root, &Binder, hk1, bk1] {
                          TTarcicaDlg& dlg = SawnSizesWindow(*root);
                          dlg.h = 10 * hk1->Value();
                          dlg.b = 10 * bk1->Value();
                          if (dlg.exec() != QDialog::Accepted) return;
                          hk1->SetValue(dlg.h / 10);
-                         Binder.Handle(QStringLiteral("hk1"));
+                         Binder.Handle(hk1);
                          bk1->SetValue(dlg.b / 10);
-                         Binder.Handle(QStringLiteral("bk1"));
+                         Binder.Handle(bk1);
                      }));
 }
 

@@ -208,7 +208,7 @@ void TTimberPage::Bind(InputBinder& Binder)
         if (auto* c = root_.findChild<QComboBox*>(DurationName(n)))
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { DurationChanged(c); }));
-    Binder.Add(QStringLiteral("zwksz_wyt1"), {}, LUMORA_FIELD(Params.StrengthIncrease));
+    Binder.Add(QStringLiteral("zwksz_wyt1"), "Params.StrengthIncrease");
 }
 
 void TTimberPage::FillTimberLists()
