@@ -16,6 +16,8 @@
 #include "model/record/ElementTexts.h"
 #include "model/text/NumberFormat.h"
 
+#include "analysis/section/SectionShapes.h"
+
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/kinds/ExplanatoryPictures.h"
 
@@ -301,7 +303,30 @@ QWidget* BuildPlatew()
     return page;
 }
 
+// A round section with flats in the shear check of a notched beam end: h_e is measured on
+// the depth the flats leave.
+bool RoundInShear(const TParametryObliczen& P)
+{
+    const int shape = P.SectionShape;
+    return (shape == kShapeHalfRound || shape == kShapeOneFlat || shape == kShapeTwoFlats) &&
+           P.CheckKind == kShearCheck;
+}
+
 } // namespace
+
+TLimits EffectiveHeightLimits(const TParametryObliczen& P)
+{
+    const double d = P.Height, c = double(float(P.FlatCut));
+    if (!RoundInShear(P)) return {d / 3, d};
+    switch (P.SectionShape) {
+    case kShapeHalfRound:
+        return {d / 6, d / 2};
+    case kShapeOneFlat:
+        return {(d - c) / 3, d - c};
+    default:
+        return {(d - 2 * c) / 3, d - 2 * c};
+    }
+}
 
 bool SectionInputsValid(QWidget& Root)
 {
@@ -320,20 +345,8 @@ void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
     const int shape = p.SectionShape;
     const double d = p.Height, c = double(float(p.FlatCut));
     auto* he = Edit(Root, "he1");
-    double maxV = d, minV = d / 3;
-    const bool round = (shape == 8 || shape == 9 || shape == 10) && p.CheckKind == kShearCheck;
-    if (round) {
-        if (shape == 8) {
-            maxV = d / 2;
-            minV = d / 6;
-        } else if (shape == 9) {
-            maxV = d - c;
-            minV = (d - c) / 3;
-        } else {
-            maxV = d - 2 * c;
-            minV = (d - 2 * c) / 3;
-        }
-    }
+    const bool round = RoundInShear(p);
+    const auto [minV, maxV] = EffectiveHeightLimits(p);
     if (he) {
         he->SetMaxValue(maxV);
         he->SetMinValue(minV);
@@ -345,14 +358,14 @@ void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
         p.EffectiveHeight = minV;
         ShowEdit(Root, "he1", minV);
     }
-    if (shape == 10) {
+    if (shape == kShapeTwoFlats) {
         const double limit = d / 2 - 1;
         if (d - 2 * c < 2) {
             p.FlatCut = float(limit);
             ShowEdit(Root, "dr_c1", limit);
         }
         SetChamferLimit(Root, limit);
-    } else if (shape == 9) {
+    } else if (shape == kShapeOneFlat) {
         SetChamferLimit(Root, std::max(0.875 * d, d - 2));
     }
 }
@@ -361,22 +374,24 @@ void ShowSectionShape(InputHost& Host, QWidget& Root)
 {
     const int shape = Host.ActiveElement().Params.SectionShape;
     if (auto* nb5 = Child<QStackedWidget>(Root, "Notebook5"))
-        nb5->setCurrentIndex(shape <= 2 ? 0 : shape <= 6 ? 1 : 2);
+        nb5->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
     if (auto* nb6 = Child<QStackedWidget>(Root, "Notebook6")) {
-        if (shape >= 4 && shape <= 6 && nb6->currentIndex() == 2)
+        if (shape >= kShapeTee && shape <= kShapeI2 && nb6->currentIndex() == 2)
             nb6->setCurrentIndex(0);
-        else if (shape == 3 && nb6->currentIndex() == 0)
+        else if (shape == kShapeSpaced && nb6->currentIndex() == 0)
             nb6->setCurrentIndex(2);
     }
     if (auto* image = Child<QLabel>(Root, "Image5"))
         image->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
-            std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))),
+            std::string("PRZEKROJ_TYPE")
+                .append(std::to_string(std::clamp<int>(shape, kShapeRect, kShapeTwoFlats))),
             FillColour())));
     SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"},
-               shape == 5 || shape == 6);
-    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= 4 && shape <= 6);
-    SetVisible(Root, {"dr_c1", "Label183", "Label184"}, shape == 9 || shape == 10);
-    const bool span = Host.ActiveElement().Params.Kind < 7;
+               shape == kShapeI1 || shape == kShapeI2);
+    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= kShapeTee && shape <= kShapeI2);
+    SetVisible(Root, {"dr_c1", "Label183", "Label184"},
+               shape == kShapeOneFlat || shape == kShapeTwoFlats);
+    const bool span = Host.ActiveElement().Params.Kind < KindReinforcedBeam;
     SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
 }
 
@@ -424,18 +439,18 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     // A new height moves the limits of the effective height and keeps h_e within them.
     const auto heightAfter = [root, host, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
-        const double h = p.Height;
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
         if (auto* he = Edit(*root, "he1")) {
-            he->SetMaxValue(h);
-            he->SetMinValue(h / 3);
+            he->SetMaxValue(maxV);
+            he->SetMinValue(minV);
         }
-        if (p.EffectiveHeight > h) {
-            p.EffectiveHeight = h;
-            ShowEdit(*root, "he1", h);
+        if (p.EffectiveHeight > maxV) {
+            p.EffectiveHeight = maxV;
+            ShowEdit(*root, "he1", maxV);
         }
-        if (h / 3 > p.EffectiveHeight) {
-            p.EffectiveHeight = h / 3;
-            ShowEdit(*root, "he1", h / 3);
+        if (minV > p.EffectiveHeight) {
+            p.EffectiveHeight = minV;
+            ShowEdit(*root, "he1", minV);
         }
         repaint();
     };
@@ -478,7 +493,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
         TParametryObliczen& p = host->ActiveElement().Params;
         const double d = p.Height;
         const int shape = p.SectionShape;
-        const double maxV = shape == 8 ? d / 2 : d, minV = shape == 8 ? d / 6 : d / 3;
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
         if (auto* he = Edit(*root, "he1")) {
             he->SetMaxValue(maxV);
             he->SetMinValue(minV);
@@ -491,8 +506,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             p.EffectiveHeight = minV;
             ShowEdit(*root, "he1", minV);
         }
-        if (shape == 9 || shape == 10) {
-            const double limit = shape == 10 ? d / 2 - 1 : d - 2;
+        if (shape == kShapeOneFlat || shape == kShapeTwoFlats) {
+            const double limit = shape == kShapeTwoFlats ? d / 2 - 1 : d - 2;
             SetChamferLimit(*root, limit);
             if (double(float(p.FlatCut)) > limit) {
                 p.FlatCut = float(limit);
@@ -536,7 +551,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             *shown = Index;
             const int shape = host->ActiveElement().Params.SectionShape;
             if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
-                nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
+                nb6->setCurrentIndex(
+                    Index == 1 ? 1 : (shape >= kShapeTee && shape <= kShapeI2 ? 0 : 2));
         }));
     tabs->setChangeCurrentOnDrag(false);
     // "Z listy": the height first, then the width, each through its own handler.
@@ -568,8 +584,9 @@ void Fill(InputHost& Host, QWidget& Root)
                                                                             : -1);
     }
     if (auto* he = Edit(Root, "he1")) {
-        he->SetMaxValue(p.Height);
-        he->SetMinValue(p.Height / 3);
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
+        he->SetMaxValue(maxV);
+        he->SetMinValue(minV);
         InputBinder::WriteControl(he, p.EffectiveHeight);
     }
     UpdateEffectiveHeightLimits(Host, Root);

@@ -6,6 +6,8 @@
 // height of a notched beam (its edit is on the load page) and of the chamfer; the check of
 // all section edits that guards a change of shape; "Z listy" through the sawn sizes window.
 
+#include "model/record/ElementRec.h"
+
 #include "render/drawing/CommonColors.h"
 
 #include "ui/app/pages/InputPage.h"
@@ -39,6 +41,13 @@ public:
 private:
     TPageContext ctx_;
 };
+
+struct TLimits {
+    double Min, Max;
+};
+// The span of the effective height h_e of a notched beam end: a third of the height to the
+// height, or in the shear check of a round section with flats, of the depth they leave.
+TLimits EffectiveHeightLimits(const TParametryObliczen& P);
 
 // The check of every section edit (hidden ones too), stopping at the first that fails
 // with its message shown.
