@@ -16,13 +16,13 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
 
-#include "render/pages/PageComposer.h"
-#include "ui/report/ReroraLibrary.h"
-
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/DrawMath.h"
+#include "render/pages/PageComposer.h"
 
 #include "ui/app/input/InputBinder.h"
+#include "ui/app/pages/InputPage.h"
+#include "ui/report/ReroraLibrary.h"
 
 class QAction;
 class QComboBox;
@@ -53,11 +53,6 @@ class TAbout2;
 class TTimberPage;
 class TRafterPage;
 class TRoofLoadWindows;
-class TBeamPage;
-class TReinforcedPage;
-class TFastenerPage;
-class TPurlinPage;
-class THipRafterPage;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -261,14 +256,10 @@ private:
     std::string dialogDir_;
 
     std::unique_ptr<InputBinder> binder_;
-    std::unique_ptr<TTimberPage> timberPage_;
-    std::unique_ptr<TRafterPage> rafterPage_;
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
-    std::unique_ptr<TBeamPage> beamPage_;
-    std::unique_ptr<TReinforcedPage> reinforcedPage_;
-    std::unique_ptr<TFastenerPage> fastenerPage_;
-    std::unique_ptr<TPurlinPage> purlinPage_;
-    std::unique_ptr<THipRafterPage> hipPage_;
+    TInputPages inputPages_;
+    TTimberPage* timberPage_ = nullptr; // the timber lists' commands
+    TRafterPage* rafterPage_ = nullptr; // its dialogs, which tests answer
 
     // Controls.
     QComboBox* tryb1_ = nullptr;

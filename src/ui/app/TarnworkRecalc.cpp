@@ -31,15 +31,6 @@
 #include "ui/app/Panes.h"
 #include "ui/app/ResultsView.h"
 #include "ui/app/TarnworkDlg.h"
-#include "ui/app/pages/BattenPage.h"
-#include "ui/app/pages/BeamPage.h"
-#include "ui/app/pages/FastenerPage.h"
-#include "ui/app/pages/HipRafterPage.h"
-#include "ui/app/pages/PurlinPage.h"
-#include "ui/app/pages/RafterPage.h"
-#include "ui/app/pages/ReinforcedPage.h"
-#include "ui/app/pages/SectionLoadPage.h"
-#include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
 
 namespace {
@@ -163,10 +154,7 @@ void TTarnworkDlg::ChooseDrawColors()
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
-    SectionPage::SetPictureColors(FDrawColors, *this);
-    SectionLoadPage::RefreshPictures(*this);
-    SectionPage::ShowSectionShape(*this, *this);
-    SectionLoadPage::Fill(*this, *this);
+    for (auto& page : inputPages_) page->ColorsChanged(true);
     pb2_->update();
 }
 
@@ -204,11 +192,7 @@ void TTarnworkDlg::ShowElementTypePages()
     if (p.Notebook4 >= 0) notebook4_->setCurrentIndex(p.Notebook4);
     if (p.Notebook12 >= 0) notebook12_->setCurrentIndex(p.Notebook12);
     for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
-    const bool notch = kind == KindRafter || kind == KindHipRafter;
-    for (const char* n : {"Label50", "MathLabel57", "tk1"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(n))) w->setVisible(notch);
-    if (auto* l = findChild<QWidget*>(QStringLiteral("Label6")))
-        l->setVisible(kind == 0 || kind == 7 || kind == 9);
+    for (auto& page : inputPages_) page->ShowKind(kind);
 }
 
 void TTarnworkDlg::tryb1Change()
@@ -233,26 +217,7 @@ void TTarnworkDlg::ElementToControls()
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
-        rafterPage_->AfterFill();
-        BattenPage::AfterFill(*this, *this);
-        timberPage_->Fill();
-        SectionPage::Fill(*this, *this);
-        SectionLoadPage::Fill(*this, *this);
-        beamPage_->Fill();
-        reinforcedPage_->Fill();
-        fastenerPage_->Fill();
-        purlinPage_->Fill();
-        hipPage_->Fill();
-        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
-            nb3->setCurrentIndex(e.Params.CheckKind);
-        if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
-            const QSignalBlocker b(krnar);
-            krnar->setChecked(e.Params.ValleyRafter == 0);
-        }
-        if (auto* krkosz = findChild<QRadioButton*>(QStringLiteral("krkosz1"))) {
-            const QSignalBlocker b(krkosz);
-            krkosz->setChecked(e.Params.ValleyRafter != 0);
-        }
+        for (auto& page : inputPages_) page->Fill();
         reakcje1_->setChecked(e.Extra.ShowReactions != 0);
         {
             const QSignalBlocker b(tryb1_);

@@ -16,3 +16,10 @@ QWidget* MakeNotebookPage(const QString& Title)
     v->addStretch(1);
     return page;
 }
+
+QWidget* MakeNotebookPage(const char* Name, const char* Title)
+{
+    QWidget* p = MakeNotebookPage(QString::fromUtf8(Title));
+    p->setObjectName(QString::fromUtf8(Name));
+    return p;
+}

@@ -37,3 +37,5 @@ Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec, int Column =
 
 // A page of a notebook that holds only its title until its inputs come.
 QWidget* MakeNotebookPage(const QString& Title);
+// The same with its object name.
+QWidget* MakeNotebookPage(const char* Name, const char* Title);

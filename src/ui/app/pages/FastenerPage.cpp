@@ -37,6 +37,7 @@
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/TimberPage.h"
 
 namespace {
 
@@ -713,7 +714,32 @@ void TFastenerPage::Fill()
     UpdateConnectorPages();
 }
 
-void TFastenerPage::Connect(InputBinder& Binder)
+void TFastenerPage::Build(TPageSlots& Slots)
+{
+    auto* lacznik = new QWidget;
+    lacznik->setObjectName(QStringLiteral("TabSheet5"));
+    auto* v = new QVBoxLayout(lacznik);
+    const char* boxes[3][3] = {{"drewno-drewno", "typ_drewna1a", "klasa_drewna1a"},
+                               {"drewno-stal", "typ_drewna1c", "Klasa_drewna1c"},
+                               {"obciazenie osiowe", "typ_drewna1b", "Klasa_drewna1b"}};
+    for (auto& b : boxes) {
+        auto* box = new QGroupBox(QString::fromUtf8(b[0]), lacznik);
+        auto* g = new QGridLayout(box);
+        g->addWidget(new QLabel(QStringLiteral("Element drewniany"), box), 0, 0);
+        g->addWidget(TTimberPage::MakeTypeCombo(QLatin1String(b[1]), box), 0, 1);
+        g->addWidget(new QLabel(QStringLiteral("Klasa drewna"), box), 1, 0);
+        g->addWidget(TTimberPage::MakeClassCombo(QLatin1String(b[2]), box), 1, 1);
+        v->addWidget(box);
+    }
+    v->addStretch(1);
+    BuildLacznik(lacznik);
+    Slots.Tabs[TabLacznik] = lacznik;
+    QWidget* joint = MakeNotebookPage("TabSheet6", "Charakterystyka złącza");
+    BuildCharakterystyka(joint);
+    Slots.Tabs[TabCharakterystyka] = joint;
+}
+
+void TFastenerPage::Bind(InputBinder& Binder)
 {
     const auto on = [this](auto* Sender, auto Signal, auto Handler) {
         QObject::connect(Sender, Signal, &root_, Guarded(Handler));
@@ -751,18 +777,18 @@ void TFastenerPage::Connect(InputBinder& Binder)
     for (const QString& n : t1) {
         QStringList m = t1;
         m.removeAll(n);
-        Binder.Add(n, m, LUMORA_FIELD(Connection.Thickness1));
+        Binder.Add(n, "Connection.Thickness1");
     }
-    Binder.Add(QStringLiteral("t2a"), {"t2b"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("t2b"), {"t2a"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("ts1"), {"ts2"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("ts2"), {"ts1"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("alfa11a"), {"alfa11"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa11"), {"alfa11a"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa21"), {}, LUMORA_FIELD(Connection.Angle2));
-    Binder.Add(QStringLiteral("klasa_sruby1"), {}, LUMORA_FIELD(Connection.BoltClass));
-    Binder.Add(QStringLiteral("ZlaczeTyp1"), {}, LUMORA_FIELD(Connection.JointType),
+    Binder.Add(QStringLiteral("t2a"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("t2b"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("ts1"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("ts2"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("alfa11a"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa11"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa21"), "Connection.Angle2");
+    Binder.Add(QStringLiteral("klasa_sruby1"), "Connection.BoltClass");
+    Binder.Add(QStringLiteral("ZlaczeTyp1"), "Connection.JointType",
                [this] { UpdateConnectorPages(); });
-    Binder.Add(QStringLiteral("t1_nolimit1"), {}, LUMORA_FIELD(Params.UnlimitedThickness),
+    Binder.Add(QStringLiteral("t1_nolimit1"), "Params.UnlimitedThickness",
                [this] { UpdateConnectorPages(); });
 }

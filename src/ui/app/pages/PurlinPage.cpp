@@ -10,8 +10,6 @@
 
 #include "model/text/NumberFormat.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
-
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/QtText.h"
@@ -21,6 +19,7 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 namespace {
 
@@ -202,64 +201,60 @@ QWidget* TPurlinPage::BuildLoads()
     return InScrollBox(page);
 }
 
-void TPurlinPage::Connect(InputBinder& Binder)
+void TPurlinPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][4] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][4] = BuildLoads();
+}
+
+void TPurlinPage::Bind(InputBinder& Binder)
 {
     Binder.Add(
-        QStringLiteral("pltyp1"), {},
-        [](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
-        [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; },
+        QStringLiteral("pltyp1"), "Params.PurlinType",
+        TFieldView{[](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
+                   [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; }},
         [this] { UpdatePurlinTypeControls(); });
     // The brace distance is at most a third of the spacing, as soon as the
     // spacing changes.
-    Binder.Add(QStringLiteral("pl_l1"), {}, LUMORA_FIELD(Params.PurlinSpan), [this] {
+    Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
         if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1"))
             am->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
     });
-    Binder.Add(QStringLiteral("pl_am1"), {}, LUMORA_FIELD(Params.StrutDistance));
-    Binder.Add(QStringLiteral("pl_wspornik1"), {}, LUMORA_FIELD(Buckling.PurlinCantilever),
+    Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
+    Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",
                [this] { UpdatePurlinTypeControls(); });
-    Binder.Add(QStringLiteral("pl_lw1"), {}, LUMORA_FIELD(Buckling.PurlinCantileverLength));
-    Binder.Add(
-        QStringLiteral("elmn_remont4"),
-        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont4")),
-        LUMORA_FIELD(Params.Renovation));
+    Binder.Add(QStringLiteral("pl_lw1"), "Buckling.PurlinCantileverLength");
+    Binder.Add(QStringLiteral("elmn_remont4"), "Params.Renovation");
 
     // A typed load clears the description of where it came from.
     struct Load {
         const char* Name;
         int Desc;
-        std::function<double(const TElementRec&)> Get;
-        std::function<void(TElementRec&, double)> Set;
+        const char* Field;
     };
     const Load loads[] = {
-        {"qk_pl1", LoadText::PurlinDeadDesc, LUMORA_FIELD(Params.PurlinDeadLoad)},
-        {"sk_pl1", LoadText::PurlinSnowDesc, LUMORA_FIELD(Params.PurlinSnowLoad)},
-        {"pk_ply1", LoadText::PurlinWindYDesc, LUMORA_FIELD(Params.PurlinWindY)},
-        {"pk_plz1", LoadText::PurlinWindZDesc, LUMORA_FIELD(Params.PurlinWindZ)},
-        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, LUMORA_FIELD(Extra.PurlinWindYMin)},
-        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, LUMORA_FIELD(Extra.PurlinWindZMin)},
-        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, LUMORA_FIELD(Params.PurlinExtraDead)},
-        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, LUMORA_FIELD(Params.PurlinExtraVariable)},
+        {"qk_pl1", LoadText::PurlinDeadDesc, "Params.PurlinDeadLoad"},
+        {"sk_pl1", LoadText::PurlinSnowDesc, "Params.PurlinSnowLoad"},
+        {"pk_ply1", LoadText::PurlinWindYDesc, "Params.PurlinWindY"},
+        {"pk_plz1", LoadText::PurlinWindZDesc, "Params.PurlinWindZ"},
+        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, "Extra.PurlinWindYMin"},
+        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, "Extra.PurlinWindZMin"},
+        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, "Params.PurlinExtraDead"},
+        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, "Params.PurlinExtraVariable"},
     };
     for (const Load& l : loads) {
         const int desc = l.Desc;
-        Binder.Add(QLatin1String(l.Name), {}, l.Get, l.Set,
+        Binder.Add(QLatin1String(l.Name), l.Field,
                    [this, desc] { ClearLoadText(host_.ActiveElement().Extra.LoadTexts[desc]); });
     }
-    Binder.Add(QStringLiteral("g_gamma_f_pl1"), {}, LUMORA_FIELD(Params.PurlinDeadGammaF));
-    Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), {}, LUMORA_FIELD(Params.PurlinSelfWeight));
-    Binder.Add(QStringLiteral("snieg_s_trwaly4"),
-               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
-                                    QStringLiteral("snieg_s_trwaly4")),
-               LUMORA_FIELD(Params.SnowMediumTerm));
-    Binder.Add(QStringLiteral("obc_dod1"), {}, LUMORA_FIELD(Params.PurlinExtraLoad),
+    Binder.Add(QStringLiteral("g_gamma_f_pl1"), "Params.PurlinDeadGammaF");
+    Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), "Params.PurlinSelfWeight");
+    Binder.Add(QStringLiteral("snieg_s_trwaly4"), "Params.SnowMediumTerm");
+    Binder.Add(QStringLiteral("obc_dod1"), "Params.PurlinExtraLoad",
                [this] { UpdatePurlinExtraLoadControls(); });
-    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), {},
-               LUMORA_FIELD(Params.PurlinExtraDeadGammaF));
-    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), {},
-               LUMORA_FIELD(Params.PurlinExtraVariableGammaF));
-    Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), {},
-               LUMORA_FIELD(Extra2.PurlinVariableDuration));
+    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), "Params.PurlinExtraDeadGammaF");
+    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), "Params.PurlinExtraVariableGammaF");
+    Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), "Extra2.PurlinVariableDuration");
 
     if (calc_ && colors_) {
         // The purlin-load window on its dead-load, snow or wind page; the four wind

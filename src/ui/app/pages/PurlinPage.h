@@ -5,13 +5,12 @@
 
 #include <functional>
 
+#include "ui/app/pages/InputPage.h"
+
 class QWidget;
 class TRoofLoadCalculators;
-struct TCommonColors;
-class InputBinder;
-class InputHost;
 
-class TPurlinPage {
+class TPurlinPage : public InputPage {
 public:
     TPurlinPage(InputHost& Host, QWidget& Root);
 
@@ -20,12 +19,14 @@ public:
     void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
                             const TCommonColors* Colors);
 
+    // "platew" of the geometry notebook, "Płatew" of the loads notebook.
+    void Build(TPageSlots& Slots) override;
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
     // Once every control exists: the rows and handlers of this page.
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // After the binder filled the rows (the window's updating flag is set).
-    void Fill();
+    void Fill() override;
 
     void UpdatePurlinTypeControls();
     void UpdatePurlinExtraLoadControls();

@@ -16,13 +16,6 @@
 
 namespace RoofInputs {
 
-const QStringList kSlopeEdits = {"alfak1", "alfak2", "alfak3", "alfak4", "alfak5"};
-const QStringList kRenovationBoxes = {"elmn_remont1", "elmn_remont2", "elmn_remont3",
-                                      "elmn_remont4", "elmn_remont5", "elmn_remont6",
-                                      "elmn_remont7"};
-const QStringList kSnowMediumBoxes = {"snieg_s_trwaly1", "snieg_s_trwaly2", "snieg_s_trwaly3",
-                                      "snieg_s_trwaly4"};
-
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
 {
     auto* e = AddRow<TSpinSpeedRealEdit>(
@@ -81,14 +74,6 @@ double FactorAt(double Index, std::initializer_list<double> Factors, double Curr
         ++i;
     }
     return Current;
-}
-
-QStringList Existing(const QWidget& Root, const QStringList& List, const QString& Self)
-{
-    QStringList out;
-    for (const QString& n : List)
-        if (n != Self && (Root.objectName() == n || Root.findChild<QWidget*>(n))) out << n;
-    return out;
 }
 
 void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill)

@@ -17,8 +17,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
 
@@ -32,6 +34,7 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/SectionPage.h"
+#include "ui/app/pages/TimberPage.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
     return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
-TColor FillColour() { return SectionPage::PictureFill(); }
+TColor FillColour() { return TSectionPage::PictureFill(); }
 
 // One numeric row: spin edit by default, with its step.
 template <class E = TSpinRealEdit>
@@ -338,9 +341,12 @@ DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary()
     return dialog;
 }
 
-namespace SectionLoadPage {
+void TSectionLoadPage::SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library)
+{
+    g_library = Library;
+}
 
-void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library) { g_library = Library; }
+namespace {
 
 QWidget* BuildCheckPage(int Kind, QWidget* Parent)
 {
@@ -477,56 +483,50 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
             if (w->objectName().startsWith(QLatin1String("SGNPage"))) return true;
         return false;
     };
-    const auto family = [&](QStringList Names, auto Get, auto Set,
+    const auto family = [&](QStringList Names, const char* Field,
                             std::function<void()> After = {}) {
-        const QStringList present = existing(Names);
-        for (const QString& n : present) {
-            if (!mine(n)) continue;
-            QStringList mirrors = present;
-            mirrors.removeAll(n);
-            Binder.Add(n, mirrors, Get, Set, After);
-        }
+        for (const QString& n : existing(Names))
+            if (mine(n)) Binder.Add(n, Field, After);
     };
-    family({"Nt1", "Nt3"}, LUMORA_FIELD(Params.Nt));
-    family({"sigma_roz901", "sigma_roz902"}, LUMORA_FIELD(Params.SigmaT90d));
-    family({"Nc1", "Nc2", "Nc3", "Nc4"}, LUMORA_FIELD(Params.Nc));
-    family({"lex1", "lex2"}, LUMORA_FIELD(Params.BucklingLengthY));
-    family({"ley1", "ley2"}, LUMORA_FIELD(Params.BucklingLengthZ));
-    family({"My1", "My2", "My3", "My4", "My5"}, LUMORA_FIELD(Params.My));
-    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, LUMORA_FIELD(Params.Mz));
-    family({"ld1", "ld2", "ld3"}, LUMORA_FIELD(Params.LateralLength));
-    family({"Ty1", "Ty2"}, LUMORA_FIELD(Params.V));
-    family({"Mtor1", "Mtor2"}, LUMORA_FIELD(Params.Mtor));
-    family({"leff1", "leff2", "leff3"}, LUMORA_FIELD(Params.EffectiveSpan));
-    family({"alfa_k1", "alfa_k2"}, LUMORA_FIELD(Extra.AlphaK));
-    family({"Mky1", "Mky2"}, LUMORA_FIELD(Extra.Myk));
+    family({"Nt1", "Nt3"}, "Params.Nt");
+    family({"sigma_roz901", "sigma_roz902"}, "Params.SigmaT90d");
+    family({"Nc1", "Nc2", "Nc3", "Nc4"}, "Params.Nc");
+    family({"lex1", "lex2"}, "Params.BucklingLengthY");
+    family({"ley1", "ley2"}, "Params.BucklingLengthZ");
+    family({"My1", "My2", "My3", "My4", "My5"}, "Params.My");
+    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, "Params.Mz");
+    family({"ld1", "ld2", "ld3"}, "Params.LateralLength");
+    family({"Ty1", "Ty2"}, "Params.V");
+    family({"Mtor1", "Mtor2"}, "Params.Mtor");
+    family({"leff1", "leff2", "leff3"}, "Params.EffectiveSpan");
+    family({"alfa_k1", "alfa_k2"}, "Extra.AlphaK");
+    family({"Mky1", "Mky2"}, "Extra.Myk");
     family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
             "elmn_remont6", "elmn_remont7"},
-           LUMORA_FIELD(Params.Renovation));
+           "Params.Renovation");
     family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
-           LUMORA_FIELD(Params.CheckStability),
-           [root, host] { UpdateStabilityControls(*host, *root); });
+           "Params.CheckStability", [root, host] { UpdateStabilityControls(*host, *root); });
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
     LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
-    Binder.Add(QStringLiteral("An1"), {}, LUMORA_FIELD(Params.NetArea));
-    Binder.Add(QStringLiteral("sigma_sc901"), {}, LUMORA_FIELD(Params.SigmaC90d));
-    Binder.Add(QStringLiteral("sc90_a1"), {}, LUMORA_FIELD(Params.BearingEdgeDistance));
-    Binder.Add(QStringLiteral("sc90_l1"), {}, LUMORA_FIELD(Params.BearingLength));
-    Binder.Add(QStringLiteral("sc90_l11"), {}, LUMORA_FIELD(Params.BearingSpacing));
-    Binder.Add(QStringLiteral("sc90_alfa1"), {}, LUMORA_FIELD(Params.BearingAngle),
+    Binder.Add(QStringLiteral("An1"), "Params.NetArea");
+    Binder.Add(QStringLiteral("sigma_sc901"), "Params.SigmaC90d");
+    Binder.Add(QStringLiteral("sc90_a1"), "Params.BearingEdgeDistance");
+    Binder.Add(QStringLiteral("sc90_l1"), "Params.BearingLength");
+    Binder.Add(QStringLiteral("sc90_l11"), "Params.BearingSpacing");
+    Binder.Add(QStringLiteral("sc90_alfa1"), "Params.BearingAngle",
                [root, host] { UpdateCompressionPerpControls(*host, *root); });
-    Binder.Add(QStringLiteral("sc901"), {}, LUMORA_FIELD(Params.BearingPerpendicular),
+    Binder.Add(QStringLiteral("sc901"), "Params.BearingPerpendicular",
                [root, host] { UpdateCompressionPerpControls(*host, *root); });
-    Binder.Add(QStringLiteral("he1"), {}, LUMORA_FIELD(Params.EffectiveHeight));
-    Binder.Add(QStringLiteral("x1"), {}, LUMORA_FIELD(Params.ChamferStart));
-    Binder.Add(QStringLiteral("l_skos1"), {}, LUMORA_FIELD(Params.ChamferLength));
-    Binder.Add(QStringLiteral("tau_d1"), {}, LUMORA_FIELD(Params.TauD));
-    Binder.Add(QStringLiteral("scin_blk_podc1"), {}, LUMORA_FIELD(Params.NotchedSupport),
+    Binder.Add(QStringLiteral("he1"), "Params.EffectiveHeight");
+    Binder.Add(QStringLiteral("x1"), "Params.ChamferStart");
+    Binder.Add(QStringLiteral("l_skos1"), "Params.ChamferLength");
+    Binder.Add(QStringLiteral("tau_d1"), "Params.TauD");
+    Binder.Add(QStringLiteral("scin_blk_podc1"), "Params.NotchedSupport",
                [root, host] { UpdateNotchControls(*host, *root); });
-    Binder.Add(QStringLiteral("scin_kraw_rozc1"), {}, LUMORA_FIELD(Params.NotchOnTensionEdge),
+    Binder.Add(QStringLiteral("scin_kraw_rozc1"), "Params.NotchOnTensionEdge",
                [root, host] { UpdateNotchControls(*host, *root); });
-    Binder.Add(QStringLiteral("oslabienie1"), {}, LUMORA_FIELD(Params.SectionWeakening),
+    Binder.Add(QStringLiteral("oslabienie1"), "Params.SectionWeakening",
                [root, host] { UpdateWeakeningControls(*host, *root); });
     for (int n = 0; n < 3; ++n) {
         auto* b =
@@ -588,4 +588,67 @@ void Fill(InputHost& Host, QWidget& Root)
     UpdateCompressionPerpControls(Host, Root);
 }
 
-} // namespace SectionLoadPage
+} // namespace
+
+TSectionLoadPage::TSectionLoadPage(const TPageContext& Context, TSectionPage& Section)
+    : ctx_(Context), section_(Section)
+{
+}
+
+void TSectionLoadPage::Build(TPageSlots& Slots)
+{
+    QWidget* sgn = MakeNotebookPage("Przekroj", "Wymiarowanie przekroju");
+    auto* v = static_cast<QBoxLayout*>(sgn->layout());
+    auto* kinds = new QComboBox(sgn);
+    kinds->setObjectName(QStringLiteral("SGNTyp1"));
+    for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
+    v->insertWidget(1, kinds);
+    auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
+    label->setObjectName(QStringLiteral("Label6"));
+    durationLabel_ = label;
+    v->insertWidget(2, label);
+    auto* nb3 = new QStackedWidget(sgn);
+    nb3->setObjectName(QStringLiteral("Notebook3"));
+    // Each check kind's page with its duration picker.
+    const int pickers[12] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int n : pickers) {
+        auto* page = new QWidget(nb3);
+        auto* pl = new QVBoxLayout(page);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->addWidget(BuildCheckPage(nb3->count(), page));
+        pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
+        pl->addStretch(1);
+        nb3->addWidget(page);
+    }
+    v->insertWidget(3, nb3);
+    checkPages_ = nb3;
+    Slots.Notebooks[NotebookLoads][0] = sgn;
+}
+
+void TSectionLoadPage::Bind(InputBinder& Binder)
+{
+    Connect(Binder, ctx_.Host, ctx_.Root);
+    Binder.Add(QStringLiteral("SGNTyp1"), "Params.CheckKind", [this] {
+        checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+        section_.UpdateEffectiveHeightLimits();
+        if (ctx_.ShowKindPages) ctx_.ShowKindPages();
+    });
+}
+
+void TSectionLoadPage::Fill()
+{
+    ::Fill(ctx_.Host, ctx_.Root);
+    checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+}
+
+void TSectionLoadPage::ShowKind(int Kind)
+{
+    durationLabel_->setVisible(Kind == KindSection || Kind == KindReinforcedBeam ||
+                               Kind == KindColumn);
+}
+
+void TSectionLoadPage::ColorsChanged(bool Shown)
+{
+    RefreshPictures(ctx_.Root);
+    if (Shown) ::Fill(ctx_.Host, ctx_.Root);
+}
