@@ -41,6 +41,7 @@
 #include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
+#include "ui/platform/ProgramWindows.h"
 #include "ui/project/HelpTopics.h"
 
 #include "ui/controls/MTabControl.h"
@@ -578,6 +579,8 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event)
         FComments.clear();
         env_.Trace.close();
         if (env_.About) env_.About->close();
+        // Help and every other window of the run end with the program.
+        CloseOtherWindows(this);
         Event->accept();
     } catch (const std::exception& e) {
         ReportHandlerException(e.what());

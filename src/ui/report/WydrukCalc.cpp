@@ -171,5 +171,11 @@ bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner
                        mkError, mbOK);
         return false;
     }
-    return ExportRtfToEditor(Lib, Owner, file.toStdString());
+    if (ExportRtfToEditor(Lib, Owner, file.toStdString())) return true;
+    // The note stays where it was written, so the user can open it by hand.
+    TaskMessageDlg("Nie można przekazać notatki do edytora!",
+                   "Notatkę zapisano w pliku:\r" + QDir::toNativeSeparators(file).toStdString() +
+                       "\rMożna go otworzyć w edytorze tekstu.",
+                   mkWarning, mbOK);
+    return false;
 }
