@@ -210,7 +210,8 @@ TEST(PageComposer, ValueColumnAndLevels)
     c.Font().Height = -47;
     const TPictureOp* klasa = FindText(p, "klasa 1");
     ASSERT_NE(klasa, nullptr);
-    EXPECT_EQ(klasa->Points[0].X, 395 + c.TextWidth("Klasa użytkowania konstrukcji: "));
+    // The widest label and then a gap of 0.08 in = 24 px.
+    EXPECT_EQ(klasa->Points[0].X, 395 + c.TextWidth("Klasa użytkowania konstrukcji: ") + 24);
     EXPECT_EQ(value->Points[0].X, klasa->Points[0].X);
 }
 
@@ -278,6 +279,74 @@ TEST(PageComposer, ThreePagesNumberedFromFiveInThePdf)
     // A failed write keeps the file that was there.
     EXPECT_FALSE(
         WriteNotePdf(pages, kA4, dir.filePath("no/such/folder/note.pdf"), "Lumora", error));
+}
+
+// The widest label of a rafter's data, "Długość rzutu poziomego odcinka środkowego ", still
+// ends a gap of 24 px before its value.
+TEST(PageComposer, DataLabelNeverMeetsItsValue)
+{
+    Services s;
+    const TTarnList list = fixture::Elements();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [](const TElementRec& E) { return E.Params.Kind == 2; });
+    ASSERT_NE(it, list.end());
+    TElementRec rafter = *it;
+    rafter.Params.DimensionsInPlan = 1;
+    TNoteInput in;
+    in.PrintParams = Params({1, 5});
+    in.Active = Computed(rafter, s);
+    MemorySettingsStore store;
+    const Picture p = WydrukWMF(in, kA4, store)[0];
+    MetricsCanvas c(300);
+    c.Font().Name = "Times New Roman";
+    c.Font().Height = -47;
+    int checked = 0;
+    const auto& ops = p.Ops();
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+        if (ops[i].Kind != TOpKind::Text || ops[i].Text.rfind("Długość", 0) != 0) continue;
+        const TPictureOp& value = ops[i + 1];
+        ASSERT_EQ(value.Points[0].Y, ops[i].Points[0].Y);
+        EXPECT_GE(value.Points[0].X, ops[i].Points[0].X + c.TextWidth(ops[i].Text) + 24)
+            << ops[i].Text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
+// Whatever the top margin moves the page breaks to, no page (but the last) ends in a
+// heading: the element's name, "DANE:", "WYNIKI:" or an underlined section heading, all at
+// the left margin in bold or underlined.
+TEST(PageComposer, NoHeadingLeftAloneAtAPageFoot)
+{
+    Services s;
+    const TTarnList list = fixture::Elements();
+    TNoteInput in;
+    in.PrintParams = Params({1, 2, 3, 4, 6});
+    in.ElementCount = 8;
+    in.CalcElementCopy = [&](int I, TNoteElementOutput& Out) {
+        ComputeNoteElement(list[static_cast<std::size_t>(I) * 3 % list.size()], s.Get(), Out);
+    };
+    int breaks = 0;
+    for (int top = 100; top <= 500; top += 20) {
+        MemorySettingsStore store;
+        store.Write(kBrenlowKey, "Printing", "MarginTop", std::to_string(top));
+        const TPrintPages pages = WydrukWMF(in, kA4, store);
+        for (std::size_t n = 0; n + 1 < pages.size(); ++n) {
+            int lastY = -1;
+            for (const TPictureOp& op : pages[n].Ops())
+                if (op.Kind == TOpKind::Text) lastY = std::max(lastY, op.Points[0].Y);
+            for (const TPictureOp& op : pages[n].Ops()) {
+                if (op.Kind != TOpKind::Text || op.Points[0].Y != lastY) continue;
+                const bool heading = op.Points[0].X == 295 &&
+                                     (op.Font.lfUnderline || op.Font.lfWeight == 700) &&
+                                     op.Text.find_first_not_of(' ') != std::string::npos;
+                EXPECT_FALSE(heading) << "margin " << top << ", page " << n + 1 << ": "
+                                      << op.Text;
+            }
+            ++breaks;
+        }
+    }
+    EXPECT_GT(breaks, 20);
 }
 
 TEST(PageComposer, NarrowMarginsStillEndTheWrapping)
