@@ -83,3 +83,15 @@ TEST_F(EndingTheProgram, ZakonczClosesHelpAndTraceToo)
         EXPECT_FALSE(w->isVisible()) << w->metaObject()->className() << " "
                                      << w->objectName().toStdString();
 }
+
+TEST_F(EndingTheProgram, TraceWindowOpensInsideTheScreen)
+{
+    const QRect area = trace_->screen()->availableGeometry();
+    trace_->move(area.left() + 10, area.bottom() - 5);
+    auto* show = win_->findChild<QAction*>(QStringLiteral("Pto1"));
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    EXPECT_TRUE(area.contains(QRect(trace_->pos(), trace_->frameGeometry().size())))
+        << trace_->x() << "," << trace_->y();
+    trace_->close();
+}

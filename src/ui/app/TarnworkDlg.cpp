@@ -209,6 +209,7 @@ void TTarnworkDlg::BuildMenus()
             Guarded([this](bool checked) { SetContinuous(checked); }));
     AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
+        KeepOnScreen(env_.Trace);
         env_.Trace.raise();
     });
 
