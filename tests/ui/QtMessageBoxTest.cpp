@@ -189,6 +189,33 @@ TEST(QtMessageBox, EscapeDoesNothingForYesNo)
     EXPECT_EQ(adapter.Show(Request(mkConfirmation, mbYesNo)), mrNo);
 }
 
+// Return and Enter press the button that has the focus, whichever it is.
+TEST(QtMessageBox, EnterPressesTheFocusedButton)
+{
+    struct {
+        unsigned buttons;
+        const char* focused;
+        Qt::Key key;
+        int expected;
+    } cases[] = {{mbOK, "&OK", Qt::Key_Return, mrOk},
+                 {mbYesNoCancel, "&Nie", Qt::Key_Return, mrNo},
+                 {mbYesNoCancel, "&Tak", Qt::Key_Enter, mrYes},
+                 {mbYesNo, "&Nie", Qt::Key_Enter, mrNo}};
+    for (const auto& c : cases) {
+        const QString focused = QString::fromUtf8(c.focused);
+        const Qt::Key key = c.key;
+        OnNextBox([focused, key](QMessageBox* box) {
+            QAbstractButton* b = ButtonWithCaption(box, focused);
+            ASSERT_NE(b, nullptr);
+            box->activateWindow();
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, key);
+        });
+        QtMessageBox adapter;
+        EXPECT_EQ(adapter.Show(Request(mkConfirmation, c.buttons)), c.expected) << c.focused;
+    }
+}
+
 TEST(QtMessageBox, TextsArePlainAndLineBreaksShown)
 {
     Seen seen;

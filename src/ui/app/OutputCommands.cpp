@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -15,6 +14,7 @@
 #include "analysis/statics/ContinuousBeam.h"
 
 #include "ui/report/BeginPrint.h"
+#include "ui/report/PrinterSetupDlg.h"
 #include "ui/report/WydrukCalc.h"
 
 #include "project/CalcElement.h"
@@ -119,9 +119,8 @@ void TTarnworkDlg::Podgldwydruku1Click()
 
 void TTarnworkDlg::Ustawianiadrukarki1Click()
 {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
-    QPrintDialog dlg(printer_.get(), this);
-    dlg.setWindowTitle(QStringLiteral("Ustawiania drukarki"));
+    // The note's one printer: what is set up here is what the preview shows and prints.
+    TPrinterSetupDlg dlg(CurrentPrinter(), this);
     RunModal(dlg);
 }
 

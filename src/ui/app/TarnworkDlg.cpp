@@ -41,6 +41,7 @@
 #include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
+#include "ui/platform/ProgramWindows.h"
 #include "ui/project/HelpTopics.h"
 
 #include "ui/controls/MTabControl.h"
@@ -183,6 +184,7 @@ void TTarnworkDlg::BuildMenus()
             Guarded([this](bool checked) { SetContinuous(checked); }));
     AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
+        KeepOnScreen(env_.Trace);
         env_.Trace.raise();
     });
 
@@ -468,6 +470,8 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event)
         FComments.clear();
         env_.Trace.close();
         if (env_.About) env_.About->close();
+        // Help and every other window of the run end with the program.
+        CloseOtherWindows(this);
         Event->accept();
     } catch (const std::exception& e) {
         ReportHandlerException(e.what());

@@ -95,7 +95,8 @@ int QtMessageBox::Show(const MessageRequest& Request)
     for (const auto& b : MessageButtons()) {
         if (!(shown & b.Bit)) continue;
         QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), QMessageBox::ActionRole);
-        button->setAutoDefault(false);
+        // The focused button is the default one, so Return and Enter press it.
+        button->setAutoDefault(true);
         results.insert(button, b.Result);
         if (b.Bit == mbOK) ok = button;
         if (b.Bit == mbCancel) cancel = button;
