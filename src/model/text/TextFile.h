@@ -4,7 +4,7 @@
 // a huge file is refused before anything is allocated for it.
 //
 // Text files: read in Windows-1250 or UTF-8 (a file that is valid UTF-8 is taken as UTF-8,
-// a BOM skipped), lines ended by CR LF or LF; written in Windows-1250 with CR LF through a
+// a BOM skipped), lines ended by CR LF, LF or a lone CR; written in Windows-1250 with CR LF through a
 // temporary file renamed over the old one.
 
 #include <cstddef>

@@ -413,6 +413,8 @@ TEST_F(AtomicSave, ReadingLinesOfEitherCodePage)
          "a\r\n",
          {"a"}},
         {"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"CR alone", "a\rb\r", {"a", "b"}},
+        {"all three mixed", "a\r\n\rb\nc\n\n", {"a", "", "b", "c", ""}},
         {"empty file", "", {}},
     };
     for (const auto& c : cases) {
