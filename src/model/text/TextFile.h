@@ -59,7 +59,7 @@ std::string DecodeTextFileBytes(const std::string& Bytes);
 
 // Writes Utf8Text converted to Windows-1250 (the caller has put the CR LF in) into a
 // temporary file beside Path and renames it over Path (AtomicFileWriter); creates the
-// folder when missing. A text whose file would be larger than MaxBytes is refused, as it
-// would not read back. On failure the old file is untouched and the temporary file removed.
+// folder when missing. A text whose file would be larger than MaxBytes, or whose
+// Windows-1250 bytes would read as UTF-8, is refused, as it would not read back. On failure the old file is untouched and the temporary file removed.
 bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, std::string& Error,
                          std::uint64_t MaxBytes = kUserTableMaxBytes);

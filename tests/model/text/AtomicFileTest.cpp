@@ -239,6 +239,17 @@ TEST_F(AtomicSave, SomeoneElsesTemporaryInASharedFolderIsLeftAndAUniqueOneUsed)
     EXPECT_EQ(names, (std::vector<std::string>{".a.def.lumora-tmp", "a.def"}));
 }
 
+TEST_F(AtomicSave, TextThatWouldReadBackAsUtf8IsRefused)
+{
+    // "óżłą" is F3 BF B3 B9 in Windows-1250: one valid UTF-8 character.
+    WriteBytes(dir_ / "a.def", "stary");
+    std::string error;
+    EXPECT_FALSE(WriteTextFileAtomic((dir_ / "a.def").string(), "óżłą\r\n", error));
+    EXPECT_NE(error.find("odczytałyby się"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "stary");
+    ASSERT_TRUE(WriteTextFileAtomic((dir_ / "a.def").string(), "óżłą ź\r\n", error)) << error;
+}
+
 TEST_F(AtomicSave, NameNearTheLengthLimitSaves)
 {
     // 250 bytes is a valid file name; the temporary name must fit too.
