@@ -13,6 +13,7 @@
 #include "model/text/MessageBox.h"
 
 #include "project/ElementDefaults.h"
+#include "project/ElementNames.h"
 #include "project/ProjectFile.h"
 
 #include "ui/controls/MTabControl.h"
@@ -256,18 +257,16 @@ void TTarnworkDlg::Dodajelementyzpliku1Click()
     if (!LoadProjectFile(comments, name, read) || read.empty()) return;
     const int count = std::clamp<int>(read[0].ElementCount, 1, static_cast<int>(read.size()));
     FElements.resize(static_cast<std::size_t>(FElementCount));
-    QStringList taken;
-    for (int i = 0; i < FElementCount; ++i) taken << ToQt(FElements[i].Name.Get());
+    std::vector<std::string> taken, added;
+    for (int i = 0; i < FElementCount; ++i) taken.push_back(FElements[i].Name.Get());
+    for (int i = 0; i < count; ++i) added.push_back(read[i].Name.Get());
     // Every element of the file goes after the last one; a name the project has already
     // gets a number, so that every tab stays distinct.
+    const std::vector<std::string> names = NumberAddedNames(taken, added);
     for (int i = 0; i < count; ++i) {
         TElementRec e = read[i];
         e.Params.DoubleSection = 0;
-        QString n = ToQt(e.Name.Get());
-        for (int k = 2; taken.contains(n, Qt::CaseInsensitive) || n.isEmpty(); ++k)
-            n = ToQt(read[i].Name.Get()) + QStringLiteral(" (%1)").arg(k);
-        e.Name.Set(FromQt(n));
-        taken << ToQt(e.Name.Get());
+        e.Name.Set(names[static_cast<std::size_t>(i)]);
         FElements.push_back(e);
     }
     FActiveElement = FElementCount;
