@@ -410,3 +410,119 @@ bool BoxesOverlap(const TRect& A, const TRect& B)
 {
     return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
 }
+
+namespace {
+
+// Separating axes of two convex point sets (a segment is one of two points); sets that
+// only touch are apart.
+bool Apart(const TPoint* A, int NA, const TPoint* B, int NB)
+{
+    auto separated = [](const TPoint* P, int NP, const TPoint* Q, int NQ) {
+        for (int i = 0; i < NP; ++i) {
+            const TPoint a = P[i], b = P[(i + 1) % NP];
+            const double nx = double(b.Y) - a.Y, ny = double(a.X) - b.X;
+            if (nx == 0 && ny == 0) continue;
+            double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
+            for (int k = 0; k < NP; ++k) {
+                const double d = P[k].X * nx + P[k].Y * ny;
+                pmin = std::min(pmin, d);
+                pmax = std::max(pmax, d);
+            }
+            for (int k = 0; k < NQ; ++k) {
+                const double d = Q[k].X * nx + Q[k].Y * ny;
+                qmin = std::min(qmin, d);
+                qmax = std::max(qmax, d);
+            }
+            if (pmax <= qmin || qmax <= pmin) return true;
+        }
+        return false;
+    };
+    return separated(A, NA, B, NB) || separated(B, NB, A, NA);
+}
+
+// Whether the boxes round two point sets share more than an edge: the quick test first.
+template <std::size_t N, std::size_t M>
+bool BoxesMeet(const TPoint (&A)[N], const std::array<TPoint, M>& B)
+{
+    int al = A[0].X, ar = A[0].X, at = A[0].Y, ab = A[0].Y;
+    for (const TPoint& p : A) al = std::min(al, p.X), ar = std::max(ar, p.X), at = std::min(at, p.Y), ab = std::max(ab, p.Y);
+    int bl = B[0].X, br = B[0].X, bt = B[0].Y, bb = B[0].Y;
+    for (const TPoint& p : B) bl = std::min(bl, p.X), br = std::max(br, p.X), bt = std::min(bt, p.Y), bb = std::max(bb, p.Y);
+    return al <= br && bl <= ar && at <= bb && bt <= ab;
+}
+
+template <std::size_t N>
+bool MeetAny(const TPoint (&A)[N], const TDrawnShapes& S)
+{
+    for (const auto& t : S.Texts)
+        if (BoxesMeet(A, t) && !Apart(A, int(N), t.data(), 4)) return true;
+    for (const auto& l : S.Lines)
+        if (BoxesMeet(A, l) && !Apart(A, int(N), l.data(), 2)) return true;
+    return false;
+}
+
+std::array<TPoint, 4> Corners(const TRect& R)
+{
+    return {TPoint{R.Left, R.Top}, TPoint{R.Right, R.Top}, TPoint{R.Right, R.Bottom},
+            TPoint{R.Left, R.Bottom}};
+}
+
+} // namespace
+
+void TDrawnShapes::Add(const TDrawnShapes& Other)
+{
+    Texts.insert(Texts.end(), Other.Texts.begin(), Other.Texts.end());
+    Lines.insert(Lines.end(), Other.Lines.begin(), Other.Lines.end());
+}
+
+void TDrawnShapes::AddRect(const TRect& R) { Texts.push_back(Corners(R)); }
+
+bool TDrawnShapes::Meet(const TRect& R) const
+{
+    const TPoint c[4] = {{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
+    return MeetAny(c, *this);
+}
+
+bool TDrawnShapes::Meet(TPoint A, TPoint B) const
+{
+    const TPoint s[2] = {A, B};
+    return MeetAny(s, *this);
+}
+
+TDrawnShapes RecordDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw)
+{
+    Picture scratch;
+    scratch.SetSize(2540, 2540, Like.PixelsPerInch());
+    PictureCanvas c(scratch);
+    c.Font() = Like.Font();
+    c.Pen() = Like.Pen();
+    c.Brush() = Like.Brush();
+    Draw(c);
+    TDrawnShapes out;
+    for (const TPictureOp& op : scratch.Ops()) {
+        const auto& p = op.Points;
+        if (op.Kind == TOpKind::Text) {
+            if (op.Text.empty() || p.empty()) continue;
+            const TSize e = c.TextExtentFont(op.Text, op.Font);
+            const double a = op.Font.lfEscapement / 10.0 * std::numbers::pi / 180;
+            const double cs = std::cos(a), sn = std::sin(a);
+            std::array<TPoint, 4> box;
+            int k = 0;
+            for (const auto& [x, y] : {std::pair{0, 0}, {e.Cx, 0}, {e.Cx, e.Cy}, {0, e.Cy}})
+                box[std::size_t(k++)] = {p[0].X + RoundI(x * cs + y * sn),
+                                         p[0].Y + RoundI(-x * sn + y * cs)};
+            out.Texts.push_back(box);
+        } else if (op.Kind == TOpKind::Line || op.Kind == TOpKind::Polyline ||
+                   op.Kind == TOpKind::Polygon) {
+            if (op.Pen.Style == TPenStyle::psClear) continue;
+            for (std::size_t k = 1; k < p.size(); ++k) out.Lines.push_back({p[k - 1], p[k]});
+            if (op.Kind == TOpKind::Polygon && p.size() > 2) out.Lines.push_back({p.back(), p[0]});
+        } else if (!p.empty()) {
+            // Anything else by the box of its points.
+            TRect r{p[0].X, p[0].Y, p[0].X, p[0].Y};
+            for (const TPoint& q : p) ExtendRect(r, q);
+            out.AddRect(r);
+        }
+    }
+    return out;
+}

@@ -4,6 +4,7 @@
 // symbols several drawings draw (reaction arrows, the diagram legend, the block of section
 // properties, the axes glyph, angle labels). Lengths are font units (U, DrawPrimitives.h).
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,3 +89,18 @@ void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption,
 bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, TRect& Box);
 // Whether two boxes share more than an edge.
 bool BoxesOverlap(const TRect& A, const TRect& B);
+
+// What a drawing has drawn, for laying out what it draws next: texts by their turned
+// boxes, lines and outlines by their segments.
+struct TDrawnShapes {
+    std::vector<std::array<TPoint, 4>> Texts;
+    std::vector<std::array<TPoint, 2>> Lines;
+
+    void Add(const TDrawnShapes& Other);
+    void AddRect(const TRect& R);
+    // Whether a box or a segment shares more than an edge or an end with any of them.
+    bool Meet(const TRect& R) const;
+    bool Meet(TPoint A, TPoint B) const;
+};
+// The shapes Draw draws on a canvas of Like's resolution and state, drawn on nothing.
+TDrawnShapes RecordDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw);

@@ -143,6 +143,13 @@ struct Segment {
     TColor Color;
 };
 
+inline bool Intersect(const Segment& A, const Segment& B)
+{
+    const Vec a[2] = {{double(A.A.X), double(A.A.Y)}, {double(A.B.X), double(A.B.Y)}};
+    const Vec b[2] = {{double(B.A.X), double(B.A.Y)}, {double(B.B.X), double(B.B.Y)}};
+    return !Apart(a, 2, b, 2);
+}
+
 // The texts of a picture and its line segments (lines, polylines and polygon edges).
 struct Drawn {
     std::vector<Text> Texts;
