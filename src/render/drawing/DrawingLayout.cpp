@@ -176,7 +176,7 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
 }
 
 void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color)
+                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid)
 {
     C.Pen().Color = Color;
     C.Font().Color = Color;
@@ -208,9 +208,27 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
     const std::string t1 = FloatToStrDec(Decimals, std::abs(V1));
     const std::string t2 = FloatToStrDec(Decimals, V1 < 0 ? -V2 : V2);
     const TPoint E = map(outline[3]);
+    const int h1 = C.TextHeight(t1), h2 = C.TextHeight(t2);
+    int dy = 0;
+    if (Avoid) {
+        const int w = std::max(C.TextWidth(t1), C.TextWidth(t2)), step = std::max(1, h1 / 4);
+        auto clear = [&](int D) {
+            return !Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
+        };
+        for (int k = 0; k <= 4 * (h1 + h2) / step; ++k) {
+            if (clear(-k * step)) {
+                dy = -k * step;
+                break;
+            }
+            if (clear(k * step)) {
+                dy = k * step;
+                break;
+            }
+        }
+    }
     TRect r;
-    DrawFormattedText(C, E.X - C.TextWidth(t1), E.Y - C.TextHeight(t1), t1, r);
-    DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y, t2, r);
+    DrawFormattedText(C, E.X - C.TextWidth(t1), E.Y + dy - h1, t1, r);
+    DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y + dy, t2, r);
 }
 
 void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
@@ -414,13 +432,17 @@ bool BoxesOverlap(const TRect& A, const TRect& B)
 namespace {
 
 // Separating axes of two convex point sets (a segment is one of two points); sets that
-// only touch are apart.
+// only touch are apart, unless both are segments.
 bool Apart(const TPoint* A, int NA, const TPoint* B, int NB)
 {
-    auto separated = [](const TPoint* P, int NP, const TPoint* Q, int NQ) {
+    const bool lines = NA == 2 && NB == 2;
+    auto separated = [lines](const TPoint* P, int NP, const TPoint* Q, int NQ) {
         for (int i = 0; i < NP; ++i) {
             const TPoint a = P[i], b = P[(i + 1) % NP];
-            const double nx = double(b.Y) - a.Y, ny = double(a.X) - b.X;
+            // A segment's own direction is an axis too: collinear segments part along it.
+            const bool along = NP == 2 && i == 1;
+            const double nx = along ? double(b.X) - a.X : double(b.Y) - a.Y;
+            const double ny = along ? double(b.Y) - a.Y : double(a.X) - b.X;
             if (nx == 0 && ny == 0) continue;
             double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
             for (int k = 0; k < NP; ++k) {
@@ -433,7 +455,7 @@ bool Apart(const TPoint* A, int NA, const TPoint* B, int NB)
                 qmin = std::min(qmin, d);
                 qmax = std::max(qmax, d);
             }
-            if (pmax <= qmin || qmax <= pmin) return true;
+            if (lines ? pmax < qmin || qmax < pmin : pmax <= qmin || qmax <= pmin) return true;
         }
         return false;
     };

@@ -52,9 +52,12 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
 // The same arrow lying down: V1 > 0 points left to (X, Y), otherwise right.
 void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                          unsigned char Decimals, TColor Color);
-// The upright arrow leaned over by 45 degrees, shaft U(30) · Factor; colours stay set.
+// The upright arrow leaned over by 45 degrees, shaft U(30) · Factor; colours stay set. Its
+// values stand left of the shaft's end, moved up or down to the nearest place clear of
+// Avoid when given.
+struct TDrawnShapes;
 void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color);
+                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid = nullptr);
 
 // One legend row for the last diagram shown of M, M_k, M_kd, V, u_fin, and a row for the
 // reactions; pen and font colours are put back, the pen style becomes solid.

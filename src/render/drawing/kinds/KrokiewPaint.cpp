@@ -175,7 +175,7 @@ double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
 
 void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
                   const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
-                  bool ShowReactions, int DimY, TRect& Bounds)
+                  bool ShowReactions, int DimY, TRect& Bounds, int* DimensionsTop)
 {
     const bool reactions = ShowReactions && R.Status == 0;
     double refMax = 0;
@@ -267,6 +267,10 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
     }
     blocks = {};
     PaintBody(C, lay, X, Splice, Colors, DimY, true, true, angleAt, blocks, Bounds);
+    TRect slopeDims;
+    if (DimensionsTop &&
+        MeasureDrawn(C, [&](Canvas& M) { PaintDimensions(M, lay, DimY, false, true); }, slopeDims))
+        *DimensionsTop = slopeDims.Top;
     if (lay.alpha > 0)
         room.Drawn.Add(RecordDrawn(C, [&](Canvas& M) { PaintAngle(M, lay, angleAt); }));
     double scale = lay.Scale;

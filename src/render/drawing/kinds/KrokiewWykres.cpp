@@ -180,6 +180,10 @@ bool LayOut(const Canvas& C, TSize Size, const TDiagram& D, double Sd, const TDi
         }
         prev = q;
     }
+    // The outline closes at the eaves end.
+    const TPoint first = D.Outline(0, Sd);
+    if (Room.Drawn.Meet(prev, first)) return false;
+    outline.Lines.push_back({prev, first});
     Labels.clear();
     TDrawnShapes placed;
     for (const auto& [usual, p] : D.Labels(Sd)) {

@@ -357,8 +357,9 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     }
     const TPoint tl = M.P(0, ey0), br = M.P(ex, ey1);
     const int u15 = U(C, 15);
-    RysujOsie(C, M.P(cx, cy), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, CaptionH, CaptionV,
-              r);
+    // The upper axis caption stands a little above the axis' end: kept inside the picture.
+    const int top = std::max(tl.Y - u15, std::min(tl.Y, Div(C.TextHeight(CaptionV), 4)));
+    RysujOsie(C, M.P(cx, cy), {tl.X - u15, top, br.X + u15, br.Y + u15}, CaptionH, CaptionV, r);
 
     // Fastener marks.
     C.Pen().Width = U(C, 2);

@@ -53,7 +53,7 @@ std::vector<std::string> Overlaps(const Picture& Pic, const TCommonColors& Color
                 break;
             }
         for (const Segment& s : d.Segments)
-            if (isValue(t) && ColorToRGB(s.Color) == ColorToRGB(clBlack) &&
+            if ((isValue(t) || (!Rafter && s.Outline)) && ColorToRGB(s.Color) == ColorToRGB(clBlack) &&
                 Crosses(t.B, s.A, s.B)) {
                 out.push_back("\"" + t.S + "\" " + Show(t.B) + " on the black line " + Show(s.A, s.B));
                 break;
@@ -82,7 +82,7 @@ std::vector<std::string> Overlaps(const Picture& Pic, const TCommonColors& Color
             if (l.A.Y != l.B.Y || std::abs(std::max(l.A.X, l.B.X) - right) > 1) continue;
             for (const Segment& s : d.Segments)
                 if (s.Color == moments && Intersect(l, s)) {
-                    out.push_back("the moments " + Show(s.A, s.B) + " through the leader of \"" +
+                    out.push_back("the moments " + Show(s.A, s.B) + " through the leader " + Show(l.A, l.B) + " of \"" +
                                   t.S + "\"");
                     break;
                 }
