@@ -78,6 +78,27 @@ std::string FormatWymiar(double Value)
     return s;
 }
 
+namespace {
+
+// The hollow reaction arrow with its tip at Tip and a shaft of L: drawn upright or turned
+// by 90 degrees to lie down, its body lying from the tip downwards or to the right (Dir 1)
+// or upwards or to the left (Dir -1).
+void PaintArrowBody(Canvas& C, TPoint Tip, int L, int Dir, bool Upright)
+{
+    const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
+    // Along the shaft from the tip, and across it.
+    const std::pair<int, int> body[] = {{0, 0},       {u12, -u6},    {u12, -u2}, {u12 + L, -u2},
+                                        {u12 + L, u2}, {u12, u2}, {u12, u6},  {0, 0}};
+    std::vector<TPoint> pts;
+    pts.reserve(std::size(body));
+    for (const auto& [along, across] : body)
+        pts.push_back(Upright ? TPoint{Tip.X + across, Tip.Y + Dir * along}
+                              : TPoint{Tip.X + Dir * along, Tip.Y + across});
+    C.Polyline(pts);
+}
+
+} // namespace
+
 void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                   unsigned char Decimals, TColor Color)
 {
@@ -89,18 +110,11 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
-    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    const int u2 = U(C, 2), u3 = U(C, 3), u12 = U(C, 12);
     TRect r;
     if (V1 >= 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y},
-                    {X - u6, Y + u12},
-                    {X - u2, Y + u12},
-                    {X - u2, Y + u12 + L},
-                    {X + u2, Y + u12 + L},
-                    {X + u2, Y + u12},
-                    {X + u6, Y + u12},
-                    {X, Y}});
+        PaintArrowBody(C, {X, Y}, L, 1, true);
         const int p = std::max({L, u3 + C.TextWidth(t1), u3 + C.TextWidth(t2)});
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), Y + u12 + p, t1, r);
         if (t2 != t1)
@@ -111,14 +125,7 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = Y + u12 + L + p;
-        C.Polyline({{X, T},
-                    {X - u6, T - u12},
-                    {X - u2, T - u12},
-                    {X - u2, T - u12 - L},
-                    {X + u2, T - u12 - L},
-                    {X + u2, T - u12},
-                    {X + u6, T - u12},
-                    {X, T}});
+        PaintArrowBody(C, {X, T}, L, -1, true);
         const int m = std::max(w1, C.TextWidth(t2));
         const int q = L < m ? 0 : L - m - 2;
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), T - u12 - q, t1, r);
@@ -139,18 +146,11 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
-    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    const int u2 = U(C, 2), u3 = U(C, 3), u12 = U(C, 12);
     TRect r;
     if (V1 > 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y},
-                    {X + u12, Y - u6},
-                    {X + u12, Y - u2},
-                    {X + u12 + L, Y - u2},
-                    {X + u12 + L, Y + u2},
-                    {X + u12, Y + u2},
-                    {X + u12, Y + u6},
-                    {X, Y}});
+        PaintArrowBody(C, {X, Y}, L, 1, false);
         DrawFormattedText(C, X + u12 + u3 + (V2 < 0 ? C.TextWidth("-") : 0),
                           Y - u2 - C.TextHeight(t1), t1, r);
         if (t2 != t1) DrawFormattedText(C, X + u12 + u3, Y + u2, t2, r);
@@ -159,14 +159,7 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = X + u12 + L + p;
-        C.Polyline({{T, Y},
-                    {T - u12, Y - u6},
-                    {T - u12, Y - u2},
-                    {T - u12 - L, Y - u2},
-                    {T - u12 - L, Y + u2},
-                    {T - u12, Y + u2},
-                    {T - u12, Y + u6},
-                    {T, Y}});
+        PaintArrowBody(C, {T, Y}, L, -1, false);
         const int x = T - u12 - w1 - u2;
         DrawFormattedText(C, x, Y - u2 - C.TextHeight(t1), t1, r);
         if (t2 != t1) DrawFormattedText(C, x, Y + u2, t2, r);
