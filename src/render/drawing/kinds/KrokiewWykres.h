@@ -20,6 +20,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DrawingLayout.h"
 
 // The rafter's segment lengths along the slope in cm (plan lengths divided by cos α).
 struct TRafterLengths {
@@ -30,12 +31,14 @@ TRafterLengths RafterLengthsAlongSlope(const TParametryObliczen& P);
 // The moment in kNm with "0.00", or "" when it is 0 to four decimals.
 std::string FmtMoment(double X);
 
-// What the diagram keeps clear of, its scale lowered until it does: the boxes drawn beside
-// it (reactions, labels), the band beyond AboveLimit pixels above the rafter's top edge
-// through EdgeAt (the slope's dimension line), and everything below BottomY (the row of
-// dimensions); its values also stay inside the box.
+// What the diagram keeps clear of, its scale lowered until it does: what is drawn beside
+// it (reactions, labels, dimensions), the band beyond AboveLimit pixels above the rafter's
+// top edge through EdgeAt (the slope's dimension line), and everything below BottomY (the
+// row of dimensions). Its values also keep off the member and stay inside the box; each
+// moves round its point to the first place that is clear.
 struct TDiagramRoom {
-    std::vector<TRect> Taken;
+    TDrawnShapes Drawn;
+    TDrawnShapes Member;
     TPoint EdgeAt{};
     double AboveLimit = 1e9;
     int BottomY = INT_MAX;
@@ -46,6 +49,10 @@ struct TDiagramRoom {
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
                        int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
                        const TDiagramRoom* Room = nullptr);
+// The diagram's scale in pixels per kNm at which it keeps the room, 0 when it fits at none.
+double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
+                          const TParametryObliczen& P, const TWynikiObliczen& R,
+                          const TDiagramRoom& Room);
 // The outline and its texts.
 void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,

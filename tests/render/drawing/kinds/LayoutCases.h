@@ -105,7 +105,8 @@ inline bool Apart(const Vec* A, int NA, const Vec* B, int NB)
     auto separated = [](const Vec* P, int NP, const Vec* Q, int NQ) {
         for (int i = 0; i < NP; ++i) {
             const Vec a = P[i], b = P[(i + 1) % NP];
-            const Vec n{b.Y - a.Y, a.X - b.X};
+            // A segment's own direction is an axis too: collinear segments part along it.
+            const Vec n = NP == 2 && i == 1 ? Vec{b.X - a.X, b.Y - a.Y} : Vec{b.Y - a.Y, a.X - b.X};
             if (n.X == 0 && n.Y == 0) continue;
             double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
             for (int k = 0; k < NP; ++k) {
@@ -141,7 +142,15 @@ struct Text {
 struct Segment {
     TPoint A, B;
     TColor Color;
+    bool Outline = false; // an edge of a filled shape
 };
+
+inline bool Intersect(const Segment& A, const Segment& B)
+{
+    const Vec a[2] = {{double(A.A.X), double(A.A.Y)}, {double(A.B.X), double(A.B.Y)}};
+    const Vec b[2] = {{double(B.A.X), double(B.A.Y)}, {double(B.B.X), double(B.B.Y)}};
+    return !Apart(a, 2, b, 2);
+}
 
 // The texts of a picture and its line segments (lines, polylines and polygon edges).
 struct Drawn {
@@ -161,10 +170,11 @@ inline Drawn Read(const Picture& Pic)
         } else if (op.Kind == TOpKind::Line || op.Kind == TOpKind::Polyline ||
                    op.Kind == TOpKind::Polygon) {
             const auto& p = op.Points;
+            const bool outline = op.Kind == TOpKind::Polygon;
             for (std::size_t k = 1; k < p.size(); ++k)
-                d.Segments.push_back({p[k - 1], p[k], op.Pen.Color});
-            if (op.Kind == TOpKind::Polygon && p.size() > 2)
-                d.Segments.push_back({p.back(), p.front(), op.Pen.Color});
+                d.Segments.push_back({p[k - 1], p[k], op.Pen.Color, outline});
+            if (outline && p.size() > 2)
+                d.Segments.push_back({p.back(), p.front(), op.Pen.Color, outline});
             if (op.Kind == TOpKind::Line && op.Pen.Style != TPenStyle::psClear &&
                 ColorToRGB(op.Pen.Color) == ColorToRGB(clBlack))
                 d.Dimensions.push_back({p[0], p[1], op.Pen.Color});

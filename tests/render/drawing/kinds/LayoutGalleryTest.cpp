@@ -1,5 +1,5 @@
 // The drawings that crowd most easily, as the drawing pane shows them at the widths of the
-// main window (1024 and 1600 px) and as the note prints them, in build/gallery/layout/
+// main window (460 px for a narrow pane, 1024 and 1600 px) and as the note prints them, in build/gallery/layout/
 // for people to look at.
 #include <QRegularExpression>
 
@@ -24,7 +24,8 @@ TEST(LayoutGallery, PanesAndNotePictures)
     const TDrawingOptions options = layout::WindowOptions();
     for (const layout::Case& c : layout::Cases()) {
         const std::string base = FileName(c.Name);
-        for (const auto& [w, h] : {std::pair{1024, 640}, std::pair{1600, 900}}) {
+        for (const auto& [w, h] :
+             {std::pair{460, 400}, std::pair{1024, 640}, std::pair{1600, 900}}) {
             const std::string name = base + "-" + std::to_string(w);
             GalleryPane("layout", name.c_str(), w, h, [&](Canvas& C, TSize S) {
                 PaintElement(C, S, c.Element, *c.Result, *c.Envelope, options);

@@ -20,9 +20,10 @@ std::string Show(TPoint A, TPoint B)
            ", " + std::to_string(B.Y) + ")";
 }
 
-// Every overlap of Pic, one line each; empty when nothing overlaps. The reactions' values
-// must keep off the black lines and texts of dimensions and leaders; the moment curves
-// must keep off the other texts. Rafters and hip rafters only for the first.
+// Every overlap of Pic, one line each; empty when nothing overlaps. No two texts overlap
+// and none is cut by the picture's edge; the moment curves keep off every text that is not
+// their own and off the slope's leader; on rafters and hip rafters the reactions' values
+// also keep off the black lines of dimensions and leaders.
 std::vector<std::string> Overlaps(const Picture& Pic, const TCommonColors& Colors, bool Rafter)
 {
     const TColor moments = Colors[csWykresMomentow];
@@ -32,38 +33,57 @@ std::vector<std::string> Overlaps(const Picture& Pic, const TCommonColors& Color
         return Rafter && (T.Color == Colors[csReakcjeH] ||
                           (T.Color == Colors[csReakcje] && T.Escapement == 900));
     };
-    Drawn d = Read(Pic);
-    // The slope's label and its leader are not laid out around the diagram yet.
-    for (auto t = d.Texts.begin(); t != d.Texts.end();) {
-        if (t->S.size() < 2 || t->S.substr(t->S.size() - 2) != "°") {
-            ++t;
-            continue;
-        }
-        const int right = int(std::lround(t->B.P[1].X)) + 1;
-        std::erase_if(d.Dimensions, [&](const Segment& s) {
-            return s.A.Y == s.B.Y && std::abs(std::max(s.A.X, s.B.X) - right) <= 1;
-        });
-        t = d.Texts.erase(t);
-    }
+    // Values of reactions and moments.
+    auto isValue = [&](const Text& T) {
+        for (const TColor c : {Colors[csReakcje], Colors[csReakcjeH], moments})
+            if (ColorToRGB(T.Color) == ColorToRGB(c)) return true;
+        return false;
+    };
+    const Drawn d = Read(Pic);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < d.Texts.size(); ++i) {
         const Text& t = d.Texts[i];
-        for (std::size_t j = 0; j < d.Texts.size(); ++j)
-            if (j != i && value(t) && ColorToRGB(d.Texts[j].Color) == ColorToRGB(clBlack) &&
-                Overlap(t.B, d.Texts[j].B))
+        for (std::size_t j = i + 1; j < d.Texts.size(); ++j)
+            if (Overlap(t.B, d.Texts[j].B))
                 out.push_back("\"" + t.S + "\" " + Show(t.B) + " on \"" + d.Texts[j].S + "\" " +
                               Show(d.Texts[j].B));
+        for (const Vec& p : t.B.P)
+            if (p.X < 0 || p.Y < 0 || p.X > Pic.Width() || p.Y > Pic.Height()) {
+                out.push_back("\"" + t.S + "\" " + Show(t.B) + " cut by the edge");
+                break;
+            }
+        for (const Segment& s : d.Segments)
+            if ((isValue(t) || (!Rafter && s.Outline)) && ColorToRGB(s.Color) == ColorToRGB(clBlack) &&
+                Crosses(t.B, s.A, s.B)) {
+                out.push_back("\"" + t.S + "\" " + Show(t.B) + " on the black line " + Show(s.A, s.B));
+                break;
+            }
         if (value(t)) {
             for (const Segment& s : d.Dimensions)
                 if (Crosses(t.B, s.A, s.B)) {
                     out.push_back("\"" + t.S + "\" " + Show(t.B) + " on the line " + Show(s.A, s.B));
                     break;
                 }
-        } else {
+        }
+        if (ColorToRGB(t.Color) != ColorToRGB(moments) || t.Escapement != 0) {
             for (const Segment& s : d.Segments)
                 if (s.Color == moments && Crosses(t.B, s.A, s.B)) {
                     out.push_back("the moments " + Show(s.A, s.B) + " through \"" + t.S + "\" " +
                                   Show(t.B));
+                    break;
+                }
+        }
+    }
+    // The slope's leader: the black level line that ends at its label's right end.
+    for (const Text& t : d.Texts) {
+        if (t.S.size() < 2 || t.S.substr(t.S.size() - 2) != "°" || t.Escapement != 0) continue;
+        const int right = int(std::lround(t.B.P[1].X)) + 1;
+        for (const Segment& l : d.Dimensions) {
+            if (l.A.Y != l.B.Y || std::abs(std::max(l.A.X, l.B.X) - right) > 1) continue;
+            for (const Segment& s : d.Segments)
+                if (s.Color == moments && Intersect(l, s)) {
+                    out.push_back("the moments " + Show(s.A, s.B) + " through the leader " + Show(l.A, l.B) + " of \"" +
+                                  t.S + "\"");
                     break;
                 }
         }
@@ -87,7 +107,7 @@ TEST(DrawingLayout, TextsKeepClearOfDimensionsAndOfEachOther)
     for (const Case& c : Cases()) {
         ASSERT_EQ(c.Result->Status, 0) << c.Name;
         const bool rafter = c.Element.Params.Kind == 2 || c.Element.Params.Kind == 3;
-        for (const auto& [w, h] : {std::pair{1024, 640}, std::pair{1600, 900}})
+        for (const auto& [w, h] : {std::pair{460, 400}, std::pair{1024, 640}, std::pair{1600, 900}})
             for (const std::string& o : Overlaps(Pane(c, w, h), colors, rafter))
                 ADD_FAILURE() << c.Name << " at " << w << " x " << h << ": " << o;
         TDrawingLayout l{};
