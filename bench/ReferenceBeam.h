@@ -52,7 +52,7 @@ struct SupportValues {
 struct Scheme {
     Series Md{}, Mk{}, V{}, U{}, UFin{};
     std::array<Range, kMaxSpans + 1> SpanMd, SpanMk, SpanV, SpanU, SpanUFin; // spans 1..N
-    Range BeamMd, BeamMk, BeamU, BeamUFin; // the whole beam
+    Range BeamMd, BeamMk, BeamU, BeamUFin;                                   // the whole beam
     double VMax = 0, VMin = 0;
     std::array<SupportValues, kMaxSpans + 1> At; // supports 0..N
     std::array<double, kMaxSpans + 1> Reaction{};
@@ -280,8 +280,9 @@ inline void Calculate(int N, double L, double G, double GammaG, double Q, double
         };
         for (Side SupportValues::*q : {&SupportValues::Md, &SupportValues::Mk, &SupportValues::V})
             for (double Side::*f : {&Side::Left, &Side::Right}) side(q, f);
-        combine(pa.Reaction[j], pb.Reaction[j], [&](const Scheme& s) { return s.Reaction[j]; },
-                E.ReactionMax[j], E.ReactionMin[j]);
+        combine(
+            pa.Reaction[j], pb.Reaction[j], [&](const Scheme& s) { return s.Reaction[j]; },
+            E.ReactionMax[j], E.ReactionMin[j]);
     }
     E.Md = E.Mk = E.V = E.UFin = Range{};
     for (int s = 1; s <= N; ++s) {

@@ -9,10 +9,6 @@
 // call of each and their ratio; callgrind counts them the same on every run. Pass
 // --no-instructions to skip that.
 
-#include <valgrind/callgrind.h>
-
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
 
 #include <benchmark/benchmark.h>
 
@@ -137,9 +135,9 @@ void PrintInstructionRatios(const char* Self)
     char tmpl[] = "/tmp/statics-callgrind-XXXXXX";
     if (!mkdtemp(tmpl)) return;
     const std::filesystem::path dir(tmpl);
-    const std::string cmd = "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file='" +
-                            (dir / "cg.out").string() + "' '" + Self + "' " + kChildFlag +
-                            " >/dev/null 2>&1";
+    const std::string cmd =
+        "valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file='" +
+        (dir / "cg.out").string() + "' '" + Self + "' " + kChildFlag + " >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) {
         std::printf("callgrind failed: no instruction counts\n");
     } else {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/record/CalcTrace.h"
+
 #include "project/CalcElement.h"
 #include "project/ResultFields.h"
 
@@ -59,9 +60,9 @@ TEST(TraceInactive, SameResultsAndNoLines)
         const Outcome again = Calculate(e, true, trace);
         EXPECT_EQ(off.Status, on.Status);
         ASSERT_EQ(off.Doubles.size(), on.Doubles.size());
-        EXPECT_EQ(std::memcmp(off.Doubles.data(), on.Doubles.data(),
-                              on.Doubles.size() * sizeof(double)),
-                  0);
+        EXPECT_EQ(
+            std::memcmp(off.Doubles.data(), on.Doubles.data(), on.Doubles.size() * sizeof(double)),
+            0);
         EXPECT_TRUE(off.Lines.empty());
         EXPECT_FALSE(on.Lines.empty());
         EXPECT_EQ(again.Lines, on.Lines);
