@@ -1,7 +1,9 @@
 // A calculation whose trace nobody reads: with the trace switched off every element of
 // the fixture gives the same status and results, bit for bit, as with it on, and the
-// trace stays empty; switched on again it gives its lines once more.
+// trace holds no more than the outcome (the error line and the reason the results pane
+// shows); switched on again it gives its lines once more.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "model/record/CalcTrace.h"
+
+#include "report/WynikiLines.h"
 
 #include "project/CalcElement.h"
 #include "project/ResultFields.h"
@@ -22,6 +26,7 @@ struct Outcome {
     int Status = -1;
     std::vector<double> Doubles;
     std::vector<std::string> Lines;
+    std::string Reason; // of a status-3 calculation, as the results pane reads it
 };
 
 Outcome Calculate(const TElementRec& E, bool Active, CalcTrace& Trace)
@@ -43,6 +48,7 @@ Outcome Calculate(const TElementRec& E, bool Active, CalcTrace& Trace)
     resultfields::ForEachDouble(*result,
                                 [&](const std::string&, double V) { r.Doubles.push_back(V); });
     r.Lines = Trace.Lines();
+    r.Reason = CalcErrorReason(Trace);
     return r;
 }
 
@@ -63,7 +69,10 @@ TEST(TraceInactive, SameResultsAndNoLines)
         EXPECT_EQ(
             std::memcmp(off.Doubles.data(), on.Doubles.data(), on.Doubles.size() * sizeof(double)),
             0);
-        EXPECT_TRUE(off.Lines.empty());
+        EXPECT_LE(off.Lines.size(), 2u);
+        for (const std::string& l : off.Lines)
+            EXPECT_NE(std::find(on.Lines.begin(), on.Lines.end(), l), on.Lines.end()) << l;
+        EXPECT_EQ(off.Reason, on.Reason);
         EXPECT_FALSE(on.Lines.empty());
         EXPECT_EQ(again.Lines, on.Lines);
     }
@@ -80,8 +89,9 @@ TEST(TraceInactive, AddKeepsNothingAndMakesNoLine)
     t.SetActive(false);
     t.Add("b");
     t.Add([&] { return std::to_string(++made); });
+    t.AddOutcome("Błąd w obliczeniach"); // the outcome stays for the results pane
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(t.Lines(), (std::vector<std::string>{"a", "1"}));
+    EXPECT_EQ(t.Lines(), (std::vector<std::string>{"a", "1", "Błąd w obliczeniach"}));
 }
 
 } // namespace

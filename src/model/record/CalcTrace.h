@@ -2,10 +2,11 @@
 // The calculation trace: the text lines a calculation writes, step by step, for the
 // trace window. Plain lines, no markup.
 //
-// A trace is active by default. An inactive one keeps no lines, and the calculations
-// skip formatting them: a caller that nobody reads the trace of (the main window while
-// its trace window is closed) switches it off with SetActive(false) and calculates again
-// with it on when a reader asks.
+// A trace is active by default. An inactive one keeps only the outcome lines (AddOutcome:
+// the error line of a failed calculation and its reason, which the results pane shows),
+// and the calculations skip formatting the rest: a caller that nobody reads the trace of
+// (the main window while its trace window is closed) switches it off with
+// SetActive(false) and calculates again with it on when a reader asks.
 
 #include <concepts>
 #include <cstddef>
@@ -29,6 +30,8 @@ public:
     {
         if (active_) lines_.push_back(std::string(Make()));
     }
+    // A line kept whether the trace is active or not.
+    void AddOutcome(std::string line) { lines_.push_back(std::move(line)); }
     void Clear() { lines_.clear(); }
     std::size_t Count() const { return lines_.size(); }
     const std::vector<std::string>& Lines() const { return lines_; }
