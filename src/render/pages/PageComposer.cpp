@@ -54,8 +54,9 @@ std::size_t CharLen(const std::string& S, std::size_t I)
 
 class Composer {
 public:
-    Composer(const TNoteInput& In, const TPrinterMetrics& M, const SettingsStore& Store)
-        : in_(In), m_(M), store_(Store)
+    Composer(const TNoteInput& In, const TPrinterMetrics& M, const SettingsStore& Store,
+             const TNotePageSink* Sink = nullptr)
+        : in_(In), m_(M), store_(Store), sink_(Sink)
     {
     }
 
@@ -64,6 +65,7 @@ public:
 private:
     void NewPicture();
     void NewPage();
+    void PageDone(); // the current page to the sink or into pages_
     void PageHeader(bool FirstPage);
     void NextLine(int Kind);
     void LineFeed() { NextLine(0); }
@@ -91,6 +93,7 @@ private:
     const TNoteInput& in_;
     TPrinterMetrics m_;
     const SettingsStore& store_;
+    const TNotePageSink* sink_;
     TCommonHeaderParams settings_;
     THeaderTexts texts_;
     TCommonColors colors_{};
@@ -125,10 +128,18 @@ void Composer::NewPicture()
     SetNoteFont();
 }
 
-void Composer::NewPage()
+void Composer::PageDone()
 {
     canvas_.reset();
-    pages_.push_back(std::move(current_));
+    if (sink_)
+        (*sink_)(std::move(current_));
+    else
+        pages_.push_back(std::move(current_));
+}
+
+void Composer::NewPage()
+{
+    PageDone();
     NewPicture();
 }
 
@@ -469,8 +480,7 @@ TPrintPages Composer::Run()
     }
     if (pp.CommentPlacement == 2) Comment();
     EndOfPrint();
-    canvas_.reset();
-    pages_.push_back(std::move(current_));
+    PageDone();
     return std::move(pages_);
 }
 
@@ -481,4 +491,11 @@ TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics,
 {
     Composer c(In, Metrics, Store);
     return c.Run();
+}
+
+void WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics, const SettingsStore& Store,
+               const TNotePageSink& Sink)
+{
+    Composer c(In, Metrics, Store, &Sink);
+    c.Run();
 }
