@@ -108,13 +108,12 @@ QWidget* Titled(const char* Name, const char* Title)
 } // namespace
 
 TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
-    : QMainWindow(Parent), env_(Env), FEnvelope(std::make_unique<TEnvelope>()),
-      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION)
+    : QMainWindow(Parent), env_(Env), statics_(std::make_unique<TStaticsEngine>()),
+      doc_(Env.Settings), FStatusIcon(IDI_EXCLAMATION)
 {
     setObjectName(QStringLiteral("TarnworkDlg"));
     setWindowTitle(QStringLiteral("Lumora"));
     FUpdating = false;
-    FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
     rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
@@ -133,6 +132,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     BuildMenus();
     BuildPanels();
     BuildPages();
+    FindWindowControls();
     BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
@@ -155,13 +155,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
         dialogDir_ = DialogStartDirectory(env_.Settings, env_.Paths.ProgramDir());
     }
 
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
     FFirstStart = true;
+    doc_.SetListener(this);
 
     // The steel channel sizes of the reinforced beam; a missing table leaves the list empty.
     if (auto* channels = findChild<QComboBox*>(QStringLiteral("ceowniksize1"))) {
@@ -418,8 +413,8 @@ void TTarnworkDlg::BuildPages()
     purlinPage_->Connect(*binder_);
     hipPage_->Connect(*binder_);
     binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
-        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
-            nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
+        if (controls_.CheckPages)
+            controls_.CheckPages->setCurrentIndex(ActiveElement().Params.CheckKind);
         SectionPage::UpdateEffectiveHeightLimits(*this, *this);
         ShowElementTypePages();
     });
@@ -441,7 +436,7 @@ void TTarnworkDlg::Charakterystykadrewna1Click()
     FillTimberLists();
     UpdateTimberEdits();
     FUpdating = false;
-    FModified = true;
+    doc_.SetModified(true);
     Recalculate();
 }
 
@@ -528,8 +523,9 @@ void TTarnworkDlg::FillElementTabs()
     // Emptied from the end with the first tab current, the current tab never moves.
     tabs->setCurrentIndex(0);
     while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
-    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
-    tabs->setCurrentIndex(FActiveElement);
+    const TTarnList& elements = doc_.Elements();
+    for (int i = 0; i < doc_.ElementCount(); ++i) tabs->addTab(ToQt(elements[i].Name.Get()));
+    tabs->setCurrentIndex(doc_.ActiveIndex());
     tabs->EndUpdate();
 }
 
@@ -575,7 +571,7 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event)
             return;
         }
         WriteFormSettings();
-        FComments.clear();
+        doc_.SetComments({});
         env_.Trace.close();
         if (env_.About) env_.About->close();
         Event->accept();

@@ -44,13 +44,40 @@
 
 namespace {
 
-void ShowInEdits(QWidget& Root, std::initializer_list<const char*> Names, double V)
+std::vector<TSpinSpeedRealEdit*> FindEdits(QWidget& Root, std::initializer_list<const char*> Names)
 {
+    std::vector<TSpinSpeedRealEdit*> edits;
     for (const char* n : Names)
-        if (auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) e->SetValue(V);
+        if (auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) edits.push_back(e);
+    return edits;
+}
+
+void ShowInEdits(const std::vector<TSpinSpeedRealEdit*>& Edits, double V)
+{
+    for (TSpinSpeedRealEdit* e : Edits) e->SetValue(V);
 }
 
 } // namespace
+
+void TTarnworkDlg::FindWindowControls()
+{
+    TWindowControls& c = controls_;
+    c.TimberClass = findChild<QComboBox*>(QStringLiteral("Klasa_drewna1"));
+    c.CheckKind = findChild<QComboBox*>(QStringLiteral("SGNTyp1"));
+    c.CheckPages = findChild<QStackedWidget*>(QStringLiteral("Notebook3"));
+    c.Valley = findChild<QRadioButton*>(QStringLiteral("krnar1"));
+    c.Hip = findChild<QRadioButton*>(QStringLiteral("krkosz1"));
+    c.CheckDuration = findChild<QWidget*>(QStringLiteral("Label6"));
+    c.Notch.clear();
+    for (const char* n : {"Label50", "MathLabel57", "tk1"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(n))) c.Notch.push_back(w);
+    c.My = FindEdits(*this, {"My1", "My2", "My3", "My4", "My5"});
+    c.Mz = FindEdits(*this, {"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"});
+    c.Ld = FindEdits(*this, {"ld1", "ld2", "ld3"});
+    c.V = FindEdits(*this, {"Ty1", "Ty2"});
+    c.SigmaC90 = FindEdits(*this, {"sigma_sc901"});
+    c.NetArea = findChild<TSpinSpeedRealEdit*>(QStringLiteral("An1"));
+}
 
 bool TTarnworkDlg::Continuous() const { return calculate1_->isChecked(); }
 
@@ -63,7 +90,6 @@ void TTarnworkDlg::SetContinuous(bool On)
 
 void TTarnworkDlg::Recalculate()
 {
-    CalcTrace& trace = env_.Trace.Lines();
     if (!Continuous()) {
         FStatusIcon = IDI_EXCLAMATION;
         env_.Trace.SetIdle();
@@ -72,65 +98,47 @@ void TTarnworkDlg::Recalculate()
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    auto* classes = findChild<QComboBox*>(QStringLiteral("Klasa_drewna1"));
-    if (!classes || classes->currentIndex() < 0) {
+    if (!controls_.TimberClass || controls_.TimberClass->currentIndex() < 0) {
         FStatusIcon = IDI_HAND;
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    TElementRec& e = ActiveElement();
+    // The one trace every recalculation writes into: the trace window's.
+    CalcTrace& trace = env_.Trace.Lines();
     trace.Clear();
-    const int kind = e.Params.Kind;
-    const TCalcServices services{*statics_, env_.Timber, env_.Steel};
-    if (!CalcElement(trace, e, FCalcResult, *FEnvelope, services)) {
-        // No calculation for the kind: its status says so, and nothing of an earlier
-        // element's results is shown.
-        FCalcResult = TWynikiObliczen{};
-        FCalcResult.Status = StatusNotForSection;
-    }
+    const TAppliedResults applied = doc_.CalculateActive(trace, Services());
     env_.Trace.ShowLines();
+    ShowAppliedResults(applied);
 
-    // Results written back into the element; none of this marks the project modified.
-    const bool ok = FCalcResult.Status == StatusOk;
-    if (ok && kind == KindBattens && (FCalcResult.BattenMy != 0 || FCalcResult.BattenMz != 0)) {
-        e.Params.My = FCalcResult.BattenMy;
-        e.Params.Mz = FCalcResult.BattenMz;
-    }
-    if (ok && kind == KindBeam && (FCalcResult.SpanMoment != 0 || FCalcResult.SupportMoment != 0)) {
-        e.Params.My =
-            std::max(std::fabs(FCalcResult.SpanMoment), std::fabs(FCalcResult.SupportMoment));
-        e.Params.LateralLength = double(e.Params.EffectiveSpan);
-        e.Params.Mz = 0.0;
-        e.Params.V = FCalcResult.BeamVmax;
-        e.Params.SigmaC90d = FCalcResult.BeamSigmaC90;
-    }
-    if (ok && (kind == KindBattens || kind == KindBeam)) {
-        ShowInEdits(*this, {"My1", "My2", "My3", "My4", "My5"}, e.Params.My);
-        ShowInEdits(*this, {"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, e.Params.Mz);
-        ShowInEdits(*this, {"ld1", "ld2", "ld3"}, e.Params.LateralLength);
-        ShowInEdits(*this, {"Ty1", "Ty2"}, e.Params.V);
-        ShowInEdits(*this, {"sigma_sc901"}, e.Params.SigmaC90d);
-    }
-    if (ok && e.Params.SectionWeakening == 0 && std::isfinite(FCalcResult.Area)) {
-        e.Params.NetArea = FCalcResult.Area * 1e4;
-        if (auto* an = findChild<TSpinSpeedRealEdit*>(QStringLiteral("An1"))) {
-            an->SetMaxValue(e.Params.NetArea);
-            an->SetValue(e.Params.NetArea);
-        }
-    }
-
-    if (FCalcResult.Status != StatusOk)
+    const TWynikiObliczen& result = doc_.Result();
+    if (result.Status != StatusOk)
         FStatusIcon = IDI_HAND;
     else
-        FStatusIcon = ResultsExceeded(e, FCalcResult) ? IDI_EXCLAMATION : IDI_ASTERISK;
+        FStatusIcon = ResultsExceeded(ActiveElement(), result) ? IDI_EXCLAMATION : IDI_ASTERISK;
     RefreshResultsKeepScroll();
     pb1b_->SetIcon(FStatusIcon);
     pb2_->update();
 }
 
+void TTarnworkDlg::ShowAppliedResults(const TAppliedResults& Applied)
+{
+    const TParametryObliczen& p = ActiveElement().Params;
+    if (Applied.Forces) {
+        ShowInEdits(controls_.My, p.My);
+        ShowInEdits(controls_.Mz, p.Mz);
+        ShowInEdits(controls_.Ld, p.LateralLength);
+        ShowInEdits(controls_.V, p.V);
+        ShowInEdits(controls_.SigmaC90, p.SigmaC90d);
+    }
+    if (Applied.NetArea && controls_.NetArea) {
+        controls_.NetArea->SetMaxValue(p.NetArea);
+        controls_.NetArea->SetValue(p.NetArea);
+    }
+}
+
 void TTarnworkDlg::ShowResults()
 {
-    ShowResultsDocument(Continuous(), ActiveElement(), FCalcResult, env_.Trace.Lines(),
+    ShowResultsDocument(Continuous(), ActiveElement(), doc_.Result(), env_.Trace.Lines(),
                         FResultsFontName, FResultsFontSize, *redit1_->document());
     UpdateResultsHeight();
 }
@@ -188,7 +196,7 @@ void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size)
 {
     QPainterCanvas canvas(P);
     PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(),
-                     FCalcResult, *FEnvelope, CurrentDrawingOptions());
+                     doc_.Result(), doc_.Envelope(), CurrentDrawingOptions());
 }
 
 void TTarnworkDlg::ShowElementTypePages()
@@ -196,8 +204,8 @@ void TTarnworkDlg::ShowElementTypePages()
     const TElementRec& e = ActiveElement();
     const int kind = e.Params.Kind;
     const TKindPages p = PagesOfKind(kind);
-    auto* sgn = findChild<QComboBox*>(QStringLiteral("SGNTyp1"));
-    auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"));
+    QComboBox* sgn = controls_.CheckKind;
+    QAbstractButton* krnar = controls_.Valley;
     panel9_->setText(ToQt(ResultsCaption(kind, sgn ? FromQt(sgn->currentText()) : std::string(),
                                          krnar && krnar->isChecked())));
     if (p.Notebook11 >= 0) notebook11_->setCurrentIndex(p.Notebook11);
@@ -205,10 +213,8 @@ void TTarnworkDlg::ShowElementTypePages()
     if (p.Notebook12 >= 0) notebook12_->setCurrentIndex(p.Notebook12);
     for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
     const bool notch = kind == KindRafter || kind == KindHipRafter;
-    for (const char* n : {"Label50", "MathLabel57", "tk1"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(n))) w->setVisible(notch);
-    if (auto* l = findChild<QWidget*>(QStringLiteral("Label6")))
-        l->setVisible(kind == 0 || kind == 7 || kind == 9);
+    for (QWidget* w : controls_.Notch) w->setVisible(notch);
+    if (QWidget* l = controls_.CheckDuration) l->setVisible(kind == 0 || kind == 7 || kind == 9);
 }
 
 void TTarnworkDlg::tryb1Change()
@@ -220,7 +226,7 @@ void TTarnworkDlg::tryb1Change()
     e.Params.Kind = kind;
     ShowElementTypePages();
     pages_->setFocus();
-    FModified = true;
+    doc_.SetModified(true);
     Recalculate();
 }
 
@@ -243,13 +249,12 @@ void TTarnworkDlg::ElementToControls()
         fastenerPage_->Fill();
         purlinPage_->Fill();
         hipPage_->Fill();
-        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
-            nb3->setCurrentIndex(e.Params.CheckKind);
-        if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
+        if (controls_.CheckPages) controls_.CheckPages->setCurrentIndex(e.Params.CheckKind);
+        if (QAbstractButton* krnar = controls_.Valley) {
             const QSignalBlocker b(krnar);
             krnar->setChecked(e.Params.ValleyRafter == 0);
         }
-        if (auto* krkosz = findChild<QRadioButton*>(QStringLiteral("krkosz1"))) {
+        if (QAbstractButton* krkosz = controls_.Hip) {
             const QSignalBlocker b(krkosz);
             krkosz->setChecked(e.Params.ValleyRafter != 0);
         }
