@@ -517,16 +517,11 @@ void TTarnworkDlg::FirstShow()
 
 void TTarnworkDlg::FillElementTabs()
 {
-    const QSignalBlocker block(tabs_);
-    auto* tabs = static_cast<TMTabControl*>(tabs_);
-    tabs->BeginUpdate();
-    // Emptied from the end with the first tab current, the current tab never moves.
-    tabs->setCurrentIndex(0);
-    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
+    QStringList names;
     const TTarnList& elements = doc_.Elements();
-    for (int i = 0; i < doc_.ElementCount(); ++i) tabs->addTab(ToQt(elements[i].Name.Get()));
-    tabs->setCurrentIndex(doc_.ActiveIndex());
-    tabs->EndUpdate();
+    names.reserve(doc_.ElementCount());
+    for (int i = 0; i < doc_.ElementCount(); ++i) names << ToQt(elements[i].Name.Get());
+    static_cast<TMTabControl*>(tabs_)->SetTabs(names, doc_.ActiveIndex());
 }
 
 void TTarnworkDlg::Timer1Timer()
