@@ -1,6 +1,7 @@
 #include "project/ProjectDocument.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -107,6 +108,18 @@ void ProjectDocument::Append(const TElementRec& Element)
     FModified = true;
     Notify(&DocumentListener::ElementAppended, index);
     Notify(&DocumentListener::ActiveElementChanged);
+}
+
+void ProjectDocument::AppendNew(int Kind, const std::string& Name,
+                                const std::string& Description)
+{
+    // The record is large: built off the stack.
+    auto e = std::make_unique<TElementRec>();
+    SetElementDefaults(settings_, *e);
+    e->Params.Kind = Kind;
+    e->Name.Set(Name);
+    e->Description.Set(Description);
+    Append(*e);
 }
 
 void ProjectDocument::Remove(int Index)

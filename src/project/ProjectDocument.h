@@ -76,6 +76,8 @@ public:
     // The element commands; each marks the project modified. Append makes the new element
     // the active one; Remove keeps the project's print parameters on the new first element.
     void Append(const TElementRec& Element);
+    // A new element of Kind with the defaults, appended.
+    void AppendNew(int Kind, const std::string& Name, const std::string& Description);
     void Remove(int Index);
     void Rename(int Index, const std::string& Name, const std::string& Description);
     void SetActive(int Index);

@@ -12,7 +12,6 @@
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProjectFile.h"
 
 #include "ui/controls/MTabControl.h"
@@ -135,12 +134,8 @@ void TTarnworkDlg::ToolButton7Click()
     dlg.FNewElement = true;
     dlg.FormShow();
     if (RunModal(dlg) != QDialog::Accepted) return;
-    auto e = std::make_unique<TElementRec>();
-    SetElementDefaults(env_.Settings, *e);
-    e->Params.Kind = KindOfListText(FromQt(dlg.KindList()->currentText()));
-    e->Name.Set(dlg.FName);
-    e->Description.Set(dlg.FDescription);
-    doc_.Append(*e);
+    doc_.AppendNew(KindOfListText(FromQt(dlg.KindList()->currentText())), dlg.FName,
+                   dlg.FDescription);
     Recalculate();
 }
 

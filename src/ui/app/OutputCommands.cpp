@@ -11,13 +11,11 @@
 
 #include "model/text/MessageBox.h"
 
-#include "analysis/common/CalcStatus.h"
 #include "analysis/statics/ContinuousBeam.h"
 
 #include "ui/report/BeginPrint.h"
 #include "ui/report/WydrukCalc.h"
 
-#include "project/CalcElement.h"
 #include "project/ProgramPaths.h"
 
 #include "render/drawing/Picture.h"

@@ -17,9 +17,7 @@
 
 #include "ui/materials/SmallCalculators.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
 #include "ui/project/HelpTopics.h"

@@ -36,9 +36,7 @@
 
 #include "analysis/statics/ContinuousBeam.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
 #include "ui/project/HelpTopics.h"

@@ -1,5 +1,4 @@
 // The main window's recalculation road, its result panes and the kind pages.
-#include <cmath>
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -16,7 +15,6 @@
 
 #include "analysis/common/CalcStatus.h"
 
-#include "project/CalcElement.h"
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
