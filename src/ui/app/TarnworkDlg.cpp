@@ -130,7 +130,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     BuildMenus();
     BuildPanels();
     BuildPages();
-    FindWindowControls();
+    controls_ = WindowControls(*this);
     BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 

@@ -24,9 +24,9 @@
 
 #include "project/ProjectDocument.h"
 
+#include "ui/app/WindowControls.h"
 #include "ui/app/input/InputBinder.h"
 
-class QAbstractButton;
 class QAction;
 class QComboBox;
 class QDialog;
@@ -91,8 +91,6 @@ struct TTarnworkEnv {
     TWelcomeDlg* Welcome = nullptr;
     bool StartTimers = true; // tests drive the timers' ticks themselves
 };
-
-class TSpinSpeedRealEdit;
 
 class TTarnworkDlg : public QMainWindow, public InputHost, private DocumentListener {
     Q_OBJECT
@@ -235,11 +233,6 @@ private:
     void FileNameChanged() override;
 
     TCalcServices Services() const { return {*statics_, env_.Timber, env_.Steel}; }
-    // The controls the window itself reads and writes after the pages are built, found
-    // once by name.
-    void FindWindowControls();
-    // The inputs the write-back changed into their edits.
-    void ShowAppliedResults(const TAppliedResults& Applied);
     void BuildMenus();
     void BuildPanels();
     void BuildPages();
@@ -321,18 +314,6 @@ private:
     QMenu* fileMenu3_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TNoteElementOutput> noteActive_;
-
-    // Found once by FindWindowControls.
-    struct TWindowControls {
-        QComboBox* TimberClass = nullptr; // Klasa_drewna1
-        QComboBox* CheckKind = nullptr;   // SGNTyp1
-        QStackedWidget* CheckPages = nullptr; // Notebook3
-        QAbstractButton* Valley = nullptr;    // krnar1
-        QAbstractButton* Hip = nullptr;       // krkosz1
-        QWidget* CheckDuration = nullptr;     // Label6
-        std::vector<QWidget*> Notch;          // Label50, MathLabel57, tk1
-        std::vector<TSpinSpeedRealEdit*> My, Mz, Ld, V, SigmaC90;
-        TSpinSpeedRealEdit* NetArea = nullptr; // An1
-    } controls_;
+    WindowControls controls_; // found once the pages are built
     std::string proposedSaveName_;
 };

@@ -40,43 +40,6 @@
 #include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
 
-namespace {
-
-std::vector<TSpinSpeedRealEdit*> FindEdits(QWidget& Root, std::initializer_list<const char*> Names)
-{
-    std::vector<TSpinSpeedRealEdit*> edits;
-    for (const char* n : Names)
-        if (auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) edits.push_back(e);
-    return edits;
-}
-
-void ShowInEdits(const std::vector<TSpinSpeedRealEdit*>& Edits, double V)
-{
-    for (TSpinSpeedRealEdit* e : Edits) e->SetValue(V);
-}
-
-} // namespace
-
-void TTarnworkDlg::FindWindowControls()
-{
-    TWindowControls& c = controls_;
-    c.TimberClass = findChild<QComboBox*>(QStringLiteral("Klasa_drewna1"));
-    c.CheckKind = findChild<QComboBox*>(QStringLiteral("SGNTyp1"));
-    c.CheckPages = findChild<QStackedWidget*>(QStringLiteral("Notebook3"));
-    c.Valley = findChild<QRadioButton*>(QStringLiteral("krnar1"));
-    c.Hip = findChild<QRadioButton*>(QStringLiteral("krkosz1"));
-    c.CheckDuration = findChild<QWidget*>(QStringLiteral("Label6"));
-    c.Notch.clear();
-    for (const char* n : {"Label50", "MathLabel57", "tk1"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(n))) c.Notch.push_back(w);
-    c.My = FindEdits(*this, {"My1", "My2", "My3", "My4", "My5"});
-    c.Mz = FindEdits(*this, {"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"});
-    c.Ld = FindEdits(*this, {"ld1", "ld2", "ld3"});
-    c.V = FindEdits(*this, {"Ty1", "Ty2"});
-    c.SigmaC90 = FindEdits(*this, {"sigma_sc901"});
-    c.NetArea = findChild<TSpinSpeedRealEdit*>(QStringLiteral("An1"));
-}
-
 bool TTarnworkDlg::Continuous() const { return calculate1_->isChecked(); }
 
 void TTarnworkDlg::SetContinuous(bool On)
@@ -106,7 +69,7 @@ void TTarnworkDlg::Recalculate()
     trace.Clear();
     const TAppliedResults applied = doc_.CalculateActive(trace, Services());
     env_.Trace.ShowLines();
-    ShowAppliedResults(applied);
+    controls_.ShowApplied(applied, ActiveElement().Params);
 
     const TWynikiObliczen& result = doc_.Result();
     if (result.Status != StatusOk)
@@ -116,22 +79,6 @@ void TTarnworkDlg::Recalculate()
     RefreshResultsKeepScroll();
     pb1b_->SetIcon(FStatusIcon);
     pb2_->update();
-}
-
-void TTarnworkDlg::ShowAppliedResults(const TAppliedResults& Applied)
-{
-    const TParametryObliczen& p = ActiveElement().Params;
-    if (Applied.Forces) {
-        ShowInEdits(controls_.My, p.My);
-        ShowInEdits(controls_.Mz, p.Mz);
-        ShowInEdits(controls_.Ld, p.LateralLength);
-        ShowInEdits(controls_.V, p.V);
-        ShowInEdits(controls_.SigmaC90, p.SigmaC90d);
-    }
-    if (Applied.NetArea && controls_.NetArea) {
-        controls_.NetArea->SetMaxValue(p.NetArea);
-        controls_.NetArea->SetValue(p.NetArea);
-    }
 }
 
 void TTarnworkDlg::ShowResults()
