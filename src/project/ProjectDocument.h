@@ -48,7 +48,6 @@ public:
     int ActiveIndex() const { return FActiveElement; }
     TElementRec& ActiveElement() { return FElements[FActiveElement]; }
     const TElementRec& ActiveElement() const { return FElements[FActiveElement]; }
-    TElementRec& Element(int Index) { return FElements[Index]; }
     // The project's print parameters (kept in the first element).
     TParametryWydruku& PrintParams() { return FElements[0].PrintParams; }
     const std::string& FileName() const { return FFileName; }

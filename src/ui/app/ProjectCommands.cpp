@@ -290,8 +290,6 @@ bool TTarnworkDlg::SaveProjectAs()
     if (own && !ConfirmOverwriteChanged()) return false;
     if (!doc_.Save(name)) return false;
     if (!old.empty() && old != name) AddRecentFile(old);
-    // The caption follows the name even when only its spelling changed.
-    UpdateCaption();
     return true;
 }
 
