@@ -36,9 +36,7 @@
 
 #include "analysis/statics/ContinuousBeam.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
 #include "ui/platform/ProgramWindows.h"
@@ -92,13 +90,12 @@ QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages)
 } // namespace
 
 TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
-    : QMainWindow(Parent), env_(Env), FEnvelope(std::make_unique<TEnvelope>()),
-      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION)
+    : QMainWindow(Parent), env_(Env), statics_(std::make_unique<TStaticsEngine>()),
+      doc_(Env.Settings), FStatusIcon(IDI_EXCLAMATION)
 {
     setObjectName(QStringLiteral("TarnworkDlg"));
     setWindowTitle(QStringLiteral("Lumora"));
     FUpdating = false;
-    FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
     roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
     inputPages_ = MakeInputPages({*this, *this, env_.Timber, env_.Settings, *statics_, FDrawColors,
@@ -110,6 +107,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     BuildMenus();
     BuildPanels();
     BuildPages();
+    controls_ = WindowControls(*this);
     BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
@@ -131,13 +129,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
         dialogDir_ = DialogStartDirectory(env_.Settings, env_.Paths.ProgramDir());
     }
 
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
     FFirstStart = true;
+    doc_.SetListener(this);
 
     // The steel channel sizes of the reinforced beam; a missing table leaves the list empty.
     if (auto* channels = findChild<QComboBox*>(QStringLiteral("ceowniksize1"))) {
@@ -333,7 +326,7 @@ void TTarnworkDlg::Charakterystykadrewna1Click()
     FillTimberLists();
     UpdateTimberEdits();
     FUpdating = false;
-    FModified = true;
+    doc_.SetModified(true);
     Recalculate();
 }
 
@@ -414,15 +407,11 @@ void TTarnworkDlg::FirstShow()
 
 void TTarnworkDlg::FillElementTabs()
 {
-    const QSignalBlocker block(tabs_);
-    auto* tabs = static_cast<TMTabControl*>(tabs_);
-    tabs->BeginUpdate();
-    // Emptied from the end with the first tab current, the current tab never moves.
-    tabs->setCurrentIndex(0);
-    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
-    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
-    tabs->setCurrentIndex(FActiveElement);
-    tabs->EndUpdate();
+    QStringList names;
+    const TTarnList& elements = doc_.Elements();
+    names.reserve(doc_.ElementCount());
+    for (int i = 0; i < doc_.ElementCount(); ++i) names << ToQt(elements[i].Name.Get());
+    static_cast<TMTabControl*>(tabs_)->SetTabs(names, doc_.ActiveIndex());
 }
 
 void TTarnworkDlg::Timer1Timer()
@@ -467,7 +456,7 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event)
             return;
         }
         WriteFormSettings();
-        FComments.clear();
+        doc_.SetComments({});
         env_.Trace.close();
         if (env_.About) env_.About->close();
         // Help and every other window of the run end with the program.
