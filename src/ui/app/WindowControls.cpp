@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QRadioButton>
-#include <QStackedWidget>
 
 #include "ui/controls/RealEdit.h"
 
@@ -28,18 +27,13 @@ void ShowInEdits(const std::vector<TSpinSpeedRealEdit*>& Edits, double V)
 WindowControls::WindowControls(QWidget& Window)
     : TimberClass(Window.findChild<QComboBox*>(QStringLiteral("Klasa_drewna1"))),
       CheckKind(Window.findChild<QComboBox*>(QStringLiteral("SGNTyp1"))),
-      CheckPages(Window.findChild<QStackedWidget*>(QStringLiteral("Notebook3"))),
       Valley(Window.findChild<QRadioButton*>(QStringLiteral("krnar1"))),
-      Hip(Window.findChild<QRadioButton*>(QStringLiteral("krkosz1"))),
-      CheckDuration(Window.findChild<QWidget*>(QStringLiteral("Label6"))),
       My(FindEdits(Window, {"My1", "My2", "My3", "My4", "My5"})),
       Mz(FindEdits(Window, {"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"})),
       Ld(FindEdits(Window, {"ld1", "ld2", "ld3"})), V(FindEdits(Window, {"Ty1", "Ty2"})),
       SigmaC90(FindEdits(Window, {"sigma_sc901"})),
       NetArea(Window.findChild<TSpinSpeedRealEdit*>(QStringLiteral("An1")))
 {
-    for (const char* n : {"Label50", "MathLabel57", "tk1"})
-        if (auto* w = Window.findChild<QWidget*>(QLatin1String(n))) Notch.push_back(w);
 }
 
 void WindowControls::ShowApplied(const TAppliedResults& Applied,

@@ -11,7 +11,6 @@
 
 class QAbstractButton;
 class QComboBox;
-class QStackedWidget;
 class QWidget;
 class TSpinSpeedRealEdit;
 
@@ -25,11 +24,7 @@ struct WindowControls {
 
     QComboBox* TimberClass = nullptr;     // Klasa_drewna1
     QComboBox* CheckKind = nullptr;       // SGNTyp1
-    QStackedWidget* CheckPages = nullptr; // Notebook3
     QAbstractButton* Valley = nullptr;    // krnar1
-    QAbstractButton* Hip = nullptr;       // krkosz1
-    QWidget* CheckDuration = nullptr;     // Label6
-    std::vector<QWidget*> Notch;          // Label50, MathLabel57, tk1
     // The edits of the internal forces on every page that shows them.
     std::vector<TSpinSpeedRealEdit*> My, Mz, Ld, V, SigmaC90;
     TSpinSpeedRealEdit* NetArea = nullptr; // An1
