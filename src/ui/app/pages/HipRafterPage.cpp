@@ -1,5 +1,7 @@
 #include "ui/app/pages/HipRafterPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -225,9 +227,12 @@ void THipRafterPage::Bind(InputBinder& Binder)
     }
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
                [this] { UpdateRoofSlopePanels(); });
-    Binder.Add(QStringLiteral("alfak5"), "Params.RoofSlope", [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfak3"), "Params.RoofSlope", [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfa_kB1"), "Extra2.SlopeB", [this] { SlopeChanged(); });
+    for (const auto& [name, field] : {std::pair{"alfak5", "Params.RoofSlope"},
+                                      std::pair{"alfak3", "Params.RoofSlope"},
+                                      std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
+        TInputRow& slope = Binder.Add(QLatin1String(name), field, [this] { SlopeChanged(); });
+        RoofInputs::ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
+    }
     Binder.Add(QStringLiteral("polac_wym1"), "Extra2.DimensionsSide");
     Binder.Add(QStringLiteral("lkw2"), "Params.CantileverLength");
     Binder.Add(QStringLiteral("lkd2"), "Params.MiddleLength");

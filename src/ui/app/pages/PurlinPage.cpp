@@ -1,5 +1,7 @@
 #include "ui/app/pages/PurlinPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -173,16 +175,21 @@ QWidget* TPurlinPage::BuildLoads()
     auto named = [](QGridLayout* G, int Row, const char* LabelName) {
         G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
     };
-    AddEditRow<TSpinSpeedRealEdit>(g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3});
     named(g, 0, kExtraLabels[0]);
     auto* f1 =
         AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
     f1->SetIncrement(0.01);
     f1->SetValue(1.1);
     named(g, 1, kExtraLabels[1]);
-    AddEditRow<TSpinSpeedRealEdit>(g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3});
+    // Spin buttons until the filling finds the load-definition library in use.
+    for (TSpinSpeedRealEdit* e : {gkExtra, qkExtra}) {
+        e->SetIncrement(0.01);
+        e->SetSpeedButtonVisible(false);
+    }
     named(g, 2, kExtraLabels[2]);
     auto* f2 =
         AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
@@ -270,6 +277,18 @@ void TPurlinPage::Bind(InputBinder& Binder)
             });
         }
     }
+    // The additional loads: the library's window while the library is in use.
+    if (calc_)
+        for (const auto& [name, variable] : {std::pair{"gk_pl_dod1", false},
+                                             std::pair{"qk_pl_dod1", true}}) {
+            const bool v = variable;
+            if (auto* e = Find<TSpinSpeedRealEdit>(name))
+                QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, &root_, Guarded([this, v] {
+                                     RoofInputs::ApplyOutcome(
+                                         calc_->PurlinExtra(host_.ActiveElement(), v), host_,
+                                         refill_);
+                                 }));
+        }
     ConnectFactorCombo(
         root_, host_, "s_gammaf3", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(
@@ -287,6 +306,17 @@ void TPurlinPage::Fill()
     ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
+    UpdateLoadModuleButtons();
+}
+
+void TPurlinPage::UpdateLoadModuleButtons()
+{
+    const bool library = calc_ && calc_->LibraryInUse();
+    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1"})
+        if (auto* e = Find<TSpinSpeedRealEdit>(n)) {
+            e->SetSpeedButtonVisible(library);
+            e->SetUpDownVisible(!library);
+        }
 }
 
 void TPurlinPage::UpdatePurlinTypeControls()

@@ -30,6 +30,9 @@ public:
 
     void UpdatePurlinTypeControls();
     void UpdatePurlinExtraLoadControls();
+    // The additional loads step with spin buttons, or show the library's "..." while the
+    // load-definition library is in use.
+    void UpdateLoadModuleButtons();
 
 private:
     template <class T>

@@ -1,6 +1,7 @@
 #include "ui/app/pages/SectionLoadPage.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -35,6 +36,7 @@
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace {
 
@@ -305,6 +307,14 @@ public:
     }
 };
 
+// The stress window lives as long as the main window, so its sides stay between uses.
+TSigmaCalcDlg& StressWindow(QWidget& Root)
+{
+    auto* dlg = Root.findChild<TSigmaCalcDlg*>(QStringLiteral("SigmaCalcDlg"));
+    if (!dlg) dlg = new TSigmaCalcDlg(&Root);
+    return *dlg;
+}
+
 void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
 {
     DeflectionCoefficientLibrary& lib =
@@ -547,10 +557,28 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
-    if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
-        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root] {
-                             AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1");
+    // The α_k edits of this page and of the reinforced beam open the same dialog.
+    for (const auto& [edit, other] : {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
+        if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
+            a->SetSpeedButtonVisible(true);
+            QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
+                             Guarded([host, root, edit, other] {
+                                 AlfaKButtonClick(*host, *root, edit, other);
+                             }));
+        }
+    // The stress window presets its force from N_c once; its answer is stored as typed.
+    if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
+        InputBinder* binder = &Binder;
+        QObject::connect(s, &TSpinSpeedRealEdit::ButtonClicked, s, Guarded([host, root, s, binder] {
+                             double sigma = 0;
+                             if (!ShowSigmaCalcDlg(StressWindow(*root),
+                                                   host->ActiveElement().Params.Nc, sigma) ||
+                                 !std::isfinite(sigma))
+                                 return;
+                             s->SetValue(sigma);
+                             binder->Handle(s);
                          }));
+    }
 }
 
 void RefreshPictures(QWidget& Root)

@@ -297,7 +297,7 @@ QWidget* BuildPlatew()
     g->addWidget(notch, 2, 0, 1, 2);
     auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
     g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
-    // Shown, not edited, until the rafter inputs with their notch rule and dialog come.
+    // The rafter page binds it with its notch rule and dialog.
     tk->SetSpeedButtonVisible(false);
     tk->SetEnabled(false);
     return page;
