@@ -215,16 +215,6 @@ void THipRafterPage::Build(TPageSlots& Slots)
 
 void THipRafterPage::Bind(InputBinder& Binder)
 {
-    // The double section of the shared section page: kept hidden, as no input
-    // shows it.
-    if (auto* section = Find<QWidget>("Platew");
-        section && section->layout() && !Find<QWidget>("pr_dbl1")) {
-        auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
-        dbl->setObjectName(QStringLiteral("pr_dbl1"));
-        dbl->setVisible(false);
-        section->layout()->addWidget(dbl);
-        Binder.Add(QStringLiteral("pr_dbl1"), "Params.DoubleSection", [this] { root_.update(); });
-    }
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
                [this] { UpdateRoofSlopePanels(); });
     for (const auto& [name, field] : {std::pair{"alfak5", "Params.RoofSlope"},
