@@ -6,11 +6,16 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "model/text/NumberFormat.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
@@ -69,7 +74,11 @@ QWidget* TPurlinPage::BuildGeometry()
     g->addWidget(new QLabel(QStringLiteral("Typ płatwi"), box), 0, 0, 1, 2);
     auto* type = new QComboBox(box);
     type->setObjectName(QStringLiteral("pltyp1"));
+    const TSize icon = ProgramPictureSize("PL_TYP1");
+    type->setIconSize({icon.Cx, icon.Cy});
     for (const char* t : kPurlinTypes) type->addItem(QString::fromUtf8(t));
+    types_ = type;
+    ShowTypePictures();
     g->addWidget(type, 1, 0, 1, 2);
 
     auto* spanLabel = new QLabel(QStringLiteral("Rozstaw słupów "), box);
@@ -117,6 +126,12 @@ QWidget* TPurlinPage::BuildLoads()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PlatewObciazenia"));
     auto* v = new QVBoxLayout(page);
+    auto* scheme = new QLabel(page);
+    scheme->setObjectName(QStringLiteral("Image6"));
+    const TSize size = ProgramPictureSize("OBC_PL_SCHEM");
+    scheme->setFixedSize(size.Cx, size.Cy);
+    v->addWidget(scheme, 0, Qt::AlignHCenter);
+    scheme_ = scheme;
     auto* box = new QGroupBox(QStringLiteral(" Obciążenia  [kN/m]"), page);
     v->addWidget(box);
     v->addStretch(1);
@@ -307,6 +322,31 @@ void TPurlinPage::Fill()
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
     UpdateLoadModuleButtons();
+    LoadPurlinLoadBitmap();
+}
+
+TColor TPurlinPage::PictureFill() const
+{
+    return colors_ ? (*colors_)[csDWypelnienie] : DefaultDrawColors()[csDWypelnienie];
+}
+
+void TPurlinPage::LoadPurlinLoadBitmap()
+{
+    if (scheme_) scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
+}
+
+void TPurlinPage::ShowTypePictures()
+{
+    if (!types_) return;
+    for (int i = 0; i < types_->count(); ++i)
+        types_->setItemIcon(i, QIcon(QPixmap::fromImage(ProgramPicture(
+                                   "PL_TYP" + std::to_string(i + 1), PictureFill(), false, clWindow))));
+}
+
+void TPurlinPage::ColorsChanged(bool Shown)
+{
+    ShowTypePictures();
+    if (Shown) LoadPurlinLoadBitmap();
 }
 
 void TPurlinPage::UpdateLoadModuleButtons()
