@@ -15,10 +15,10 @@
 #include "model/record/ElementTexts.h"
 
 #include "ui/controls/RealEdit.h"
-#include "ui/materials/SmallCalculators.h"
 
 #include "ui/app/ElementKinds.h"
 #include "ui/app/pages/SectionLoadPage.h"
+#include "ui/materials/SmallCalculators.h"
 
 #include "AppFixture.h"
 
@@ -42,12 +42,12 @@ bool ButtonShown(const TSpinSpeedRealEdit& E)
 // The edits whose "..." opens a window of the program; without the load-definition
 // library the additional purlin loads and the beam loads step with spin buttons instead.
 const std::set<std::string> kWithButton = {
-    "gk1",         "gk2",          "gk3",     "gwk1",    "gwk2",        "skl1",
-    "skl2",        "skl3",         "skB1",    "pkp1",    "pkp2",        "pkp3",
-    "pkpmin1",     "pkpmin2",      "pkpmin3", "pkBmax1", "pkBmin1",     "qk_pl1",
-    "sk_pl1",      "pk_ply1",      "pk_plz1", "pk_ply_min1", "pk_plz_min1", "sigma_sc901",
-    "alfa_k1",     "alfa_k2",      "miy1",    "miz1",    "tk1",         "oc_a1",
-    "oc_b1",       "alfak1",       "alfak2",  "alfak3",  "alfak5",      "alfa_kB1"};
+    "gk1",     "gk2",     "gk3",     "gwk1",        "gwk2",        "skl1",
+    "skl2",    "skl3",    "skB1",    "pkp1",        "pkp2",        "pkp3",
+    "pkpmin1", "pkpmin2", "pkpmin3", "pkBmax1",     "pkBmin1",     "qk_pl1",
+    "sk_pl1",  "pk_ply1", "pk_plz1", "pk_ply_min1", "pk_plz_min1", "sigma_sc901",
+    "alfa_k1", "alfa_k2", "miy1",    "miz1",        "tk1",         "oc_a1",
+    "oc_b1",   "alfak1",  "alfak2",  "alfak3",      "alfak5",      "alfa_kB1"};
 const std::set<std::string> kLibraryOnly = {"gk_pl_dod1", "qk_pl_dod1", "Qk_blk1", "Gk_blk1"};
 
 class EllipsisButtons : public AppFixture {
@@ -70,8 +70,8 @@ protected:
             for (auto* e : win_->findChildren<TSpinSpeedRealEdit*>()) {
                 if (!e->isVisible()) continue;
                 const std::string name = e->objectName().toStdString();
-                const std::string where = "kind " + std::to_string(Element().Params.Kind) +
-                                          ", " + tabs->tabText(t).toStdString() + ": " + name;
+                const std::string where = "kind " + std::to_string(Element().Params.Kind) + ", " +
+                                          tabs->tabText(t).toStdString() + ": " + name;
                 if (ButtonShown(*e)) {
                     EXPECT_TRUE(Handled(*e)) << "dead \"...\" of " << where;
                 }
@@ -163,8 +163,9 @@ TEST_F(EllipsisButtons, SlopeWindowOnButtonAndDoubleClick)
         const char* Edit;
         bool SideB;
     };
-    for (const Case c : {Case{KindRafter, "alfak1", false}, Case{KindBattens, "alfak2", false},
-                         Case{KindHipRafter, "alfak5", false}, Case{KindHipRafter, "alfa_kB1", true}}) {
+    for (const Case c :
+         {Case{KindRafter, "alfak1", false}, Case{KindBattens, "alfak2", false},
+          Case{KindHipRafter, "alfak5", false}, Case{KindHipRafter, "alfa_kB1", true}}) {
         ShowKind(c.Kind);
         if (c.Kind == KindHipRafter) Set("krkosz_rozne_polacie1", true);
         auto* e = Find<TSpinSpeedRealEdit>(c.Edit);
@@ -182,8 +183,8 @@ TEST_F(EllipsisButtons, SlopeWindowOnButtonAndDoubleClick)
                 emit e->ButtonClicked();
             else
                 QTest::mouseDClick(e, Qt::LeftButton);
-            const double stored = c.SideB ? double(Element().Extra2.SlopeB)
-                                          : double(Element().Params.RoofSlope);
+            const double stored =
+                c.SideB ? double(Element().Extra2.SlopeB) : double(Element().Params.RoofSlope);
             EXPECT_NEAR(stored, degrees, 1e-9) << c.Edit;
             EXPECT_EQ(e->Value(), degrees) << c.Edit;
         }

@@ -1,12 +1,11 @@
 // The fastener joint pages, driven by object name.
 #include <cstring>
+#include <utility>
 #include <vector>
 
-#include <utility>
-
 #include <QCheckBox>
-#include <QDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>

@@ -65,7 +65,8 @@ TEST_F(InputHelpTexts, EveryNumericInputHasATextAndTheChiefControlsKeepTheirs)
 {
     const QString page = Find<QWidget>("PageControl1")->whatsThis();
     EXPECT_TRUE(page.startsWith(QStringLiteral("<b>Dane elementu</b>")));
-    EXPECT_TRUE(Find<QWidget>("tryb1")->whatsThis().startsWith(QStringLiteral("<b>Rodzaj elementu")));
+    EXPECT_TRUE(
+        Find<QWidget>("tryb1")->whatsThis().startsWith(QStringLiteral("<b>Rodzaj elementu")));
     for (auto* e : Find<QWidget>("PageControl1")->findChildren<TSpinSpeedRealEdit*>())
         EXPECT_FALSE(e->whatsThis().isEmpty()) << e->objectName().toStdString();
 }

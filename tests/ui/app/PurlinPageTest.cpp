@@ -193,7 +193,8 @@ TEST_F(PurlinPage, TypesShowTheirPicturesAndTheLoadPageItsScheme)
     ASSERT_EQ(types->count(), 6);
     for (int i = 0; i < 6; ++i) {
         const QImage shown = types->itemIcon(i).pixmap(types->iconSize()).toImage();
-        const QImage drawn = ProgramPicture("PL_TYP" + std::to_string(i + 1), fill, false, clWindow);
+        const QImage drawn =
+            ProgramPicture("PL_TYP" + std::to_string(i + 1), fill, false, clWindow);
         EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
                   drawn.convertToFormat(QImage::Format_RGB32))
             << i;

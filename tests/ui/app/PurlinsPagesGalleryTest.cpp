@@ -1,7 +1,7 @@
 // Pictures of the purlin and hip or valley rafter pages and of the supports
 // window: build/gallery/purlins/*.png, for people to look at.
-#include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>

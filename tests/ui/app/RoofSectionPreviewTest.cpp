@@ -12,10 +12,10 @@
 #include "model/record/ElementTexts.h"
 
 #include "ui/controls/RealEdit.h"
-#include "ui/materials/TarcicaDlg.h"
-#include "ui/materials/WindowTestSupport.h"
 
 #include "ui/app/ElementKinds.h"
+#include "ui/materials/TarcicaDlg.h"
+#include "ui/materials/WindowTestSupport.h"
 
 #include "AppFixture.h"
 
@@ -69,8 +69,8 @@ void SaveToGallery(const QImage& I, const char* Name)
 {
     const QString dir = QStringLiteral(LUMORA_GALLERY_DIR "/sections");
     QDir().mkpath(dir);
-    EXPECT_TRUE(I.save(dir + QStringLiteral("/podglad-") + QLatin1String(Name) +
-                       QStringLiteral(".png")));
+    EXPECT_TRUE(
+        I.save(dir + QStringLiteral("/podglad-") + QLatin1String(Name) + QStringLiteral(".png")));
 }
 
 } // namespace

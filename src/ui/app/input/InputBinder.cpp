@@ -12,9 +12,10 @@
 #include <QWidget>
 
 #include "ui/controls/RealEdit.h"
-#include "ui/app/input/PageBuilder.h"
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
+
+#include "ui/app/input/PageBuilder.h"
 
 namespace {
 

@@ -110,9 +110,10 @@ void DescribeInput(QWidget* Control)
         QString plain = caption;
         plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
         const bool symbolOnly = !plain.contains(QRegularExpression(QStringLiteral("\\w{3,}")));
-        QString name = symbolOnly && !heading.isEmpty()
-                           ? (caption.isEmpty() ? heading : heading + QStringLiteral(", ") + caption)
-                           : caption;
+        QString name =
+            symbolOnly && !heading.isEmpty()
+                ? (caption.isEmpty() ? heading : heading + QStringLiteral(", ") + caption)
+                : caption;
         if (name.isEmpty()) name = e->objectName();
         e->setWhatsThis(EditText(*e, name));
         e->installEventFilter(new RangeText(e, name));
@@ -125,9 +126,9 @@ void DescribeInput(QWidget* Control)
         QString caption, heading;
         CaptionsOf(c, caption, heading);
         const QString name = !caption.isEmpty() ? caption : heading;
-        c->setWhatsThis((name.isEmpty() ? QString() : QStringLiteral("<b>") + name +
-                                                          QStringLiteral("</b>: ")) +
-                        items.join(QStringLiteral(", ")));
+        c->setWhatsThis(
+            (name.isEmpty() ? QString() : QStringLiteral("<b>") + name + QStringLiteral("</b>: ")) +
+            items.join(QStringLiteral(", ")));
     }
 }
 

@@ -217,9 +217,9 @@ void THipRafterPage::Bind(InputBinder& Binder)
 {
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
                [this] { UpdateRoofSlopePanels(); });
-    for (const auto& [name, field] : {std::pair{"alfak5", "Params.RoofSlope"},
-                                      std::pair{"alfak3", "Params.RoofSlope"},
-                                      std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
+    for (const auto& [name, field] :
+         {std::pair{"alfak5", "Params.RoofSlope"}, std::pair{"alfak3", "Params.RoofSlope"},
+          std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
         TInputRow& slope = Binder.Add(QLatin1String(name), field, [this] { SlopeChanged(); });
         RoofInputs::ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
     }

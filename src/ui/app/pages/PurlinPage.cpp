@@ -7,8 +7,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
-#include <QPixmap>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -294,8 +294,8 @@ void TPurlinPage::Bind(InputBinder& Binder)
     }
     // The additional loads: the library's window while the library is in use.
     if (calc_)
-        for (const auto& [name, variable] : {std::pair{"gk_pl_dod1", false},
-                                             std::pair{"qk_pl_dod1", true}}) {
+        for (const auto& [name, variable] :
+             {std::pair{"gk_pl_dod1", false}, std::pair{"qk_pl_dod1", true}}) {
             const bool v = variable;
             if (auto* e = Find<TSpinSpeedRealEdit>(name))
                 QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, &root_, Guarded([this, v] {
@@ -332,15 +332,17 @@ TColor TPurlinPage::PictureFill() const
 
 void TPurlinPage::LoadPurlinLoadBitmap()
 {
-    if (scheme_) scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
+    if (scheme_)
+        scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
 }
 
 void TPurlinPage::ShowTypePictures()
 {
     if (!types_) return;
     for (int i = 0; i < types_->count(); ++i)
-        types_->setItemIcon(i, QIcon(QPixmap::fromImage(ProgramPicture(
-                                   "PL_TYP" + std::to_string(i + 1), PictureFill(), false, clWindow))));
+        types_->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ProgramPicture("PL_TYP" + std::to_string(i + 1),
+                                                       PictureFill(), false, clWindow))));
 }
 
 void TPurlinPage::ColorsChanged(bool Shown)

@@ -8,13 +8,12 @@
 
 #include "model/text/NumberFormat.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
-#include "ui/materials/SmallCalculators.h"
-
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
+#include "ui/materials/RoofLoadCalculators.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace RoofInputs {
 

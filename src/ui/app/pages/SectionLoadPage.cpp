@@ -558,7 +558,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
         c->installEventFilter(new FocusOut(c, run));
     }
     // The α_k edits of this page and of the reinforced beam open the same dialog.
-    for (const auto& [edit, other] : {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
+    for (const auto& [edit, other] :
+         {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
         if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
             a->SetSpeedButtonVisible(true);
             QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,

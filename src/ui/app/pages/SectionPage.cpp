@@ -327,8 +327,7 @@ protected:
         case KindHipRafter:
             PaintPrzekrojKoszowej(c, size, e.ValleyRafter != 0, e.Height, e.Width,
                                   KatPomocniczyNaroza(e.RoofSlope),
-                                  DoubleSection ? DoubleSection->isChecked()
-                                                : e.DoubleSection != 0,
+                                  DoubleSection ? DoubleSection->isChecked() : e.DoubleSection != 0,
                                   {colors_[csDKontur], colors_[csDWypelnienie]});
             break;
         default:
@@ -395,12 +394,31 @@ TLimits EffectiveHeightLimits(const TParametryObliczen& P)
     }
 }
 
+bool CheckTimberEditRange(TTimberEdit& Edit) { return Edit.CheckLeave(); }
+bool CheckSpinEditRange(TSpinRealEdit& Edit) { return Edit.CheckLeave(); }
+
+int SectionShapeFromCombo(const QComboBox& Shapes)
+{
+    return Shapes.currentIndex() < 0 ? 1 : Shapes.currentIndex() + 1;
+}
+
+void SectionShapeToCombo(QComboBox& Shapes, int Shape)
+{
+    const QSignalBlocker b(&Shapes);
+    Shapes.setCurrentIndex(Shape >= 1 && Shape <= Shapes.count() ? Shape - 1 : -1);
+}
+
 bool SectionInputsValid(QWidget& Root)
 {
     for (const char* n :
-         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
-        if (auto* e = Edit(Root, n))
-            if (!e->CheckLeave()) return false;
+         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"}) {
+        QWidget* w = Child<QWidget>(Root, n);
+        if (auto* t = qobject_cast<TTimberEdit*>(w)) {
+            if (!CheckTimberEditRange(*t)) return false;
+        } else if (auto* e = qobject_cast<TSpinRealEdit*>(w)) {
+            if (!CheckSpinEditRange(*e)) return false;
+        }
+    }
     return true;
 }
 
@@ -551,7 +569,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     }
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
         Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
-    if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1")) Binder.Add(dbl, "Params.DoubleSection", repaint);
+    if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1"))
+        Binder.Add(dbl, "Params.DoubleSection", repaint);
     // "Z listy" of the roof members' page: the same window and order as on the section page.
     if (auto* list = Child<QPushButton>(Root, "Button2"))
         ConnectSawnSizes(list, Edit(Root, "hk2"), Edit(Root, "bk2"), Binder, Root);
@@ -614,15 +633,14 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     // The shape list: refused while a section edit holds a value out of its range.
     auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
     QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
-                     Guarded([root, host, shapes](int Index) {
+                     Guarded([root, host, shapes](int) {
                          if (host->Updating()) return;
                          TParametryObliczen& p = host->ActiveElement().Params;
                          if (!SectionInputsValid(*root)) {
-                             const QSignalBlocker b(shapes);
-                             shapes->setCurrentIndex(p.SectionShape - 1);
+                             SectionShapeToCombo(*shapes, p.SectionShape);
                              return;
                          }
-                         const int shape = Index < 0 ? 1 : Index + 1;
+                         const int shape = SectionShapeFromCombo(*shapes);
                          if (shape == p.SectionShape) return;
                          p.SectionShape = std::uint8_t(shape);
                          UpdateEffectiveHeightLimits(*host, *root);
@@ -659,11 +677,8 @@ void Fill(InputHost& Host, QWidget& Root)
         s->SetMaxValue(1000 * p.Span);
         InputBinder::WriteControl(s, p.FastenerSpacing);
     }
-    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1")) {
-        const QSignalBlocker b(shapes);
-        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1
-                                                                            : -1);
-    }
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
+        SectionShapeToCombo(*shapes, p.SectionShape);
     if (auto* he = Edit(Root, "he1")) {
         const auto [minV, maxV] = EffectiveHeightLimits(p);
         he->SetMaxValue(maxV);
