@@ -6,6 +6,9 @@
 
 #include "ui/platform/QtText.h"
 
-int ElementTypeFromCombo(const QComboBox& Combo) { return KindOfListText(FromQt(Combo.currentText())); }
+int ElementTypeFromCombo(const QComboBox& Combo)
+{
+    return KindOfListText(FromQt(Combo.currentText()));
+}
 
 int ElementTypeComboIndex(int Kind) { return ListEntryOfKind(Kind); }

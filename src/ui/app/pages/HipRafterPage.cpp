@@ -57,7 +57,12 @@ QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char
     QWidget* p = Title ? new QGroupBox(QString::fromUtf8(Title), Parent) : new QWidget(Parent);
     p->setObjectName(QLatin1String(Name));
     V->addWidget(p);
-    return new QGridLayout(p);
+    // One column of edits down the page: the captions' column as wide in every panel, the
+    // room left over right of the edits.
+    auto* g = new QGridLayout(p);
+    g->setColumnMinimumWidth(0, 220);
+    g->setColumnStretch(2, 1);
+    return g;
 }
 
 const QStringList kSnowFactors{QStringLiteral("1,40"), QStringLiteral("1,50")};
@@ -202,7 +207,7 @@ QWidget* THipRafterPage::BuildLoads()
                      QStringLiteral("na środkowym odcinku krokwi"),
                      QStringLiteral("na górnym odcinku krokwi"),
                      QStringLiteral("na całej krokwi")});
-    p13->addWidget(range, 3, 0, 1, 2);
+    p13->addWidget(range, 3, 0, 1, 3);
     v->addStretch(1);
     return InScrollBox(page);
 }

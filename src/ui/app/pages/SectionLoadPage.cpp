@@ -632,10 +632,6 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
     kinds->setObjectName(QStringLiteral("SGNTyp1"));
     for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
     v->insertWidget(1, kinds);
-    auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
-    label->setObjectName(QStringLiteral("Label6"));
-    durationLabel_ = label;
-    v->insertWidget(2, label);
     auto* nb3 = new QStackedWidget(sgn);
     nb3->setObjectName(QStringLiteral("Notebook3"));
     // Each check kind's page with its duration picker.
@@ -645,11 +641,15 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
         auto* pl = new QVBoxLayout(page);
         pl->setContentsMargins(0, 0, 0, 0);
         pl->addWidget(BuildCheckPage(nb3->count(), page));
+        // The picker's caption stands right above it on every check page.
+        auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), page);
+        if (nb3->count() == 0) label->setObjectName(QStringLiteral("Label6"));
+        pl->addWidget(label);
         pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
         pl->addStretch(1);
         nb3->addWidget(page);
     }
-    v->insertWidget(3, nb3);
+    v->insertWidget(2, nb3);
     checkPages_ = nb3;
     Slots.Notebooks[NotebookLoads][0] = sgn;
 }
@@ -668,12 +668,6 @@ void TSectionLoadPage::Fill()
 {
     ::Fill(ctx_.Host, ctx_.Root);
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
-}
-
-void TSectionLoadPage::ShowKind(int Kind)
-{
-    durationLabel_->setVisible(Kind == KindSection || Kind == KindReinforcedBeam ||
-                               Kind == KindColumn);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)
