@@ -29,6 +29,7 @@
 #include "ui/app/Panes.h"
 #include "ui/app/ResultsView.h"
 #include "ui/app/TarnworkDlg.h"
+#include "ui/app/input/ElementTypeCombo.h"
 #include "ui/app/pages/TimberPage.h"
 
 bool TTarnworkDlg::Continuous() const { return calculate1_->isChecked(); }
@@ -151,7 +152,7 @@ void TTarnworkDlg::ShowElementTypePages()
 void TTarnworkDlg::tryb1Change()
 {
     if (FUpdating) return;
-    const int kind = KindOfListText(FromQt(tryb1_->currentText()));
+    const int kind = ElementTypeFromCombo(*tryb1_);
     TElementRec& e = ActiveElement();
     if (kind == e.Params.Kind) return;
     e.Params.Kind = kind;
@@ -174,7 +175,7 @@ void TTarnworkDlg::ElementToControls()
         reakcje1_->setChecked(e.Extra.ShowReactions != 0);
         {
             const QSignalBlocker b(tryb1_);
-            tryb1_->setCurrentIndex(ListEntryOfKind(e.Params.Kind));
+            tryb1_->setCurrentIndex(ElementTypeComboIndex(e.Params.Kind));
         }
         ShowElementTypePages();
         pages_->update();

@@ -5,12 +5,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/RealEdit.h"
 
@@ -64,10 +69,11 @@ TEST_P(PurlinTypes, ShowTheirInputs)
     EXPECT_EQ(Shown("pl_wspornik1"), c.CantBox);
     EXPECT_EQ(Shown("pl_lw1"), c.Lw);
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("pl_lw1")->isEnabled(), c.LwEnabled);
-    if (c.Am)
+    if (c.Am) {
         EXPECT_EQ(Find<QLabel>("Label71")->text(),
                   c.Type >= 3 ? QStringLiteral("Długość wysięgu siodełek")
                               : QStringLiteral("Odległość podparcia płatwi mieczem"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, PurlinTypes,
@@ -179,3 +185,22 @@ TEST_F(PurlinPage, LoadButtonsOpenThePurlinLoadWindow)
 }
 
 } // namespace
+
+TEST_F(PurlinPage, TypesShowTheirPicturesAndTheLoadPageItsScheme)
+{
+    const TColor fill = DefaultDrawColors()[csDWypelnienie];
+    auto* types = Find<QComboBox>("pltyp1");
+    ASSERT_EQ(types->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QImage shown = types->itemIcon(i).pixmap(types->iconSize()).toImage();
+        const QImage drawn =
+            ProgramPicture("PL_TYP" + std::to_string(i + 1), fill, false, clWindow);
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32))
+            << i;
+    }
+    auto* scheme = Find<QLabel>("Image6");
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              ProgramPicture("OBC_PL_SCHEM", fill).convertToFormat(QImage::Format_RGB32));
+}

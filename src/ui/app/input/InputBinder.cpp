@@ -15,6 +15,8 @@
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
 
+#include "ui/app/input/PageBuilder.h"
+
 namespace {
 
 // The control's value into the field: integers cut toward zero, as a control of codes
@@ -93,6 +95,7 @@ TInputRow& InputBinder::Add(QWidget* Control, std::string_view Field, TFieldView
     rows_.push_back(
         std::make_unique<TInputRow>(TInputRow{Control, f, std::move(View), std::move(After)}));
     const TInputRow* row = rows_.back().get();
+    DescribeInput(Control);
     auto handle = Guarded([this, row] { Handle(*row); });
     if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control)) {
         connect(e, &TSpinSpeedRealEdit::Exited, this, handle);

@@ -120,12 +120,15 @@ void TBattenPage::Bind(InputBinder& Binder)
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    mirrored("alfak2", "Params.RoofSlope", [&Host, Calc, Refill] {
-        if (Calc &&
-            TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(), Calc->LibraryInUse()) &&
-            Refill)
-            Refill();
-    });
+    TInputRow& slope =
+        Binder.Add(QStringLiteral("alfak2"), "Params.RoofSlope", [&Host, Calc, Refill] {
+            if (Calc &&
+                TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(),
+                                                        Calc->LibraryInUse()) &&
+                Refill)
+                Refill();
+        });
+    ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
     Binder.Add(QStringLiteral("a_lat1"), "Params.BattenSpacing");
     mirrored("a2", "Params.Spacing");
     mirrored("statecznosc3", "Params.CheckStability");

@@ -1,5 +1,7 @@
 #include "ui/app/pages/HipRafterPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -55,7 +57,12 @@ QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char
     QWidget* p = Title ? new QGroupBox(QString::fromUtf8(Title), Parent) : new QWidget(Parent);
     p->setObjectName(QLatin1String(Name));
     V->addWidget(p);
-    return new QGridLayout(p);
+    // One column of edits down the page: the captions' column as wide in every panel, the
+    // room left over right of the edits.
+    auto* g = new QGridLayout(p);
+    g->setColumnMinimumWidth(0, 220);
+    g->setColumnStretch(2, 1);
+    return g;
 }
 
 const QStringList kSnowFactors{QStringLiteral("1,40"), QStringLiteral("1,50")};
@@ -200,7 +207,7 @@ QWidget* THipRafterPage::BuildLoads()
                      QStringLiteral("na środkowym odcinku krokwi"),
                      QStringLiteral("na górnym odcinku krokwi"),
                      QStringLiteral("na całej krokwi")});
-    p13->addWidget(range, 3, 0, 1, 2);
+    p13->addWidget(range, 3, 0, 1, 3);
     v->addStretch(1);
     return InScrollBox(page);
 }
@@ -213,21 +220,14 @@ void THipRafterPage::Build(TPageSlots& Slots)
 
 void THipRafterPage::Bind(InputBinder& Binder)
 {
-    // The double section of the shared section page: kept hidden, as no input
-    // shows it.
-    if (auto* section = Find<QWidget>("Platew");
-        section && section->layout() && !Find<QWidget>("pr_dbl1")) {
-        auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
-        dbl->setObjectName(QStringLiteral("pr_dbl1"));
-        dbl->setVisible(false);
-        section->layout()->addWidget(dbl);
-        Binder.Add(QStringLiteral("pr_dbl1"), "Params.DoubleSection", [this] { root_.update(); });
-    }
     Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
                [this] { UpdateRoofSlopePanels(); });
-    Binder.Add(QStringLiteral("alfak5"), "Params.RoofSlope", [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfak3"), "Params.RoofSlope", [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfa_kB1"), "Extra2.SlopeB", [this] { SlopeChanged(); });
+    for (const auto& [name, field] :
+         {std::pair{"alfak5", "Params.RoofSlope"}, std::pair{"alfak3", "Params.RoofSlope"},
+          std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
+        TInputRow& slope = Binder.Add(QLatin1String(name), field, [this] { SlopeChanged(); });
+        RoofInputs::ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
+    }
     Binder.Add(QStringLiteral("polac_wym1"), "Extra2.DimensionsSide");
     Binder.Add(QStringLiteral("lkw2"), "Params.CantileverLength");
     Binder.Add(QStringLiteral("lkd2"), "Params.MiddleLength");

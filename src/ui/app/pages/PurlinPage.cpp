@@ -1,14 +1,21 @@
 #include "ui/app/pages/PurlinPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "model/text/NumberFormat.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
@@ -67,7 +74,11 @@ QWidget* TPurlinPage::BuildGeometry()
     g->addWidget(new QLabel(QStringLiteral("Typ płatwi"), box), 0, 0, 1, 2);
     auto* type = new QComboBox(box);
     type->setObjectName(QStringLiteral("pltyp1"));
+    const TSize icon = ProgramPictureSize("PL_TYP1");
+    type->setIconSize({icon.Cx, icon.Cy});
     for (const char* t : kPurlinTypes) type->addItem(QString::fromUtf8(t));
+    types_ = type;
+    ShowTypePictures();
     g->addWidget(type, 1, 0, 1, 2);
 
     auto* spanLabel = new QLabel(QStringLiteral("Rozstaw słupów "), box);
@@ -115,6 +126,12 @@ QWidget* TPurlinPage::BuildLoads()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PlatewObciazenia"));
     auto* v = new QVBoxLayout(page);
+    auto* scheme = new QLabel(page);
+    scheme->setObjectName(QStringLiteral("Image6"));
+    const TSize size = ProgramPictureSize("OBC_PL_SCHEM");
+    scheme->setFixedSize(size.Cx, size.Cy);
+    v->addWidget(scheme, 0, Qt::AlignHCenter);
+    scheme_ = scheme;
     auto* box = new QGroupBox(QStringLiteral(" Obciążenia  [kN/m]"), page);
     v->addWidget(box);
     v->addStretch(1);
@@ -173,16 +190,21 @@ QWidget* TPurlinPage::BuildLoads()
     auto named = [](QGridLayout* G, int Row, const char* LabelName) {
         G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
     };
-    AddEditRow<TSpinSpeedRealEdit>(g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3});
     named(g, 0, kExtraLabels[0]);
     auto* f1 =
         AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
     f1->SetIncrement(0.01);
     f1->SetValue(1.1);
     named(g, 1, kExtraLabels[1]);
-    AddEditRow<TSpinSpeedRealEdit>(g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3});
+    // Spin buttons until the filling finds the load-definition library in use.
+    for (TSpinSpeedRealEdit* e : {gkExtra, qkExtra}) {
+        e->SetIncrement(0.01);
+        e->SetSpeedButtonVisible(false);
+    }
     named(g, 2, kExtraLabels[2]);
     auto* f2 =
         AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
@@ -270,6 +292,18 @@ void TPurlinPage::Bind(InputBinder& Binder)
             });
         }
     }
+    // The additional loads: the library's window while the library is in use.
+    if (calc_)
+        for (const auto& [name, variable] :
+             {std::pair{"gk_pl_dod1", false}, std::pair{"qk_pl_dod1", true}}) {
+            const bool v = variable;
+            if (auto* e = Find<TSpinSpeedRealEdit>(name))
+                QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, &root_, Guarded([this, v] {
+                                     RoofInputs::ApplyOutcome(
+                                         calc_->PurlinExtra(host_.ActiveElement(), v), host_,
+                                         refill_);
+                                 }));
+        }
     ConnectFactorCombo(
         root_, host_, "s_gammaf3", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(
@@ -287,6 +321,44 @@ void TPurlinPage::Fill()
     ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
+    UpdateLoadModuleButtons();
+    LoadPurlinLoadBitmap();
+}
+
+TColor TPurlinPage::PictureFill() const
+{
+    return colors_ ? (*colors_)[csDWypelnienie] : DefaultDrawColors()[csDWypelnienie];
+}
+
+void TPurlinPage::LoadPurlinLoadBitmap()
+{
+    if (scheme_)
+        scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
+}
+
+void TPurlinPage::ShowTypePictures()
+{
+    if (!types_) return;
+    for (int i = 0; i < types_->count(); ++i)
+        types_->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ProgramPicture("PL_TYP" + std::to_string(i + 1),
+                                                       PictureFill(), false, clWindow))));
+}
+
+void TPurlinPage::ColorsChanged(bool Shown)
+{
+    ShowTypePictures();
+    if (Shown) LoadPurlinLoadBitmap();
+}
+
+void TPurlinPage::UpdateLoadModuleButtons()
+{
+    const bool library = calc_ && calc_->LibraryInUse();
+    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1"})
+        if (auto* e = Find<TSpinSpeedRealEdit>(n)) {
+            e->SetSpeedButtonVisible(library);
+            e->SetUpDownVisible(!library);
+        }
 }
 
 void TPurlinPage::UpdatePurlinTypeControls()

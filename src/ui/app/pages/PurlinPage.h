@@ -5,8 +5,12 @@
 
 #include <functional>
 
+#include "render/drawing/Canvas.h"
+
 #include "ui/app/pages/InputPage.h"
 
+class QComboBox;
+class QLabel;
 class QWidget;
 class TRoofLoadCalculators;
 
@@ -28,10 +32,21 @@ public:
     // After the binder filled the rows (the window's updating flag is set).
     void Fill() override;
 
+    void ColorsChanged(bool Shown) override;
+
     void UpdatePurlinTypeControls();
     void UpdatePurlinExtraLoadControls();
+    // The additional loads step with spin buttons, or show the library's "..." while the
+    // load-definition library is in use.
+    void UpdateLoadModuleButtons();
+    // The load scheme into Image6, in the timber fill of the drawing colours.
+    void LoadPurlinLoadBitmap();
 
 private:
+    // The pictures "PL_TYP1".."PL_TYP6" beside the types of pltyp1.
+    void ShowTypePictures();
+    TColor PictureFill() const;
+
     template <class T>
     T* Find(const char* Name) const;
 
@@ -40,4 +55,6 @@ private:
     TRoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
     const TCommonColors* colors_ = nullptr;
+    QComboBox* types_ = nullptr; // pltyp1
+    QLabel* scheme_ = nullptr;   // Image6
 };

@@ -203,12 +203,13 @@ void TRafterPage::Bind(InputBinder& Binder)
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    mirrored("alfak1", "Params.RoofSlope", [this] {
+    TInputRow& slope = Binder.Add(QStringLiteral("alfak1"), "Params.RoofSlope", [this] {
         if (calc_ &&
             TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
             refill_)
             refill_();
     });
+    ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
     mirrored("a1", "Params.Spacing");
     mirrored("lkw1", "Params.CantileverLength");
     mirrored("lkd1", "Params.MiddleLength");

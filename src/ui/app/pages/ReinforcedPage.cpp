@@ -153,10 +153,8 @@ QWidget* TReinforcedPage::BuildObciazenia()
                               {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2})
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
-    auto* alfa =
-        AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
-    // The deflection-coefficient dialog comes with the section design's deflection inputs.
-    alfa->SetSpeedButtonVisible(false);
+    // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
+    AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
     AddEditRow<TSpinRealEdit>(gd, 3,
                               {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2})
         ->SetIncrement(1);

@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 
 #include "model/text/NumberFormat.h"
-
-#include "ui/materials/RoofLoadCalculators.h"
 
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
+#include "ui/materials/RoofLoadCalculators.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace RoofInputs {
 
@@ -22,9 +23,50 @@ TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
         Grid, Row, "Kąt nachylenia połaci dachowej",
         {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.", "Maksymalny kąt 80 st.", 1});
     e->SetIncrement(1);
-    // The slope window that its "..." button and a double click open is not built yet.
-    e->SetSpeedButtonVisible(false);
     return e;
+}
+
+namespace {
+
+// Double clicks on a slope edit open the slope window as its "..." button does.
+class DoubleClickFilter final : public QObject {
+public:
+    DoubleClickFilter(QObject* Parent, std::function<void()> Run)
+        : QObject(Parent), run_(std::move(Run))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            run_();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+} // namespace
+
+void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder)
+{
+    if (!Edit) return;
+    Edit->SetSpeedButtonVisible(true);
+    InputBinder* binder = &Binder;
+    const auto open = Guarded([Edit, binder] {
+        double alpha = Edit->Value();
+        if (!ShowPercentDlg(Edit->window(), alpha) || !std::isfinite(alpha) ||
+            alpha == Edit->Value())
+            return;
+        Edit->SetValue(alpha);
+        binder->Handle(Edit);
+    });
+    QObject::connect(Edit, &TSpinSpeedRealEdit::ButtonClicked, Edit, open);
+    Edit->installEventFilter(new DoubleClickFilter(Edit, open));
 }
 
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,

@@ -36,6 +36,9 @@ Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& S
 
 // The slope edit alfakN: 0..80 degrees, step 1, one decimal.
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name);
+// The slope window on the "..." button and a double click of a slope edit: on OK with
+// another slope the edit shows it and its row's handler runs as on leaving the edit.
+void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder);
 // A load edit of kN/m² with three decimals: its "..." button stays hidden until a load
 // window is connected to it.
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,

@@ -1,6 +1,7 @@
 #include "ui/app/pages/SectionLoadPage.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -35,6 +36,7 @@
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace {
 
@@ -305,6 +307,14 @@ public:
     }
 };
 
+// The stress window lives as long as the main window, so its sides stay between uses.
+TSigmaCalcDlg& StressWindow(QWidget& Root)
+{
+    auto* dlg = Root.findChild<TSigmaCalcDlg*>(QStringLiteral("SigmaCalcDlg"));
+    if (!dlg) dlg = new TSigmaCalcDlg(&Root);
+    return *dlg;
+}
+
 void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
 {
     DeflectionCoefficientLibrary& lib =
@@ -547,10 +557,29 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
-    if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
-        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root] {
-                             AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1");
+    // The α_k edits of this page and of the reinforced beam open the same dialog.
+    for (const auto& [edit, other] :
+         {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
+        if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
+            a->SetSpeedButtonVisible(true);
+            QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
+                             Guarded([host, root, edit, other] {
+                                 AlfaKButtonClick(*host, *root, edit, other);
+                             }));
+        }
+    // The stress window presets its force from N_c once; its answer is stored as typed.
+    if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
+        InputBinder* binder = &Binder;
+        QObject::connect(s, &TSpinSpeedRealEdit::ButtonClicked, s, Guarded([host, root, s, binder] {
+                             double sigma = 0;
+                             if (!ShowSigmaCalcDlg(StressWindow(*root),
+                                                   host->ActiveElement().Params.Nc, sigma) ||
+                                 !std::isfinite(sigma))
+                                 return;
+                             s->SetValue(sigma);
+                             binder->Handle(s);
                          }));
+    }
 }
 
 void RefreshPictures(QWidget& Root)
@@ -603,10 +632,6 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
     kinds->setObjectName(QStringLiteral("SGNTyp1"));
     for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
     v->insertWidget(1, kinds);
-    auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
-    label->setObjectName(QStringLiteral("Label6"));
-    durationLabel_ = label;
-    v->insertWidget(2, label);
     auto* nb3 = new QStackedWidget(sgn);
     nb3->setObjectName(QStringLiteral("Notebook3"));
     // Each check kind's page with its duration picker.
@@ -616,11 +641,15 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
         auto* pl = new QVBoxLayout(page);
         pl->setContentsMargins(0, 0, 0, 0);
         pl->addWidget(BuildCheckPage(nb3->count(), page));
+        // The picker's caption stands right above it on every check page.
+        auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), page);
+        if (nb3->count() == 0) label->setObjectName(QStringLiteral("Label6"));
+        pl->addWidget(label);
         pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
         pl->addStretch(1);
         nb3->addWidget(page);
     }
-    v->insertWidget(3, nb3);
+    v->insertWidget(2, nb3);
     checkPages_ = nb3;
     Slots.Notebooks[NotebookLoads][0] = sgn;
 }
@@ -639,12 +668,6 @@ void TSectionLoadPage::Fill()
 {
     ::Fill(ctx_.Host, ctx_.Root);
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
-}
-
-void TSectionLoadPage::ShowKind(int Kind)
-{
-    durationLabel_->setVisible(Kind == KindSection || Kind == KindReinforcedBeam ||
-                               Kind == KindColumn);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)

@@ -38,7 +38,6 @@ public:
     void Bind(InputBinder& Binder) override;
     // The controls that the binder's rows do not fill, and the enabling that follows them.
     void Fill() override;
-    void ShowKind(int Kind) override;
     // The load-level icons again.
     void ColorsChanged(bool Shown) override;
 
@@ -49,5 +48,4 @@ private:
     TPageContext ctx_;
     TSectionPage& section_;
     QStackedWidget* checkPages_ = nullptr; // Notebook3
-    QWidget* durationLabel_ = nullptr;     // Label6
 };

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -16,10 +18,14 @@
 #include "model/record/ElementTexts.h"
 #include "model/text/NumberFormat.h"
 
+#include "analysis/hip/HipAngles.h"
 #include "analysis/section/SectionShapes.h"
 
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/ExplanatoryPictures.h"
+#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/kinds/SectionDrawing.h"
 
 #include "ui/platform/SlotGuard.h"
 
@@ -285,21 +291,81 @@ QWidget* BuildPrzekroj()
     return page;
 }
 
-QWidget* BuildPlatew()
+// The section preview of the roof members ("PaintBox1"): the rectangle b x h of battens,
+// rafters, purlins and beams, the hip or valley rafter under its two roof planes.
+class RoofSectionPreview final : public QWidget {
+public:
+    RoofSectionPreview(InputHost& Host, const TCommonColors& Colors, QWidget* Parent)
+        : QWidget(Parent), host_(Host), colors_(Colors)
+    {
+        setObjectName(QStringLiteral("PaintBox1"));
+        setMinimumSize(220, 200);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QCheckBox* DoubleSection = nullptr; // pr_dbl1
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QPainterCanvas c(p);
+        c.Brush().SetColor(clBtnFace);
+        c.FillRect({0, 0, width(), height()});
+        c.Brush().SetColor(clYellow);
+        c.Pen().Color = clBlack;
+        c.Pen().Width = 1;
+        const TParametryObliczen& e = host_.ActiveElement().Params;
+        const TSize size{width(), height()};
+        switch (e.Kind) {
+        case KindBattens:
+        case KindRafter:
+        case KindPurlin:
+        case KindBeam:
+            RysujPrzekroj(c, size, kShapeRect, e.Height, e.Width, 0, 0, 0, 0, 0, 0, 0, true, 0, "y",
+                          "z", {colors_[csDKontur], colors_[csDWypelnienie]});
+            break;
+        case KindHipRafter:
+            PaintPrzekrojKoszowej(c, size, e.ValleyRafter != 0, e.Height, e.Width,
+                                  KatPomocniczyNaroza(e.RoofSlope),
+                                  DoubleSection ? DoubleSection->isChecked() : e.DoubleSection != 0,
+                                  {colors_[csDKontur], colors_[csDWypelnienie]});
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    InputHost& host_;
+    const TCommonColors& colors_;
+};
+
+QWidget* BuildPlatew(InputHost& Host, const TCommonColors& Colors)
 {
     QGridLayout* g = nullptr;
     QWidget* page = Page("Wymiary przekroju", g);
     page->setObjectName(QStringLiteral("Platew"));
     AddEditRow<TTimberEdit>(g, 0, {"bk2", "Szerokość b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
     AddEditRow<TTimberEdit>(g, 1, {"hk2", "Wysokość h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    auto* list = new QPushButton(QStringLiteral("Z listy"), page);
+    list->setObjectName(QStringLiteral("Button2"));
+    g->addWidget(list, 0, 2, 2, 1, Qt::AlignLeft);
     auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
     notch->setObjectName(QStringLiteral("Label50"));
     g->addWidget(notch, 2, 0, 1, 2);
     auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
     g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
-    // Shown, not edited, until the rafter inputs with their notch rule and dialog come.
+    // The rafter page binds it with its notch rule and dialog.
     tk->SetSpeedButtonVisible(false);
     tk->SetEnabled(false);
+    // The double section of a hip or valley rafter: no input shows it, the preview draws it.
+    auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), page);
+    dbl->setObjectName(QStringLiteral("pr_dbl1"));
+    dbl->setVisible(false);
+    g->addWidget(dbl, 4, 0, 1, 2);
+    auto* preview = new RoofSectionPreview(Host, Colors, page);
+    preview->DoubleSection = dbl;
+    static_cast<QBoxLayout*>(page->layout())->insertWidget(2, preview, 1);
     return page;
 }
 
@@ -328,12 +394,31 @@ TLimits EffectiveHeightLimits(const TParametryObliczen& P)
     }
 }
 
+bool CheckTimberEditRange(TTimberEdit& Edit) { return Edit.CheckLeave(); }
+bool CheckSpinEditRange(TSpinRealEdit& Edit) { return Edit.CheckLeave(); }
+
+int SectionShapeFromCombo(const QComboBox& Shapes)
+{
+    return Shapes.currentIndex() < 0 ? 1 : Shapes.currentIndex() + 1;
+}
+
+void SectionShapeToCombo(QComboBox& Shapes, int Shape)
+{
+    const QSignalBlocker b(&Shapes);
+    Shapes.setCurrentIndex(Shape >= 1 && Shape <= Shapes.count() ? Shape - 1 : -1);
+}
+
 bool SectionInputsValid(QWidget& Root)
 {
     for (const char* n :
-         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
-        if (auto* e = Edit(Root, n))
-            if (!e->CheckLeave()) return false;
+         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"}) {
+        QWidget* w = Child<QWidget>(Root, n);
+        if (auto* t = qobject_cast<TTimberEdit*>(w)) {
+            if (!CheckTimberEditRange(*t)) return false;
+        } else if (auto* e = qobject_cast<TSpinRealEdit*>(w)) {
+            if (!CheckSpinEditRange(*e)) return false;
+        }
+    }
     return true;
 }
 
@@ -416,6 +501,26 @@ TTarcicaDlg& SawnSizesWindow(QWidget& Root)
 
 namespace {
 
+// "Z listy": the sawn sizes window from the page's h and b; on OK the height first, then the
+// width, each through its own row.
+void ConnectSawnSizes(QPushButton* List, TSpinSpeedRealEdit* H, TSpinSpeedRealEdit* B,
+                      InputBinder& Binder, QWidget& Root)
+{
+    if (!List || !H || !B) return;
+    QWidget* root = &Root;
+    InputBinder* binder = &Binder;
+    QObject::connect(List, &QPushButton::clicked, List, Guarded([root, binder, H, B] {
+                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
+                         dlg.h = 10 * H->Value();
+                         dlg.b = 10 * B->Value();
+                         if (dlg.exec() != QDialog::Accepted) return;
+                         H->SetValue(dlg.h / 10);
+                         binder->Handle(H);
+                         B->SetValue(dlg.b / 10);
+                         binder->Handle(B);
+                     }));
+}
+
 void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
 {
     QWidget* root = &Root;
@@ -426,8 +531,10 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             if (root->findChild<QWidget*>(n)) out << n;
         return out;
     };
-    const auto repaint = [Repaint] {
+    QWidget* preview = Child<QWidget>(Root, "PaintBox1");
+    const auto repaint = [Repaint, preview] {
         if (Repaint) Repaint();
+        if (preview) preview->update();
     };
     const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
     const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
@@ -462,6 +569,11 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     }
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
         Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
+    if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1"))
+        Binder.Add(dbl, "Params.DoubleSection", repaint);
+    // "Z listy" of the roof members' page: the same window and order as on the section page.
+    if (auto* list = Child<QPushButton>(Root, "Button2"))
+        ConnectSawnSizes(list, Edit(Root, "hk2"), Edit(Root, "bk2"), Binder, Root);
     if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
 
     Binder.Add(QStringLiteral("b11"), "Params.UpperWidth", repaint);
@@ -521,15 +633,14 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     // The shape list: refused while a section edit holds a value out of its range.
     auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
     QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
-                     Guarded([root, host, shapes](int Index) {
+                     Guarded([root, host, shapes](int) {
                          if (host->Updating()) return;
                          TParametryObliczen& p = host->ActiveElement().Params;
                          if (!SectionInputsValid(*root)) {
-                             const QSignalBlocker b(shapes);
-                             shapes->setCurrentIndex(p.SectionShape - 1);
+                             SectionShapeToCombo(*shapes, p.SectionShape);
                              return;
                          }
-                         const int shape = Index < 0 ? 1 : Index + 1;
+                         const int shape = SectionShapeFromCombo(*shapes);
                          if (shape == p.SectionShape) return;
                          p.SectionShape = std::uint8_t(shape);
                          UpdateEffectiveHeightLimits(*host, *root);
@@ -555,20 +666,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                     Index == 1 ? 1 : (shape >= kShapeTee && shape <= kShapeI2 ? 0 : 2));
         }));
     tabs->setChangeCurrentOnDrag(false);
-    // "Z listy": the height first, then the width, each through its own handler.
-    auto* list = Child<QPushButton>(Root, "BitBtn1");
-    auto* hk1 = Edit(Root, "hk1");
-    auto* bk1 = Edit(Root, "bk1");
-    QObject::connect(list, &QPushButton::clicked, list, Guarded([root, &Binder, hk1, bk1] {
-                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
-                         dlg.h = 10 * hk1->Value();
-                         dlg.b = 10 * bk1->Value();
-                         if (dlg.exec() != QDialog::Accepted) return;
-                         hk1->SetValue(dlg.h / 10);
-                         Binder.Handle(hk1);
-                         bk1->SetValue(dlg.b / 10);
-                         Binder.Handle(bk1);
-                     }));
+    ConnectSawnSizes(Child<QPushButton>(Root, "BitBtn1"), Edit(Root, "hk1"), Edit(Root, "bk1"),
+                     Binder, Root);
 }
 
 void Fill(InputHost& Host, QWidget& Root)
@@ -578,11 +677,8 @@ void Fill(InputHost& Host, QWidget& Root)
         s->SetMaxValue(1000 * p.Span);
         InputBinder::WriteControl(s, p.FastenerSpacing);
     }
-    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1")) {
-        const QSignalBlocker b(shapes);
-        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1
-                                                                            : -1);
-    }
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
+        SectionShapeToCombo(*shapes, p.SectionShape);
     if (auto* he = Edit(Root, "he1")) {
         const auto [minV, maxV] = EffectiveHeightLimits(p);
         he->SetMaxValue(maxV);
@@ -601,7 +697,7 @@ TSectionPage::TSectionPage(const TPageContext& Context) : ctx_(Context) {}
 void TSectionPage::Build(TPageSlots& Slots)
 {
     Slots.Notebooks[NotebookSection][0] = BuildPrzekroj();
-    Slots.Notebooks[NotebookSection][1] = BuildPlatew();
+    Slots.Notebooks[NotebookSection][1] = BuildPlatew(ctx_.Host, ctx_.Colors);
     Slots.Notebooks[NotebookGeometry][0] = MakeNotebookPage("przekroj", "Przekrój");
 }
 

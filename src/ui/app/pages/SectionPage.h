@@ -12,7 +12,10 @@
 
 #include "ui/app/pages/InputPage.h"
 
+class QComboBox;
+class TSpinRealEdit;
 class TTarcicaDlg;
+class TTimberEdit;
 
 class TSectionPage : public InputPage {
 public:
@@ -52,5 +55,11 @@ TLimits EffectiveHeightLimits(const TParametryObliczen& P);
 // The check of every section edit (hidden ones too), stopping at the first that fails
 // with its message shown.
 bool SectionInputsValid(QWidget& Root);
+// One edit's value within its range; otherwise its message is shown and false returned.
+bool CheckTimberEditRange(TTimberEdit& Edit);
+bool CheckSpinEditRange(TSpinRealEdit& Edit);
+// The section shape of the shape list DrewnoTyp1 (1 when nothing is chosen) and back.
+int SectionShapeFromCombo(const QComboBox& Shapes);
+void SectionShapeToCombo(QComboBox& Shapes, int Shape);
 // The sawn sizes window the "Z listy" button shows (tests answer it); made on first use.
 TTarcicaDlg& SawnSizesWindow(QWidget& Root);
