@@ -143,7 +143,7 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     for (int i = 0; i < 3; ++i) {
         b[i] = new QPushButton(QString::fromUtf8(names[i][1]), this);
         b[i]->setObjectName(QLatin1String(names[i][0]));
-        b[i]->setAutoDefault(false);
+        b[i]->setAutoDefault(true); // Return presses a focused button, never one unfocused
         buttons->addWidget(b[i]);
     }
     Status1 = new QStatusBar(this);
