@@ -70,7 +70,8 @@ bool WriteMarginTestPdf(const TPrinterMetrics& Metrics, const TMarginDlg::Margin
 // The test page on a printer, in the frame of its own page layout.
 bool PrintMarginTestPage(QPrinter& Printer, const TMarginDlg::Margins& Margins);
 
-// The sheet with its margins fitted into a box of Size (filled by the caller): a grey shadow, the white sheet with
-// a black outline and the dotted margin frame. Nothing while the sheet has no size.
+// The sheet with its margins fitted into a box of Size (filled by the caller): a grey shadow,
+// the white sheet with a black outline and the dotted margin frame. Nothing while the sheet
+// has no size.
 void PaintMarginPicture(QPainter& Painter, QSize Size, double SheetWidthMm, double SheetHeightMm,
                         const TMarginDlg::Margins& Margins);
