@@ -251,6 +251,26 @@ TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55)
     EXPECT_GE(size.height(), 55);
 }
 
+TEST(QtMessageBox, ShortTextWindowShowsItsCaptionWhole)
+{
+    // A title bar shows the caption in a bold font beside the window's icon and three
+    // buttons, each about one and a half caption heights wide with its spacing.
+    for (unsigned char kind : {mkWarning, mkError, mkInformation, mkConfirmation}) {
+        int width = 0, need = 0;
+        OnNextBox([&](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics fm(bold);
+            width = box->width();
+            need = fm.horizontalAdvance(box->windowTitle()) + 6 * fm.height();
+            ButtonWithCaption(box, "&OK")->click();
+        });
+        QtMessageBox adapter;
+        adapter.Show(Request(kind, mbOK, "x", ""));
+        EXPECT_GE(width, need) << int(kind);
+    }
+}
+
 TEST(QtMessageBox, AskedPositionIsUsed)
 {
     QPoint pos;

@@ -69,6 +69,10 @@ TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent)
     lay->addLayout(form);
     const TDialogButtons b = MakeDialogButtons(*this);
     b.Help->hide();
+    // Enter moves on through the edits; on a button, Return presses it.
+    b.Ok->setAutoDefault(true);
+    b.Ok->setDefault(true);
+    b.Cancel->setAutoDefault(true);
     lay->addWidget(b.Row);
     EnterMovesFocus(*this);
 }

@@ -8,6 +8,7 @@
 #include "model/text/MessageBox.h"
 
 #include "ui/report/ReroraDialogs.h"
+#include "ui/report/WydrukCalc.h"
 
 #include "render/drawing/CommonColors.h"
 
@@ -80,7 +81,10 @@ bool QtReroraLibrary::ShowColorKST(QWidget* Owner, int Page, int& Left, int& Top
 
 bool QtReroraLibrary::ShowPrintingKST(QWidget* Owner, int& Left, int& Top)
 {
-    TKstPrintDlg dlg(store_, Owner);
+    // The margins are checked against the sheet of the printer the note goes to.
+    const TPrinterMetrics m = CurrentPrinterMetrics();
+    TKstPrintDlg dlg(store_, Owner, m.PhysWidthMm() > 0 ? m.PhysWidthMm() : 210,
+                     m.PhysHeightMm() > 0 ? m.PhysHeightMm() : 297);
     return Run(dlg, Left, Top) && dlg.Save(store_);
 }
 

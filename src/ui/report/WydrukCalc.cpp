@@ -154,7 +154,7 @@ bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
                      const TNoteInput& Input)
 {
     TPreviewPrintDlg dlg(Lib, Store, CurrentPrinterMetrics(), Owner);
-    dlg.FInput = Input;
+    FillPreviewForm(dlg, Input);
     dlg.exec();
     return dlg.FPrintRequested;
 }
