@@ -195,7 +195,7 @@ void DefaultPrintParams(const SettingsStore& Store, TParametryWydruku& Print)
 {
     Print.FirstPage = 1;
     Print.PageCount = 100;
-    Print.Author.Set(ReadSetting(Store, kSettingDefaultName));
+    Print.Author.Set(ReadDefaultName(Store));
     Print.Title.Set("");
     Print.Object.Set("");
     Print.ProjectNumber.Set("");

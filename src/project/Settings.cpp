@@ -61,7 +61,7 @@ void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
 {
     TTextSetting directory = kSettingDirectory;
     directory.Default = ProgramDir;
-    Params.DefaultName = ReadSetting(Store, kSettingDefaultName);
+    Params.DefaultName = ReadDefaultName(Store);
     Params.Directory = ReadSetting(Store, directory);
     Params.OpenDirTyp = ReadSetting(Store, kSettingOpenDirTyp);
     ReadReportFont(Store, Params.FontName, Params.FontSize);
@@ -71,21 +71,35 @@ void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
         static_cast<std::uint32_t>(ReadSetting(Store, kSettingBackgroundCellColor));
 }
 
-void StoreLastDirectory(SettingsStore& Store, const std::string& FileName)
+std::string ReadDefaultName(const SettingsStore& Store)
 {
-    if (ReadSetting(Store, kSettingOpenDirTyp) == 0 && !FileName.empty())
-        WriteSetting(Store, kSettingLastUsedDirectory, FileName);
+    return ReadSetting(Store, kSettingDefaultName);
 }
 
-std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default)
+std::string ReadLastDirectory(const SettingsStore& Store, const std::string& Default)
 {
-    if (ReadSetting(Store, kSettingOpenDirTyp) != 0) return {};
     TTextSetting lastUsed = kSettingLastUsedDirectory;
     lastUsed.Default = Default;
-    const std::string last = ReadSetting(Store, lastUsed);
+    return ReadSetting(Store, lastUsed);
+}
+
+bool WriteLastDirectory(SettingsStore& Store, const std::string& Text)
+{
+    return Text.empty() || WriteSetting(Store, kSettingLastUsedDirectory, Text);
+}
+
+void StoreLastDirectory(SettingsStore& Store, const std::string& FileName)
+{
+    if (ReadSetting(Store, kSettingOpenDirTyp) == 0) WriteLastDirectory(Store, FileName);
+}
+
+void SetDialogDirectory(const SettingsStore& Store, const std::string& Default, std::string& Dialog)
+{
+    if (ReadSetting(Store, kSettingOpenDirTyp) != 0) return;
+    // The value holds a file name; the dialog wants its folder.
+    const std::string last = ReadLastDirectory(Store, Default);
     const std::size_t slash = last.rfind('/');
-    if (slash == std::string::npos) return Default;
-    return last.substr(0, slash + 1);
+    Dialog = slash == std::string::npos ? Default : last.substr(0, slash + 1);
 }
 
 void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize)

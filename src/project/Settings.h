@@ -87,13 +87,21 @@ inline constexpr int kMaxFontSize = kSettingFontSize.Max; // 144 pt
 // ProgramDir: the default of Directory (with its trailing separator).
 void ReadCommonParams(const SettingsStore& Store, const std::string& ProgramDir,
                       TCommonParams& Params);
-// After a project was opened: remembers its file name when OpenDirTyp is 0 (an empty
-// name is not stored).
+// The author's name of new elements; "" when none is stored.
+std::string ReadDefaultName(const SettingsStore& Store);
+// "LastUsedDirectory" as stored (the full name of the last project opened), Default when
+// none is stored.
+std::string ReadLastDirectory(const SettingsStore& Store, const std::string& Default);
+// Stores Text as "LastUsedDirectory"; an empty Text is not stored. False when the store
+// failed.
+bool WriteLastDirectory(SettingsStore& Store, const std::string& Text);
+// After a project was opened: remembers its file name when OpenDirTyp is 0.
 void StoreLastDirectory(SettingsStore& Store, const std::string& FileName);
-// The start folder for the open dialog when OpenDirTyp is 0: the folder of the last
-// project opened (Default when none is stored); "" for another OpenDirTyp (the dialog
-// keeps its own folder).
-std::string DialogStartDirectory(const SettingsStore& Store, const std::string& Default);
+// When OpenDirTyp is 0, sets Dialog (a file dialog's start folder) to the folder of
+// ReadLastDirectory(Default), or to Default when that holds no folder; for another
+// OpenDirTyp Dialog is left as it is.
+void SetDialogDirectory(const SettingsStore& Store, const std::string& Default,
+                        std::string& Dialog);
 // A font and its size, as the font dialog chooses them together.
 void ReadReportFont(const SettingsStore& Store, std::string& FontName, int& FontSize);
 void ReadTraceFont(const SettingsStore& Store, std::string& FontName, int& FontSize);

@@ -47,8 +47,12 @@ TEST(Settings, EmptyStoreGivesEveryDefault)
     EXPECT_EQ(p.FontSizePW, 16);
     EXPECT_TRUE(p.UserBackgroundCellColor);
     EXPECT_EQ(p.BackgroundCellColor, 0xA8EEECu);
+    EXPECT_EQ(ReadDefaultName(s), "");
+    EXPECT_EQ(ReadLastDirectory(s, "/opt/lumora/"), "/opt/lumora/");
     // The file dialogs start in the last used folder, by default the program's folder.
-    EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "/opt/lumora/");
+    std::string dialog = "/x/";
+    SetDialogDirectory(s, "/opt/lumora/", dialog);
+    EXPECT_EQ(dialog, "/opt/lumora/");
     EXPECT_EQ(GetCellBackgroundColor(s, 0xFFFFFF), 0xA8EEECu);
     EXPECT_EQ(s.Size(), 0u); // reading writes nothing
 }
@@ -111,20 +115,38 @@ TEST(Settings, FontChoiceIsReadBack)
 TEST(Settings, LastDirectoryFollowsOpenDirTyp)
 {
     MemorySettingsStore s;
+    const auto dialogFolder = [&s](std::string Dialog) {
+        SetDialogDirectory(s, "/opt/lumora/", Dialog);
+        return Dialog;
+    };
     StoreLastDirectory(s, "/home/ana/projekty/dach.tmbd");
     EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
               "/home/ana/projekty/dach.tmbd");
-    EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "/home/ana/projekty/");
+    EXPECT_EQ(ReadLastDirectory(s, "/opt/lumora/"), "/home/ana/projekty/dach.tmbd");
+    EXPECT_EQ(dialogFolder("/x/"), "/home/ana/projekty/"); // the folder, not the file
 
     StoreLastDirectory(s, ""); // an empty name is not stored
-    EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
-              "/home/ana/projekty/dach.tmbd");
+    EXPECT_TRUE(WriteLastDirectory(s, ""));
+    EXPECT_EQ(ReadLastDirectory(s, ""), "/home/ana/projekty/dach.tmbd");
 
-    SetParam(s, "OpenDirTyp", "1");
-    StoreLastDirectory(s, "/tmp/inny.tmbd");
-    EXPECT_EQ(s.Get(kBrenlowKey, kParamsSection, "LastUsedDirectory"),
-              "/home/ana/projekty/dach.tmbd");
-    EXPECT_EQ(DialogStartDirectory(s, "/opt/lumora/"), "");
+    // A stored value without a folder gives the default folder.
+    ASSERT_TRUE(WriteLastDirectory(s, "dach.tmbd"));
+    EXPECT_EQ(dialogFolder("/x/"), "/opt/lumora/");
+
+    // Another OpenDirTyp neither stores the project nor touches the dialog's folder;
+    // writing the value directly still stores it.
+    for (const char* typ : {"1", "2"}) {
+        SetParam(s, "OpenDirTyp", typ);
+        StoreLastDirectory(s, "/tmp/inny.tmbd");
+        EXPECT_EQ(ReadLastDirectory(s, ""), "dach.tmbd") << typ;
+        EXPECT_EQ(dialogFolder("/x/"), "/x/") << typ;
+    }
+    ASSERT_TRUE(WriteLastDirectory(s, "/tmp/inny.tmbd"));
+    EXPECT_EQ(ReadLastDirectory(s, ""), "/tmp/inny.tmbd");
+
+    s.FailWrites = true;
+    EXPECT_FALSE(WriteLastDirectory(s, "/tmp/trzeci.tmbd"));
+    EXPECT_EQ(ReadLastDirectory(s, ""), "/tmp/inny.tmbd");
 }
 
 TEST(Settings, PlacementStoresHeightUnderWidthAndReadsBack)

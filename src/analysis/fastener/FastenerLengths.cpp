@@ -1,6 +1,6 @@
 #include "analysis/fastener/FastenerLengths.h"
 
-#include <cstdint>
+#include <cstddef>
 #include <initializer_list>
 
 #include "model/text/NumberFormat.h"
@@ -79,9 +79,8 @@ template <std::size_t N>
 void FillLengths(const LengthRow (&Rows)[N], std::vector<std::string>& Strings, double d)
 {
     Strings.clear();
-    const std::int64_t key = Round(10 * d); // NaN gives 0, which is no row
     for (const LengthRow& row : Rows) {
-        if (row.tenths != key) continue;
+        if (!SameValue1(d, row.tenths / 10.0)) continue;
         for (int l : row.lengths) Strings.push_back(std::to_string(l));
         return;
     }

@@ -217,6 +217,11 @@ std::int64_t Round(double X)
     return static_cast<std::int64_t>(std::nearbyint(X)); // default mode: halves to even
 }
 
+bool SameValue1(double A, double B)
+{
+    return !std::isnan(A) && !std::isnan(B) && Round(10 * A) == Round(10 * B);
+}
+
 double RoundHalfAway(double X, int Decimals)
 {
     if (!std::isfinite(X)) return X;

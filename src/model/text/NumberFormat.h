@@ -46,6 +46,10 @@ double StrToFloatDef0(const std::string& S);
 // beyond the 64-bit range are clamped to it.
 std::int64_t Round(double X);
 
+// A and B agree to one decimal: Round(10·A) equals Round(10·B), so 3.04 and 3.0 agree,
+// 3.05 and 3.0 agree (halves to even), 3.06 and 3.1 agree. False when either is NaN.
+bool SameValue1(double A, double B);
+
 // X rounded to Decimals decimals with the rounding of FormatFloat (halves away from zero).
 double RoundHalfAway(double X, int Decimals = 0);
 

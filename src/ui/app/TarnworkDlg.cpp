@@ -126,7 +126,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
         ReadCommonParams(env_.Settings, env_.Paths.ProgramDir(), common);
         dialogDir_ = common.Directory;
     } else {
-        dialogDir_ = DialogStartDirectory(env_.Settings, env_.Paths.ProgramDir());
+        SetDialogDirectory(env_.Settings, env_.Paths.ProgramDir(), dialogDir_);
     }
 
     FFirstStart = true;

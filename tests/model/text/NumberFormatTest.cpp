@@ -152,6 +152,25 @@ TEST(Round, HalvesToEven)
     EXPECT_EQ(Round(-1e300), std::numeric_limits<std::int64_t>::min());
 }
 
+TEST(SameValue1, AgreesToOneDecimalWithHalvesToEven)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct {
+        double a, b;
+        bool same;
+    } cases[] = {
+        // 10·a rounded: 30.4 -> 30, 30.6 -> 31; the halves 32.5 -> 32 and 37.5 -> 38 go to
+        // even (3.25 and 3.75 are exact in binary, 3.05 is not).
+        {3.04, 3.0, true},   {3.06, 3.0, false}, {3.06, 3.1, true},   {3.25, 3.2, true},
+        {3.25, 3.3, false},  {3.75, 3.8, true},  {-2.04, -2.0, true}, {-2.06, -2.0, false},
+        {0.04, -0.04, true}, {16.0, 16.0, true}, {nan, nan, false},   {nan, 0.0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SameValue1(c.a, c.b), c.same) << c.a << " " << c.b;
+        EXPECT_EQ(SameValue1(c.b, c.a), c.same) << c.b << " " << c.a;
+    }
+}
+
 TEST(RoundHalfAway, AgreesWithFormatting)
 {
     EXPECT_DOUBLE_EQ(RoundHalfAway(2.5), 3.0);
