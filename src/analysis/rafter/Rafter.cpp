@@ -25,10 +25,8 @@ namespace {
 std::string F00(double X) { return FormatFloat("0.00", X); }
 std::string F000(double X) { return FormatFloat("0.000", X); }
 
-// The six working series: permanent max and min, snow, wind pressure, wind suction,
-// insulation.
 enum { S1, S2, S3, S4, S5, S6 };
-using TWorkSeries = std::array<TRafterSeries, 6>;
+using TWorkSeries = TRafterWorkSeries;
 
 // Which cantilevers a user range of the insulation touches: the load on each for the
 // shear part of the cantilever deflection (the whole load where any of it stands).
@@ -304,6 +302,15 @@ void TRafterCalc::Run()
 
 } // namespace
 
+void KrokiewObliczenia(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
+                       const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
+                       TWynikiObliczen& Res, TRafterWorkSeries& S, const TKlasaDrewna& K,
+                       const TTimber03150Service& Timber)
+{
+    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, Res, S, K, Timber);
+    Calc.Run();
+}
+
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                            const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
@@ -320,9 +327,8 @@ std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
     // Work on a copy: the result is written back only when every step has succeeded.
     TWynikiObliczen R = Res;
     TWorkSeries S;
-    TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, R, S, K, Timber);
     try {
-        Calc.Run();
+        KrokiewObliczenia(Lines, Par, Extra, Buckling, Extra2, R, S, K, Timber);
     } catch (const std::exception& e) {
         return CalcError(Lines, e.what());
     }

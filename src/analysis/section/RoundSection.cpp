@@ -277,3 +277,19 @@ bool RoundSectionProps(double D, double a1, double a2, double V1, double V2, TRo
     TwoFlats(D, a1, a2, V1, V2, out);
     return true;
 }
+
+bool RoundSectionWhole(double D, double a1, double a2, double V1, double V2, TRoundSection& out)
+{
+    return RoundSectionProps(D, a1, a2, V1, V2, out);
+}
+
+bool RoundSectionOneFlat(double D, double a1, double a2, double V1, double V2, TRoundSection& out)
+{
+    return RoundSectionProps(D, a1, a2, V1, V2, out);
+}
+
+bool RoundSectionTwoFlats(double D, double a1, double a2, double V1, double V2,
+                          TRoundSection& out)
+{
+    return RoundSectionProps(D, a1, a2, V1, V2, out);
+}

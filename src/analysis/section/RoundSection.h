@@ -42,3 +42,9 @@ struct TRoundSection {
 // heights count as 0) under the shear forces V1 and V2. Returns false, with zeroed
 // outputs, when the flats leave no section (a flat >= D, a1 + a2 >= D) or D <= 0.
 bool RoundSectionProps(double D, double a1, double a2, double V1, double V2, TRoundSection& out);
+// The whole circle, one flat and two flats by their own names; each passes arguments of
+// another case on as RoundSectionProps does, so any of the four may be called.
+bool RoundSectionWhole(double D, double a1, double a2, double V1, double V2, TRoundSection& out);
+bool RoundSectionOneFlat(double D, double a1, double a2, double V1, double V2, TRoundSection& out);
+bool RoundSectionTwoFlats(double D, double a1, double a2, double V1, double V2,
+                          TRoundSection& out);

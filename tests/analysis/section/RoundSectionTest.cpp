@@ -27,6 +27,25 @@ TEST(RoundSection, WholeCircle)
     EXPECT_NEAR(s.tau2, 5000 * 4.0 / 3 / s.A, 1e-6);
 }
 
+// Each case's routine passes arguments of another case on: any of the four gives the
+// circle's area pi D^2/4 whole, and the same section as the chooser with flats.
+TEST(RoundSection, EveryEntryPassesOtherCasesOn)
+{
+    using Entry = bool (*)(double, double, double, double, double, TRoundSection&);
+    TRoundSection ref;
+    ASSERT_TRUE(RoundSectionProps(0.2, 0.03, 0.05, 1000, 500, ref));
+    for (const Entry f : {&RoundSectionWhole, &RoundSectionOneFlat, &RoundSectionTwoFlats}) {
+        TRoundSection whole, flats;
+        ASSERT_TRUE(f(0.2, 0, 0, 1000, 500, whole));
+        EXPECT_NEAR(whole.A, kPi * 0.04 / 4, 1e-12);
+        ASSERT_TRUE(f(0.2, 0.03, 0.05, 1000, 500, flats));
+        EXPECT_EQ(flats.A, ref.A);
+        EXPECT_EQ(flats.Iy, ref.Iy);
+        EXPECT_EQ(flats.tau1, ref.tau1);
+        EXPECT_FALSE(f(0.2, 0.12, 0.1, 0, 0, flats)); // the flats leave no section
+    }
+}
+
 struct FlatCase {
     const char* name;
     double a1, a2; // top and bottom flat, D = 0.2
