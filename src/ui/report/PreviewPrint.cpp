@@ -18,6 +18,8 @@
 
 #include "render/drawing/QPainterCanvas.h"
 
+#include "ui/report/PreviewCursors.h"
+
 // The paint box: draws the sheet and takes the zoom clicks.
 class TPreviewPaintBox : public QWidget {
 public:
@@ -52,6 +54,7 @@ protected:
             if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
             band_->setGeometry(QRect(at, at));
             band_->show();
+            setCursor(PreviewCursor(QStringLiteral("CURSOR_PREVIEW_ZOOM_WINDOW2")));
             break;
         default:
             break;
@@ -133,15 +136,15 @@ TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store,
     });
     connect(area, &QAction::triggered, this, [this] {
         mode_ = TZoomMode::Area;
-        box_->setCursor(Qt::CrossCursor);
+        box_->setCursor(PreviewCursor(QStringLiteral("CURSOR_PREVIEW_ZOOM_WINDOW1")));
     });
     connect(in, &QAction::triggered, this, [this] {
         mode_ = TZoomMode::In;
-        box_->setCursor(Qt::PointingHandCursor);
+        box_->setCursor(PreviewCursor(QStringLiteral("CURSOR_PREVIEW_ZOOM1")));
     });
     connect(zoomOut_, &QAction::triggered, this, [this] {
         mode_ = TZoomMode::Out;
-        box_->setCursor(Qt::PointingHandCursor);
+        box_->setCursor(PreviewCursor(QStringLiteral("CURSOR_PREVIEW_ZOOM2")));
     });
     connect(fitAction_, &QAction::triggered, this, [this] { FitToWindow(); });
 

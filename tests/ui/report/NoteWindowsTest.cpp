@@ -2,7 +2,9 @@
 // output without a printer, the hand-over of the RTF note, and the note's windows in the
 // gallery.
 #include <functional>
+#include <vector>
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
@@ -116,6 +118,39 @@ TEST(NotePreview, SeveralPagesNavigateAndZoom)
     QTest::mouseClick(Tool(&dlg, "ToolButton5"), Qt::LeftButton);
     EXPECT_TRUE(dlg.FPrintRequested);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// Each zoom mode shows a cursor of its own; area zoom changes its cursor once the band
+// is being drawn.
+TEST(NotePreview, ZoomModesShowTheirOwnCursors)
+{
+    MemorySettingsStore store;
+    MissingReroraLibrary lib;
+    TPreviewPrintDlg dlg(lib, store, A4Metrics(300));
+    dlg.FInput = CommentNote(10);
+    dlg.resize(600, 700);
+    dlg.show();
+    const auto action = [&](const char* Text) {
+        for (QAction* a : dlg.findChildren<QAction*>())
+            if (a->text() == QString::fromUtf8(Text)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    const auto image = [&] { return dlg.PaintBox()->cursor().pixmap().toImage(); };
+    std::vector<QImage> seen;
+    for (const char* mode : {"Powiększ", "Pomniejsz", "Powiększ wybrany obszar"}) {
+        QAction* a = action(mode);
+        ASSERT_NE(a, nullptr) << mode;
+        a->trigger();
+        EXPECT_EQ(dlg.PaintBox()->cursor().shape(), Qt::BitmapCursor) << mode;
+        seen.push_back(image());
+    }
+    QTest::mousePress(dlg.PaintBox(), Qt::LeftButton, {}, dlg.SheetRect().center());
+    EXPECT_EQ(dlg.PaintBox()->cursor().shape(), Qt::BitmapCursor);
+    seen.push_back(image());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        for (std::size_t j = i + 1; j < seen.size(); ++j) EXPECT_NE(seen[i], seen[j]) << i << j;
+    QTest::mouseRelease(dlg.PaintBox(), Qt::LeftButton, {}, dlg.SheetRect().center() + QPoint(40, 40));
+    EXPECT_NE(dlg.PaintBox()->cursor().shape(), Qt::BitmapCursor);
 }
 
 TEST(NotePreview, ChangedSettingsRecomposeThePages)
