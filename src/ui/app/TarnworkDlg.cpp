@@ -176,9 +176,12 @@ void TTarnworkDlg::BuildMenus()
     connect(calculate11_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
     AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
+        const bool wasHidden = !env_.Trace.isVisible();
         env_.Trace.show();
         KeepOnScreen(env_.Trace);
         env_.Trace.raise();
+        // Hidden, the trace kept only the outcome: the steps are calculated again for it.
+        if (wasHidden && shown_ && Continuous()) Recalculate();
     });
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("O&pcje"));

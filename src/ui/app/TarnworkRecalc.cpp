@@ -44,6 +44,7 @@ void TTarnworkDlg::Recalculate()
 {
     if (!Continuous()) {
         FStatusIcon = IDI_EXCLAMATION;
+        env_.Trace.Lines().SetActive(true); // the idle line is a step line
         env_.Trace.SetIdle();
         ShowResults();
         pb2_->update();
@@ -55,9 +56,11 @@ void TTarnworkDlg::Recalculate()
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    // The one trace every recalculation writes into: the trace window's.
+    // The one trace every recalculation writes into: the trace window's. Its steps are
+    // formatted only while the window shows them; the outcome lines always are.
     CalcTrace& trace = env_.Trace.Lines();
     trace.Clear();
+    trace.SetActive(env_.Trace.isVisible());
     const TAppliedResults applied = doc_.CalculateActive(trace, Services());
     env_.Trace.ShowLines();
     controls_.ShowApplied(applied, ActiveElement().Params);
