@@ -17,8 +17,10 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -278,6 +280,8 @@ void TTarnworkDlg::BuildPanels()
 
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    connect(split, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     setCentralWidget(split);
 }
 
@@ -309,8 +313,21 @@ void TTarnworkDlg::BuildPages()
                                            "Łącznik",
                                            "Charakterystyka złącza",
                                            "Warunki środowiskowe"};
-    for (int t = 0; t < kTabCount; ++t)
-        pages_->addTab(placed.Tabs[t], QString::fromUtf8(titles[t]));
+    // Each tab scrolls where the window is lower (or narrower) than its page; the pages
+    // keep their own names inside.
+    int widest = 0;
+    for (int t = 0; t < kTabCount; ++t) {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("TabScroll%1").arg(t + 1));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(placed.Tabs[t]);
+        widest = std::max(widest, placed.Tabs[t]->sizeHint().width());
+        pages_->addTab(scroll, QString::fromUtf8(titles[t]));
+    }
+    // The inputs' side as wide as the widest page, whatever the kind shown.
+    inputsWidth_ = widest + pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
 
     for (auto& page : inputPages_) page->Bind(*binder_);
 }
@@ -401,11 +418,29 @@ void TTarnworkDlg::FirstShow()
         resize(w, h);
         move(x, y);
     }
+    SetDefaultSplit();
     FillElementTabs();
     UpdateElementButtons();
     UpdateCaption();
     ElementToControls();
     Recalculate();
+}
+
+void TTarnworkDlg::SetDefaultSplit()
+{
+    auto* split = qobject_cast<QSplitter*>(centralWidget());
+    if (!split || splitMoved_) return;
+    const int total = std::max(0, width() - split->handleWidth());
+    const int left = std::min(inputsWidth_, total * 3 / 5);
+    const QSignalBlocker quiet(split);
+    split->setSizes({left, total - left});
+}
+
+void TTarnworkDlg::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    // Until the user moves the split, the inputs take the width their widest page needs.
+    if (shown_) SetDefaultSplit();
 }
 
 void TTarnworkDlg::FillElementTabs()

@@ -29,12 +29,10 @@ void TMTabControl::SetTabs(const QStringList& Texts, int Current)
     for (int i = std::max(first, 1); i < n; ++i) setTabVisible(i, true);
     bulk_ = false;
     setCurrentIndex(Current);
-    if (shown) {
-        show();
-        if (focused) setFocus();
-    } else if (count() > 0) {
-        setTabText(0, tabText(0)); // the layout at the real sizes
-    }
+    if (shown) show();
+    // The layout at the real sizes: one made while the tabs measured as nothing may stand.
+    if (count() > 0) setTabText(0, tabText(0));
+    if (shown && focused) setFocus();
 }
 
 QSize TMTabControl::tabSizeHint(int Index) const
