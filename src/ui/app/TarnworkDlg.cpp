@@ -186,7 +186,8 @@ void TTarnworkDlg::BuildMenus()
         if (wasHidden && shown_ && Continuous()) Recalculate();
     });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("O&pcje"));
+    // "Op&cje": Alt+P belongs to "Plik" alone.
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Op&cje"));
     mdo1_ = AddAction(options, "Mdo1", "Korzystaj z Modułu Definicji Obciążeń", this, [] {});
     mdo1_->setCheckable(true);
     mdo1_->setChecked(true);
@@ -268,6 +269,10 @@ void TTarnworkDlg::BuildPanels()
     redit1_->setFrameShape(QFrame::NoFrame);
     redit1_->setBackgroundRole(QPalette::Button);
     redit1_->viewport()->setBackgroundRole(QPalette::Button);
+    // The report's colours are fixed: the pane keeps its light ground under any desktop
+    // palette, as the drawing does.
+    redit1_->setPalette(ResultsPanePalette(redit1_->palette()));
+    pb1b_->setPalette(ResultsPanePalette(pb1b_->palette()));
     redit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     redit1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(redit1_, &QWidget::customContextMenuRequested, this,

@@ -306,6 +306,8 @@ private:
     QAction* next_ = nullptr;
     QAction* recent_[9] = {};
     QAction* n7_ = nullptr;
+    QAction* examples_[2] = {};     // "Przykład 1" and "Przykład 2" of the File menu
+    QAction* menuExamples_[2] = {}; // and of the open button's drop-down
     QMenu* fileMenu3_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TNoteElementOutput> noteActive_;

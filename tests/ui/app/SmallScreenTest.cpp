@@ -57,8 +57,8 @@ TEST_F(SmallScreen, AStoredWindowLargerThanTheScreenIsBroughtOntoIt)
     const char* const bounds[] = {"Width", "Height", "Left", "Top"};
     const int values[] = {3000, 2000, -400, 900};
     for (int i = 0; i < 4; ++i)
-        ASSERT_TRUE(WriteSetting(*settings_, TIntegerSetting{kProductKey, "FormState", bounds[i], 0},
-                                 values[i]));
+        ASSERT_TRUE(WriteSetting(
+            *settings_, TIntegerSetting{kProductKey, "FormState", bounds[i], 0}, values[i]));
     MakeWindow();
     Settle();
     EXPECT_TRUE(Screen().contains(win_->frameGeometry()))
