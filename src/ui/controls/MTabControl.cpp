@@ -29,10 +29,15 @@ void TMTabControl::SetTabs(const QStringList& Texts, int Current)
     for (int i = std::max(first, 1); i < n; ++i) setTabVisible(i, true);
     bulk_ = false;
     setCurrentIndex(Current);
-    if (shown) show();
-    // The layout at the real sizes: one made while the tabs measured as nothing may stand.
-    if (count() > 0) setTabText(0, tabText(0));
-    if (shown && focused) setFocus();
+    if (shown) {
+        show();
+        if (focused) setFocus();
+    } else if (count() > 0) {
+        setTabText(0, tabText(0)); // the layout at the real sizes
+    }
+    // The bar's height the window's layout keeps may be one measured while the tabs were
+    // nothing.
+    updateGeometry();
 }
 
 QSize TMTabControl::tabSizeHint(int Index) const
