@@ -63,10 +63,10 @@ void TTarnworkDlg::BuildOutputCommands(QMenu* File, QToolBar* Bar)
         return a;
     };
     QAction* print = add("Wdrukuj1", "Drukuj", [this] { DoWorda1Click(0); });
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     add("Podgldwydruku1", "Podgląd wydruku", [this] { Podgldwydruku1Click(); });
     add("Ustawianiadrukarki1", "Ustawiania drukarki", [this] { Ustawianiadrukarki1Click(); });
     QAction* word = add("DoWorda1", "Wstaw do edytora", [this] { DoWorda1Click(1); });
-    (void)print;
     (void)word;
     (void)Bar;
 }

@@ -4,6 +4,19 @@
 #include <QPainter>
 #include <QStyle>
 
+QPalette ResultsPanePalette(QPalette Palette)
+{
+    const QColor face(240, 240, 240);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button,
+                                      QPalette::AlternateBase})
+            Palette.setColor(g, r, face);
+        for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            Palette.setColor(g, r, Qt::black);
+    }
+    return Palette;
+}
+
 TStatusPane::TStatusPane(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("PB1b"));

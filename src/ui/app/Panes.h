@@ -4,12 +4,17 @@
 
 #include <functional>
 
+#include <QPalette>
 #include <QWidget>
 
 // Stock icons of the status pane.
 inline constexpr int IDI_HAND = 32513;
 inline constexpr int IDI_EXCLAMATION = 32515;
 inline constexpr int IDI_ASTERISK = 32516;
+
+// Palette with the light face of the drawings (240, 240, 240) as its ground and black
+// text, for the panes whose colours are fixed.
+QPalette ResultsPanePalette(QPalette Palette);
 
 class TStatusPane : public QWidget {
     Q_OBJECT

@@ -61,6 +61,20 @@ std::string RecentFileCaption(int Number, const std::string& FileName)
     return caption;
 }
 
+namespace {
+
+// "&n Przykład k": n the first number after the Recent files shown, a plain number past 9.
+QString ExampleCaption(int Example, int Recent)
+{
+    const int n = Recent + Example;
+    return QStringLiteral("%1%2 Przykład %3")
+        .arg(n <= 9 ? QStringLiteral("&") : QString())
+        .arg(n)
+        .arg(Example);
+}
+
+} // namespace
+
 void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
 {
     auto add = [&](const char* Name, const char* Caption, auto Handler) {
@@ -70,8 +84,11 @@ void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
         return a;
     };
     QAction* nowy = add("Nowy1", "Nowy", &TTarnworkDlg::Nowy1Click);
+    nowy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* open = add("Otwrz1", "Otwórz ...", &TTarnworkDlg::ToolButton5Click);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     QAction* save = add("Zapisz1", "Zapisz", &TTarnworkDlg::Zapisz1Click);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     add("FileSaveAs", "Zapisz jako ...", &TTarnworkDlg::FileSaveAsClick);
     File->addSeparator();
     add("Opisprojektu1", "Opis projektu", &TTarnworkDlg::Opisprojektu1Click);
@@ -86,12 +103,14 @@ void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
         connect(a, &QAction::triggered, this, Guarded([this, n] { plik1Click(n); }));
         recent_[n - 1] = a;
     }
-    QAction* ex1 = File->addAction(QStringLiteral("&1 Przykład 1"));
+    QAction* ex1 = File->addAction(ExampleCaption(1, 0));
     ex1->setObjectName(QStringLiteral("N1Przyklad"));
     connect(ex1, &QAction::triggered, this, Guarded([this] { OpenExample(1); }));
-    QAction* ex2 = File->addAction(QStringLiteral("&2 Przykład 2"));
+    QAction* ex2 = File->addAction(ExampleCaption(2, 0));
     ex2->setObjectName(QStringLiteral("N2Przyklad"));
     connect(ex2, &QAction::triggered, this, Guarded([this] { OpenExample(2); }));
+    examples_[0] = ex1;
+    examples_[1] = ex2;
     n7_ = File->addSeparator();
     n7_->setObjectName(QStringLiteral("N7"));
     n7_->setVisible(false);
@@ -112,6 +131,8 @@ void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
     QAction* m2 = fileMenu3_->addAction(ex2->text());
     m2->setObjectName(QStringLiteral("N2PrzykladM"));
     connect(m2, &QAction::triggered, ex2, &QAction::trigger);
+    menuExamples_[0] = m1;
+    menuExamples_[1] = m2;
     connect(fileMenu3_, &QMenu::aboutToShow, this, Guarded([this] { FileMenu3Popup(); }));
 
     auto button = [&](QAction* Target, const char* Name, const char* Hint) {
@@ -315,6 +336,11 @@ void TTarnworkDlg::BuildRecentFilesMenu()
         a->setVisible(true);
     }
     n7_->setVisible(n > 0);
+    // The examples are numbered on from the recent files shown.
+    for (int i = 0; i < 2; ++i) {
+        examples_[i]->setText(ExampleCaption(i + 1, n));
+        menuExamples_[i]->setText(examples_[i]->text());
+    }
 }
 
 void TTarnworkDlg::plik1Click(int Number)

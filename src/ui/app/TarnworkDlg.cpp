@@ -17,8 +17,10 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -176,12 +178,16 @@ void TTarnworkDlg::BuildMenus()
     connect(calculate11_, &QAction::triggered, this,
             Guarded([this](bool checked) { SetContinuous(checked); }));
     AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
+        const bool wasHidden = !env_.Trace.isVisible();
         env_.Trace.show();
         KeepOnScreen(env_.Trace);
         env_.Trace.raise();
+        // Hidden, the trace kept only the outcome: the steps are calculated again for it.
+        if (wasHidden && shown_ && Continuous()) Recalculate();
     });
 
-    QMenu* options = menuBar()->addMenu(QStringLiteral("O&pcje"));
+    // "Op&cje": Alt+P belongs to "Plik" alone.
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Op&cje"));
     mdo1_ = AddAction(options, "Mdo1", "Korzystaj z Modułu Definicji Obciążeń", this, [] {});
     mdo1_->setCheckable(true);
     mdo1_->setChecked(true);
@@ -263,6 +269,10 @@ void TTarnworkDlg::BuildPanels()
     redit1_->setFrameShape(QFrame::NoFrame);
     redit1_->setBackgroundRole(QPalette::Button);
     redit1_->viewport()->setBackgroundRole(QPalette::Button);
+    // The report's colours are fixed: the pane keeps its light ground under any desktop
+    // palette, as the drawing does.
+    redit1_->setPalette(ResultsPanePalette(redit1_->palette()));
+    pb1b_->setPalette(ResultsPanePalette(pb1b_->palette()));
     redit1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     redit1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(redit1_, &QWidget::customContextMenuRequested, this,
@@ -275,6 +285,8 @@ void TTarnworkDlg::BuildPanels()
 
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    connect(split, &QSplitter::splitterMoved, this, [this] { splitMoved_ = true; });
     setCentralWidget(split);
 }
 
@@ -306,8 +318,21 @@ void TTarnworkDlg::BuildPages()
                                            "Łącznik",
                                            "Charakterystyka złącza",
                                            "Warunki środowiskowe"};
-    for (int t = 0; t < kTabCount; ++t)
-        pages_->addTab(placed.Tabs[t], QString::fromUtf8(titles[t]));
+    // Each tab scrolls where the window is lower (or narrower) than its page; the pages
+    // keep their own names inside.
+    int widest = 0;
+    for (int t = 0; t < kTabCount; ++t) {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(QStringLiteral("TabScroll%1").arg(t + 1));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(placed.Tabs[t]);
+        widest = std::max(widest, placed.Tabs[t]->sizeHint().width());
+        pages_->addTab(scroll, QString::fromUtf8(titles[t]));
+    }
+    // The inputs' side as wide as the widest page, whatever the kind shown.
+    inputsWidth_ = widest + pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
 
     for (auto& page : inputPages_) page->Bind(*binder_);
 }
@@ -398,11 +423,29 @@ void TTarnworkDlg::FirstShow()
         resize(w, h);
         move(x, y);
     }
+    SetDefaultSplit();
     FillElementTabs();
     UpdateElementButtons();
     UpdateCaption();
     ElementToControls();
     Recalculate();
+}
+
+void TTarnworkDlg::SetDefaultSplit()
+{
+    auto* split = qobject_cast<QSplitter*>(centralWidget());
+    if (!split || splitMoved_) return;
+    const int total = std::max(0, width() - split->handleWidth());
+    const int left = std::min(inputsWidth_, total * 3 / 5);
+    const QSignalBlocker quiet(split);
+    split->setSizes({left, total - left});
+}
+
+void TTarnworkDlg::resizeEvent(QResizeEvent* Event)
+{
+    QMainWindow::resizeEvent(Event);
+    // Until the user moves the split, the inputs take the width their widest page needs.
+    if (shown_) SetDefaultSplit();
 }
 
 void TTarnworkDlg::FillElementTabs()

@@ -216,6 +216,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -231,6 +232,7 @@ private:
     void BuildMenus();
     void BuildPanels();
     void BuildPages();
+    void SetDefaultSplit();
     void PaintDrawing(QPainter& P, const QSize& Size);
     void BuildPaneMenus();
     void ShowDrawingMenu(const QPoint& At);
@@ -262,6 +264,8 @@ private:
     int FResultsFontSize = 20;
     bool FUpdating = false;
     bool shown_ = false;
+    int inputsWidth_ = 0;     // the inputs' side of the split, the widest page's width
+    bool splitMoved_ = false; // by the user: the split stays where it was put
     std::string dialogDir_;
 
     std::unique_ptr<InputBinder> binder_;
@@ -302,6 +306,8 @@ private:
     QAction* next_ = nullptr;
     QAction* recent_[9] = {};
     QAction* n7_ = nullptr;
+    QAction* examples_[2] = {};     // "Przykład 1" and "Przykład 2" of the File menu
+    QAction* menuExamples_[2] = {}; // and of the open button's drop-down
     QMenu* fileMenu3_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TNoteElementOutput> noteActive_;

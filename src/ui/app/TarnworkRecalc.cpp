@@ -45,6 +45,7 @@ void TTarnworkDlg::Recalculate()
 {
     if (!Continuous()) {
         FStatusIcon = IDI_EXCLAMATION;
+        env_.Trace.Lines().SetActive(true); // the idle line is a step line
         env_.Trace.SetIdle();
         ShowResults();
         pb2_->update();
@@ -56,9 +57,11 @@ void TTarnworkDlg::Recalculate()
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    // The one trace every recalculation writes into: the trace window's.
+    // The one trace every recalculation writes into: the trace window's. Its steps are
+    // formatted only while the window shows them; the outcome lines always are.
     CalcTrace& trace = env_.Trace.Lines();
     trace.Clear();
+    trace.SetActive(env_.Trace.isVisible());
     const TAppliedResults applied = doc_.CalculateActive(trace, Services());
     env_.Trace.ShowLines();
     controls_.ShowApplied(applied, ActiveElement().Params);
@@ -142,9 +145,19 @@ void TTarnworkDlg::ShowElementTypePages()
     QAbstractButton* krnar = controls_.Valley;
     panel9_->setText(ToQt(ResultsCaption(kind, sgn ? FromQt(sgn->currentText()) : std::string(),
                                          krnar && krnar->isChecked())));
-    if (p.Notebook11 >= 0) notebook11_->setCurrentIndex(p.Notebook11);
-    if (p.Notebook4 >= 0) notebook4_->setCurrentIndex(p.Notebook4);
-    if (p.Notebook12 >= 0) notebook12_->setCurrentIndex(p.Notebook12);
+    // A notebook takes the size of the page it shows, not of its largest one: the others'
+    // sizes are ignored, so that the tab scrolls only when the shown page needs it.
+    const auto show = [](QStackedWidget* Notebook, int Index) {
+        if (Index < 0) return;
+        Notebook->setCurrentIndex(Index);
+        for (int i = 0; i < Notebook->count(); ++i) {
+            const auto policy = i == Index ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            Notebook->widget(i)->setSizePolicy(policy, policy);
+        }
+    };
+    show(notebook11_, p.Notebook11);
+    show(notebook4_, p.Notebook4);
+    show(notebook12_, p.Notebook12);
     for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
     for (auto& page : inputPages_) page->ShowKind(kind);
 }

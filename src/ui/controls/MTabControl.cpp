@@ -35,6 +35,9 @@ void TMTabControl::SetTabs(const QStringList& Texts, int Current)
     } else if (count() > 0) {
         setTabText(0, tabText(0)); // the layout at the real sizes
     }
+    // The bar's height the window's layout keeps may be one measured while the tabs were
+    // nothing.
+    updateGeometry();
 }
 
 QSize TMTabControl::tabSizeHint(int Index) const
