@@ -200,8 +200,10 @@ bool ProjectDocument::CalcElementCopy(int Index, TElementRec& Element, TWynikiOb
 {
     if (Index < 0 || Index >= FElementCount) return false;
     Element = FElements[Index];
-    // A trace of its own: the trace window keeps the active element's calculation.
+    // A trace of its own, which nobody reads: the trace window keeps the active element's
+    // calculation.
     CalcTrace scratch;
+    scratch.SetActive(false);
     Results = TWynikiObliczen{};
     Envelope = TEnvelope{};
     if (!CalcElement(scratch, Element, Results, Envelope, Services)) {
