@@ -36,16 +36,21 @@ WindowControls::WindowControls(QWidget& Window)
 {
 }
 
+void WindowControls::ShowSectionForces(double My_, double Mz_, double Ld_, double V_,
+                                       double SigmaC90d) const
+{
+    ShowInEdits(My, My_);
+    ShowInEdits(Mz, Mz_);
+    ShowInEdits(Ld, Ld_);
+    ShowInEdits(V, V_);
+    ShowInEdits(SigmaC90, SigmaC90d);
+}
+
 void WindowControls::ShowApplied(const TAppliedResults& Applied,
                                  const TParametryObliczen& Params) const
 {
-    if (Applied.Forces) {
-        ShowInEdits(My, Params.My);
-        ShowInEdits(Mz, Params.Mz);
-        ShowInEdits(Ld, Params.LateralLength);
-        ShowInEdits(V, Params.V);
-        ShowInEdits(SigmaC90, Params.SigmaC90d);
-    }
+    if (Applied.Forces)
+        ShowSectionForces(Params.My, Params.Mz, Params.LateralLength, Params.V, Params.SigmaC90d);
     if (Applied.NetArea && NetArea) {
         NetArea->SetMaxValue(Params.NetArea);
         NetArea->SetValue(Params.NetArea);

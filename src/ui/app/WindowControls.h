@@ -21,6 +21,8 @@ struct WindowControls {
 
     // The inputs the write-back changed, from Params into their edits.
     void ShowApplied(const TAppliedResults& Applied, const TParametryObliczen& Params) const;
+    // The five section forces into every edit that shows them.
+    void ShowSectionForces(double My_, double Mz_, double Ld_, double V_, double SigmaC90d) const;
 
     QComboBox* TimberClass = nullptr;     // Klasa_drewna1
     QComboBox* CheckKind = nullptr;       // SGNTyp1
