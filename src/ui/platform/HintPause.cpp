@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QPointer>
 #include <QProxyStyle>
 
 namespace {
@@ -28,7 +29,8 @@ private:
 
 void SetHintPause(int Milliseconds)
 {
-    auto* style = dynamic_cast<HintPauseStyle*>(QApplication::style());
+    // Gone again when the application's style is replaced; then the new style is wrapped.
+    static QPointer<HintPauseStyle> style;
     if (!style) {
         // The proxy takes the current style as its child before the application lets it
         // go, so the application does not delete it.

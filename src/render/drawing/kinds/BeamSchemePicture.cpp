@@ -1,6 +1,7 @@
 #include "render/drawing/kinds/BeamSchemePicture.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "model/text/NumberFormat.h"
 
@@ -15,9 +16,9 @@ constexpr int kMostSpansIndex = 4;
 // Below this the digits stop being legible at screen resolution.
 constexpr int kSmallestFont = 7;
 
-} // namespace
-
-int BeamSchemePictureFontHeight(const Canvas& C, TSize Size)
+// The font height (as TFont::Height) of the list's pictures on C at Size: the canvas's own
+// or smaller, until the five spans' values fit between their ticks.
+int FontHeight(const Canvas& C, TSize Size)
 {
     const std::string label = FormatFloat("0.00", kSpan);
     for (int h = std::abs(C.Font().Height);; --h) {
@@ -36,10 +37,12 @@ int BeamSchemePictureFontHeight(const Canvas& C, TSize Size)
     }
 }
 
+} // namespace
+
 void PaintBeamSchemePicture(Canvas& C, TSize Size, int SchemeIndex, const TCommonColors& Colors)
 {
     const TFont saved = C.Font();
-    C.Font().Height = BeamSchemePictureFontHeight(C, Size);
+    C.Font().Height = FontHeight(C, Size);
     double scale = 0;
     int x0 = 0, depth = 0;
     PaintBelkaSchemat(C, Size, SchemeIndex, kSpan, kDepth, kBlock, scale, x0, depth, Colors);

@@ -10,6 +10,3 @@
 // Draws the picture of SchemeIndex (0..4) into the box (0, 0)-Size; the canvas font is
 // left as it was. Nothing is drawn for another index or a box too small for a beam.
 void PaintBeamSchemePicture(Canvas& C, TSize Size, int SchemeIndex, const TCommonColors& Colors);
-
-// The font height (pixels, as TFont::Height) the list's pictures take on C at Size.
-int BeamSchemePictureFontHeight(const Canvas& C, TSize Size);
