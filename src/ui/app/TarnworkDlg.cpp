@@ -41,6 +41,7 @@
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
+#include "ui/platform/HintPause.h"
 #include "ui/platform/ProgramWindows.h"
 #include "ui/project/HelpTopics.h"
 
@@ -98,6 +99,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     setObjectName(QStringLiteral("TarnworkDlg"));
     setWindowTitle(QStringLiteral("Lumora"));
     FUpdating = false;
+    SetHintPause(100);
     binder_ = std::make_unique<InputBinder>(*this, *this);
     roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
     inputPages_ = MakeInputPages({*this, *this, env_.Timber, env_.Settings, *statics_, FDrawColors,

@@ -20,6 +20,7 @@
 #include "ui/project/CalculateSts.h"
 
 #include "render/drawing/QPainterCanvas.h"
+#include "render/drawing/SchemeFont.h"
 #include "render/drawing/kinds/ElementDrawings.h"
 
 #include "ui/controls/RealEdit.h"
@@ -132,6 +133,7 @@ TDrawingOptions TTarnworkDlg::CurrentDrawingOptions() const
 void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size)
 {
     QPainterCanvas canvas(P);
+    SetSchemeFont(canvas);
     PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(),
                      doc_.Result(), doc_.Envelope(), CurrentDrawingOptions());
 }

@@ -202,6 +202,48 @@ TEST(Battens, GlulamBatten)
     EXPECT_EQ(r.Trace[1], "  drewno klasy GL24h,   E0,mean = 12 GPa");
 }
 
+// A 10 × 2.5 cm board laid flat on a very steep roof (85°), single span l = 4.2 m,
+// a₁ = 0.3 m, dead load only (g_k 0.4, γ 1.1), k_h and stability on: the in-plane bending
+// about z is the slender one and its stability line governs.
+//   Permanent class, service class 1: k_mod 0.6.
+//   f_m,y,d with h = 2.5 cm: (15/2.5)^0.2 = 1.431 capped at 1.3 → 24·1.3·0.6/1.3 = 14.4 MPa;
+//   f_m,z,d with b = 10 cm: (15/10)^0.2 = 1.084472 → 24·1.084472·0.6/1.3 = 12.012610 MPa.
+//   q_z = 0.3·0.44·sin 85° = 0.131498 kN/m, M_z = q_z·4.2²/8 = 0.289952 kNm,
+//   σ_z = 6·289.952/(0.025·0.1²) = 6.958858 MPa; q_y = 0.3·0.44·cos 85°, σ_y = 2.435285 MPa.
+//   λ_rel,m,z = √(4.2·0.10·12.012610e6·√(11/0.69)/(π·0.025²·7.4e9)) = 1.177466,
+//   k_crit,z = 1.56 − 0.75·1.177466 = 0.676900 (λ_rel,m,y = 0.161147, k_crit,y = 1).
+//   σ_z/(k_crit,z·f_m,z,d) = 0.855807 governs over 0.7σ_y/f_y + σ_z/f_z = 0.697678.
+//   Swapping b and h in the z line would give λ 0.147 and 69.77 %; dropping k_h there
+//   gives f 11.076923, λ 1.130679 and 88.24 %.
+TEST(Battens, StabilityAboutZGovernsAFlatBoard)
+{
+    TBattenCase c;
+    c.b = 10;
+    c.h = 2.5;
+    c.l = 4.2;
+    c.a1 = 0.3;
+    c.Slope = 85;
+    c.gk = 0.4;
+    c.Sk = c.pk = c.pkmin = c.Fk = 0;
+    c.Kh = c.Stability = true;
+    const TRun r = RunBattens(c);
+    ASSERT_EQ(r.Status, 0);
+    const TWynikiObliczen& R = r.R;
+    EXPECT_EQ(R.GoverningUlsCombination, 3); // C; E equals it with no point load
+    EXPECT_NEAR(R.BattenMz, 0.289952, 1e-6);
+    EXPECT_NEAR(R.SigmaMzd / 1e6, 6.958858, 1e-6);
+    EXPECT_NEAR(R.FmYd / 1e6, 14.4, 1e-9);
+    EXPECT_NEAR(R.FmZd / 1e6, 12.012610, 1e-6);
+    EXPECT_NEAR(R.LambdaRelMY, 0.161147, 1e-6);
+    EXPECT_EQ(R.KcritY, 1.0);
+    EXPECT_NEAR(R.LambdaRelMZ, 1.177466, 1e-6);
+    EXPECT_NEAR(R.KcritZ, 0.676900, 1e-6);
+    EXPECT_NEAR(R.RatioBending2, 0.697678, 1e-6);
+    const CalcTrace& T = r.Trace;
+    EXPECT_EQ(CountLines(T, "  lambda z =1,18;   kcrit,z =0,68"), 2);     // C and E
+    EXPECT_EQ(CountLines(T, "  wykorzystanie nośności przekroju 85,58%"), 2); // C and E
+}
+
 // Without wind only B, C and E are computed, and no wind deflections are written.
 TEST(Battens, WithoutWindOnlyBCE)
 {

@@ -206,6 +206,45 @@ TEST(PrzekrojBuiltUp, CompressedPartExceeds)
     EXPECT_TRUE(run.Has("  sg1 + sigma_y,0,c = 12,98 MPa   >   f_c,0,d = 12,92 MPa"));
 }
 
+// The T section's web in tension beyond f_t,0,d = 8.615385 MPa; per 1 kNm the parts take
+// sg1 = gamma1*a1/I = 0.309442 MPa (compressed) and sg2 = a2/I = 0.232081 MPa (tension).
+//   Kind 5, M_y = 5 kNm, N_t = 140 kN on A = 175 cm2: sigma_t = 8 MPa; web
+//   W = -1.160407 - 8 = -9.160407, ratio 9.160407/8.615385 = 1.063262; flange
+//   W = 1.547209 - 8 = -6.452791, ratio 0.748985.
+//   Kind 4, M_y = 40 kNm: web 9.283256/8.615385 = 1.077521; flange compressed
+//   12.377674/12.923077 = 0.957796.
+TEST(PrzekrojBuiltUp, PartInTensionExceeds)
+{
+    struct Row {
+        int check;
+        double my, nt;
+        double ratio;
+        const char* part; // the web's own line
+        const char* line; // its check
+    };
+    const Row rows[] = {
+        {5, 5, 140, 1.063262, "  sg2 = 1,16 MPa (rozciąganie)",
+         "  sg2 + sigma_y,0,d = 9,16 MPa   >   f_t,0,d = 8,62 MPa"},
+        {4, 40, 0, 1.077521, "  sg2 = 9,28 MPa (rozciąganie)",
+         "  sg2 = 9,28 MPa   >   f_t,0,d = 8,62 MPa"},
+    };
+    for (const Row& w : rows) {
+        SCOPED_TRACE(testing::Message() << "check " << w.check);
+        TParametryObliczen p = TeeParams(w.check);
+        p.My = w.my;
+        p.Nt = w.nt;
+        SectionRun run = Calc(p);
+        ASSERT_EQ(run.status, 0);
+        EXPECT_EQ(run.r.PartExceeded, 1);
+        EXPECT_EQ(run.r.GoverningPart, 2);
+        EXPECT_NEAR(run.r.GoverningPartRatio, w.ratio, 1e-6);
+        EXPECT_NEAR(run.r.GoverningPartStress, -w.ratio * kFt0d, 10);
+        EXPECT_EQ(run.r.GoverningPartStrength, run.r.Ft0d);
+        EXPECT_TRUE(run.Has(w.part));
+        EXPECT_TRUE(run.Has(w.line));
+    }
+}
+
 TEST(PrzekrojBuiltUp, WebAboveTheNeutralAxisIsCompressed)
 {
     // I section type 1: upper 10 x 4, web 5 x 20, lower 15 x 6 cm, nails as above:

@@ -12,7 +12,7 @@
 #include "model/record/DllString.h"
 
 #include "render/drawing/QPainterCanvas.h"
-#include "render/drawing/kinds/BeamDrawing.h"
+#include "render/drawing/kinds/BeamSchemePicture.h"
 
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/SlotGuard.h"
@@ -81,9 +81,7 @@ QPixmap TBeamPage::SchemePicture(int Index)
     {
         QPainter p(&img);
         QPainterCanvas c(p);
-        double scale = 0;
-        int x0 = 0, depth = 0;
-        PaintBelkaSchemat(c, {150, 90}, Index, 1, 14, 8, scale, x0, depth, DefaultDrawColors());
+        PaintBeamSchemePicture(c, {150, 90}, Index, DefaultDrawColors());
     }
     return QPixmap::fromImage(img.copy(0, 38, 150, 52));
 }
