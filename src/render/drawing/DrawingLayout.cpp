@@ -224,29 +224,28 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
     DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y + dy, t2, r);
 }
 
-void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, const TCommonColors& Colors)
+void PaintLegenda(Canvas& C, int X, int Y, const TDiagramFlags& Show, const TCommonColors& Colors)
 {
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     std::string caption;
     TColor color = clBlack;
-    if (ShowMo) {
+    if (Show.Mo) {
         caption = "M [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowMk) {
+    if (Show.Mk) {
         caption = "M%Dk%N [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowMkd) {
+    if (Show.Mkd) {
         caption = "M%Dkd%N [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowV) {
+    if (Show.V) {
         caption = "V [kN]";
         color = Colors[csWykresSilTnacych];
     }
-    if (ShowU) {
+    if (Show.U) {
         caption = "u%Dfin%N [mm]";
         color = Colors[csWykresUgiec];
     }
@@ -260,7 +259,7 @@ void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMk
         DrawFormattedText(C, X + w + U(C, 3), y, text, r);
     };
     row(Y, color, caption);
-    if (ShowR) row(Y + th, Colors[csReakcje], "R [kN]");
+    if (Show.R) row(Y + th, Colors[csReakcje], "R [kN]");
     C.Pen().Color = pen0;
     C.Font().Color = font0;
     C.Pen().Style = TPenStyle::psSolid;

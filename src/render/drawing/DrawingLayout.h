@@ -17,6 +17,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DiagramFlags.h"
 
 // The fit a drawing keeps while it draws: canvas point of the model point (v down, h right)
 // = (Round(Scale · h) + X0, Round(Scale · v) + Y0).
@@ -61,8 +62,7 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
 
 // One legend row for the last diagram shown of M, M_k, M_kd, V, u_fin, and a row for the
 // reactions; pen and font colours are put back, the pen style becomes solid.
-void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, const TCommonColors& Colors);
+void PaintLegenda(Canvas& C, int X, int Y, const TDiagramFlags& Show, const TCommonColors& Colors);
 
 // The section-properties lines at the top left (line 1 the heading, the others indented by
 // two blanks, a part after "@@" on a row of its own), each in its colour, rows spaced by

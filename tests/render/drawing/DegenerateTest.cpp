@@ -76,7 +76,7 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
             DrawFormattedTextWrapped(C, 0, w, y, "ab cd_ef %Bgh");
             WrappedTextHeight(C, 0, w, "ab cd");
             WrappedTextHeight2(C, 0, w, "ab cd");
-            PaintLegenda(C, 0, 0, true, true, true, true, true, true, DefaultDrawColors());
+            PaintLegenda(C, 0, 0, {true, true, true, true, true, true}, DefaultDrawColors());
             PaintOsie(C, {0, 0}, "x", "z");
         }
     for (const TPictureOp& op : r.Ops())

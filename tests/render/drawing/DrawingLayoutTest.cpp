@@ -163,7 +163,7 @@ TEST(Legend, LastDiagramShownChoosesCaptionAndColour)
     TCommonColors colors = DefaultDrawColors();
     colors[csWykresSilTnacych] = clGreen;
     Recorder r;
-    PaintLegenda(r.C, 10, 20, true, false, false, true, false, true, colors);
+    PaintLegenda(r.C, 10, 20, {true, false, false, true, false, true}, colors);
     const auto t = r.Texts();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].S, "V [kN]");

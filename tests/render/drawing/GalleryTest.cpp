@@ -191,10 +191,10 @@ void Symbols(Canvas& C)
     C.Pen().Color = clBlack;
     C.Font().Color = clBlack;
     Caption(C, 500, 230, "PaintLegenda: M; Mk + R; V; u + R");
-    PaintLegenda(C, 520, 250, true, false, false, false, false, false, colors);
-    PaintLegenda(C, 520, 280, false, true, false, false, false, true, colors);
-    PaintLegenda(C, 700, 250, true, false, false, true, false, false, colors);
-    PaintLegenda(C, 700, 280, false, false, false, false, true, true, colors);
+    PaintLegenda(C, 520, 250, {true, false, false, false, false, false}, colors);
+    PaintLegenda(C, 520, 280, {false, true, false, false, false, true}, colors);
+    PaintLegenda(C, 700, 250, {true, false, false, true, false, false}, colors);
+    PaintLegenda(C, 700, 280, {false, false, false, false, true, true}, colors);
     Caption(C, 10, 420, "PaintKatNachylenia, -Dol, -Gora at the red points");
     const TPoint pts[] = {{120, 500}, {300, 520}, {400, 520}};
     for (const TPoint& p : pts) {

@@ -125,8 +125,8 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
                     Options.Colors, Result, Options.ShowReactions);
         break;
     case KindBeam:
-        PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk,
-                   Options.SBMkd, Options.SBST, Options.SBUG, Options.SBRP, Options.Colors);
+        PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.Diagrams(),
+                   Options.Colors);
         break;
     case KindGirder:
         PaintDzwigar(C, Size, p.GirderType, 100 * p.GirderLength, 100 * p.EffectiveSpan,
@@ -184,8 +184,7 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == KindBeam) {
         PaintBelkaWMF(Metafile, Element.Params, VouchedEnvelope(Result, Envelope), W, H,
-                      Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
-                      Options.SBRP, Options.Colors);
+                      Options.Diagrams(), Options.Colors);
         return;
     }
     if (kind == KindReinforcedBeam) {

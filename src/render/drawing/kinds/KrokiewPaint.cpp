@@ -227,7 +227,7 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
     });
     room.Drawn = RecordDrawn(C, [&](Canvas& M) {
         PaintDimensions(M, lay, DimY, true, true);
-        PaintLegenda(M, 10, 1, true, false, false, false, false, reactions, Colors);
+        PaintLegenda(M, 10, 1, {.Mo = true, .R = reactions}, Colors);
         if (reactions) {
             paintReaction(M, blocks[0], 0);
             paintReaction(M, blocks[1], 1);
@@ -282,7 +282,7 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
         paintReaction(C, blocks[1], 1);
         if (X.TopEndFree == 0 && lay.lg > 0) paintReaction(C, blocks[2], 2);
     }
-    PaintLegenda(C, 10, 1, true, false, false, false, false, reactions, Colors);
+    PaintLegenda(C, 10, 1, {.Mo = true, .R = reactions}, Colors);
 }
 
 void PaintKrokiewSchemat(Canvas& C, TSize Size, const TParametryObliczen& P,
