@@ -27,12 +27,12 @@ int ShaftLength(const Canvas& C, int Base, double S)
     return ClampToSmallInt(U(C, Base) * S) + U(C, 4);
 }
 
-void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2, bool B3,
-         bool Title, bool R1, bool R2, bool R3, int ML, double& Scale, int& X0, int& Y0)
+void Fit(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows, int ML,
+         double& Scale, int& X0, int& Y0)
 {
-    const int MR = 20 + 15 * (int(R1) + int(R2) + int(R3));
-    const int MB = 20 + 15 * (int(B1) + int(B2) + int(B3));
-    const int MT = Title ? 45 : 15;
+    const int MR = 20 + 15 * (int(Rows.RightRow1) + int(Rows.RightRow2) + int(Rows.RightRow3));
+    const int MB = 20 + 15 * (int(Rows.BelowRow1) + int(Rows.BelowRow2) + int(Rows.BelowRow3));
+    const int MT = Rows.Title ? 45 : 15;
     const int w = Size.Cx - U(C, MR + ML);
     const int h = Size.Cy - U(C, MB + MT);
     Scale = std::min(w / ObjW, h / ObjH);
@@ -55,20 +55,16 @@ TPoint TDrawingFit::P(double V, double H) const
     return {DeviceCoord(Scale * H) + X0, DeviceCoord(Scale * V) + Y0};
 }
 
-void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                bool RightRow3, double& Scale, int& X0, int& Y0)
+void FitDrawing(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                double& Scale, int& X0, int& Y0)
 {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
-        RightRow3, 15, Scale, X0, Y0);
+    Fit(C, Size, ObjW, ObjH, Rows, 15, Scale, X0, Y0);
 }
 
-void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0)
+void FitDrawing2(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                 bool WideLeft, double& Scale, int& X0, int& Y0)
 {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
-        RightRow3, WideLeft ? 30 : 15, Scale, X0, Y0);
+    Fit(C, Size, ObjW, ObjH, Rows, WideLeft ? 30 : 15, Scale, X0, Y0);
 }
 
 std::string FormatWymiar(double Value)

@@ -31,15 +31,20 @@ struct TDrawingFit {
     TPoint P(double V, double H) const;
 };
 
+// The rows of dimension lines a drawing keeps room for, and its title.
+struct TFitRows {
+    bool BelowRow1 = false, BelowRow2 = false, BelowRow3 = false;
+    bool Title = false;
+    bool RightRow1 = false, RightRow2 = false, RightRow3 = false;
+};
+
 // Margins in font units: right 20 + 15 per right row, bottom 20 + 15 per row below, top 15
 // (45 with a title), left 15; the model ObjW x ObjH is centred in what is left of Size.
-void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                bool RightRow3, double& Scale, int& X0, int& Y0);
+void FitDrawing(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                double& Scale, int& X0, int& Y0);
 // The same with a left margin of 30 when WideLeft is set.
-void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0);
+void FitDrawing2(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                 bool WideLeft, double& Scale, int& X0, int& Y0);
 
 // Cross-section sizes in cm: "0.0", or "0" when that ends in 0 (12.5 -> 12,5; 12.0 -> 12).
 std::string FormatWymiar(double Value);

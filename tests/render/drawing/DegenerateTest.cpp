@@ -60,8 +60,15 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
             PaintReakcjaUkosna(C, 10, 10, v1, v2, v1, 2, clBlue);
             double scale;
             int x0, y0;
-            FitDrawing(C, {300, 200}, true, v1, v2, true, true, true, true, true, true, scale, x0,
-                       y0);
+            FitDrawing(C, {300, 200}, v1, v2,
+                       {.BelowRow1 = true,
+                        .BelowRow2 = true,
+                        .BelowRow3 = true,
+                        .Title = true,
+                        .RightRow1 = true,
+                        .RightRow2 = true,
+                        .RightRow3 = true},
+                       scale, x0, y0);
             const TDrawingFit fit{scale, x0, y0};
             if (fit.Valid())
                 C.Rectangle(fit.P(0, 0).X, fit.P(0, 0).Y, fit.P(v2, v1).X, fit.P(v2, v1).Y);

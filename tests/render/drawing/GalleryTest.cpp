@@ -227,7 +227,9 @@ void Layout(Canvas& C)
     double scale;
     int x0, y0;
     const TSize box{600 - left, 400};
-    FitDrawing(C, box, true, 20, 10, true, false, true, true, false, false, scale, x0, y0);
+    FitDrawing(C, box, 20, 10,
+               {.BelowRow1 = true, .BelowRow2 = true, .Title = true, .RightRow1 = true}, scale, x0,
+               y0);
     const TDrawingFit fit{scale, x0 + left, y0};
     C.Pen().Color = clSilver;
     C.Rectangle(left, 0, left + box.Cx, box.Cy);
@@ -276,8 +278,7 @@ TEST(DrawingGallery, MetafileFormScaledDown)
         TRect R;
         double scale;
         int x0, y0;
-        FitDrawing(C, {W, H}, true, 400, 30, false, false, false, true, false, false, scale, x0,
-                   y0);
+        FitDrawing(C, {W, H}, 400, 30, {.BelowRow1 = true, .RightRow1 = true}, scale, x0, y0);
         const TDrawingFit fit{scale, x0, y0};
         const TPoint a = fit.P(0, 0), b = fit.P(30, 400);
         C.Brush().SetColor(0x4EAFDE);

@@ -369,8 +369,8 @@ void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, doub
     const double objW = kCos30 * (x.Utot + x.Vtot);
     const double objH = kSin30 * (x.Utot + x.Vtot) + L;
     TAxo M;
-    FitDrawing(C, Size, ShowDims, objW, objH, false, false, false, ShowDims, false, false, M.S,
-               M.X0, M.Y0);
+    FitDrawing(C, Size, objW, objH, {.BelowRow1 = ShowDims, .RightRow1 = ShowDims}, M.S, M.X0,
+               M.Y0);
     if (!std::isfinite(M.S) || M.S <= 0) return;
     M.X0 += RoundI(kCos30 * M.S * x.Vtot) + XOff;
     M.Y0 += U(C, 40);

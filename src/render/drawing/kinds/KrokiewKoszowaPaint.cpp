@@ -209,7 +209,8 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
     int X0 = 0;
     // With the titles the fit keeps their row at the top, so they are not cut off
     // above a plan that fills the box's height.
-    FitDrawing(C, {Size.Cx - M, Size.Cy}, Full, SA, SB, false, false, Full, Full, different, false,
+    FitDrawing(C, {Size.Cx - M, Size.Cy}, SA, SB,
+               {.BelowRow1 = Full, .Title = Full, .RightRow1 = Full, .RightRow2 = different},
                v.Scale, X0, v.Y0);
     if (!std::isfinite(v.Scale) || v.Scale <= 0) return;
     v.OX = M + 2 * X0;

@@ -67,8 +67,7 @@ void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, 
     const double objW = b + (OneSided ? 1 : 2) * bf / 10;
     double scale = 0;
     int x0 = 0, y0 = 0;
-    FitDrawing(C, Size, ShowDims, objW, H, false, false, false, ShowDims, false, false, scale, x0,
-               y0);
+    FitDrawing(C, Size, objW, H, {.BelowRow1 = ShowDims, .RightRow1 = ShowDims}, scale, x0, y0);
     if (!std::isfinite(scale) || scale <= 0) return;
     auto P = [&](double X, double Y) {
         return TPoint{x0 + XOffset + DeviceCoord(scale * X), y0 + DeviceCoord(scale * Y)};

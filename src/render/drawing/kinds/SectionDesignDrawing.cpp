@@ -59,8 +59,8 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P,
     // A beam deeper than the notch and its support would reach past the bottom margin.
     const double objH = Tension ? std::max(he + S_, hd) : hd + S_;
     TSectionMap M;
-    FitDrawing2(C, Size, true, L + secW, objH, false, false, false, true, false, false, true,
-                M.Scale, M.X0, M.Y0);
+    FitDrawing2(C, Size, L + secW, objH, {.BelowRow1 = true, .RightRow1 = true}, true, M.Scale,
+                M.X0, M.Y0);
     if (!(M.Scale > 0)) return;
 
     // The section beside the beam end.

@@ -262,8 +262,13 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     // Negative sizes (never from the inputs) leave no section to draw.
     if (!(f.W > 0 && f.H > 0)) return;
     TMap M;
-    FitDrawing(C, box, f.B1, f.W, f.H, f.B2, false, f.Title, f.R1, f.R2, false, M.Scale, M.X0,
-               M.Y0);
+    FitDrawing(C, box, f.W, f.H,
+               {.BelowRow1 = f.B1,
+                .BelowRow2 = f.B2,
+                .Title = f.Title,
+                .RightRow1 = f.R1,
+                .RightRow2 = f.R2},
+               M.Scale, M.X0, M.Y0);
     if (!(M.Scale > 0)) return;
     M.X0 += U(C, 5) + XOffset;
     if (round && ShowDims) M.Y0 += U(C, 20);
@@ -398,8 +403,8 @@ void RysujPrzekrojProstokatny(Canvas& C, TSize Size, bool ShowDims, double H, do
 {
     if (H == 0 || B == 0 || !std::isfinite(H) || !std::isfinite(B)) return;
     TMap M;
-    FitDrawing(C, Size, ShowDims, BoxW, BoxH, false, false, false, ShowDims, false, false, M.Scale,
-               M.X0, M.Y0);
+    FitDrawing(C, Size, BoxW, BoxH, {.BelowRow1 = ShowDims, .RightRow1 = ShowDims}, M.Scale, M.X0,
+               M.Y0);
     if (!(M.Scale > 0)) return;
     C.Brush().SetColor(Pair.Fill);
     C.Pen().Width = U(C, 1);
