@@ -164,14 +164,14 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
     C.Font().Color = font0;
 }
 
-void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid)
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2,
+                        const TSlantedReaction& Arrow)
 {
-    C.Pen().Color = Color;
-    C.Font().Color = Color;
+    C.Pen().Color = Arrow.Color;
+    C.Font().Color = Arrow.Color;
     C.Pen().Width = U(C, 1);
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Factor)) return;
-    const int L = ShaftLength(C, 30, Factor);
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Arrow.Factor)) return;
+    const int L = ShaftLength(C, 30, Arrow.Factor);
     const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
     const int sgn = V1 >= 0 ? 1 : -1; // the body below the tip, or its mirror above
     const TPoint outline[] = {{X, Y},
@@ -194,15 +194,15 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
         const TPoint a = map(outline[i]), b = map(outline[i + 1]);
         Line(C, a.X, a.Y, b.X, b.Y);
     }
-    const std::string t1 = FloatToStrDec(Decimals, std::abs(V1));
-    const std::string t2 = FloatToStrDec(Decimals, V1 < 0 ? -V2 : V2);
+    const std::string t1 = FloatToStrDec(Arrow.Decimals, std::abs(V1));
+    const std::string t2 = FloatToStrDec(Arrow.Decimals, V1 < 0 ? -V2 : V2);
     const TPoint E = map(outline[3]);
     const int h1 = C.TextHeight(t1), h2 = C.TextHeight(t2);
     int dy = 0;
-    if (Avoid) {
+    if (Arrow.Avoid) {
         const int w = std::max(C.TextWidth(t1), C.TextWidth(t2)), step = std::max(1, h1 / 4);
         auto clear = [&](int D) {
-            return !Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
+            return !Arrow.Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
         };
         for (int k = 0; k <= 4 * (h1 + h2) / step; ++k) {
             if (clear(-k * step)) {

@@ -62,8 +62,14 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
 // values stand left of the shaft's end, moved up or down to the nearest place clear of
 // Avoid when given.
 struct TDrawnShapes;
-void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid = nullptr);
+struct TSlantedReaction {
+    double Factor = 1;
+    unsigned char Decimals = 2;
+    TColor Color = clBlack;
+    const TDrawnShapes* Avoid = nullptr;
+};
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2,
+                        const TSlantedReaction& Arrow);
 
 // One legend row for the last diagram shown of M, M_k, M_kd, V, u_fin, and a row for the
 // reactions; pen and font colours are put back, the pen style becomes solid.

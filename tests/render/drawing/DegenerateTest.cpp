@@ -57,7 +57,7 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
         for (double v2 : numbers) {
             PaintReakcja(C, 10, 10, v1, v2, v2, 2, clBlue);
             PaintReakcjaPozioma(C, 10, 10, v1, v2, -v1, 2, clBlue);
-            PaintReakcjaUkosna(C, 10, 10, v1, v2, v1, 2, clBlue);
+            PaintReakcjaUkosna(C, 10, 10, v1, v2, {v1, 2, clBlue});
             double scale;
             int x0, y0;
             FitDrawing(C, {300, 200}, v1, v2,

@@ -141,7 +141,7 @@ TEST(Reactions, HorizontalDirections)
 TEST(Reactions, InclinedArrowLeansDownLeft)
 {
     Recorder r;
-    PaintReakcjaUkosna(r.C, 100, 100, 4, 4, 1, 0, clRed);
+    PaintReakcjaUkosna(r.C, 100, 100, 4, 4, {1, 0, clRed});
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0][0], (TPoint{100, 100})); // the tip stays

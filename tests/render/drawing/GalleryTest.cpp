@@ -186,8 +186,8 @@ void Symbols(Canvas& C)
     PaintReakcjaPozioma(C, 520, 120, 0, 3, 0, 1, colors[csReakcjeH]);
     PaintReakcjaPozioma(C, 520, 180, -4, -4, 0, 1, colors[csReakcjeH]);
     Caption(C, 10, 230, "PaintReakcjaUkosna: 6,5/4,1 and -3/-2");
-    PaintReakcjaUkosna(C, 150, 260, 6.5, 4.1, 1, 1, colors[csReakcjeH]);
-    PaintReakcjaUkosna(C, 300, 380, -3, -2, 1, 1, colors[csReakcjeH]);
+    PaintReakcjaUkosna(C, 150, 260, 6.5, 4.1, {1, 1, colors[csReakcjeH]});
+    PaintReakcjaUkosna(C, 300, 380, -3, -2, {1, 1, colors[csReakcjeH]});
     C.Pen().Color = clBlack;
     C.Font().Color = clBlack;
     Caption(C, 500, 230, "PaintLegenda: M; Mk + R; V; u + R");

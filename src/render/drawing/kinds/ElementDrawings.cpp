@@ -108,9 +108,9 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
                   {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
         break;
     case KindRafter: {
-        TRect bounds;
-        PaintKrokiew(C, Size, p, Element.Extra, Result, 0, Options.Colors, Options.ShowReactions,
-                     -1, bounds);
+        TRafterExtent drawn;
+        PaintKrokiew(C, Size, p, Element.Extra, Result, Options.Colors,
+                     {.ShowReactions = Options.ShowReactions}, drawn);
         break;
     }
     case KindHipRafter: {

@@ -383,13 +383,12 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
         s.CantileverLength = lw;
         s.MiddleLength = ld;
         s.UpperLength = lg;
-        TRect bounds{0, top, 0, top};
+        TRafterExtent drawn{{0, top, 0, top}, top};
         // The section's box ends short of the plan, so its values keep off the plan's bands.
         const int width = std::min(M + U(C, 30), v.P(valley ? -0.5 : 0, 0).X - U(C, 10));
-        int dimsTop = top;
-        PaintKrokiew(C, {width, Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions,
-                     dimY, bounds, &dimsTop);
-        top = std::min({top, bounds.Top, dimsTop + U(C, 5)});
+        PaintKrokiew(C, {width, Size.Cy}, s, X, R, Colors, {P.FoldedRafter, ShowReactions, dimY},
+                     drawn);
+        top = std::min({top, drawn.Bounds.Top, drawn.DimensionsTop + U(C, 5)});
     }
 
     // Titles, below the legend's two rows at least.

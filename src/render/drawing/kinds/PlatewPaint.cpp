@@ -197,7 +197,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
                          2, Colors[csReakcje]);
             const TPoint top = m.P(k == 0 ? -N : N, 10);
             PaintReakcjaUkosna(C, top.X - U(C, 5), top.Y + U(C, 5), R.ReactionHMax[k],
-                               R.ReactionHMin[k], f, 2, Colors[csReakcjeH], &member);
+                               R.ReactionHMin[k], {f, 2, Colors[csReakcjeH], &member});
         }
     }
 

@@ -53,8 +53,9 @@ void Rafter(const char* Name, const TRafterCase& Case, bool Reactions)
     const TWynikiObliczen R = Calculated(E);
     EXPECT_EQ(R.Status, 0) << Name;
     Pane(Name, 620, 420, [&](Canvas& C, TSize S) {
-        TRect b;
-        PaintKrokiew(C, S, E.Params, E.Extra, R, 0, DefaultDrawColors(), Reactions, -1, b);
+        TRafterExtent drawn;
+        PaintKrokiew(C, S, E.Params, E.Extra, R, DefaultDrawColors(), {.ShowReactions = Reactions},
+                     drawn);
     });
 }
 
