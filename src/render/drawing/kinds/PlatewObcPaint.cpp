@@ -69,9 +69,9 @@ void Band(Canvas& C, TPoint A, TPoint B, int Offset, double q, double qMax, bool
 {
     const TColor color = Colors[csObciazenieCiagle];
     if (AtBase)
-        RysujObcTrapez2(C, A, B, Offset, 1, 0, 1, q, q, qMax, 3, 0, Follow, color);
+        RysujObcTrapez2(C, A, B, Offset, {1, 0, 1, q, q, qMax}, 3, 0, Follow, color);
     else
-        RysujObcTrapez(C, A, B, Offset, 1, 0, 1, q, q, qMax, 3, 0, Follow, color);
+        RysujObcTrapez(C, A, B, Offset, {1, 0, 1, q, q, qMax}, 3, 0, Follow, color);
 }
 
 // Loads of the routines with one slope (steps shared by the inner and the edge purlin).

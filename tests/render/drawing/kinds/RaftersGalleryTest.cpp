@@ -97,8 +97,8 @@ TEST(RaftersGallery, RafterSchemeWithLoadRange)
         TPoint p1, p2, u1, u2;
         PaintKrokiewSchemat(C, S, E.Params, E.Extra, 0, DefaultDrawColors(), p1, p2, u1, u2);
         TRect r;
-        RysujObcNaPrecie(C, p1, p2, 1.0, 0.25, 0.8, 0.35, 0.35, 0.35, 1.5, 3, DefaultDrawColors(),
-                         true, 3, 3, r);
+        RysujObcNaPrecie(C, p1, p2, {1.0, 0.25, 0.8, 0.35, 0.35, 0.35}, 1.5, DefaultDrawColors(),
+                         {.Projection = 3, .Gap = 3, .Decimals = 3}, r);
     });
 }
 
