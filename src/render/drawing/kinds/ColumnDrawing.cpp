@@ -429,9 +429,10 @@ void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiO
                       p.Mz, wl, "y", "z", Colors);
     // The section needs a size to be drawn, whatever its shape.
     if (!(p.Height > 0) || !(p.Width > 0)) return;
-    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, p.Height, p.Width, p.PackingThickness,
-                  p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2,
-                  p.FlatCut, true, 0, "y", "z", {Colors[csDKontur], Colors[csDWypelnienie]});
+    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape,
+                  {p.Height, p.Width, p.PackingThickness, p.UpperHeight, p.UpperWidth,
+                   p.LowerHeight, p.LowerWidth, p.FlatCut},
+                  Results.OffsetA2, {.Pair = {Colors[csDKontur], Colors[csDWypelnienie]}});
 }
 
 void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H,

@@ -217,9 +217,9 @@ void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParam
     TSize box = Size;
     const TSectionDims S = DimsOf(ElementParams);
     auto section = [&](Canvas& On) {
-        RysujPrzekroj(On, box, ElementParams.SectionShape, S.H, S.B, S.Ap, S.H1, S.B1, S.H3, S.B3,
-                      valid ? Results.OffsetA2 : 0.0, S.C, true, U(On, 3) + wp, "y", "z",
-                      {Colors[csDKontur], Colors[csDWypelnienie]});
+        RysujPrzekroj(
+            On, box, ElementParams.SectionShape, S, valid ? Results.OffsetA2 : 0.0,
+            {.XOffset = U(On, 3) + wp, .Pair = {Colors[csDKontur], Colors[csDWypelnienie]}});
     };
     if (ShowProps && valid) {
         TRect block;

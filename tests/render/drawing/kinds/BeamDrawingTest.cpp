@@ -187,7 +187,7 @@ TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel)
     //  8: (6, 80 - 16.706 = 63.294)                 -> (106, 163)
     Recorder r;
     const TColorBlock block = ChannelColorBlock(DefaultDrawColors());
-    RysujCeownik(r.C, {100, 100}, true, 80, 45, 6, 8, 8, 4, block, 1);
+    RysujCeownik(r.C, {100, 100}, true, {80, 45, 6, 8, 8, 4}, block, 1);
     const auto polys = r.Of(TOpKind::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     const auto& p = polys[0]->Points;
@@ -205,7 +205,7 @@ TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel)
     EXPECT_EQ(r.C.Brush().Style(), TBrushStyle::bsClear);
     // Facing left mirrors about the back of the web.
     Recorder m;
-    RysujCeownik(m.C, {100, 100}, false, 80, 45, 6, 8, 8, 4, block, 1);
+    RysujCeownik(m.C, {100, 100}, false, {80, 45, 6, 8, 8, 4}, block, 1);
     EXPECT_EQ(m.Of(TOpKind::Polygon)[0]->Points[1], (TPoint{55, 100}));
     EXPECT_EQ(m.Of(TOpKind::Polygon)[0]->Points[6], (TPoint{94, 117}));
 }

@@ -150,8 +150,8 @@ TEST(BeamGallery, ReinforcedSections)
         PaintBelkaWzmocnienie(c, size, c200, 24, 12, false, true, 0, DefaultDrawColors());
     });
     Pane("channel-C80-outline", 300, 400, [&](Canvas& c, TSize) {
-        RysujCeownik(c, {100, 20}, true, 80, 45, 6, 8, 8, 4, ChannelColorBlock(DefaultDrawColors()),
-                     4.5);
+        RysujCeownik(c, {100, 20}, true, {80, 45, 6, 8, 8, 4},
+                     ChannelColorBlock(DefaultDrawColors()), 4.5);
     });
     TParametryObliczen p = Beam(0, 3);
     p.Height = 20;
