@@ -120,8 +120,9 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
         break;
     }
     case KindPurlin:
-        PaintPlatew(C, Size, p.PurlinType, p.PurlinSpan, p.StrutDistance,
-                    Element.Buckling.PurlinCantilever, Element.Buckling.PurlinCantileverLength,
+        PaintPlatew(C, Size,
+                    {p.PurlinType, p.PurlinSpan, p.StrutDistance, Element.Buckling.PurlinCantilever,
+                     Element.Buckling.PurlinCantileverLength},
                     Options.Colors, Result, Options.ShowReactions);
         break;
     case KindBeam:
