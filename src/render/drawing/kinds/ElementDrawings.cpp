@@ -115,8 +115,9 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
     }
     case KindHipRafter: {
         TPoint ridge, purlin, plate;
-        PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2, true, Result, Options.Colors,
-                            Options.ShowReactions, ridge, purlin, plate);
+        PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2,
+                            {true, Options.ShowReactions}, Result, Options.Colors,
+                            {ridge, purlin, plate});
         break;
     }
     case KindPurlin:

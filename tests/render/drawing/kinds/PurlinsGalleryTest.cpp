@@ -87,12 +87,12 @@ TEST(PurlinsGallery, HipAndValley)
     for (const Case& c : cases) {
         TPoint k, p, m;
         Save(c.Name, 840, 420, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, true, TWynikiObliczen{}, Colours(),
-                                false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, {.Full = true}, TWynikiObliczen{},
+                                Colours(), {k, p, m});
         });
         Save(std::string(c.Name) + "_podparcia", 257, 257, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, false, TWynikiObliczen{}, Colours(),
-                                false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, {.Full = false}, TWynikiObliczen{},
+                                Colours(), {k, p, m});
         });
     }
 }
