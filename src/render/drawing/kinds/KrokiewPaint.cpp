@@ -271,7 +271,7 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
         room.Drawn.Add(RecordDrawn(C, [&](Canvas& M) { PaintAngle(M, lay, angleAt); }));
     double scale = lay.Scale;
     TPoint extent;
-    RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, yt, scale, Colors, extent, &room);
+    RysujWykresKrokwi(C, lay.Box, P, R, {lay.XR, yt, &room}, scale, Colors, extent);
 
     if (reactions) {
         paintReaction(C, blocks[0], 0);

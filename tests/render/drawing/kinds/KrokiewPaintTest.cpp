@@ -236,7 +236,7 @@ TEST(RysujWykresKrokwi, ScaleAndValues)
     Recorder rec;
     double S = 1;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     const auto* max = FindText(rec, "5,00");
     ASSERT_NE(max, nullptr);
     EXPECT_EQ(max->P, (TPoint{242, 340}));
@@ -261,7 +261,7 @@ TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues)
         Recorder rec;
         double S = 1;
         TPoint extent;
-        RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+        RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
         EXPECT_EQ(CountTexts(rec, "3,00"), lg > 0 ? 1 : 0) << lg;
         EXPECT_EQ(rec.Of(TOpKind::Text).size(), lg > 0 ? 1u : 0u) << lg;
     }
@@ -270,7 +270,7 @@ TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues)
     Recorder rec;
     double S = 0;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     EXPECT_TRUE(rec.Ops().empty());
     EXPECT_EQ(extent.X, 200);
 }
@@ -285,7 +285,7 @@ TEST(RysujWykresKrokwi, PlanLengthsLaidAlongTheSlope)
     Recorder rec;
     double S = 1;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {2000, 2000}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {2000, 2000}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     ASSERT_EQ(rec.Of(TOpKind::Polygon).size(), 1u);
     const auto& pts = rec.Of(TOpKind::Polygon)[0]->Points;
     EXPECT_EQ(pts[60], (TPoint{400, 200 + 346})); // 400 · sin 60 = 346.4
