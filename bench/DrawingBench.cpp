@@ -113,7 +113,7 @@ void BM_PaintBelkaPane(benchmark::State& State)
         Picture pic;
         pic.SetSize(26458, 10583); // 1000 x 400 pixels
         PictureCanvas c(pic);
-        PaintBelka(c, {1000, 400}, b.P, *b.E, true, true, true, true, true, true,
+        PaintBelka(c, {1000, 400}, b.P, *b.E, {true, true, true, true, true, true},
                    DefaultDrawColors());
         benchmark::DoNotOptimize(pic.Ops().data());
     }
@@ -125,7 +125,7 @@ void BM_PaintBelkaWMF(benchmark::State& State)
     const BeamCase b;
     for (auto _ : State) {
         Picture pic;
-        PaintBelkaWMF(pic, b.P, *b.E, 10, 4, true, false, false, false, false, true,
+        PaintBelkaWMF(pic, b.P, *b.E, 10, 4, {true, false, false, false, false, true},
                       DefaultDrawColors());
         benchmark::DoNotOptimize(pic.Ops().data());
     }

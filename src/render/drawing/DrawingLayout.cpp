@@ -27,12 +27,12 @@ int ShaftLength(const Canvas& C, int Base, double S)
     return ClampToSmallInt(U(C, Base) * S) + U(C, 4);
 }
 
-void Fit(const Canvas& C, TSize Size, bool B1, double ObjW, double ObjH, bool B2, bool B3,
-         bool Title, bool R1, bool R2, bool R3, int ML, double& Scale, int& X0, int& Y0)
+void Fit(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows, int ML,
+         double& Scale, int& X0, int& Y0)
 {
-    const int MR = 20 + 15 * (int(R1) + int(R2) + int(R3));
-    const int MB = 20 + 15 * (int(B1) + int(B2) + int(B3));
-    const int MT = Title ? 45 : 15;
+    const int MR = 20 + 15 * (int(Rows.RightRow1) + int(Rows.RightRow2) + int(Rows.RightRow3));
+    const int MB = 20 + 15 * (int(Rows.BelowRow1) + int(Rows.BelowRow2) + int(Rows.BelowRow3));
+    const int MT = Rows.Title ? 45 : 15;
     const int w = Size.Cx - U(C, MR + ML);
     const int h = Size.Cy - U(C, MB + MT);
     Scale = std::min(w / ObjW, h / ObjH);
@@ -55,20 +55,16 @@ TPoint TDrawingFit::P(double V, double H) const
     return {DeviceCoord(Scale * H) + X0, DeviceCoord(Scale * V) + Y0};
 }
 
-void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                bool RightRow3, double& Scale, int& X0, int& Y0)
+void FitDrawing(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                double& Scale, int& X0, int& Y0)
 {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
-        RightRow3, 15, Scale, X0, Y0);
+    Fit(C, Size, ObjW, ObjH, Rows, 15, Scale, X0, Y0);
 }
 
-void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0)
+void FitDrawing2(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                 bool WideLeft, double& Scale, int& X0, int& Y0)
 {
-    Fit(C, Size, BelowRow1, ObjW, ObjH, BelowRow2, BelowRow3, Title, RightRow1, RightRow2,
-        RightRow3, WideLeft ? 30 : 15, Scale, X0, Y0);
+    Fit(C, Size, ObjW, ObjH, Rows, WideLeft ? 30 : 15, Scale, X0, Y0);
 }
 
 std::string FormatWymiar(double Value)
@@ -168,14 +164,14 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
     C.Font().Color = font0;
 }
 
-void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid)
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2,
+                        const TSlantedReaction& Arrow)
 {
-    C.Pen().Color = Color;
-    C.Font().Color = Color;
+    C.Pen().Color = Arrow.Color;
+    C.Font().Color = Arrow.Color;
     C.Pen().Width = U(C, 1);
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Factor)) return;
-    const int L = ShaftLength(C, 30, Factor);
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(Arrow.Factor)) return;
+    const int L = ShaftLength(C, 30, Arrow.Factor);
     const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
     const int sgn = V1 >= 0 ? 1 : -1; // the body below the tip, or its mirror above
     const TPoint outline[] = {{X, Y},
@@ -198,15 +194,15 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
         const TPoint a = map(outline[i]), b = map(outline[i + 1]);
         Line(C, a.X, a.Y, b.X, b.Y);
     }
-    const std::string t1 = FloatToStrDec(Decimals, std::abs(V1));
-    const std::string t2 = FloatToStrDec(Decimals, V1 < 0 ? -V2 : V2);
+    const std::string t1 = FloatToStrDec(Arrow.Decimals, std::abs(V1));
+    const std::string t2 = FloatToStrDec(Arrow.Decimals, V1 < 0 ? -V2 : V2);
     const TPoint E = map(outline[3]);
     const int h1 = C.TextHeight(t1), h2 = C.TextHeight(t2);
     int dy = 0;
-    if (Avoid) {
+    if (Arrow.Avoid) {
         const int w = std::max(C.TextWidth(t1), C.TextWidth(t2)), step = std::max(1, h1 / 4);
         auto clear = [&](int D) {
-            return !Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
+            return !Arrow.Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
         };
         for (int k = 0; k <= 4 * (h1 + h2) / step; ++k) {
             if (clear(-k * step)) {
@@ -224,29 +220,28 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
     DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y + dy, t2, r);
 }
 
-void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, const TCommonColors& Colors)
+void PaintLegenda(Canvas& C, int X, int Y, const TDiagramFlags& Show, const TCommonColors& Colors)
 {
     const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
     std::string caption;
     TColor color = clBlack;
-    if (ShowMo) {
+    if (Show.Mo) {
         caption = "M [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowMk) {
+    if (Show.Mk) {
         caption = "M%Dk%N [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowMkd) {
+    if (Show.Mkd) {
         caption = "M%Dkd%N [kNm]";
         color = Colors[csWykresMomentow];
     }
-    if (ShowV) {
+    if (Show.V) {
         caption = "V [kN]";
         color = Colors[csWykresSilTnacych];
     }
-    if (ShowU) {
+    if (Show.U) {
         caption = "u%Dfin%N [mm]";
         color = Colors[csWykresUgiec];
     }
@@ -260,7 +255,7 @@ void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMk
         DrawFormattedText(C, X + w + U(C, 3), y, text, r);
     };
     row(Y, color, caption);
-    if (ShowR) row(Y + th, Colors[csReakcje], "R [kN]");
+    if (Show.R) row(Y + th, Colors[csReakcje], "R [kN]");
     C.Pen().Color = pen0;
     C.Font().Color = font0;
     C.Pen().Style = TPenStyle::psSolid;

@@ -17,6 +17,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DiagramFlags.h"
 
 // The fit a drawing keeps while it draws: canvas point of the model point (v down, h right)
 // = (Round(Scale · h) + X0, Round(Scale · v) + Y0).
@@ -30,15 +31,20 @@ struct TDrawingFit {
     TPoint P(double V, double H) const;
 };
 
+// The rows of dimension lines a drawing keeps room for, and its title.
+struct TFitRows {
+    bool BelowRow1 = false, BelowRow2 = false, BelowRow3 = false;
+    bool Title = false;
+    bool RightRow1 = false, RightRow2 = false, RightRow3 = false;
+};
+
 // Margins in font units: right 20 + 15 per right row, bottom 20 + 15 per row below, top 15
 // (45 with a title), left 15; the model ObjW x ObjH is centred in what is left of Size.
-void FitDrawing(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                bool RightRow3, double& Scale, int& X0, int& Y0);
+void FitDrawing(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                double& Scale, int& X0, int& Y0);
 // The same with a left margin of 30 when WideLeft is set.
-void FitDrawing2(const Canvas& C, TSize Size, bool BelowRow1, double ObjW, double ObjH,
-                 bool BelowRow2, bool BelowRow3, bool Title, bool RightRow1, bool RightRow2,
-                 bool RightRow3, bool WideLeft, double& Scale, int& X0, int& Y0);
+void FitDrawing2(const Canvas& C, TSize Size, double ObjW, double ObjH, const TFitRows& Rows,
+                 bool WideLeft, double& Scale, int& X0, int& Y0);
 
 // Cross-section sizes in cm: "0.0", or "0" when that ends in 0 (12.5 -> 12,5; 12.0 -> 12).
 std::string FormatWymiar(double Value);
@@ -56,13 +62,18 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
 // values stand left of the shaft's end, moved up or down to the nearest place clear of
 // Avoid when given.
 struct TDrawnShapes;
-void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid = nullptr);
+struct TSlantedReaction {
+    double Factor = 1;
+    unsigned char Decimals = 2;
+    TColor Color = clBlack;
+    const TDrawnShapes* Avoid = nullptr;
+};
+void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2,
+                        const TSlantedReaction& Arrow);
 
 // One legend row for the last diagram shown of M, M_k, M_kd, V, u_fin, and a row for the
 // reactions; pen and font colours are put back, the pen style becomes solid.
-void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, const TCommonColors& Colors);
+void PaintLegenda(Canvas& C, int X, int Y, const TDiagramFlags& Show, const TCommonColors& Colors);
 
 // The section-properties lines at the top left (line 1 the heading, the others indented by
 // two blanks, a part after "@@" on a row of its own), each in its colour, rows spaced by

@@ -39,21 +39,23 @@ double Ratio(double q, double qMax)
     return std::isfinite(r) ? r : 1.0;
 }
 
-void Trapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From, double To,
-            double q1, double q2, double qMax, unsigned char Decimals, double Angle,
-            bool FollowMember, TColor Color, bool AtBase)
+void Trapez(Canvas& C, TPoint A, TPoint B, int Offset, const TLoadBand& Band,
+            unsigned char Decimals, double Angle, bool FollowMember, TColor Color, bool AtBase)
 {
-    if (!std::isfinite(q1) || !std::isfinite(q2) || !std::isfinite(Length) || Length == 0) return;
+    if (!std::isfinite(Band.q1) || !std::isfinite(Band.q2) || !std::isfinite(Band.Length) ||
+        Band.Length == 0)
+        return;
     const int m = U(C, 8), hw = U(C, 4), u2 = U(C, 2);
-    const int h1 = U(C, 15 * Ratio(q1, qMax)), h2 = U(C, 15 * Ratio(q2, qMax));
+    const int h1 = U(C, 15 * Ratio(Band.q1, Band.qMax)), h2 = U(C, 15 * Ratio(Band.q2, Band.qMax));
     double beta = 0;
     if (FollowMember)
         beta = A.X == B.X ? 90.0 : std::atan(double(A.Y - B.Y) / double(A.X - B.X)) / kDeg;
     const double th = Angle - beta;
     const TPoint a2 = Turned(A, {A.X, A.Y - U(C, Offset)}, th);
     const TPoint b2 = Turned(B, {B.X, B.Y - U(C, Offset)}, th);
-    const TPoint S = Along(a2, b2, From / Length), E = Along(a2, b2, To / Length);
-    const int s1 = q1 >= 0 ? -1 : 1, s2 = q2 >= 0 ? -1 : 1;
+    const TPoint S = Along(a2, b2, Band.From / Band.Length),
+                 E = Along(a2, b2, Band.To / Band.Length);
+    const int s1 = Band.q1 >= 0 ? -1 : 1, s2 = Band.q2 >= 0 ? -1 : 1;
     const TPoint Q1 = Turned(S, {S.X, S.Y + s1 * m}, th);
     const TPoint T1 = Turned(S, {S.X, S.Y + s1 * (m + h1)}, th);
     const TPoint N1 = Turned(S, {S.X - hw, S.Y + s1 * m}, th);
@@ -100,8 +102,8 @@ void Trapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double Fro
         TRect r;
         DrawRotatedText(C, Turned(End, anchor, th), text, angle, code, r);
     };
-    label(S, q1, h1, true);
-    label(E, q2, h2, false);
+    label(S, Band.q1, h1, true);
+    label(E, Band.q2, h2, false);
 
     C.Pen().Color = pen;
     C.Brush().SetColor(brush);
@@ -149,18 +151,14 @@ void RysujSileSkupiona(Canvas& C, TPoint A, TPoint B, double Length, double Posi
     C.Font().Color = font;
 }
 
-void RysujObcTrapez(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From,
-                    double To, double q1, double q2, double qMax, unsigned char Decimals,
-                    double Angle, bool FollowMember, TColor Color)
+void RysujObcTrapez(Canvas& C, TPoint A, TPoint B, int Offset, const TLoadBand& Band,
+                    unsigned char Decimals, double Angle, bool FollowMember, TColor Color)
 {
-    Trapez(C, A, B, Offset, Length, From, To, q1, q2, qMax, Decimals, Angle, FollowMember, Color,
-           false);
+    Trapez(C, A, B, Offset, Band, Decimals, Angle, FollowMember, Color, false);
 }
 
-void RysujObcTrapez2(Canvas& C, TPoint A, TPoint B, int Offset, double Length, double From,
-                     double To, double q1, double q2, double qMax, unsigned char Decimals,
-                     double Angle, bool FollowMember, TColor Color)
+void RysujObcTrapez2(Canvas& C, TPoint A, TPoint B, int Offset, const TLoadBand& Band,
+                     unsigned char Decimals, double Angle, bool FollowMember, TColor Color)
 {
-    Trapez(C, A, B, Offset, Length, From, To, q1, q2, qMax, Decimals, Angle, FollowMember, Color,
-           true);
+    Trapez(C, A, B, Offset, Band, Decimals, Angle, FollowMember, Color, true);
 }

@@ -62,27 +62,26 @@ double Ratio(double q, double qMax)
 
 } // namespace
 
-void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From,
-                            double To, double q1, double q2, double Direction,
-                            const TCommonColors& Colors, bool ShowValues, unsigned char Decimals,
-                            TRect& R)
+void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, const TLoadBand& Band,
+                            double Direction, const TCommonColors& Colors,
+                            const TMemberLoadView& View, TRect& R)
 {
-    const std::string t1 = FloatToStrDec(Decimals, std::abs(q1));
-    const std::string t2 = FloatToStrDec(Decimals, std::abs(q2));
-    const std::string zero = FloatToStrDec(Decimals, 0);
+    const std::string t1 = FloatToStrDec(View.Decimals, std::abs(Band.q1));
+    const std::string t2 = FloatToStrDec(View.Decimals, std::abs(Band.q2));
+    const std::string zero = FloatToStrDec(View.Decimals, 0);
     const int a = U(C, 2), b = U(C, 12), c = U(C, 8), hw = U(C, 4);
     const double alpha = KatOdcinka(P1, P2) / kRad;
     ColourGuard guard(C);
     SetLoadColour(C, Colors);
 
     double D = Direction;
-    if (q1 + q2 < 0) D += 180;
+    if (Band.q1 + Band.q2 < 0) D += 180;
     if (D > 360) D -= 360;
     if (D < 0) D += 360;
     const double delta = D + alpha;
 
-    const TPoint S = Along(P1, P2, From / MemberLength);
-    const TPoint E = Along(P1, P2, To / MemberLength);
+    const TPoint S = Along(P1, P2, Band.From / Band.Length);
+    const TPoint E = Along(P1, P2, Band.To / Band.Length);
     R = {S.X, S.Y, S.X, S.Y};
     ExtendRect(R, E);
     if (!Valid(S) || !Valid(E) || !std::isfinite(delta)) return;
@@ -112,7 +111,7 @@ void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength
         ExtendRect(R, axis);
     }
 
-    if (!ShowValues) return;
+    if (!View.ShowValues) return;
     const int th = C.TextHeight("Ź");
     TRect tr;
     if (t1 != zero) {
@@ -135,43 +134,40 @@ void RysujObcNaPrecieProste(Canvas& C, TPoint P1, TPoint P2, double MemberLength
     }
 }
 
-void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, double From, double To,
-                      double q1, double q2, double qMax, double Direction, unsigned char Projection,
-                      const TCommonColors& Colors, bool ShowValues, unsigned char Decimals, int Gap,
-                      TRect& R)
+void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, const TLoadBand& Band, double Direction,
+                      const TCommonColors& Colors, const TMemberLoadView& View, TRect& R)
 {
-    if (Projection == 0 && (Direction == 90 || Direction == 270)) {
-        RysujObcNaPrecieProste(C, P1, P2, MemberLength, From, To, q1, q2, Direction, Colors,
-                               ShowValues, Decimals, R);
+    if (View.Projection == 0 && (Direction == 90 || Direction == 270)) {
+        RysujObcNaPrecieProste(C, P1, P2, Band, Direction, Colors, View, R);
         return;
     }
-    const std::string t1 = FloatToStrDec(Decimals, std::abs(q1));
-    const std::string t2 = FloatToStrDec(Decimals, std::abs(q2));
-    const std::string zero = FloatToStrDec(Decimals, 0);
+    const std::string t1 = FloatToStrDec(View.Decimals, std::abs(Band.q1));
+    const std::string t2 = FloatToStrDec(View.Decimals, std::abs(Band.q2));
+    const std::string zero = FloatToStrDec(View.Decimals, 0);
     const int a = U(C, 2), b = U(C, 12), c = U(C, 8), hw = U(C, 4);
-    const double r1 = Ratio(q1, qMax), r2 = Ratio(q2, qMax);
+    const double r1 = Ratio(Band.q1, Band.qMax), r2 = Ratio(Band.q2, Band.qMax);
     const double alpha = KatOdcinka(P1, P2) / kRad;
     ColourGuard guard(C);
     SetLoadColour(C, Colors);
 
-    Gap = std::clamp(Gap, 0, 10000);
-    const double K = From / MemberLength, J = To / MemberLength;
+    const int gap = std::clamp(View.Gap, 0, 10000);
+    const double K = Band.From / Band.Length, J = Band.To / Band.Length;
     TPoint S, E;
     double d = 0;
-    switch (Projection) {
+    switch (View.Projection) {
     case 1: {
-        if (Gap > 0) {
-            P1.Y -= Gap;
-            P2.Y -= Gap;
+        if (gap > 0) {
+            P1.Y -= gap;
+            P2.Y -= gap;
         }
-        const int y0 = (q1 >= 0 || q2 >= 0) ? std::min(P1.Y, P2.Y) : std::max(P1.Y, P2.Y);
+        const int y0 = (Band.q1 >= 0 || Band.q2 >= 0) ? std::min(P1.Y, P2.Y) : std::max(P1.Y, P2.Y);
         S = {Along(P1, P2, K).X, y0};
         E = {Along(P1, P2, J).X, y0};
         if (P1.Y != P2.Y) Segment(C, S, E);
         break;
     }
     case 2: {
-        const int x0 = q1 + q2 >= 0 ? std::min(P1.X, P2.X) : std::max(P1.X, P2.X);
+        const int x0 = Band.q1 + Band.q2 >= 0 ? std::min(P1.X, P2.X) : std::max(P1.X, P2.X);
         const int yK = Along(P1, P2, K).Y, yJ = Along(P1, P2, J).Y;
         if (P1.Y < P2.Y) {
             S = {x0, yJ};
@@ -185,18 +181,18 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         break;
     }
     case 3:
-        if (Gap > 0) {
-            P1.Y -= Gap;
-            P2.Y -= Gap;
+        if (gap > 0) {
+            P1.Y -= gap;
+            P2.Y -= gap;
         }
         S = Along(P1, P2, K);
         E = Along(P1, P2, J);
         break;
     default:
         d = Direction + alpha;
-        if (Gap > 0) {
-            PolarPoint(P1, Gap, P1, d + 90);
-            PolarPoint(P2, Gap, P2, d + 90);
+        if (gap > 0) {
+            PolarPoint(P1, gap, P1, d + 90);
+            PolarPoint(P2, gap, P2, d + 90);
         }
         S = Along(P1, P2, K);
         E = Along(P1, P2, J);
@@ -206,9 +202,9 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
     if (!Valid(S) || !Valid(E) || !std::isfinite(d)) return;
 
     // Ordinates on the side of their value's sign (positive: up before turning).
-    const bool startOrd = !(q1 == 0 && q2 != 0);
-    const bool endOrd = !(q2 == 0 && q1 != 0);
-    const int s1 = q1 >= 0 ? -1 : 1, s2 = q2 >= 0 ? -1 : 1;
+    const bool startOrd = !(Band.q1 == 0 && Band.q2 != 0);
+    const bool endOrd = !(Band.q2 == 0 && Band.q1 != 0);
+    const int s1 = Band.q1 >= 0 ? -1 : 1, s2 = Band.q2 >= 0 ? -1 : 1;
     TPoint H1 = S, H2 = S, F1 = S, G1 = E, G2 = E, F2 = E;
     const TPoint F2plain{E.X, E.Y + s2 * (c + a + RoundI(b * r2))};
     if (startOrd) {
@@ -221,7 +217,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         G2 = Turn(E, {E.X - hw, E.Y + s2 * c}, d);
         F2 = Turn(E, F2plain, d);
     }
-    if (Gap > 0) Segment(C, E, S);
+    if (gap > 0) Segment(C, E, S);
     C.MoveTo(E.X, E.Y);
     C.LineTo(F2.X, F2.Y);
     C.LineTo(F1.X, F1.Y);
@@ -238,7 +234,7 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
     ExtendRect(R, F2);
     ExtendRect(R, F1);
 
-    if (!ShowValues) return;
+    if (!View.ShowValues) return;
     const int th = C.TextHeight("Ź"), thA = C.TextHeight("A");
     TRect tr;
     auto label = [&](TPoint Anchor, const std::string& Text, double Value) {
@@ -251,13 +247,13 @@ void RysujObcNaPrecie(Canvas& C, TPoint P1, TPoint P2, double MemberLength, doub
         }
         UnionRectInto(R, tr);
     };
-    if (FloatToStrDec(static_cast<unsigned char>(Decimals + 4), q1) !=
-        FloatToStrDec(static_cast<unsigned char>(Decimals + 4), q2)) {
-        if (t1 != zero) label(F1, t1, q1);
-        if (t2 != zero) label(Turn(E, {F2plain.X - th, F2plain.Y}, d), t2, q2);
+    if (FloatToStrDec(static_cast<unsigned char>(View.Decimals + 4), Band.q1) !=
+        FloatToStrDec(static_cast<unsigned char>(View.Decimals + 4), Band.q2)) {
+        if (t1 != zero) label(F1, t1, Band.q1);
+        if (t2 != zero) label(Turn(E, {F2plain.X - th, F2plain.Y}, d), t2, Band.q2);
     } else if (t1 != zero) {
         const TPoint M{Div(F1.X + F2.X, 2), Div(F1.Y + F2.Y, 2)};
-        const TPoint anchor = q1 > 0 ? Turn(M, {M.X, M.Y - th}, d) : M;
+        const TPoint anchor = Band.q1 > 0 ? Turn(M, {M.X, M.Y - th}, d) : M;
         DrawRotatedText(C, anchor, t1, d, 'C', tr);
         UnionRectInto(R, tr);
     }

@@ -219,17 +219,16 @@ void TStaticCalculationDlg::Draw(Canvas& C, TSize Size) const
     C.Font().Color = clBtnText;
     C.Brush().SetStyle(TBrushStyle::bsClear);
     if (!Rysuj1->isChecked()) return;
-    double mRef = 0, vRef = 0;
+    TDiagramRefs refs;
     const bool mo = SBMo1->isChecked(), mk = SBMk1->isChecked(), mkd = SBMkd1->isChecked();
     const bool v = SBST1->isChecked(), u = SBUG1->isChecked(), r = SBRP1->isChecked();
     if (Schematy1->isChecked()) {
         const int s = std::clamp(int(schm1->Value()), 1, int(TStaticsEngine::kSlotCount));
-        RysujSchemat(C, Size, mo, mk, mkd, v, u, r, 2, engine_.Slot(s), 0, 0, 0, 0, 0, 0, 0, 0,
-                     mRef, vRef, 10, 10, Colors);
+        RysujSchemat(C, Size, {mo, mk, mkd, v, u, r}, engine_.Slot(s), 0, {}, refs, Colors);
     } else {
         const TSchemeResult& first = engine_.Slot(1);
-        RysujObwiednie(C, Size, mo, mk, mkd, v, u, r, 2, first.DesignLoads, *envelope_, first.Spans,
-                       0, mRef, vRef, 10, 10, 0, 0, true, Colors);
+        RysujObwiednie(C, Size, {mo, mk, mkd, v, u, r}, first.DesignLoads, *envelope_, first.Spans,
+                       {}, refs, Colors);
     }
 }
 

@@ -57,11 +57,18 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
         for (double v2 : numbers) {
             PaintReakcja(C, 10, 10, v1, v2, v2, 2, clBlue);
             PaintReakcjaPozioma(C, 10, 10, v1, v2, -v1, 2, clBlue);
-            PaintReakcjaUkosna(C, 10, 10, v1, v2, v1, 2, clBlue);
+            PaintReakcjaUkosna(C, 10, 10, v1, v2, {v1, 2, clBlue});
             double scale;
             int x0, y0;
-            FitDrawing(C, {300, 200}, true, v1, v2, true, true, true, true, true, true, scale, x0,
-                       y0);
+            FitDrawing(C, {300, 200}, v1, v2,
+                       {.BelowRow1 = true,
+                        .BelowRow2 = true,
+                        .BelowRow3 = true,
+                        .Title = true,
+                        .RightRow1 = true,
+                        .RightRow2 = true,
+                        .RightRow3 = true},
+                       scale, x0, y0);
             const TDrawingFit fit{scale, x0, y0};
             if (fit.Valid())
                 C.Rectangle(fit.P(0, 0).X, fit.P(0, 0).Y, fit.P(v2, v1).X, fit.P(v2, v1).Y);
@@ -76,7 +83,7 @@ TEST(Degenerate, EveryRoutineEndsAndRecordsOnlyValidCoordinates)
             DrawFormattedTextWrapped(C, 0, w, y, "ab cd_ef %Bgh");
             WrappedTextHeight(C, 0, w, "ab cd");
             WrappedTextHeight2(C, 0, w, "ab cd");
-            PaintLegenda(C, 0, 0, true, true, true, true, true, true, DefaultDrawColors());
+            PaintLegenda(C, 0, 0, {true, true, true, true, true, true}, DefaultDrawColors());
             PaintOsie(C, {0, 0}, "x", "z");
         }
     for (const TPictureOp& op : r.Ops())

@@ -22,31 +22,28 @@ TEST(Fit, CentresTheModelInTheBox)
     MetricsCanvas c;
     double scale;
     int x0, y0;
-    FitDrawing(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, scale, x0,
-               y0);
+    FitDrawing(c, {300, 200}, 100, 50, {}, scale, x0, y0);
     EXPECT_DOUBLE_EQ(scale, 2.65);
     EXPECT_EQ(x0, 15);
     EXPECT_EQ(y0, 31);
     // Title: top margin 45: Scale = min(2.65, (200 - 65)/50 = 2.7) = 2.65,
     // Y0 = (135 - 132) div 2 + 45 = 46.
-    FitDrawing(c, {300, 200}, false, 100, 50, false, false, true, false, false, false, scale, x0,
-               y0);
+    FitDrawing(c, {300, 200}, 100, 50, {.Title = true}, scale, x0, y0);
     EXPECT_EQ(y0, 46);
     // Three right rows: MR = 65: Scale = min((300 - 80)/100 = 2.2, 3.3); X0 = (220 - 220) div 2
     // + 15.
-    FitDrawing(c, {300, 200}, false, 100, 50, false, false, false, true, true, true, scale, x0, y0);
+    FitDrawing(c, {300, 200}, 100, 50, {.RightRow1 = true, .RightRow2 = true, .RightRow3 = true},
+               scale, x0, y0);
     EXPECT_DOUBLE_EQ(scale, 2.2);
     // Y0 = (165 - 110) div 2 + 15 = 42.
     EXPECT_EQ(y0, 42);
     // Wide left margin 30: Scale = (300 - 50)/100 = 2.5, X0 = (250 - 250) div 2 + 30.
-    FitDrawing2(c, {300, 200}, false, 100, 50, false, false, false, false, false, false, true,
-                scale, x0, y0);
+    FitDrawing2(c, {300, 200}, 100, 50, {}, true, scale, x0, y0);
     EXPECT_DOUBLE_EQ(scale, 2.5);
     EXPECT_EQ(x0, 30);
     // Degenerate models: no valid scale.
     for (auto [w, h] : {std::pair{0.0, 0.0}, {-1.0, 5.0}, {std::nan(""), 5.0}}) {
-        FitDrawing(c, {300, 200}, false, w, h, false, false, false, false, false, false, scale, x0,
-                   y0);
+        FitDrawing(c, {300, 200}, w, h, {}, scale, x0, y0);
         EXPECT_FALSE((TDrawingFit{scale, x0, y0}.Valid())) << w;
     }
     const TDrawingFit fit{2.65, 15, 31};
@@ -144,7 +141,7 @@ TEST(Reactions, HorizontalDirections)
 TEST(Reactions, InclinedArrowLeansDownLeft)
 {
     Recorder r;
-    PaintReakcjaUkosna(r.C, 100, 100, 4, 4, 1, 0, clRed);
+    PaintReakcjaUkosna(r.C, 100, 100, 4, 4, {1, 0, clRed});
     const auto lines = r.Lines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0][0], (TPoint{100, 100})); // the tip stays
@@ -163,7 +160,7 @@ TEST(Legend, LastDiagramShownChoosesCaptionAndColour)
     TCommonColors colors = DefaultDrawColors();
     colors[csWykresSilTnacych] = clGreen;
     Recorder r;
-    PaintLegenda(r.C, 10, 20, true, false, false, true, false, true, colors);
+    PaintLegenda(r.C, 10, 20, {true, false, false, true, false, true}, colors);
     const auto t = r.Texts();
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].S, "V [kN]");

@@ -186,15 +186,15 @@ void Symbols(Canvas& C)
     PaintReakcjaPozioma(C, 520, 120, 0, 3, 0, 1, colors[csReakcjeH]);
     PaintReakcjaPozioma(C, 520, 180, -4, -4, 0, 1, colors[csReakcjeH]);
     Caption(C, 10, 230, "PaintReakcjaUkosna: 6,5/4,1 and -3/-2");
-    PaintReakcjaUkosna(C, 150, 260, 6.5, 4.1, 1, 1, colors[csReakcjeH]);
-    PaintReakcjaUkosna(C, 300, 380, -3, -2, 1, 1, colors[csReakcjeH]);
+    PaintReakcjaUkosna(C, 150, 260, 6.5, 4.1, {1, 1, colors[csReakcjeH]});
+    PaintReakcjaUkosna(C, 300, 380, -3, -2, {1, 1, colors[csReakcjeH]});
     C.Pen().Color = clBlack;
     C.Font().Color = clBlack;
     Caption(C, 500, 230, "PaintLegenda: M; Mk + R; V; u + R");
-    PaintLegenda(C, 520, 250, true, false, false, false, false, false, colors);
-    PaintLegenda(C, 520, 280, false, true, false, false, false, true, colors);
-    PaintLegenda(C, 700, 250, true, false, false, true, false, false, colors);
-    PaintLegenda(C, 700, 280, false, false, false, false, true, true, colors);
+    PaintLegenda(C, 520, 250, {true, false, false, false, false, false}, colors);
+    PaintLegenda(C, 520, 280, {false, true, false, false, false, true}, colors);
+    PaintLegenda(C, 700, 250, {true, false, false, true, false, false}, colors);
+    PaintLegenda(C, 700, 280, {false, false, false, false, true, true}, colors);
     Caption(C, 10, 420, "PaintKatNachylenia, -Dol, -Gora at the red points");
     const TPoint pts[] = {{120, 500}, {300, 520}, {400, 520}};
     for (const TPoint& p : pts) {
@@ -227,7 +227,9 @@ void Layout(Canvas& C)
     double scale;
     int x0, y0;
     const TSize box{600 - left, 400};
-    FitDrawing(C, box, true, 20, 10, true, false, true, true, false, false, scale, x0, y0);
+    FitDrawing(C, box, 20, 10,
+               {.BelowRow1 = true, .BelowRow2 = true, .Title = true, .RightRow1 = true}, scale, x0,
+               y0);
     const TDrawingFit fit{scale, x0 + left, y0};
     C.Pen().Color = clSilver;
     C.Rectangle(left, 0, left + box.Cx, box.Cy);
@@ -276,8 +278,7 @@ TEST(DrawingGallery, MetafileFormScaledDown)
         TRect R;
         double scale;
         int x0, y0;
-        FitDrawing(C, {W, H}, true, 400, 30, false, false, false, true, false, false, scale, x0,
-                   y0);
+        FitDrawing(C, {W, H}, 400, 30, {.BelowRow1 = true, .RightRow1 = true}, scale, x0, y0);
         const TDrawingFit fit{scale, x0, y0};
         const TPoint a = fit.P(0, 0), b = fit.P(30, 400);
         C.Brush().SetColor(0x4EAFDE);

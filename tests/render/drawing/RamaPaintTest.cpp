@@ -30,8 +30,8 @@ TEST(RysujObcNaPrecie, DialogBandWithOneValue)
     TRect R;
     const TCommonColors colors = DefaultDrawColors();
     rec.C.Pen().Color = clGreen;
-    RysujObcNaPrecie(rec.C, {100, 300}, {500, 100}, 1.0, 0.2, 0.8, 0.35, 0.35, 0.35, 1.5, 3, colors,
-                     true, 3, 3, R);
+    RysujObcNaPrecie(rec.C, {100, 300}, {500, 100}, {1.0, 0.2, 0.8, 0.35, 0.35, 0.35}, 1.5, colors,
+                     {.Projection = 3, .Gap = 3, .Decimals = 3}, R);
     EXPECT_TRUE(HasLine(rec, {420, 137}, {180, 257})); // the base line of the gap
     EXPECT_TRUE(HasLine(rec, {420, 137}, {420, 115}));
     EXPECT_TRUE(HasLine(rec, {420, 115}, {180, 235}));
@@ -57,8 +57,8 @@ TEST(RysujObcNaPrecie, NoStartOrdinateForAZeroStart)
 {
     Recorder rec;
     TRect R;
-    RysujObcNaPrecie(rec.C, {100, 200}, {500, 200}, 1.0, 0, 1, 0, 2, 2, 0, 3, DefaultDrawColors(),
-                     true, 2, 0, R);
+    RysujObcNaPrecie(rec.C, {100, 200}, {500, 200}, {1.0, 0, 1, 0, 2, 2}, 0, DefaultDrawColors(),
+                     {.Projection = 3}, R);
     // S = (100, 200), E = (500, 200), F2 = (500, 200 - 22).
     EXPECT_TRUE(HasLine(rec, {500, 178}, {100, 200}));
     EXPECT_FALSE(HasLine(rec, {100, 200}, {104, 192}));
@@ -74,8 +74,8 @@ TEST(RysujObcNaPrecie, AlongTheMemberAsArrowHeads)
 {
     Recorder rec;
     TRect R;
-    RysujObcNaPrecie(rec.C, {0, 100}, {240, 100}, 1.0, 0, 1, 1, 1, 1, 90, 0, DefaultDrawColors(),
-                     false, 2, 0, R);
+    RysujObcNaPrecie(rec.C, {0, 100}, {240, 100}, {1.0, 0, 1, 1, 1, 1}, 90, DefaultDrawColors(),
+                     {.ShowValues = false}, R);
     EXPECT_EQ(rec.Lines().size(), 21u);
     EXPECT_TRUE(HasLine(rec, {0, 100}, {240, 100}));
 }
@@ -86,12 +86,13 @@ TEST(RysujObcNaPrecie, DegenerateInputs)
         for (const unsigned char proj : {0, 1, 2, 3}) {
             Recorder rec;
             TRect R;
-            RysujObcNaPrecie(rec.C, {50, 50}, {50, 50}, len, 0, 1, 1e300, -1e300, 0, 90, proj,
-                             DefaultDrawColors(), true, 3, 3, R);
-            RysujObcNaPrecie(rec.C, {-2000000000, 50}, {2000000000, 50}, len, 0, 1, 1e300, 2,
-                             1e-300, 10, proj, DefaultDrawColors(), true, 3, 2000000000, R);
-            RysujObcNaPrecieProste(rec.C, {50, 50}, {50, 50}, len, 0, 1, 1, 1, 90,
-                                   DefaultDrawColors(), true, 3, R);
+            RysujObcNaPrecie(rec.C, {50, 50}, {50, 50}, {len, 0, 1, 1e300, -1e300, 0}, 90,
+                             DefaultDrawColors(), {.Projection = proj, .Gap = 3, .Decimals = 3}, R);
+            RysujObcNaPrecie(rec.C, {-2000000000, 50}, {2000000000, 50},
+                             {len, 0, 1, 1e300, 2, 1e-300}, 10, DefaultDrawColors(),
+                             {.Projection = proj, .Gap = 2000000000, .Decimals = 3}, R);
+            RysujObcNaPrecieProste(rec.C, {50, 50}, {50, 50}, {len, 0, 1, 1, 1}, 90,
+                                   DefaultDrawColors(), {.Decimals = 3}, R);
             for (const TPictureOp& op : rec.Ops())
                 for (const TPoint& p : op.Points)
                     EXPECT_TRUE(std::abs(p.X) < 45000 && std::abs(p.Y) < 45000)

@@ -443,21 +443,20 @@ void RysujMomentPodporowy(Canvas& C, int X, int Y, int BoxWidth, double M, bool 
     C.TextOut(x, y, s);
 }
 
-void RysujObwiednie(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                    bool ShowU, bool ShowR, unsigned char Decimals, const TBeamPointList& Points,
-                    const TEnvelope& E, const TSpanList& Spans, double Scale, double& MRef,
-                    double& VRef, int X0, int AxisShift, int ReactionY, int MaxAmp, bool DrawBeam,
-                    const TCommonColors& Colors)
+void RysujObwiednie(Canvas& C, TSize Size, const TDiagramFlags& Show, const TBeamPointList& Points,
+                    const TEnvelope& E, const TSpanList& Spans, const TDiagramFrame& Frame,
+                    TDiagramRefs& Refs, const TCommonColors& Colors)
 {
-    MRef = Reference(E.MdMax.Value, E.MdMin.Value);
-    VRef = Reference(E.VMax.Value, E.VMin.Value);
+    Refs.M = Reference(E.MdMax.Value, E.MdMin.Value);
+    Refs.V = Reference(E.VMax.Value, E.VMin.Value);
     const double L = LastX(Points);
     if (!UsableLength(L)) return;
     int hd = 40;
-    if (MaxAmp > 0 && MaxAmp < U(C, 40)) hd = RoundI(double(MaxAmp) / U(C, 40) * 40);
-    const TFrame F = MakeFrame(C, Size, Scale, X0, AxisShift, U(C, hd), L);
+    if (Frame.MaxAmp > 0 && Frame.MaxAmp < U(C, 40))
+        hd = RoundI(double(Frame.MaxAmp) / U(C, 40) * 40);
+    const TFrame F = MakeFrame(C, Size, Frame.Scale, Frame.X0, Frame.AxisShift, U(C, hd), L);
 
-    if (DrawBeam) {
+    if (Frame.DrawBeam) {
         C.Pen().Width = U(C, 2);
         Line(C, F.X0, F.AxisY, F.X0 + F.Width, F.AxisY);
     }
@@ -479,18 +478,18 @@ void RysujObwiednie(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMk
         if (p.Kind == 10 || p.Kind == 11) RysujWezel(C, x, F.AxisY, clBtnFace);
         if (!IsSupportKind(p.Kind)) continue;
         ++support;
-        if (DrawBeam)
+        if (Frame.DrawBeam)
             RysujPodpore(C, x, F.AxisY, p.Kind % 10, std::string(1, char('A' + (support - 1) % 26)),
                          clBtnText);
-        if (!ShowR || support > reactions) continue;
+        if (!Show.R || support > reactions) continue;
         const TReaction mx = E.MaxReactions.Reactions[support],
                         mn = E.MinReactions.Reactions[support];
         if ((p.Kind == 3 || p.Kind == 4) && !Zero5(mx.Moment))
-            RysujMomentPodporowy(C, x, F.AxisY, Size.Cx, mx.Moment, p.Kind == 3, Decimals,
+            RysujMomentPodporowy(C, x, F.AxisY, Size.Cx, mx.Moment, p.Kind == 3, Frame.Decimals,
                                  Colors[csReakcje]);
         if (!Zero5(mx.Force))
-            RysujReakcje2(C, x, DrawBeam ? F.AxisY + 14 : F.AxisY + ReactionY, mx.Force, mn.Force,
-                          std::abs(mx.Force) / rMax, Decimals, Colors[csReakcje]);
+            RysujReakcje2(C, x, Frame.DrawBeam ? F.AxisY + 14 : F.AxisY + Frame.ReactionY, mx.Force,
+                          mn.Force, std::abs(mx.Force) / rMax, Frame.Decimals, Colors[csReakcje]);
     }
 
     const TEnvelopeMoment moments[3] = {
@@ -501,23 +500,24 @@ void RysujObwiednie(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMk
         {E.MkdMaxSeries, E.MkdMinSeries, E.MkdMax, E.MkdMin, E.SpanMkdMax, E.SpanMkdMin,
          &TCharPoint::MkdLeft, false},
     };
-    const bool show[3] = {ShowMo, ShowMk, ShowMkd};
+    const bool show[3] = {Show.Mo, Show.Mk, Show.Mkd};
     for (int d = 0; d < 3; ++d)
         if (show[d]) {
             DiagramColour(C, Colors[csWykresMomentow]);
-            EnvelopeMoment(C, F, Points, E, Spans, moments[d], MRef, Decimals);
+            EnvelopeMoment(C, F, Points, E, Spans, moments[d], Refs.M, Frame.Decimals);
         }
-    if (ShowV) {
+    if (Show.V) {
         DiagramColour(C, Colors[csWykresSilTnacych]);
-        EnvelopeShear(C, F, Points, E, VRef, Decimals);
+        EnvelopeShear(C, F, Points, E, Refs.V, Frame.Decimals);
     }
-    if (ShowU) {
+    if (Show.U) {
         DiagramColour(C, Colors[csWykresUgiec]);
         const double ref = Reference(E.UFinMax.Value, E.UFinMin.Value);
         auto y = [&](double v) { return F.Down(v, ref); };
         Curve(C, F, E.UFinMaxSeries, y, nullptr);
         Curve(C, F, E.UFinMinSeries, y, nullptr);
-        DeflectionExtremes(C, F, SpanCount(Spans), E.SpanUFinMax, E.SpanUFinMin, ref, Decimals);
+        DeflectionExtremes(C, F, SpanCount(Spans), E.SpanUFinMax, E.SpanUFinMin, ref,
+                           Frame.Decimals);
     }
 }
 
@@ -587,11 +587,9 @@ void SchemeMoment(Canvas& C, const TFrame& Axis, const TSchemeResult& S, const T
 
 } // namespace
 
-void RysujSchemat(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, unsigned char Decimals, const TSchemeResult& S,
-                  std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                  std::int32_t, double ShearSkip, double Scale, double& MRef, double& VRef, int X0,
-                  int AxisShift, const TCommonColors& Colors)
+void RysujSchemat(Canvas& C, TSize Size, const TDiagramFlags& Show, const TSchemeResult& S,
+                  double ShearSkip, const TDiagramFrame& Frame, TDiagramRefs& Refs,
+                  const TCommonColors& Colors)
 {
     const TSchemeMoment moments[3] = {
         {S.DesignLoads, S.DesignPoints, S.MdSeries, S.MdMax, S.MdMin, S.Spans.MdMax, S.Spans.MdMin},
@@ -599,21 +597,21 @@ void RysujSchemat(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd,
         {S.CharLoads2, S.CharPoints2, S.MkdSeries, S.MkdMax, S.MkdMin, S.Spans.MkdMax,
          S.Spans.MkdMin},
     };
-    const bool show[3] = {ShowMo, ShowMk, ShowMkd};
+    const bool show[3] = {Show.Mo, Show.Mk, Show.Mkd};
     auto widen = [](double& Ref, double A, double B) {
         const double r = std::max({std::isfinite(Ref) ? Ref : 0, std::abs(A), std::abs(B)});
         Ref = std::isfinite(r) ? r : 0;
     };
     for (int d = 0; d < 3; ++d)
-        if (show[d]) widen(MRef, moments[d].Max.Value, moments[d].Min.Value);
-    if (ShowV) widen(VRef, S.VMaxValue, S.VMinValue);
-    if (MRef == 0) MRef = 1;
-    if (VRef == 0) VRef = 1;
+        if (show[d]) widen(Refs.M, moments[d].Max.Value, moments[d].Min.Value);
+    if (Show.V) widen(Refs.V, S.VMaxValue, S.VMinValue);
+    if (Refs.M == 0) Refs.M = 1;
+    if (Refs.V == 0) Refs.V = 1;
 
     const TBeamPointList& points = S.DesignLoads;
     const double L = LastX(points);
     if (!UsableLength(L)) return;
-    const TFrame F = MakeFrame(C, Size, Scale, X0, AxisShift, U(C, 40), L);
+    const TFrame F = MakeFrame(C, Size, Frame.Scale, Frame.X0, Frame.AxisShift, U(C, 40), L);
     C.Pen().Width = U(C, 2);
     Line(C, F.X0, F.AxisY, F.X0 + F.Width, F.AxisY);
     C.Pen().Width = U(C, 1);
@@ -633,33 +631,34 @@ void RysujSchemat(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd,
         ++support;
         RysujPodpore(C, x, F.AxisY, p.Kind % 10, std::string(1, char('A' + (support - 1) % 26)),
                      clBtnText);
-        if (!ShowR || support > reactions) continue;
+        if (!Show.R || support > reactions) continue;
         const TReaction r = S.DesignSolution.Reactions[support];
         if ((p.Kind == 3 || p.Kind == 4) && !Zero5(r.Moment))
-            RysujMomentPodporowy(C, x, F.AxisY, Size.Cx, r.Moment, p.Kind == 3, Decimals,
+            RysujMomentPodporowy(C, x, F.AxisY, Size.Cx, r.Moment, p.Kind == 3, Frame.Decimals,
                                  Colors[csReakcje]);
         if (!Zero5(r.Force))
-            RysujReakcje1(C, x, F.AxisY + 14, r.Force, std::abs(r.Force) / rMax, Decimals,
+            RysujReakcje1(C, x, F.AxisY + 14, r.Force, std::abs(r.Force) / rMax, Frame.Decimals,
                           Colors[csReakcje]);
     }
 
     for (int d = 0; d < 3; ++d)
         if (show[d]) {
             DiagramColour(C, Colors[csWykresMomentow]);
-            SchemeMoment(C, F, S, moments[d], MRef, Decimals);
+            SchemeMoment(C, F, S, moments[d], Refs.M, Frame.Decimals);
         }
-    if (ShowV) {
+    if (Show.V) {
         DiagramColour(C, Colors[csWykresSilTnacych]);
         Curve(
-            C, F, S.VSeries, [&](double v) { return F.Up(v, VRef); }, &points);
+            C, F, S.VSeries, [&](double v) { return F.Up(v, Refs.V); }, &points);
         const int m = std::min(CharCount(S.DesignPoints), n);
         for (int i = 1; i <= m; ++i) {
             const TCharPoint& cp = S.DesignPoints.Points[i];
             if (SameValue5(cp.VLeft, ShearSkip) && !IsSupportKind(cp.Kind)) continue;
-            ShearJump(C, F, VRef, F.Px(cp.X), cp.VLeft, cp.VRight, i != 1, i != m, Decimals);
+            ShearJump(C, F, Refs.V, F.Px(cp.X), cp.VLeft, cp.VRight, i != 1, i != m,
+                      Frame.Decimals);
         }
     }
-    if (ShowU) {
+    if (Show.U) {
         TFrame Fu = F;
         Fu.L = LastX(S.CharLoads2);
         if (UsableLength(Fu.L)) {
@@ -668,7 +667,7 @@ void RysujSchemat(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd,
             Curve(
                 C, Fu, S.UFinSeries, [&](double v) { return Fu.Down(v, ref); }, nullptr);
             DeflectionExtremes(C, Fu, SpanCount(S.Spans), S.Spans.UFinMax, S.Spans.UFinMin, ref,
-                               Decimals);
+                               Frame.Decimals);
         }
     }
 }

@@ -17,25 +17,39 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DiagramFlags.h"
 
-// The envelope. Scale: pixels per cm (0: the axis runs from U(40) to W − U(40) whatever X0
-// says). MRef and VRef receive the references of the moment and shear diagrams. MaxAmp
-// (0 for none) lowers the diagrams' amplitude below U(40). ReactionY: the reaction arrows'
-// offset below the axis when DrawBeam is off (with DrawBeam they stand 14 pixels below).
-void RysujObwiednie(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                    bool ShowU, bool ShowR, unsigned char Decimals, const TBeamPointList& Points,
-                    const TEnvelope& Envelope, const TSpanList& Spans, double Scale, double& MRef,
-                    double& VRef, int X0, int AxisShift, int ReactionY, int MaxAmp, bool DrawBeam,
-                    const TCommonColors& Colors);
+// Where the diagrams stand. Scale: pixels per cm (0: the axis runs from U(40) to W − U(40)
+// whatever X0 says). MaxAmp (0 for none) lowers the envelope's amplitude below U(40).
+// ReactionY: the envelope's reaction arrows' offset below the axis when DrawBeam is off (with
+// DrawBeam they stand 14 pixels below). One scheme uses Decimals, Scale, X0 and AxisShift
+// only. The defaults are the statics window's.
+struct TDiagramFrame {
+    unsigned char Decimals = 2;
+    double Scale = 0;
+    int X0 = 10;
+    int AxisShift = 10;
+    int ReactionY = 0;
+    int MaxAmp = 0;
+    bool DrawBeam = true;
+};
 
-// One load scheme; the six integers are not used. MRef and VRef are widened to the
-// references used, so a caller that keeps them keeps one scale over several schemes.
-// ShearSkip: a point that is no support and whose left shear equals it gets no jump line.
-void RysujSchemat(Canvas& C, TSize Size, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
-                  bool ShowU, bool ShowR, unsigned char Decimals, const TSchemeResult& Scheme,
-                  std::int32_t Unused1, std::int32_t Unused2, std::int32_t Unused3,
-                  std::int32_t Unused4, std::int32_t Unused5, std::int32_t Unused6,
-                  double ShearSkip, double Scale, double& MRef, double& VRef, int X0, int AxisShift,
+// The reference values of the moment and shear diagrams.
+struct TDiagramRefs {
+    double M = 0;
+    double V = 0;
+};
+
+// The envelope; Refs receives the references used.
+void RysujObwiednie(Canvas& C, TSize Size, const TDiagramFlags& Show, const TBeamPointList& Points,
+                    const TEnvelope& Envelope, const TSpanList& Spans, const TDiagramFrame& Frame,
+                    TDiagramRefs& Refs, const TCommonColors& Colors);
+
+// One load scheme. Refs is widened to the references used, so a caller that keeps it keeps
+// one scale over several schemes. ShearSkip: a point that is no support and whose left
+// shear equals it gets no jump line.
+void RysujSchemat(Canvas& C, TSize Size, const TDiagramFlags& Show, const TSchemeResult& Scheme,
+                  double ShearSkip, const TDiagramFrame& Frame, TDiagramRefs& Refs,
                   const TCommonColors& Colors);
 
 // Support symbol at (X, Y): 1 a pinned support (triangle), 3 a clamped start, 4 a clamped

@@ -71,8 +71,7 @@ bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, doub
 }
 
 void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& Params, const TEnvelope& E,
-                bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU, bool ShowR,
-                const TCommonColors& Colors)
+                const TDiagramFlags& Show, const TCommonColors& Colors)
 {
     const TParametryObliczen P = Params;
     double scale = 0;
@@ -91,23 +90,21 @@ void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& Params, const T
             model = false;
         }
         if (model) {
-            double mRef = 0, vRef = 0;
-            RysujObwiednie(C, Size, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR, 2, points, E,
-                           spans, scale, mRef, vRef, x0, 0, depth, Size.Cy / 2 - C.TextHeight("Ź"),
-                           false, Colors);
+            TDiagramRefs refs;
+            RysujObwiednie(C, Size, Show, points, E, spans,
+                           {2, scale, x0, 0, depth, Size.Cy / 2 - C.TextHeight("Ź"), false}, refs,
+                           Colors);
         }
     }
-    PaintLegenda(C, 10, 1, ShowMo, ShowMk, ShowMkd, ShowV, ShowU, ShowR, Colors);
+    PaintLegenda(C, 10, 1, Show, Colors);
 }
 
 void PaintBelkaWMF(Picture& Metafile, const TParametryObliczen& P, const TEnvelope& E, double W,
-                   double H, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU,
-                   bool ShowR, const TCommonColors& Colors)
+                   double H, const TDiagramFlags& Show, const TCommonColors& Colors)
 {
     Metafile = MakeMetafileFormPicture(W, H);
     if (Metafile.Width() <= 0 || Metafile.Height() <= 0) return;
     PictureCanvas canvas(Metafile);
     SetMetafileFormState(canvas);
-    PaintBelka(canvas, {Metafile.Width(), Metafile.Height()}, P, E, ShowMo, ShowMk, ShowMkd, ShowV,
-               ShowU, ShowR, Colors);
+    PaintBelka(canvas, {Metafile.Width(), Metafile.Height()}, P, E, Show, Colors);
 }

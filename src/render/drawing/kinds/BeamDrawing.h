@@ -9,6 +9,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DiagramFlags.h"
 #include "render/drawing/Picture.h"
 
 // The beam and its blocks centred in the box; Scale (pixels per cm), X0 (the first
@@ -20,12 +21,10 @@ bool PaintBelkaSchemat(Canvas& C, TSize Size, int SchemeIndex, double Leff, doub
 
 // The whole drawing. E is drawn as it is: a caller whose calculation did not succeed
 // passes a cleared envelope.
-void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& P, const TEnvelope& E, bool ShowMo,
-                bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU, bool ShowR,
-                const TCommonColors& Colors);
+void PaintBelka(Canvas& C, TSize Size, const TParametryObliczen& P, const TEnvelope& E,
+                const TDiagramFlags& Show, const TCommonColors& Colors);
 
 // The metafile form: Metafile becomes a picture of W x H cm (ten times larger) holding the
 // drawing.
 void PaintBelkaWMF(Picture& Metafile, const TParametryObliczen& P, const TEnvelope& E, double W,
-                   double H, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV, bool ShowU,
-                   bool ShowR, const TCommonColors& Colors);
+                   double H, const TDiagramFlags& Show, const TCommonColors& Colors);

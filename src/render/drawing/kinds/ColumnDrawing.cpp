@@ -189,10 +189,11 @@ void BattenPlates(Canvas& C, const TAxo& M, double h, double b, double a, double
     C.Brush().SetColor(Colors[csDWypelnienie]);
 }
 
-void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, double a, double h1,
-             double b1, double h3, double b3, double c, double L, double l1,
-             const TCommonColors& Colors)
+void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, const TSectionDims& Dims, double L,
+             double l1, const TCommonColors& Colors)
 {
+    const double h = Dims.H, b = Dims.B, a = Dims.Ap, h1 = Dims.H1, b1 = Dims.B1, h3 = Dims.H3,
+                 b3 = Dims.B3, c = Dims.C;
     switch (Shape) {
     case kShapeRect:
         Box(C, M, 0, b, 0, h, 0, L);
@@ -354,12 +355,13 @@ void PaintMoment(Canvas& C, TPoint Centre, TColor Color, double M, bool InPlaneZ
     C.Pen().Width = U(C, 1);
 }
 
-void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, double b, double a,
-                       double h_1, double b_1, double h_3, double b_3, double e_c, double c,
-                       bool ShowDims, double L, double l_1, double N, double M_y, double M_z,
-                       int XOff, const std::string& CaptionY, const std::string& CaptionZ,
+void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, const TSectionDims& Dims,
+                       double e_c, const TColumnLoad& Load, const TColumnView& View,
                        const TCommonColors& Colors)
 {
+    const double h = Dims.H, b = Dims.B, a = Dims.Ap, h_1 = Dims.H1, b_1 = Dims.B1, h_3 = Dims.H3,
+                 b_3 = Dims.B3, c = Dims.C;
+    const double L = Load.L, l_1 = Load.l_1, N = Load.N, M_y = Load.M_y, M_z = Load.M_z;
     if (!(h > 0) || !(b > 0)) return;
     for (const double v : {h, b, a, h_1, b_1, h_3, b_3, e_c, c, L, l_1, N, M_y, M_z})
         if (!std::isfinite(v)) return;
@@ -369,23 +371,23 @@ void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, doub
     const double objW = kCos30 * (x.Utot + x.Vtot);
     const double objH = kSin30 * (x.Utot + x.Vtot) + L;
     TAxo M;
-    FitDrawing(C, Size, ShowDims, objW, objH, false, false, false, ShowDims, false, false, M.S,
+    FitDrawing(C, Size, objW, objH, {.BelowRow1 = View.ShowDims, .RightRow1 = View.ShowDims}, M.S,
                M.X0, M.Y0);
     if (!std::isfinite(M.S) || M.S <= 0) return;
-    M.X0 += RoundI(kCos30 * M.S * x.Vtot) + XOff;
+    M.X0 += RoundI(kCos30 * M.S * x.Vtot) + View.XOffset;
     M.Y0 += U(C, 40);
 
     const double o = U(C, 15) / M.S;
     C.Brush().SetStyle(TBrushStyle::bsClear);
-    RysujOpisLinii(C, M.A(x.Uc, -o, L), M.A(x.Uc, x.Vtot + o, L), CaptionZ);
-    RysujOpisLinii(C, M.A(-o, x.Vc, L), M.A(x.Utot + o, x.Vc, L), CaptionY);
+    RysujOpisLinii(C, M.A(x.Uc, -o, L), M.A(x.Uc, x.Vtot + o, L), View.CaptionZ);
+    RysujOpisLinii(C, M.A(-o, x.Vc, L), M.A(x.Utot + o, x.Vc, L), View.CaptionY);
 
     const TPoint topCentre = M.A(x.Uc, x.Vc);
     const TPoint rightCorner = M.A(x.Utot, 0);
 
     C.Brush().SetColor(Colors[csDWypelnienie]);
     C.Pen().Width = U(C, 1);
-    Members(C, M, Shape, h, b, a, h_1, b_1, h_3, b_3, c, L, l_1, Colors);
+    Members(C, M, Shape, Dims, L, l_1, Colors);
     if (Shape >= kShapeTee && Shape <= kShapeI2) {
         C.Pen().Width = U(C, 2);
         Fasteners(C, M, Shape, h, b, h_1, b_1, h_3, b_3);
@@ -410,7 +412,7 @@ void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, doub
     C.Font().Color = font0;
     C.Brush().SetStyle(TBrushStyle::bsClear);
 
-    if (ShowDims) {
+    if (View.ShowDims) {
         const int xd = rightCorner.X + U(C, 25);
         TRect r;
         RysujWymiarPionowy(C, {xd, topCentre.Y}, {xd, topCentre.Y + DeviceCoord(M.S * L)},
@@ -423,15 +425,14 @@ void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiO
 {
     const TParametryObliczen& p = ElementParams;
     const int wl = Div(Size.Cx, 3);
-    PaintAksonometria(C, {Size.Cx - wl, Size.Cy}, p.SectionShape, p.Height, p.Width,
-                      p.PackingThickness, p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth,
-                      Results.OffsetA2, p.FlatCut, true, 100 * p.Span, p.PackingSpacing, p.Nc, p.My,
-                      p.Mz, wl, "y", "z", Colors);
+    const TSectionDims dims{p.Height,     p.Width,       p.PackingThickness, p.UpperHeight,
+                            p.UpperWidth, p.LowerHeight, p.LowerWidth,       p.FlatCut};
+    PaintAksonometria(C, {Size.Cx - wl, Size.Cy}, p.SectionShape, dims, Results.OffsetA2,
+                      {100 * p.Span, p.PackingSpacing, p.Nc, p.My, p.Mz}, {.XOffset = wl}, Colors);
     // The section needs a size to be drawn, whatever its shape.
     if (!(p.Height > 0) || !(p.Width > 0)) return;
-    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, p.Height, p.Width, p.PackingThickness,
-                  p.UpperHeight, p.UpperWidth, p.LowerHeight, p.LowerWidth, Results.OffsetA2,
-                  p.FlatCut, true, 0, "y", "z", {Colors[csDKontur], Colors[csDWypelnienie]});
+    RysujPrzekroj(C, {wl, Div(Size.Cy, 2)}, p.SectionShape, dims, Results.OffsetA2,
+                  {.Pair = {Colors[csDKontur], Colors[csDWypelnienie]}});
 }
 
 void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H,

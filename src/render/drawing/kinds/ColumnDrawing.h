@@ -13,6 +13,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/SectionGeometry.h"
 
 // The whole drawing in Size. The two flags are not used (the callers pass True, ShowProps).
 void PaintSlup(Canvas& C, TSize Size, TParametryObliczen ElementParams, TWynikiObliczen Results,
@@ -23,12 +24,24 @@ class Picture;
 void PaintSlupWMF(Picture& Metafile, TParametryObliczen P, TWynikiObliczen R, double W, double H,
                   bool Flag1, bool Flag2, const TCommonColors& Colors);
 
-// The axonometric view in the box Size moved right by XOff. Dimensions in cm, e_c in m,
-// L and l_1 in cm, N in kN, the moments in kNm. Nothing when h or b is not positive.
-void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, double b, double a,
-                       double h_1, double b_1, double h_3, double b_3, double e_c, double c,
-                       bool ShowDims, double L, double l_1, double N, double M_y, double M_z,
-                       int XOff, const std::string& CaptionY, const std::string& CaptionZ,
+// The column's length L and the length l_1 in cm, N in kN, the moments in kNm.
+struct TColumnLoad {
+    double L = 0, l_1 = 0;
+    double N = 0, M_y = 0, M_z = 0;
+};
+
+// With the length's dimension line or not, every x moved right by XOffset pixels, and the
+// captions of the axes.
+struct TColumnView {
+    bool ShowDims = true;
+    int XOffset = 0;
+    std::string CaptionY = "y", CaptionZ = "z";
+};
+
+// The axonometric view in the box Size. Dimensions in cm, e_c in m. Nothing when h or b is
+// not positive.
+void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, const TSectionDims& Dims,
+                       double e_c, const TColumnLoad& Load, const TColumnView& View,
                        const TCommonColors& Colors);
 
 // The arrow of a compressive force pointing down to (X, Y), its shaft U(40) · Factor long,

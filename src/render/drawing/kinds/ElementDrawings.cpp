@@ -108,25 +108,27 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
                   {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
         break;
     case KindRafter: {
-        TRect bounds;
-        PaintKrokiew(C, Size, p, Element.Extra, Result, 0, Options.Colors, Options.ShowReactions,
-                     -1, bounds);
+        TRafterExtent drawn;
+        PaintKrokiew(C, Size, p, Element.Extra, Result, Options.Colors,
+                     {.ShowReactions = Options.ShowReactions}, drawn);
         break;
     }
     case KindHipRafter: {
         TPoint ridge, purlin, plate;
-        PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2, true, Result, Options.Colors,
-                            Options.ShowReactions, ridge, purlin, plate);
+        PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2,
+                            {true, Options.ShowReactions}, Result, Options.Colors,
+                            {ridge, purlin, plate});
         break;
     }
     case KindPurlin:
-        PaintPlatew(C, Size, p.PurlinType, p.PurlinSpan, p.StrutDistance,
-                    Element.Buckling.PurlinCantilever, Element.Buckling.PurlinCantileverLength,
+        PaintPlatew(C, Size,
+                    {p.PurlinType, p.PurlinSpan, p.StrutDistance, Element.Buckling.PurlinCantilever,
+                     Element.Buckling.PurlinCantileverLength},
                     Options.Colors, Result, Options.ShowReactions);
         break;
     case KindBeam:
-        PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk,
-                   Options.SBMkd, Options.SBST, Options.SBUG, Options.SBRP, Options.Colors);
+        PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.Diagrams(),
+                   Options.Colors);
         break;
     case KindGirder:
         PaintDzwigar(C, Size, p.GirderType, 100 * p.GirderLength, 100 * p.EffectiveSpan,
@@ -184,8 +186,7 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
     }
     if (kind == KindBeam) {
         PaintBelkaWMF(Metafile, Element.Params, VouchedEnvelope(Result, Envelope), W, H,
-                      Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
-                      Options.SBRP, Options.Colors);
+                      Options.Diagrams(), Options.Colors);
         return;
     }
     if (kind == KindReinforcedBeam) {

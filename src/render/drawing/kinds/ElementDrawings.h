@@ -17,6 +17,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DiagramFlags.h"
 #include "render/drawing/Picture.h"
 
 // The drawing menu's options at the moment of drawing, for every use alike.
@@ -26,6 +27,8 @@ struct TDrawingOptions {
     // The beam's diagrams SBMo1, SBMk1, SBMkd1, SBST1, SBUG1 (one choice) and SBRP1.
     bool SBMo = false, SBMk = false, SBMkd = false, SBST = false, SBUG = false, SBRP = false;
     TCommonColors Colors = DefaultDrawColors();
+
+    TDiagramFlags Diagrams() const { return {SBMo, SBMk, SBMkd, SBST, SBUG, SBRP}; }
 };
 
 struct TDrawingSizeCm {

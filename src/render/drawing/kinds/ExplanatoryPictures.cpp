@@ -80,12 +80,11 @@ void ShapeIcon(Canvas& C, int Shape, const TInk& Ink, TSize Size)
     {
         PictureCanvas c(pic);
         c.Pen().Color = Ink.Line;
-        RysujPrzekroj(c, {120, 120}, Shape, 20,
-                      Shape >= kShapeRound   ? 20
-                      : Shape == kShapeRect ? 12
-                                   : 8,
-                      5, 5, 16, 5, 16, 0, Shape >= kShapeOneFlat ? 4 : 0, false, 0, " ", " ",
-                      {Ink.Line, Ink.Fill});
+        const double b = Shape >= kShapeRound ? 20 : Shape == kShapeRect ? 12 : 8;
+        const double chamfer = Shape >= kShapeOneFlat ? 4 : 0;
+        RysujPrzekroj(
+            c, {120, 120}, Shape, {20, b, 5, 5, 16, 5, 16, chamfer}, 0,
+            {.ShowDims = false, .CaptionH = " ", .CaptionV = " ", .Pair = {Ink.Line, Ink.Fill}});
     }
     pic.PlayOnto(C, {0, 0, Size.Cx, Size.Cy});
 }

@@ -330,8 +330,9 @@ void PaintLaczniki(Canvas& C, TSize Size, TParametryObliczen ElementParams,
     if (Hj == 0 || a == 0) return;
 
     TJoint J{C, {}, Colors, Background};
-    FitDrawing(C, {Size.Cx - U(C, 100), Size.Cy}, true, 6 * a, Hj, false, false, false, true, true,
-               false, J.Fit.Scale, J.Fit.X0, J.Fit.Y0);
+    FitDrawing(C, {Size.Cx - U(C, 100), Size.Cy}, 6 * a, Hj,
+               {.BelowRow1 = true, .RightRow1 = true, .RightRow2 = true}, J.Fit.Scale, J.Fit.X0,
+               J.Fit.Y0);
     if (!J.Fit.Valid()) return;
     J.Fit.X0 += U(C, 65);
     C.Pen().Width = U(C, 1);

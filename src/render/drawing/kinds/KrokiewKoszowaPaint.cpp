@@ -185,9 +185,9 @@ void PaintZnakPodporyA(Canvas& C, TPoint P)
 }
 
 void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
-                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, bool Full,
-                         const TWynikiObliczen& R, const TCommonColors& Colors, bool ShowReactions,
-                         TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint)
+                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, const THipView& View,
+                         const TWynikiObliczen& R, const TCommonColors& Colors,
+                         const THipPoints& Points)
 {
     if (!(double(P.MiddleLength) != 0) || !Finite(P.MiddleLength)) return;
     const THipPlan h = HipPlanLengths(P, B);
@@ -204,12 +204,16 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
     const double w = std::isfinite(double(P.Width)) ? std::max(0.0, double(P.Width)) : 0.0;
 
     // Fit.
-    const int M = Full ? RoundI(7.0 * Size.Cx / 12) : 0;
+    const int M = View.Full ? RoundI(7.0 * Size.Cx / 12) : 0;
     TPlanView v;
     int X0 = 0;
     // With the titles the fit keeps their row at the top, so they are not cut off
     // above a plan that fills the box's height.
-    FitDrawing(C, {Size.Cx - M, Size.Cy}, Full, SA, SB, false, false, Full, Full, different, false,
+    FitDrawing(C, {Size.Cx - M, Size.Cy}, SA, SB,
+               {.BelowRow1 = View.Full,
+                .Title = View.Full,
+                .RightRow1 = View.Full,
+                .RightRow2 = different},
                v.Scale, X0, v.Y0);
     if (!std::isfinite(v.Scale) || v.Scale <= 0) return;
     v.OX = M + 2 * X0;
@@ -220,10 +224,10 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
     auto Q = [&](int k) -> std::pair<double, double> {
         return valley ? std::pair{A[k], TB - Bc[k]} : std::pair{A[k], Bc[k]};
     };
-    PlatePoint = v.P(Q(1).first, Q(1).second);
-    PurlinPoint = v.P(Q(2).first, Q(2).second);
-    RidgePoint = v.P(Q(3).first, Q(3).second);
-    const TPoint q0 = v.P(Q(0).first, Q(0).second), q3 = RidgePoint;
+    Points.Plate = v.P(Q(1).first, Q(1).second);
+    Points.Purlin = v.P(Q(2).first, Q(2).second);
+    Points.Ridge = v.P(Q(3).first, Q(3).second);
+    const TPoint q0 = v.P(Q(0).first, Q(0).second), q3 = Points.Ridge;
     const double d = w / (200 * std::sqrt(2.0));
     const int fields = gA > 0 ? 3 : 2;
 
@@ -266,7 +270,7 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
 
     const double angle = KatOdcinka(q0, q3) / kRad;
     TRect r;
-    if (Full) {
+    if (View.Full) {
         PaintZnakPrzekroju(C, q0, true, angle, r);
         PaintZnakPrzekroju(C, q3, false, angle, r);
     }
@@ -344,7 +348,7 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
         PaintKatNachyleniaGora(C, v.P(TA + 0.25, upper ? Bc[2] + gB / 2 : wB + dB / 2), TB_, alfaB);
     C.Brush().SetStyle(TBrushStyle::bsSolid);
 
-    if (!Full) return;
+    if (!View.Full) return;
 
     // Dimensions.
     C.Brush().SetStyle(TBrushStyle::bsClear);
@@ -382,13 +386,12 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
         s.CantileverLength = lw;
         s.MiddleLength = ld;
         s.UpperLength = lg;
-        TRect bounds{0, top, 0, top};
+        TRafterExtent drawn{{0, top, 0, top}, top};
         // The section's box ends short of the plan, so its values keep off the plan's bands.
         const int width = std::min(M + U(C, 30), v.P(valley ? -0.5 : 0, 0).X - U(C, 10));
-        int dimsTop = top;
-        PaintKrokiew(C, {width, Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions,
-                     dimY, bounds, &dimsTop);
-        top = std::min({top, bounds.Top, dimsTop + U(C, 5)});
+        PaintKrokiew(C, {width, Size.Cy}, s, X, R, Colors,
+                     {P.FoldedRafter, View.ShowReactions, dimY}, drawn);
+        top = std::min({top, drawn.Bounds.Top, drawn.DimensionsTop + U(C, 5)});
     }
 
     // Titles, below the legend's two rows at least.
@@ -409,6 +412,6 @@ void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TD
     PictureCanvas canvas(Meta);
     SetMetafileFormState(canvas);
     TPoint k, pp, m;
-    PaintKrokiewKoszowa(canvas, {Meta.Width(), Meta.Height()}, p, x, b, true, R, Colors,
-                        ShowReactions, k, pp, m);
+    PaintKrokiewKoszowa(canvas, {Meta.Width(), Meta.Height()}, p, x, b, {true, ShowReactions}, R,
+                        Colors, {k, pp, m});
 }

@@ -34,12 +34,24 @@ void DlugosciKrokwiKoszowej(const TParametryObliczen& P, const TDaneDodatkowe2& 
 
 // Full: the pane's and the metafile's drawing (plan, section, dimensions,
 // marks, titles); otherwise the plan alone filling the box, for the supports
-// dialog. Returns the canvas points of the rafter line on its ridge, purlin and
+// dialog.
+struct THipView {
+    bool Full = true;
+    bool ShowReactions = false;
+};
+
+// Where the drawing puts the canvas points of the rafter line on its ridge, purlin and
 // plate support lines; they stay untouched when nothing is drawn (lkd 0).
+struct THipPoints {
+    TPoint& Ridge;
+    TPoint& Purlin;
+    TPoint& Plate;
+};
+
 void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
-                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, bool Full,
-                         const TWynikiObliczen& R, const TCommonColors& Colors, bool ShowReactions,
-                         TPoint& RidgePoint, TPoint& PurlinPoint, TPoint& PlatePoint);
+                         const TDaneDodatkowe& X, const TDaneDodatkowe2& B, const THipView& View,
+                         const TWynikiObliczen& R, const TCommonColors& Colors,
+                         const THipPoints& Points);
 
 void PaintKrokiewKoszowaWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDodatkowe& X,
                             double W, double H, const TDaneDodatkowe2& B, const TWynikiObliczen& R,

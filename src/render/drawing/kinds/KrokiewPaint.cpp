@@ -159,14 +159,14 @@ void PaintMember(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigne
 
 // The member, the dimension lines and the slope label AngleAt cm in plan from the ridge
 // (none when negative).
-void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
-               const TCommonColors& Colors, int DimY, bool PlanDims, bool SlopeDims,
-               double AngleAt, std::array<TBlock, 3>& Blocks, TRect& Bounds)
+void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, const TRafterView& View,
+               const TCommonColors& Colors, bool PlanDims, bool SlopeDims, double AngleAt,
+               std::array<TBlock, 3>& Blocks, TRect& Bounds)
 {
-    PaintMember(C, Lay, X, Splice, Colors, Blocks, Bounds);
-    PaintDimensions(C, Lay, DimY, PlanDims, false);
+    PaintMember(C, Lay, X, View.Splice, Colors, Blocks, Bounds);
+    PaintDimensions(C, Lay, View.DimY, PlanDims, false);
     if (Lay.alpha > 0 && AngleAt >= 0) PaintAngle(C, Lay, AngleAt);
-    PaintDimensions(C, Lay, DimY, false, SlopeDims);
+    PaintDimensions(C, Lay, View.DimY, false, SlopeDims);
 }
 
 double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
@@ -174,10 +174,10 @@ double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
 } // namespace
 
 void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
-                  const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
-                  bool ShowReactions, int DimY, TRect& Bounds, int* DimensionsTop)
+                  const TWynikiObliczen& R, const TCommonColors& Colors, const TRafterView& View,
+                  TRafterExtent& Extent)
 {
-    const bool reactions = ShowReactions && R.Status == 0;
+    const bool reactions = View.ShowReactions && R.Status == 0;
     double refMax = 0;
     for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
         for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
@@ -191,20 +191,16 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
     std::array<TBlock, 3> blocks;
     const int th = C.TextHeight("0");
     auto dimRowTop = [&](const TLayout& L) {
-        return (DimY == -1 ? L.Box.Cy - U(C, 5) : DimY) - std::max(th, U(C, 5)) - U(C, 2);
+        return (View.DimY == -1 ? L.Box.Cy - U(C, 5) : View.DimY) - std::max(th, U(C, 5)) - U(C, 2);
     };
     // The reactions' arrows and values stand inside the box and above the row of
     // dimensions: the rafter is drawn smaller until they do.
     for (double shrink = 1;; shrink *= 0.92) {
-        if (!MakeLayout(C, Size, P, false, ShowReactions, lay, shrink)) return;
+        if (!MakeLayout(C, Size, P, false, View.ShowReactions, lay, shrink)) return;
         if (!reactions) break;
         TRect body;
         MeasureDrawn(
-            C,
-            [&](Canvas& M) {
-                PaintMember(M, lay, X, Splice, Colors, blocks, body);
-            },
-            body);
+            C, [&](Canvas& M) { PaintMember(M, lay, X, View.Splice, Colors, blocks, body); }, body);
         bool fits = true;
         for (std::size_t i = 0; i < 3; ++i) {
             if (!blocks[i].Drawn || (i == 2 && lay.lg <= 0)) continue;
@@ -223,11 +219,11 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
     room.BottomY = dimRowTop(lay);
     room.Member = RecordDrawn(C, [&](Canvas& M) {
         TRect b;
-        PaintMember(M, lay, X, Splice, Colors, blocks, b);
+        PaintMember(M, lay, X, View.Splice, Colors, blocks, b);
     });
     room.Drawn = RecordDrawn(C, [&](Canvas& M) {
-        PaintDimensions(M, lay, DimY, true, true);
-        PaintLegenda(M, 10, 1, true, false, false, false, false, reactions, Colors);
+        PaintDimensions(M, lay, View.DimY, true, true);
+        PaintLegenda(M, 10, 1, {.Mo = true, .R = reactions}, Colors);
         if (reactions) {
             paintReaction(M, blocks[0], 0);
             paintReaction(M, blocks[1], 1);
@@ -266,23 +262,23 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
         }
     }
     blocks = {};
-    PaintBody(C, lay, X, Splice, Colors, DimY, true, true, angleAt, blocks, Bounds);
+    PaintBody(C, lay, X, View, Colors, true, true, angleAt, blocks, Extent.Bounds);
     TRect slopeDims;
-    if (DimensionsTop &&
-        MeasureDrawn(C, [&](Canvas& M) { PaintDimensions(M, lay, DimY, false, true); }, slopeDims))
-        *DimensionsTop = slopeDims.Top;
+    if (MeasureDrawn(
+            C, [&](Canvas& M) { PaintDimensions(M, lay, View.DimY, false, true); }, slopeDims))
+        Extent.DimensionsTop = slopeDims.Top;
     if (lay.alpha > 0)
         room.Drawn.Add(RecordDrawn(C, [&](Canvas& M) { PaintAngle(M, lay, angleAt); }));
     double scale = lay.Scale;
     TPoint extent;
-    RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, yt, scale, Colors, extent, &room);
+    RysujWykresKrokwi(C, lay.Box, P, R, {lay.XR, yt, &room}, scale, Colors, extent);
 
     if (reactions) {
         paintReaction(C, blocks[0], 0);
         paintReaction(C, blocks[1], 1);
         if (X.TopEndFree == 0 && lay.lg > 0) paintReaction(C, blocks[2], 2);
     }
-    PaintLegenda(C, 10, 1, true, false, false, false, false, reactions, Colors);
+    PaintLegenda(C, 10, 1, {.Mo = true, .R = reactions}, Colors);
 }
 
 void PaintKrokiewSchemat(Canvas& C, TSize Size, const TParametryObliczen& P,
@@ -295,7 +291,8 @@ void PaintKrokiewSchemat(Canvas& C, TSize Size, const TParametryObliczen& P,
     std::array<TBlock, 3> blocks;
     TRect bounds;
     const bool plan = P.DimensionsInPlan == 1;
-    PaintBody(C, lay, X, Splice, Colors, -1, plan, !plan, UsualAngleAt(lay), blocks, bounds);
+    PaintBody(C, lay, X, {.Splice = Splice}, Colors, plan, !plan, UsualAngleAt(lay), blocks,
+              bounds);
     RidgeTop = lay.M(0, 0);
     EavesTop = lay.M(lay.L, lay.t * lay.L);
 }
@@ -307,7 +304,7 @@ void PaintKrokiewWMF(Picture& Meta, const TParametryObliczen& P, const TDaneDoda
     Meta = MakeMetafileFormPicture(W, H);
     PictureCanvas canvas(Meta);
     SetMetafileFormState(canvas);
-    TRect bounds;
-    PaintKrokiew(canvas, {Meta.Width(), Meta.Height()}, P, X, R, 0, Colors, ShowReactions, -1,
-                 bounds);
+    TRafterExtent drawn;
+    PaintKrokiew(canvas, {Meta.Width(), Meta.Height()}, P, X, R, Colors,
+                 {.ShowReactions = ShowReactions}, drawn);
 }

@@ -16,14 +16,25 @@
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/Picture.h"
 
-// Splice 1 draws the joint line across the rafter at the middle support. DimY: the y of
-// the row of horizontal dimension lines, -1 for the bottom of the box. Bounds receives the
-// rectangle around the rafter band (unchanged when nothing is drawn), DimensionsTop the top
-// of its dimensions along the slope. The diagram and the
-// reactions are drawn only for a result of status 0.
+// How the rafter is drawn. Splice 1 draws the joint line across the rafter at the middle
+// support; DimY: the y of the row of horizontal dimension lines, -1 for the bottom of the box.
+struct TRafterView {
+    unsigned char Splice = 0;
+    bool ShowReactions = false;
+    int DimY = -1;
+};
+
+// What the rafter drawing took: the rectangle around the rafter band and the top of its
+// dimensions along the slope; both stay as they were when nothing is drawn.
+struct TRafterExtent {
+    TRect Bounds;
+    int DimensionsTop = 0;
+};
+
+// The diagram and the reactions are drawn only for a result of status 0.
 void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
-                  const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
-                  bool ShowReactions, int DimY, TRect& Bounds, int* DimensionsTop = nullptr);
+                  const TWynikiObliczen& R, const TCommonColors& Colors, const TRafterView& View,
+                  TRafterExtent& Extent);
 
 // The same rafter without diagram, reactions and legend, for the load-range dialog: a
 // short cantilever is lengthened so the band ends at least 8 cm beyond support A; lengths

@@ -237,10 +237,12 @@ double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
     return 0;
 }
 
-void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
+void RysujWykresMomentow(Canvas& C, TSize Size, const TRafterDiagramAt& At, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent, const TDiagramRoom* Room)
+                         const TCommonColors& Colors, TPoint& Extent)
 {
+    const int XR = At.XR, YT = At.YT;
+    const TDiagramRoom* Room = At.Room;
     C.Pen().Width = U(C, 1);
     C.Pen().Color = Colors[csWykresMomentow];
     C.Brush().SetStyle(TBrushStyle::bsClear);
@@ -281,12 +283,13 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
 }
 
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
-                       const TDiagramRoom* Room)
+                       const TRafterDiagramAt& At, double& S, const TCommonColors& Colors,
+                       TPoint& Extent)
 {
+    const int YT = At.YT;
     Extent = {YT, Size.Cy - YT};
     if (S > 0 && std::isfinite(S) && R.Status == 0)
-        RysujWykresMomentow(C, Size, XR, YT, S, P, R, Colors, Extent, Room);
+        RysujWykresMomentow(C, Size, At, S, P, R, Colors, Extent);
     C.Pen().Color = clBlack;
     C.Pen().Width = U(C, 2);
     C.Brush().SetColor(clWhite);

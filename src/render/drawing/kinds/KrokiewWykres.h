@@ -44,20 +44,25 @@ struct TDiagramRoom {
     int BottomY = INT_MAX;
 };
 
+// Where the diagram stands (XR, YT) and the room it keeps, none when not given.
+struct TRafterDiagramAt {
+    int XR = 0, YT = 0;
+    const TDiagramRoom* Room = nullptr;
+};
+
 // Draws the diagram when S > 0, leaves a black pen of width U(1), a clear brush and a
 // black font, and returns in Extent the top y of the drawing (X) and its height (Y).
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
-                       const TDiagramRoom* Room = nullptr);
+                       const TRafterDiagramAt& At, double& S, const TCommonColors& Colors,
+                       TPoint& Extent);
 // The diagram's scale in pixels per kNm at which it keeps the room, 0 when it fits at none.
 double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
                           const TParametryObliczen& P, const TWynikiObliczen& R,
                           const TDiagramRoom& Room);
 // The outline and its texts.
-void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
+void RysujWykresMomentow(Canvas& C, TSize Size, const TRafterDiagramAt& At, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent,
-                         const TDiagramRoom* Room = nullptr);
+                         const TCommonColors& Colors, TPoint& Extent);
 // The diagram's scale in pixels per kNm: 70 % of the largest at which the sampled points
 // stay inside the box, U(5) from its sides.
 double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryObliczen& P,

@@ -22,7 +22,7 @@ void PaintLata(Canvas& C, TSize Size, const TWynikiObliczen& R, double h, double
     const double d = std::hypot(h, b);
     double Scale = 0;
     int X0 = 0, Y0 = 0;
-    FitDrawing(C, Size, true, d, d, false, false, false, true, false, false, Scale, X0, Y0);
+    FitDrawing(C, Size, d, d, {.BelowRow1 = true, .RightRow1 = true}, Scale, X0, Y0);
     if (!std::isfinite(Scale) || Scale <= 0) return;
     auto at = [&](double x, double y) {
         return TPoint{DeviceCoord(Scale * x) + X0 + Wp, DeviceCoord(Scale * y) + Y0};

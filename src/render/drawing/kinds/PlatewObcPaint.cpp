@@ -69,9 +69,9 @@ void Band(Canvas& C, TPoint A, TPoint B, int Offset, double q, double qMax, bool
 {
     const TColor color = Colors[csObciazenieCiagle];
     if (AtBase)
-        RysujObcTrapez2(C, A, B, Offset, 1, 0, 1, q, q, qMax, 3, 0, Follow, color);
+        RysujObcTrapez2(C, A, B, Offset, {1, 0, 1, q, q, qMax}, 3, 0, Follow, color);
     else
-        RysujObcTrapez(C, A, B, Offset, 1, 0, 1, q, q, qMax, 3, 0, Follow, color);
+        RysujObcTrapez(C, A, B, Offset, {1, 0, 1, q, q, qMax}, 3, 0, Follow, color);
 }
 
 // Loads of the routines with one slope (steps shared by the inner and the edge purlin).
@@ -116,21 +116,19 @@ std::string Metres(double L) { return FormatFloat("0.00", L); }
 
 } // namespace
 
-void PaintPlatewObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2, double q1,
-                    double q2, int InsulationRange, bool ExtendLower, bool ExtendUpper,
-                    const std::string& LabelZ, const std::string& LabelY,
-                    const TCommonColors& Colors)
+void PaintPlatewObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double q1, double q2,
+                    bool ExtendLower, bool ExtendUpper, const TCommonColors& Colors)
 {
-    const double Lh = 100 * (l1 + l2);
+    const double Lh = 100 * (Roof.l1 + Roof.l2);
     Frame F;
-    if (!MakeFrame(C, Size, Alpha, Lh, Lh, U(C, 50), F)) return;
+    if (!MakeFrame(C, Size, Roof.Alpha, Lh, Lh, U(C, 50), F)) return;
     Start(C);
-    const double M = std::max(20 * l2, 50.0);
+    const double M = std::max(20 * Roof.l2, 50.0);
     const double xU = ExtendUpper ? -M : 0;
-    const double xL = ExtendLower ? 100 * (1.2 * l1 + l2) : Lh;
+    const double xL = ExtendLower ? 100 * (1.2 * Roof.l1 + Roof.l2) : Lh;
     C.Polygon({F.P(xU, 0), F.P(xU, F.dB), F.P(xL, F.dB), F.P(xL, 0)});
 
-    SlopeLoads(C, F, Page, Lh, l2, q1, q2, InsulationRange, Colors);
+    SlopeLoads(C, F, Roof.Page, Lh, Roof.l2, q1, q2, Roof.InsulationRange, Colors);
 
     C.Brush().SetColor(clOlive);
     if (ExtendUpper) {
@@ -146,51 +144,51 @@ void PaintPlatewObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, do
     if (ExtendLower) C.Polygon(F.Block(Lh, 12, 14));
 
     C.Brush().SetColor(Colors[csDWypelnienie]);
-    const std::vector<TPoint> purlin = F.Block(100 * l2, 18, 24);
+    const std::vector<TPoint> purlin = F.Block(100 * Roof.l2, 18, 24);
     C.Polygon(purlin);
     // Corners: [0] right top, [1] left top, [2] left bottom.
-    Arrows(C, purlin[0], purlin[1], purlin[1], purlin[2], LabelZ, LabelY, Colors);
+    Arrows(C, purlin[0], purlin[1], purlin[1], purlin[2], Roof.LabelZ, Roof.LabelY, Colors);
 
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const int yd = F.Hp - U(C, 5);
     TRect r;
-    if (l1 > 0) RysujWymiarPoziomy(C, {F.X(Lh), yd}, {F.X(100 * l2), yd}, Metres(l1), 'L', r);
-    RysujWymiarPoziomy(C, {F.XR, yd}, {F.X(100 * l2), yd}, Metres(l2), 'L', r);
-    Finish(C, Size, F.P(50 * (l1 + l2), F.dB), Alpha);
+    if (Roof.l1 > 0)
+        RysujWymiarPoziomy(C, {F.X(Lh), yd}, {F.X(100 * Roof.l2), yd}, Metres(Roof.l1), 'L', r);
+    RysujWymiarPoziomy(C, {F.XR, yd}, {F.X(100 * Roof.l2), yd}, Metres(Roof.l2), 'L', r);
+    Finish(C, Size, F.P(50 * (Roof.l1 + Roof.l2), F.dB), Roof.Alpha);
 }
 
-void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2,
-                              double qL, double qR, double q3, int InsulationRange,
-                              const std::string& LabelZ, const std::string& LabelY,
-                              const TCommonColors& Colors)
+void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double qL, double qR,
+                              double q3, const TCommonColors& Colors)
 {
-    const double Lh = 100 * (l1 + l2);
+    const double Lh = 100 * (Roof.l1 + Roof.l2);
     Frame L;
-    if (!MakeFrame(C, Size, Alpha, Lh, std::max(100 * l1, 100 * l2), U(C, 75), L)) return;
-    L.XR = Div(Size.Cx, 2) - Div(DeviceCoord(L.s * 120 * (l2 - l1)), 2);
+    if (!MakeFrame(C, Size, Roof.Alpha, Lh, std::max(100 * Roof.l1, 100 * Roof.l2), U(C, 75), L))
+        return;
+    L.XR = Div(Size.Cx, 2) - Div(DeviceCoord(L.s * 120 * (Roof.l2 - Roof.l1)), 2);
     Frame R = L;
     R.Sign = 1;
     Start(C);
-    C.Polygon({L.P(0, 0), L.P(0, L.dB), L.P(120 * l1, L.dB), L.P(120 * l1, 0)});
-    C.Polygon({R.P(0, 0), R.P(0, R.dB), R.P(120 * l2, R.dB), R.P(120 * l2, 0)});
+    C.Polygon({L.P(0, 0), L.P(0, L.dB), L.P(120 * Roof.l1, L.dB), L.P(120 * Roof.l1, 0)});
+    C.Polygon({R.P(0, 0), R.P(0, R.dB), R.P(120 * Roof.l2, R.dB), R.P(120 * Roof.l2, 0)});
 
     const TPoint R0{L.XR, L.YT}, Rb{L.XR, L.YT + DeviceCoord(L.s * L.dB)};
-    const TPoint TL = L.P(100 * l1, 0), BL = L.P(100 * l1, L.dB);
-    const TPoint TR = R.P(100 * l2, 0), BR = R.P(100 * l2, R.dB);
+    const TPoint TL = L.P(100 * Roof.l1, 0), BL = L.P(100 * Roof.l1, L.dB);
+    const TPoint TR = R.P(100 * Roof.l2, 0), BR = R.P(100 * Roof.l2, R.dB);
     // The larger value goes to the longer slope.
-    if (l1 < l2 && qL > qR) std::swap(qL, qR);
+    if (Roof.l1 < Roof.l2 && qL > qR) std::swap(qL, qR);
     const double qMax = std::max(std::fabs(qL), std::fabs(qR));
-    if (Page == 0) {
+    if (Roof.Page == 0) {
         Band(C, R0, TL, 5, qL, qMax, false, Colors);
         Band(C, TR, R0, 5, qR, qMax, false, Colors);
-        if (q3 > 0 && (InsulationRange == 1 || InsulationRange == 2)) {
+        if (q3 > 0 && (Roof.InsulationRange == 1 || Roof.InsulationRange == 2)) {
             Band(C, Rb, BL, -30, q3, q3, false, Colors, true);
             Band(C, BR, Rb, -30, q3, q3, false, Colors, true);
         }
-    } else if (Page == 1) {
+    } else if (Roof.Page == 1) {
         Band(C, R0, {TL.X, R0.Y}, 5, qL, qMax, false, Colors);
         Band(C, {TR.X, R0.Y}, R0, 5, qR, qMax, false, Colors);
-    } else if (Page == 2) {
+    } else if (Roof.Page == 2) {
         for (double q : {qL, q3}) {
             if (q > 0) Band(C, R0, TL, 5, q, qMax, true, Colors);
             if (q < 0) Band(C, Rb, BL, -5, q, qMax, true, Colors);
@@ -205,45 +203,44 @@ void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, int Page, double Alpha, dou
     const int half = DeviceCoord(L.s * 9);
     const TPoint lt{L.XR - half, top}, rt{L.XR + half, top}, rb{L.XR + half, bottom};
     C.Polygon({lt, rt, rb, {L.XR - half, bottom}});
-    Arrows(C, lt, rt, rt, rb, LabelZ, LabelY, Colors);
+    Arrows(C, lt, rt, rt, rb, Roof.LabelZ, Roof.LabelY, Colors);
 
     C.Brush().SetColor(clOlive);
-    C.Polygon(R.Block(100 * l2, 12, 14));
-    C.Polygon(L.Block(100 * l1, 12, 14));
+    C.Polygon(R.Block(100 * Roof.l2, 12, 14));
+    C.Polygon(L.Block(100 * Roof.l1, 12, 14));
 
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const int yd = L.Hp - U(C, 5);
     TRect r;
-    RysujWymiarPoziomy(C, {L.X(100 * l1), yd}, {L.XR, yd}, Metres(l1), 'L', r);
-    RysujWymiarPoziomy(C, {L.XR, yd}, {R.X(100 * l2), yd}, Metres(l2), 'R', r);
-    Finish(C, Size, L.P(50 * l1, L.dB), Alpha);
+    RysujWymiarPoziomy(C, {L.X(100 * Roof.l1), yd}, {L.XR, yd}, Metres(Roof.l1), 'L', r);
+    RysujWymiarPoziomy(C, {L.XR, yd}, {R.X(100 * Roof.l2), yd}, Metres(Roof.l2), 'R', r);
+    Finish(C, Size, L.P(50 * Roof.l1, L.dB), Roof.Alpha);
 }
 
-void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, int Page, double Alpha, double l2, double q1,
-                           double q2, int InsulationRange, const std::string& LabelZ,
-                           const std::string& LabelY, const TCommonColors& Colors)
+void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double q1, double q2,
+                           const TCommonColors& Colors)
 {
-    const double Lh = 100 * l2;
+    const double Lh = 100 * Roof.l2;
     Frame F;
-    if (!MakeFrame(C, Size, Alpha, Lh, Lh, U(C, 50), F)) return;
+    if (!MakeFrame(C, Size, Roof.Alpha, Lh, Lh, U(C, 50), F)) return;
     Start(C);
-    const double M = std::max(20 * l2, 50.0);
+    const double M = std::max(20 * Roof.l2, 50.0);
     C.Polygon({F.P(0, 0), F.P(0, F.dB), F.P(Lh + M, F.dB), F.P(Lh + M, 0)});
 
-    SlopeLoads(C, F, Page, Lh, l2, q1, q2, InsulationRange == 3 ? 3 : 2, Colors);
+    SlopeLoads(C, F, Roof.Page, Lh, Roof.l2, q1, q2, Roof.InsulationRange == 3 ? 3 : 2, Colors);
 
     C.Brush().SetColor(clOlive);
     C.Polygon(F.Block(Lh, 12, 14));
     C.Brush().SetColor(Colors[csDWypelnienie]);
     const std::vector<TPoint> purlin = F.Block(0, 18, 24);
     C.Polygon(purlin);
-    Arrows(C, purlin[0], purlin[1], purlin[1], purlin[2], LabelZ, LabelY, Colors);
+    Arrows(C, purlin[0], purlin[1], purlin[1], purlin[2], Roof.LabelZ, Roof.LabelY, Colors);
 
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const int yd = F.Hp - U(C, 5);
     TRect r;
-    RysujWymiarPoziomy(C, {F.X(Lh), yd}, {F.XR, yd}, Metres(l2), 'L', r);
-    Finish(C, Size, F.P(50 * l2, F.dB), Alpha);
+    RysujWymiarPoziomy(C, {F.X(Lh), yd}, {F.XR, yd}, Metres(Roof.l2), 'L', r);
+    Finish(C, Size, F.P(50 * Roof.l2, F.dB), Roof.Alpha);
 }
 
 void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
@@ -258,13 +255,14 @@ void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
         q1 = In.Pressure;
         q2 = In.Suction;
     }
+    const TPurlinRoof roof{In.Page, In.Alpha, In.l1, In.l2, In.InsulationRange, z, y};
     switch (In.Position) {
     case 0:
     case 1:
     case 2:
     case 3:
-        PaintPlatewObc(C, Size, In.Page, In.Alpha, In.l1, In.l2, q1, q2, In.InsulationRange,
-                       In.Position < 2, In.Position == 1 || In.Position == 2, z, y, Colors);
+        PaintPlatewObc(C, Size, roof, q1, q2, In.Position < 2, In.Position == 1 || In.Position == 2,
+                       Colors);
         break;
     case 4: {
         double qL = In.DeadLoad, qR = In.DeadLoad, q3 = In.Insulation;
@@ -276,13 +274,11 @@ void PaintPurlinScheme(Canvas& C, TSize Size, const TPurlinSchemeInput& In,
             qR = In.Leeward;
             q3 = In.Windward2;
         }
-        PaintPlatewKalenicowaObc(C, Size, In.Page, In.Alpha, In.l1, In.l2, qL, qR, q3,
-                                 In.InsulationRange, z, y, Colors);
+        PaintPlatewKalenicowaObc(C, Size, roof, qL, qR, q3, Colors);
         break;
     }
     case 5:
-        PaintPlatewSkrajnaObc(C, Size, In.Page, In.Alpha, In.l2, q1, q2,
-                              In.InsulationRange == 3 ? 3 : 2, z, y, Colors);
+        PaintPlatewSkrajnaObc(C, Size, roof, q1, q2, Colors);
         break;
     default:
         break;

@@ -18,17 +18,21 @@
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
 
-void PaintPlatewObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2, double q1,
-                    double q2, int InsulationRange, bool ExtendLower, bool ExtendUpper,
-                    const std::string& LabelZ, const std::string& LabelY,
-                    const TCommonColors& Colors);
-void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, int Page, double Alpha, double l1, double l2,
-                              double qL, double qR, double q3, int InsulationRange,
-                              const std::string& LabelZ, const std::string& LabelY,
-                              const TCommonColors& Colors);
-void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, int Page, double Alpha, double l2, double q1,
-                           double q2, int InsulationRange, const std::string& LabelZ,
-                           const std::string& LabelY, const TCommonColors& Colors);
+// The page, the roof and the labels of the purlin's load arrows (%-markup) that a scheme
+// shows; the edge purlin's scheme takes l2 alone.
+struct TPurlinRoof {
+    int Page = 0;
+    double Alpha = 0, l1 = 0, l2 = 0;
+    int InsulationRange = 3;
+    std::string LabelZ, LabelY;
+};
+
+void PaintPlatewObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double q1, double q2,
+                    bool ExtendLower, bool ExtendUpper, const TCommonColors& Colors);
+void PaintPlatewKalenicowaObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double qL, double qR,
+                              double q3, const TCommonColors& Colors);
+void PaintPlatewSkrajnaObc(Canvas& C, TSize Size, const TPurlinRoof& Roof, double q1, double q2,
+                           const TCommonColors& Colors);
 
 // The values of one page for the scheme of a position.
 struct TPurlinSchemeInput {

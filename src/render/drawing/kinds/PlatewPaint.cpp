@@ -51,18 +51,17 @@ std::string Metres(double Cm) { return FormatFloat("0.00", Cm / 100); }
 
 } // namespace
 
-void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, double a_m,
-                 std::uint8_t Cantilever, double l_w, const TCommonColors& Colors,
+void PaintPlatew(Canvas& C, TSize Size, const TPurlinGeometry& Purlin, const TCommonColors& Colors,
                  const TWynikiObliczen& R, bool ShowReactions)
 {
-    if (PurlinType < 1 || PurlinType > 6) return;
-    const double D = PurlinType == 6 ? Cm(l_w) : Cm(l);
+    if (Purlin.Type < 1 || Purlin.Type > 6) return;
+    const double D = Purlin.Type == 6 ? Cm(Purlin.l_w) : Cm(Purlin.l);
     if (D <= 0) return;
     const double N = D / 2;
-    const double F = std::min(Cm(a_m), D / 3);
-    const double Cc = Cm(l_w);
+    const double F = std::min(Cm(Purlin.a_m), D / 3);
+    const double Cc = Cm(Purlin.l_w);
     const bool cantilevered =
-        (PurlinType == 2 || PurlinType == 4 || PurlinType == 5) && Cantilever != 0;
+        (Purlin.Type == 2 || Purlin.Type == 4 || Purlin.Type == 5) && Purlin.Cantilever != 0;
 
     // Fit.
     int H1 = Size.Cy - U(C, 12);
@@ -89,7 +88,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
     auto paintBody = [&](Canvas& B) {
         // Beam; its continuation ends at xb with a break line.
         const double xb = 0.6 * D + F;
-        if (PurlinType <= 5) {
+        if (Purlin.Type <= 5) {
             const double xr = cantilevered ? N + Cc : N;
             B.Polygon(m.Poly({{xr, 0}, {xr, kDepth}, {-N, kDepth}, {-N, 0}}));
             const auto cont =
@@ -102,7 +101,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
         }
 
         // Knee braces at 45 degrees, their cuts 12/sqrt(2) long.
-        if (F > 10 && (PurlinType == 1 || PurlinType == 2)) {
+        if (F > 10 && (Purlin.Type == 1 || Purlin.Type == 2)) {
             const double k = 12 / std::sqrt(2.0);
             const auto inner = m.Poly({{-(N - F) - k, kDepth},
                                        {-(N - F) + k, kDepth},
@@ -111,7 +110,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
             B.Polygon(inner);
             const auto outerA = MirrorAbout(m.P(-N, 0).X, inner);
             B.Polygon(outerA);
-            if (PurlinType == 1) {
+            if (Purlin.Type == 1) {
                 const auto outerB = MirrorAbout(m.XC, outerA);
                 B.Polygon(outerB);
                 B.Polygon(MirrorAbout(m.P(N, 0).X, outerB));
@@ -119,15 +118,15 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
         }
 
         // Saddles.
-        if (PurlinType == 3 || PurlinType == 4) {
+        if (Purlin.Type == 3 || Purlin.Type == 4) {
             const auto saddle =
                 m.Poly({{-(N - F), kDepth}, {-(N + F), kDepth}, {-(N + F), 40}, {-(N - F), 40}});
             B.Polygon(saddle);
-            if (PurlinType == 3) B.Polygon(MirrorAbout(m.XC, saddle));
+            if (Purlin.Type == 3) B.Polygon(MirrorAbout(m.XC, saddle));
         }
 
         // Supports.
-        if (PurlinType == 6) {
+        if (Purlin.Type == 6) {
             const TBrush brush = B.Brush();
             B.Brush().SetColor(clBtnText);
             B.Brush().SetStyle(TBrushStyle::bsBDiagonal);
@@ -140,8 +139,8 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
             B.MoveTo(right.X - U(B, 4), right.Y);
             B.LineTo(left.X + U(B, 4), left.Y);
         } else {
-            const double yA = kDepth * (PurlinType == 3 || PurlinType == 4 ? 2 : 1);
-            const double yB = kDepth * (PurlinType == 3 ? 2 : 1);
+            const double yA = kDepth * (Purlin.Type == 3 || Purlin.Type == 4 ? 2 : 1);
+            const double yB = kDepth * (Purlin.Type == 3 ? 2 : 1);
             auto plates = [&](double y) {
                 return std::vector<std::vector<TPoint>>{m.Poly({{-(N + kPostHalf), y},
                                                                 {-(N + kPostHalf), y + kPlateHigh},
@@ -174,10 +173,10 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
     RysujWymiarPoziomy(C, {m.P(-N, 0).X, yd}, {m.P(N, 0).X, yd}, Metres(D), 'C', r);
     if (cantilevered)
         RysujWymiarPoziomy(C, {m.P(N, 0).X, yd}, {m.P(N + Cc, 0).X, yd}, Metres(Cc), 'L', r);
-    if (F > 0 && PurlinType <= 4) {
+    if (F > 0 && Purlin.Type <= 4) {
         const int y2 = yd - TH - 3;
         RysujWymiarPoziomy(C, {m.P(-(N - F), 0).X, y2}, {m.P(-N, 0).X, y2}, Metres(F), 'L', r);
-        if (PurlinType == 1 || PurlinType == 3)
+        if (Purlin.Type == 1 || Purlin.Type == 3)
             RysujWymiarPoziomy(C, {m.P(N - F, 0).X, y2}, {m.P(N, 0).X, y2}, Metres(F), 'L', r);
     }
 
@@ -188,7 +187,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
         const double hMax = std::max(std::abs(R.ReactionHMax[0]), std::abs(R.ReactionHMax[1]));
         double f = refMax > 0 ? hMax / refMax : (hMax != 0 ? 1 : 0);
         if (!std::isfinite(f) || f > 1) f = std::isfinite(f) ? 1 : 0;
-        const int posts = PurlinType == 6 ? 1 : 2;
+        const int posts = Purlin.Type == 6 ? 1 : 2;
         // The slanted arrows' values keep off the member's outlines.
         const TDrawnShapes member = RecordDrawn(C, paintBody);
         for (int k = 0; k < posts; ++k) {
@@ -197,7 +196,7 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
                          2, Colors[csReakcje]);
             const TPoint top = m.P(k == 0 ? -N : N, 10);
             PaintReakcjaUkosna(C, top.X - U(C, 5), top.Y + U(C, 5), R.ReactionHMax[k],
-                               R.ReactionHMin[k], f, 2, Colors[csReakcjeH], &member);
+                               R.ReactionHMin[k], {f, 2, Colors[csReakcjeH], &member});
         }
     }
 
@@ -215,6 +214,8 @@ void PaintPlatewWMF(Picture& Meta, const TParametryObliczen& P, const TDaneWyboc
     Meta = MakeMetafileFormPicture(W, H);
     PictureCanvas canvas(Meta);
     SetMetafileFormState(canvas);
-    PaintPlatew(canvas, {Meta.Width(), Meta.Height()}, p.PurlinType, p.PurlinSpan, p.StrutDistance,
-                o.PurlinCantilever, o.PurlinCantileverLength, Colors, R, ShowReactions);
+    PaintPlatew(
+        canvas, {Meta.Width(), Meta.Height()},
+        {p.PurlinType, p.PurlinSpan, p.StrutDistance, o.PurlinCantilever, o.PurlinCantileverLength},
+        Colors, R, ShowReactions);
 }

@@ -18,11 +18,18 @@
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/Picture.h"
 
-// PurlinType 1..6 (any other draws nothing), l and a_m and l_w in m. The
-// reactions (post A in slot 0, post B in slot 1) are drawn only for a result of
+// The purlin type 1..6 (any other draws nothing), the span l, the brace distance a_m, the
+// cantilever flag and its length l_w; lengths in m.
+struct TPurlinGeometry {
+    std::int32_t Type = 1;
+    double l = 0, a_m = 0;
+    std::uint8_t Cantilever = 0;
+    double l_w = 0;
+};
+
+// The reactions (post A in slot 0, post B in slot 1) are drawn only for a result of
 // status 0.
-void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, double a_m,
-                 std::uint8_t Cantilever, double l_w, const TCommonColors& Colors,
+void PaintPlatew(Canvas& C, TSize Size, const TPurlinGeometry& Purlin, const TCommonColors& Colors,
                  const TWynikiObliczen& R, bool ShowReactions);
 
 // The metafile form: the drawing in a picture of W x H cm made ten times

@@ -20,7 +20,7 @@ void PaintPrzekrojKoszowej(Canvas& C, TSize Size, bool Valley, double h, double 
         return TPoint{X0 + DeviceCoord(Scale * x), Y0 + DeviceCoord(Scale * y)};
     };
     auto fit = [&](double W, double H) {
-        FitDrawing(C, Size, true, W, H, false, false, false, true, false, false, Scale, X0, Y0);
+        FitDrawing(C, Size, W, H, {.BelowRow1 = true, .RightRow1 = true}, Scale, X0, Y0);
         C.Brush().SetColor(TimberColors[1]);
         return std::isfinite(Scale) && Scale > 0;
     };

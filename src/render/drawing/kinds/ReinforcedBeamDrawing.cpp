@@ -16,9 +16,11 @@ TColorBlock ChannelColorBlock(const TCommonColors& Colors)
             Colors[csBackground]};
 }
 
-void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, double hc, double bf, double tw, double t,
-                  double r, double r1, const TColorBlock& Block, double ScalePerMm)
+void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, const TChannelShape& Shape,
+                  const TColorBlock& Block, double ScalePerMm)
 {
+    const double hc = Shape.Hc, bf = Shape.Bf, tw = Shape.Tw, t = Shape.T, r = Shape.R,
+                 r1 = Shape.R1;
     C.Pen().Color = Block[0];
     C.Brush().SetColor(Block[1]);
     C.Brush().SetStyle(TBrushStyle::bsSolid);
@@ -67,8 +69,7 @@ void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, 
     const double objW = b + (OneSided ? 1 : 2) * bf / 10;
     double scale = 0;
     int x0 = 0, y0 = 0;
-    FitDrawing(C, Size, ShowDims, objW, H, false, false, false, ShowDims, false, false, scale, x0,
-               y0);
+    FitDrawing(C, Size, objW, H, {.BelowRow1 = ShowDims, .RightRow1 = ShowDims}, scale, x0, y0);
     if (!std::isfinite(scale) || scale <= 0) return;
     auto P = [&](double X, double Y) {
         return TPoint{x0 + XOffset + DeviceCoord(scale * X), y0 + DeviceCoord(scale * Y)};
@@ -81,9 +82,9 @@ void PaintBelkaWzmocnienie(Canvas& C, TSize Size, const TCeownikRec& ChannelIn, 
 
     const TColorBlock block = ChannelColorBlock(Colors);
     const double top = q + h / 2 - hc / 20;
-    RysujCeownik(C, P(p + b, top), true, hc, bf, ch.Tw, ch.Tf, ch.R, ch.R1, block, scale / 10);
+    RysujCeownik(C, P(p + b, top), true, {hc, bf, ch.Tw, ch.Tf, ch.R, ch.R1}, block, scale / 10);
     if (!OneSided)
-        RysujCeownik(C, P(p, top), false, hc, bf, ch.Tw, ch.Tf, ch.R, ch.R1, block, scale / 10);
+        RysujCeownik(C, P(p, top), false, {hc, bf, ch.Tw, ch.Tf, ch.R, ch.R1}, block, scale / 10);
 
     C.Brush().SetStyle(TBrushStyle::bsClear);
     const int u15 = U(C, 15);

@@ -18,11 +18,14 @@ using TColorBlock = std::array<TColor, 5>;
 TColorBlock ChannelColorBlock(const TCommonColors& Colors);
 
 // The channel outline: Origin the top corner at the back of the web; Facing true puts the
-// flanges right of the web. Sizes in mm (t the flange thickness at its middle), ScalePerMm
+// flanges right of the web. Sizes in mm (T the flange thickness at its middle), ScalePerMm
 // pixels per mm. Filled in the block's second colour, outlined in its first; the brush is
 // left clear.
-void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, double hc, double bf, double tw, double t,
-                  double r, double r1, const TColorBlock& Block, double ScalePerMm);
+struct TChannelShape {
+    double Hc = 0, Bf = 0, Tw = 0, T = 0, R = 0, R1 = 0;
+};
+void RysujCeownik(Canvas& C, TPoint Origin, bool Facing, const TChannelShape& Shape,
+                  const TColorBlock& Block, double ScalePerMm);
 
 // The section fitted into the box: h, b in cm; XOffset pixels added to every x. Nothing
 // for a zero, negative or non-finite h or b.

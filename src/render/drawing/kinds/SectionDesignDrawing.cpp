@@ -59,8 +59,8 @@ void PaintNotchedEnd(Canvas& C, TSize Size, const TParametryObliczen& P,
     // A beam deeper than the notch and its support would reach past the bottom margin.
     const double objH = Tension ? std::max(he + S_, hd) : hd + S_;
     TSectionMap M;
-    FitDrawing2(C, Size, true, L + secW, objH, false, false, false, true, false, false, true,
-                M.Scale, M.X0, M.Y0);
+    FitDrawing2(C, Size, L + secW, objH, {.BelowRow1 = true, .RightRow1 = true}, true, M.Scale,
+                M.X0, M.Y0);
     if (!(M.Scale > 0)) return;
 
     // The section beside the beam end.
@@ -217,9 +217,9 @@ void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParam
     TSize box = Size;
     const TSectionDims S = DimsOf(ElementParams);
     auto section = [&](Canvas& On) {
-        RysujPrzekroj(On, box, ElementParams.SectionShape, S.H, S.B, S.Ap, S.H1, S.B1, S.H3, S.B3,
-                      valid ? Results.OffsetA2 : 0.0, S.C, true, U(On, 3) + wp, "y", "z",
-                      {Colors[csDKontur], Colors[csDWypelnienie]});
+        RysujPrzekroj(
+            On, box, ElementParams.SectionShape, S, valid ? Results.OffsetA2 : 0.0,
+            {.XOffset = U(On, 3) + wp, .Pair = {Colors[csDKontur], Colors[csDWypelnienie]}});
     };
     if (ShowProps && valid) {
         TRect block;

@@ -248,30 +248,32 @@ double RoundFlatCentroidHeight(double H, double C)
 
 namespace {
 
-void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
-                 double B1, double H3, double B3, double Ec, double DrC, bool ShowDims, int XOffset,
-                 const std::string& CaptionH, const std::string& CaptionV, TColorPair Pair,
-                 const TDimTexts& Texts)
+void DrawSection(Canvas& C, TSize Size, int Shape, const TSectionDims& S, double Ec,
+                 const TSectionView& View, const TDimTexts& Texts)
 {
-    const TSectionDims S{H, B, Ap, H1, B1, H3, B3, DrC};
-    if (H == 0 || B == 0 || !S.Finite()) return;
+    if (S.H == 0 || S.B == 0 || !S.Finite()) return;
     const double ec = std::isfinite(Ec) ? 100 * Ec : 0;
     const bool round = Shape == kShapeOneFlat || Shape == kShapeTwoFlats;
     TSize box{Size.Cx - U(C, 5), round ? Size.Cy - U(C, 5) : Size.Cy};
-    const TShapeFit f = ShapeFit(Shape, S, ShowDims);
+    const TShapeFit f = ShapeFit(Shape, S, View.ShowDims);
     // Negative sizes (never from the inputs) leave no section to draw.
     if (!(f.W > 0 && f.H > 0)) return;
     TMap M;
-    FitDrawing(C, box, f.B1, f.W, f.H, f.B2, false, f.Title, f.R1, f.R2, false, M.Scale, M.X0,
-               M.Y0);
+    FitDrawing(C, box, f.W, f.H,
+               {.BelowRow1 = f.B1,
+                .BelowRow2 = f.B2,
+                .Title = f.Title,
+                .RightRow1 = f.R1,
+                .RightRow2 = f.R2},
+               M.Scale, M.X0, M.Y0);
     if (!(M.Scale > 0)) return;
-    M.X0 += U(C, 5) + XOffset;
-    if (round && ShowDims) M.Y0 += U(C, 20);
+    M.X0 += U(C, 5) + View.XOffset;
+    if (round && View.ShowDims) M.Y0 += U(C, 20);
     const bool known = Shape >= kShapeRect && Shape <= kShapeTwoFlats;
-    const double b = B, h = H, h1 = H1, b1 = B1, h3 = H3, b3 = B3;
+    const double b = S.B, h = S.H, h1 = S.H1, b1 = S.B1, h3 = S.H3, b3 = S.B3;
 
     // Members.
-    C.Brush().SetColor(Pair.Fill);
+    C.Brush().SetColor(View.Pair.Fill);
     C.Pen().Width = U(C, 1);
     switch (Shape) {
     case kShapeRect:
@@ -311,8 +313,8 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     case kShapeOneFlat:
     case kShapeTwoFlats:
         DrawDashedCircle(C, M.P(h / 2, h / 2), DeviceCoord(M.Scale * 0.5 * h));
-        if (DrC != 0)
-            C.Polygon(FlatCirclePoints(M, Shape == kShapeTwoFlats, h, DrC, 0, 0));
+        if (S.C != 0)
+            C.Polygon(FlatCirclePoints(M, Shape == kShapeTwoFlats, h, S.C, 0, 0));
         else
             FilledCircle(C, M, h / 2, h / 2, h);
         break;
@@ -323,11 +325,11 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
 
     TRect r;
     // Axes of the single members.
-    if (ShowDims && (Shape == kShapeDouble || Shape == kShapeSpaced)) {
-        const double xs[2] = {b / 2, Shape == kShapeDouble ? 2 * b : 1.5 * b + Ap};
+    if (View.ShowDims && (Shape == kShapeDouble || Shape == kShapeSpaced)) {
+        const double xs[2] = {b / 2, Shape == kShapeDouble ? 2 * b : 1.5 * b + S.Ap};
         for (double x : xs)
             RysujOsPionowa(C, M.P(x, 0).X, M.P(x, 0).Y - U(C, 15), M.P(x, h).Y + U(C, 15),
-                           CaptionV + "1", r);
+                           View.CaptionV + "1", r);
     }
 
     // Centre axes.
@@ -346,7 +348,7 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
         cy = h / 4 + kHalfRoundCentroid * h;
         break;
     case kShapeOneFlat:
-        cy = h - RoundFlatCentroidHeight(h, DrC);
+        cy = h - RoundFlatCentroidHeight(h, S.C);
         break;
     default:
         if (!known) {
@@ -360,8 +362,9 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     const TPoint tl = M.P(0, ey0), br = M.P(ex, ey1);
     const int u15 = U(C, 15);
     // The upper axis caption stands a little above the axis' end: kept inside the picture.
-    const int top = std::max(tl.Y - u15, std::min(tl.Y, Div(C.TextHeight(CaptionV), 4)));
-    RysujOsie(C, M.P(cx, cy), {tl.X - u15, top, br.X + u15, br.Y + u15}, CaptionH, CaptionV, r);
+    const int top = std::max(tl.Y - u15, std::min(tl.Y, Div(C.TextHeight(View.CaptionV), 4)));
+    RysujOsie(C, M.P(cx, cy), {tl.X - u15, top, br.X + u15, br.Y + u15}, View.CaptionH,
+              View.CaptionV, r);
 
     // Fastener marks.
     C.Pen().Width = U(C, 2);
@@ -388,7 +391,7 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
         break;
     }
     C.Pen().Width = U(C, 1);
-    if (ShowDims && known) Dimensions(C, M, Shape, S, f.W, Texts);
+    if (View.ShowDims && known) Dimensions(C, M, Shape, S, f.W, Texts);
 }
 
 } // namespace
@@ -398,8 +401,8 @@ void RysujPrzekrojProstokatny(Canvas& C, TSize Size, bool ShowDims, double H, do
 {
     if (H == 0 || B == 0 || !std::isfinite(H) || !std::isfinite(B)) return;
     TMap M;
-    FitDrawing(C, Size, ShowDims, BoxW, BoxH, false, false, false, ShowDims, false, false, M.Scale,
-               M.X0, M.Y0);
+    FitDrawing(C, Size, BoxW, BoxH, {.BelowRow1 = ShowDims, .RightRow1 = ShowDims}, M.Scale, M.X0,
+               M.Y0);
     if (!(M.Scale > 0)) return;
     C.Brush().SetColor(Pair.Fill);
     C.Pen().Width = U(C, 1);
@@ -421,13 +424,10 @@ void RysujPrzekrojProstokatny(Canvas& C, TSize Size, bool ShowDims, double H, do
     }
 }
 
-void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
-                   double B1, double H3, double B3, double Ec, double DrC, bool ShowDims,
-                   int XOffset, const std::string& CaptionH, const std::string& CaptionV,
-                   TColorPair Pair)
+void RysujPrzekroj(Canvas& C, TSize Size, int Shape, const TSectionDims& Dims, double Ec,
+                   const TSectionView& View)
 {
-    DrawSection(C, Size, Shape, H, B, Ap, H1, B1, H3, B3, Ec, DrC, ShowDims, XOffset, CaptionH,
-                CaptionV, Pair, TDimTexts{});
+    DrawSection(C, Size, Shape, Dims, Ec, View, TDimTexts{});
 }
 
 void RysujPrzekrojSymbole(Canvas& C, TSize Size, int Shape, TColorPair Pair)
@@ -444,6 +444,6 @@ void RysujPrzekrojSymbole(Canvas& C, TSize Size, int Shape, TColorPair Pair)
     };
     if (Shape < kShapeRect || Shape > kShapeTwoFlats) return;
     const TNominal& n = kNominal[Shape - 1];
-    DrawSection(C, Size, Shape, n.H, n.B, n.Ap, n.H1, n.B1, n.H3, n.B3, 0, n.C, true, 0, "y", "z",
-                Pair, TDimTexts{true});
+    DrawSection(C, Size, Shape, {n.H, n.B, n.Ap, n.H1, n.B1, n.H3, n.B3, n.C}, 0, {.Pair = Pair},
+                TDimTexts{true});
 }

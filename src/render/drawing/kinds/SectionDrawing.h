@@ -9,6 +9,7 @@
 #include <string>
 
 #include "render/drawing/Canvas.h"
+#include "render/drawing/kinds/SectionGeometry.h"
 
 // The two colours of a colour pair; the drawings fill with Fill and never use Outline.
 struct TColorPair {
@@ -21,11 +22,18 @@ struct TColorPair {
 double RoundFlatCentroidHeight(double H, double C);
 
 // Shape 1..10 (anything else: the axes of a b x h rectangle only); Ec the centroid offset
-// of a built-up section in m, positive towards the top member; DrC the chamfer c in cm.
-void RysujPrzekroj(Canvas& C, TSize Size, int Shape, double H, double B, double Ap, double H1,
-                   double B1, double H3, double B3, double Ec, double DrC, bool ShowDims,
-                   int XOffset, const std::string& CaptionH, const std::string& CaptionV,
-                   TColorPair Pair);
+// of a built-up section in m, positive towards the top member; Dims in cm, its C the chamfer.
+// How a section is drawn: with its dimension lines or not, every x moved right by XOffset
+// pixels, its axis captions and its colour pair.
+struct TSectionView {
+    bool ShowDims = true;
+    int XOffset = 0;
+    std::string CaptionH = "y", CaptionV = "z";
+    TColorPair Pair;
+};
+
+void RysujPrzekroj(Canvas& C, TSize Size, int Shape, const TSectionDims& Dims, double Ec,
+                   const TSectionView& View);
 
 // One b x h rectangle centred in a BoxW x BoxH model box (the sawn-timber sizes window
 // passes mm and a box of 250 x 275).

@@ -104,7 +104,8 @@ void TKrokiewObcRangeDlg::Paint(Canvas& C, TSize Size)
     PaintKrokiewSchemat(C, Size, P, X, 0, Colors, p1_, p2_, p3_, p4_);
     const double a = oc_a1->Value(), b = oc_b1->Value();
     TRect r;
-    RysujObcNaPrecie(C, p1_, p2_, 1.0, a, b, q, q, q, 1.5, 3, Colors, true, 3, 3, r);
+    RysujObcNaPrecie(C, p1_, p2_, {1.0, a, b, q, q, q}, 1.5, Colors,
+                     {.Projection = 3, .Gap = 3, .Decimals = 3}, r);
 
     const double L = double(P.CantileverLength) + double(P.MiddleLength) + double(P.UpperLength);
     auto at = [&](double f) {

@@ -69,8 +69,8 @@ void TPodKrkoszDlg::Prepare()
 
     // The support points of the plan as it will be painted.
     MetricsCanvas metrics;
-    PaintKrokiewKoszowa(metrics, {kPbSize, kPbSize}, Params, Extra, Extra2, false,
-                        TWynikiObliczen{}, Colors, false, ridge_, purlin_, plate_);
+    PaintKrokiewKoszowa(metrics, {kPbSize, kPbSize}, Params, Extra, Extra2, {.Full = false},
+                        TWynikiObliczen{}, Colors, {ridge_, purlin_, plate_});
     const TPoint points[3] = {plate_, purlin_, ridge_};
     for (int line = 0; line < 3; ++line) {
         QCheckBox* a = boxes_[line];
@@ -129,6 +129,6 @@ void TPodKrkoszDlg::Paint(QWidget& Target)
     c.Pen().Color = clBlack;
     c.Pen().Width = 1;
     TPoint k, p, m;
-    PaintKrokiewKoszowa(c, {Target.width(), Target.height()}, Params, Extra, Extra2, false,
-                        TWynikiObliczen{}, Colors, false, k, p, m);
+    PaintKrokiewKoszowa(c, {Target.width(), Target.height()}, Params, Extra, Extra2,
+                        {.Full = false}, TWynikiObliczen{}, Colors, {k, p, m});
 }

@@ -321,8 +321,8 @@ protected:
         case KindRafter:
         case KindPurlin:
         case KindBeam:
-            RysujPrzekroj(c, size, kShapeRect, e.Height, e.Width, 0, 0, 0, 0, 0, 0, 0, true, 0, "y",
-                          "z", {colors_[csDKontur], colors_[csDWypelnienie]});
+            RysujPrzekroj(c, size, kShapeRect, {e.Height, e.Width, 0, 0, 0, 0, 0, 0}, 0,
+                          {.Pair = {colors_[csDKontur], colors_[csDWypelnienie]}});
             break;
         case KindHipRafter:
             PaintPrzekrojKoszowej(c, size, e.ValleyRafter != 0, e.Height, e.Width,

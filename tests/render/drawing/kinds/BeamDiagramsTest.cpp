@@ -62,11 +62,11 @@ TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues)
     ASSERT_NEAR(b.E->MdMax.Value, 11.25, 1e-3);
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
-    double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, true, false, false, false, false, false, 2, b.Points, *b.E,
-                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
-    EXPECT_DOUBLE_EQ(mRef, 20);
-    EXPECT_DOUBLE_EQ(vRef, 25);
+    TDiagramRefs refs;
+    RysujObwiednie(r.C, {600, 300}, {true, false, false, false, false, false}, b.Points, *b.E,
+                   b.Spans, {}, refs, DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(refs.M, 20);
+    EXPECT_DOUBLE_EQ(refs.V, 25);
     const auto texts = r.Texts();
     // The support moment, the overall minimum: bold, its bottom at y(-20) = 160 - 40 = 120.
     const auto* support = Find(texts, "-20,00");
@@ -102,10 +102,10 @@ TEST(RysujObwiednie, CurvesAreCompactPolylinesThroughEveryColumn)
 {
     TwoSpans b;
     Recorder r;
-    double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {6080, 300}, true, false, false, false, false, false, 2, b.Points, *b.E,
-                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, false, DefaultDrawColors());
-    ASSERT_DOUBLE_EQ(mRef, 20);
+    TDiagramRefs refs;
+    RysujObwiednie(r.C, {6080, 300}, {true, false, false, false, false, false}, b.Points, *b.E,
+                   b.Spans, {.DrawBeam = false}, refs, DefaultDrawColors());
+    ASSERT_DOUBLE_EQ(refs.M, 20);
     std::map<int, std::vector<int>> ys; // column -> y of every curve through it
     std::size_t vertices = 0;
     for (const TPictureOp* op : r.Of(TOpKind::Polyline)) {
@@ -141,9 +141,9 @@ TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport)
     TwoSpans b;
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
-    double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, false, false, false, true, false, false, 2, b.Points, *b.E,
-                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    TDiagramRefs refs;
+    RysujObwiednie(r.C, {600, 300}, {false, false, false, true, false, false}, b.Points, *b.E,
+                   b.Spans, {}, refs, DefaultDrawColors());
     const auto texts = r.Texts();
     // Maxima at B: V_R = 25 above the axis, ending at px = 300 with its bottom at
     // 160 - 40 = 120.
@@ -168,9 +168,9 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
     TwoSpans b;
     // Reactions: A 3gL/8 = 15 (0.9 scheme 13.5), B 10gL/8 = 50 (45).
     Recorder r;
-    double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, false, false, false, false, false, true, 2, b.Points, *b.E,
-                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    TDiagramRefs refs;
+    RysujObwiednie(r.C, {600, 300}, {false, false, false, false, false, true}, b.Points, *b.E,
+                   b.Spans, {}, refs, DefaultDrawColors());
     const auto texts = r.Texts();
     for (const char* s : {"15,00", "13,50", "50,00", "45,00"})
         EXPECT_NE(Find(texts, s), nullptr) << s;
@@ -188,9 +188,9 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
     auto zero = std::make_unique<TEnvelope>();
     ClearEnvelope(*zero);
     Recorder z;
-    RysujObwiednie(z.C, {600, 300}, true, true, true, true, true, true, 2, b.Points, *zero, b.Spans,
-                   0, mRef, vRef, 10, 10, 0, 0, false, DefaultDrawColors());
-    EXPECT_DOUBLE_EQ(mRef, 1);
+    RysujObwiednie(z.C, {600, 300}, {true, true, true, true, true, true}, b.Points, *zero, b.Spans,
+                   {.DrawBeam = false}, refs, DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(refs.M, 1);
     EXPECT_TRUE(z.Texts().empty());
     // (one-pixel marks at the supports reach 161)
     for (const auto& l : z.Lines())
@@ -216,14 +216,14 @@ TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity)
     TSpanList spans = b.Spans;
     spans.SpanCount = 200;
     Recorder r;
-    double mRef = 0, vRef = 0;
-    RysujObwiednie(r.C, {600, 300}, true, true, true, true, true, true, 2, bad, *b.E, spans, 0,
-                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    TDiagramRefs refs;
+    RysujObwiednie(r.C, {600, 300}, {true, true, true, true, true, true}, bad, *b.E, spans, {},
+                   refs, DefaultDrawColors());
     ExpectAllCoordinatesValid(r);
     TBeamPointList empty;
     Recorder e;
-    RysujObwiednie(e.C, {600, 300}, true, true, true, true, true, true, 2, empty, *b.E, b.Spans, 0,
-                   mRef, vRef, 10, 10, 0, 0, true, DefaultDrawColors());
+    RysujObwiednie(e.C, {600, 300}, {true, true, true, true, true, true}, empty, *b.E, b.Spans, {},
+                   refs, DefaultDrawColors());
     EXPECT_TRUE(e.Ops().empty());
 }
 
@@ -235,10 +235,10 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
     const TSchemeResult& s = b.Engine.Slot(1);
     Recorder r;
     r.C.Brush().SetStyle(TBrushStyle::bsClear);
-    double mRef = 0, vRef = 0;
-    RysujSchemat(r.C, {600, 300}, true, false, false, false, false, true, 2, s, 0, 0, 0, 0, 0, 0, 0,
-                 0, mRef, vRef, 10, 10, DefaultDrawColors());
-    EXPECT_NEAR(mRef, 18, 1e-9);
+    TDiagramRefs refs;
+    RysujSchemat(r.C, {600, 300}, {true, false, false, false, false, true}, s, 0, {}, refs,
+                 DefaultDrawColors());
+    EXPECT_NEAR(refs.M, 18, 1e-9);
     const auto texts = r.Texts();
     const auto* support = Find(texts, "-18,00");
     ASSERT_NE(support, nullptr);
@@ -250,11 +250,11 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
         std::count_if(texts.begin(), texts.end(), [](const auto& t) { return t.S == "45,00"; }), 1);
 
     // A caller that keeps MRef keeps the larger scale of an earlier scheme.
-    double keep = 40, v2 = 0;
+    TDiagramRefs keep{40, 0};
     Recorder k;
-    RysujSchemat(k.C, {600, 300}, true, false, false, false, false, false, 2, s, 0, 0, 0, 0, 0, 0,
-                 0, 0, keep, v2, 10, 10, DefaultDrawColors());
-    EXPECT_DOUBLE_EQ(keep, 40);
+    RysujSchemat(k.C, {600, 300}, {true, false, false, false, false, false}, s, 0, {}, keep,
+                 DefaultDrawColors());
+    EXPECT_DOUBLE_EQ(keep.M, 40);
     // y(-18) = 160 + Round(40 · -18 / 40) = 142.
     const auto kept = k.Texts();
     const auto* keptSupport = Find(kept, "-18,00");

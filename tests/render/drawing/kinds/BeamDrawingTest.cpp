@@ -51,7 +51,7 @@ TEST(PaintBelka, OneSpanGeometry)
     Recorder r;
     auto e = std::make_unique<TEnvelope>();
     ClearEnvelope(*e);
-    PaintBelka(r.C, {600, 300}, Beam(0, 3, 20, 10), *e, true, false, false, false, false, false,
+    PaintBelka(r.C, {600, 300}, Beam(0, 3, 20, 10), *e, {true, false, false, false, false, false},
                DefaultDrawColors());
     const auto rects = r.Of(TOpKind::Rectangle);
     ASSERT_EQ(rects.size(), 3u); // the beam and two blocks
@@ -76,7 +76,7 @@ TEST(PaintBelka, FiveSpansWithTheirEnvelope)
     auto e = std::make_unique<TEnvelope>();
     ASSERT_TRUE(engine.ObliczStatyke(5, first, 2.5, 3, 1.1, 2, 1.4, 0, 0, 0, *e));
     Recorder r;
-    PaintBelka(r.C, {800, 300}, Beam(4, 2.5, 16, 10), *e, true, false, false, false, false, true,
+    PaintBelka(r.C, {800, 300}, Beam(4, 2.5, 16, 10), *e, {true, false, false, false, false, true},
                DefaultDrawColors());
     const auto texts = r.Texts();
     for (const char* s : {"A", "B", "C", "D", "E", "F"}) EXPECT_EQ(Count(texts, s), 1) << s;
@@ -103,13 +103,13 @@ TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend)
     for (auto p : {Beam(0, 0, 20, 10), Beam(2, 3, 0, 10), Beam(7, 3, 20, 10), Beam(-1, 3, 20, 10),
                    Beam(0, std::numeric_limits<double>::quiet_NaN(), 20, 10)}) {
         Recorder r;
-        PaintBelka(r.C, {600, 300}, p, *e, false, false, false, false, false, false,
+        PaintBelka(r.C, {600, 300}, p, *e, {false, false, false, false, false, false},
                    DefaultDrawColors());
         EXPECT_TRUE(r.Of(TOpKind::Rectangle).empty());
     }
     // A huge span still fits the box (its 300-digit dimension text aside).
     Recorder huge;
-    PaintBelka(huge.C, {600, 300}, Beam(0, 1e300, 20, 10), *e, true, true, true, true, true, true,
+    PaintBelka(huge.C, {600, 300}, Beam(0, 1e300, 20, 10), *e, {true, true, true, true, true, true},
                DefaultDrawColors());
     for (const TPictureOp& op : huge.Ops())
         for (const TPoint& p : op.Points)
@@ -117,7 +117,7 @@ TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend)
                 EXPECT_TRUE(p.X >= -5 && p.X <= 605) << p.X;
             }
     Picture pic;
-    PaintBelkaWMF(pic, Beam(1, 3, 20, 10), *e, 10, 4, true, false, false, false, false, false,
+    PaintBelkaWMF(pic, Beam(1, 3, 20, 10), *e, 10, 4, {true, false, false, false, false, false},
                   DefaultDrawColors());
     EXPECT_EQ(pic.MMWidth(), 100000);
     EXPECT_EQ(pic.MMHeight(), 40000);
@@ -187,7 +187,7 @@ TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel)
     //  8: (6, 80 - 16.706 = 63.294)                 -> (106, 163)
     Recorder r;
     const TColorBlock block = ChannelColorBlock(DefaultDrawColors());
-    RysujCeownik(r.C, {100, 100}, true, 80, 45, 6, 8, 8, 4, block, 1);
+    RysujCeownik(r.C, {100, 100}, true, {80, 45, 6, 8, 8, 4}, block, 1);
     const auto polys = r.Of(TOpKind::Polygon);
     ASSERT_EQ(polys.size(), 1u);
     const auto& p = polys[0]->Points;
@@ -205,7 +205,7 @@ TEST(RysujCeownik, C80OutlineAtOneMillimetrePerPixel)
     EXPECT_EQ(r.C.Brush().Style(), TBrushStyle::bsClear);
     // Facing left mirrors about the back of the web.
     Recorder m;
-    RysujCeownik(m.C, {100, 100}, false, 80, 45, 6, 8, 8, 4, block, 1);
+    RysujCeownik(m.C, {100, 100}, false, {80, 45, 6, 8, 8, 4}, block, 1);
     EXPECT_EQ(m.Of(TOpKind::Polygon)[0]->Points[1], (TPoint{55, 100}));
     EXPECT_EQ(m.Of(TOpKind::Polygon)[0]->Points[6], (TPoint{94, 117}));
 }

@@ -68,14 +68,14 @@ TEST(BeamGallery, BeamOfOneThreeAndFiveSpans)
                      {"-U-R", false, false, false, false, true, true}};
         for (const auto& v : views)
             Pane((base + v.Suffix).c_str(), 700, 320, [&](Canvas& c, TSize size) {
-                PaintBelka(c, size, Beam(n - 1, 3.6), *s.E, v.Mo, v.Mk, v.Mkd, v.V, v.U, v.R,
+                PaintBelka(c, size, Beam(n - 1, 3.6), *s.E, {v.Mo, v.Mk, v.Mkd, v.V, v.U, v.R},
                            DefaultDrawColors());
             });
     }
     // The metafile form at the printed size, played at the screen's size.
     Solved s(3, 3.6);
     Picture pic;
-    PaintBelkaWMF(pic, Beam(2, 3.6), *s.E, 10, 4, true, false, false, false, false, true,
+    PaintBelkaWMF(pic, Beam(2, 3.6), *s.E, 10, 4, {true, false, false, false, false, true},
                   DefaultDrawColors());
     Save("beam-3-spans-metafile", PictureToImage(pic, 756, 302, clWhite, true));
 }
@@ -88,23 +88,22 @@ TEST(BeamGallery, StaticsWindowDiagrams)
     for (int d = 0; d < 3; ++d)
         Pane(names[d], 640, 330, [&](Canvas& c, TSize size) {
             c.Brush().SetStyle(TBrushStyle::bsClear);
-            double m = 0, v = 0;
-            RysujObwiednie(c, size, d == 0, false, false, d == 1, d == 2, d == 0, 2,
-                           slot1.DesignLoads, *s.E, slot1.Spans, 0, m, v, 10, 10, 0, 0, true,
-                           DefaultDrawColors());
+            TDiagramRefs refs;
+            RysujObwiednie(c, size, {d == 0, false, false, d == 1, d == 2, d == 0},
+                           slot1.DesignLoads, *s.E, slot1.Spans, {}, refs, DefaultDrawColors());
         });
     for (int k = 1; k <= 4; ++k)
         Pane(("statics-scheme-" + std::to_string(k)).c_str(), 640, 330, [&](Canvas& c, TSize size) {
             c.Brush().SetStyle(TBrushStyle::bsClear);
-            double m = 0, v = 0;
-            RysujSchemat(c, size, true, false, false, false, false, true, 2, s.Engine.Slot(k), 0, 0,
-                         0, 0, 0, 0, 0, 0, m, v, 10, 10, DefaultDrawColors());
+            TDiagramRefs refs;
+            RysujSchemat(c, size, {true, false, false, false, false, true}, s.Engine.Slot(k), 0, {},
+                         refs, DefaultDrawColors());
         });
     Pane("statics-scheme-2-T", 640, 330, [&](Canvas& c, TSize size) {
         c.Brush().SetStyle(TBrushStyle::bsClear);
-        double m = 0, v = 0;
-        RysujSchemat(c, size, false, false, false, true, false, false, 2, s.Engine.Slot(2), 0, 0, 0,
-                     0, 0, 0, 0, 0, m, v, 10, 10, DefaultDrawColors());
+        TDiagramRefs refs;
+        RysujSchemat(c, size, {false, false, false, true, false, false}, s.Engine.Slot(2), 0, {},
+                     refs, DefaultDrawColors());
     });
 }
 
@@ -151,8 +150,8 @@ TEST(BeamGallery, ReinforcedSections)
         PaintBelkaWzmocnienie(c, size, c200, 24, 12, false, true, 0, DefaultDrawColors());
     });
     Pane("channel-C80-outline", 300, 400, [&](Canvas& c, TSize) {
-        RysujCeownik(c, {100, 20}, true, 80, 45, 6, 8, 8, 4, ChannelColorBlock(DefaultDrawColors()),
-                     4.5);
+        RysujCeownik(c, {100, 20}, true, {80, 45, 6, 8, 8, 4},
+                     ChannelColorBlock(DefaultDrawColors()), 4.5);
     });
     TParametryObliczen p = Beam(0, 3);
     p.Height = 20;

@@ -21,8 +21,8 @@ struct TCol {
 
 void Draw(Recorder& R, const TCol& K, TSize Size = {600, 600}, int XOff = 0)
 {
-    PaintAksonometria(R.C, Size, K.Shape, K.h, K.b, K.a, K.h1, K.b1, K.h3, K.b3, K.e_c, K.c, true,
-                      K.L, K.l1, K.N, K.My, K.Mz, XOff, "y", "z", DefaultDrawColors());
+    PaintAksonometria(R.C, Size, K.Shape, {K.h, K.b, K.a, K.h1, K.b1, K.h3, K.b3, K.c}, K.e_c,
+                      {K.L, K.l1, K.N, K.My, K.Mz}, {.XOffset = XOff}, DefaultDrawColors());
 }
 
 bool HasText(const Recorder& R, const std::string& S)

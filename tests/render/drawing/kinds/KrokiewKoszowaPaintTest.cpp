@@ -47,8 +47,8 @@ struct Drawn {
     TPoint K{-1, -1}, Pp{-1, -1}, Mp{-1, -1};
     Drawn(const THip& H, bool Full, TSize Box = {300, 300})
     {
-        PaintKrokiewKoszowa(Rec.C, Box, H.P, H.X, H.B, Full, TWynikiObliczen{}, Colours(), false, K,
-                            Pp, Mp);
+        PaintKrokiewKoszowa(Rec.C, Box, H.P, H.X, H.B, {.Full = Full}, TWynikiObliczen{}, Colours(),
+                            {K, Pp, Mp});
     }
     std::vector<const TPictureOp*> Polys(TColor Colour, TBrushStyle Style) const
     {

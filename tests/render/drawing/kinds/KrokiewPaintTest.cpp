@@ -81,9 +81,10 @@ TEST(PaintKrokiew, FlatRafterGeometryAndDimensions)
 {
     Recorder rec;
     TRafter r(1, 3, 2, 0);
-    TRect bounds;
-    PaintKrokiew(rec.C, {676, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), false, -1, bounds);
-    EXPECT_EQ(bounds, (TRect{38, 185, 638, 203}));
+    TRafterExtent drawn;
+    PaintKrokiew(rec.C, {676, 400}, r.P, r.X, r.R, DefaultDrawColors(), {.ShowReactions = false},
+                 drawn);
+    EXPECT_EQ(drawn.Bounds, (TRect{38, 185, 638, 203}));
 
     // Band, then C at x = 0, B at 200, A at 500; each block's top at G = 18 - 3 = 15 cm.
     const auto quads = Quads(rec);
@@ -117,8 +118,9 @@ TEST(PaintKrokiew, MiddleSegmentOnly)
     Recorder rec;
     TRafter r(0, 4, 0, 0);
     r.X.TopEndFree = 1;
-    TRect bounds;
-    PaintKrokiew(rec.C, {676, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), false, -1, bounds);
+    TRafterExtent drawn;
+    PaintKrokiew(rec.C, {676, 400}, r.P, r.X, r.R, DefaultDrawColors(), {.ShowReactions = false},
+                 drawn);
     EXPECT_EQ(Quads(rec).size(), 3u); // band, B, A
     EXPECT_EQ(CountTexts(rec, "4,00"), 2);
     EXPECT_EQ(CountTexts(rec, "0,00"), 0);
@@ -130,8 +132,9 @@ TEST(PaintKrokiew, PlanLengthsAtFortyFiveDegrees)
 {
     Recorder rec;
     TRafter r(0.5, 3, 1, 45, true);
-    TRect bounds;
-    PaintKrokiew(rec.C, {800, 600}, r.P, r.X, r.R, 0, DefaultDrawColors(), false, -1, bounds);
+    TRafterExtent drawn;
+    PaintKrokiew(rec.C, {800, 600}, r.P, r.X, r.R, DefaultDrawColors(), {.ShowReactions = false},
+                 drawn);
     EXPECT_EQ(CountTexts(rec, "3,00"), 1);
     EXPECT_EQ(CountTexts(rec, "4,24"), 1);
     EXPECT_EQ(CountTexts(rec, "0,50"), 1);
@@ -151,8 +154,9 @@ TEST(PaintKrokiew, ReactionsAtTheSupports)
     r.R.ReactionVMin = {9.87, 8, 3};
     r.R.ReactionHMax = {1.5, 0, 0};
     r.R.ReactionHMin = {1.5, 0, 0};
-    TRect bounds;
-    PaintKrokiew(rec.C, {686, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), true, -1, bounds);
+    TRafterExtent drawn;
+    PaintKrokiew(rec.C, {686, 400}, r.P, r.X, r.R, DefaultDrawColors(), {.ShowReactions = true},
+                 drawn);
     EXPECT_TRUE(HasPolylineFrom(rec, {138, 210}));
     EXPECT_TRUE(HasPolylineFrom(rec, {146, 201}));
     EXPECT_NE(FindText(rec, "12,34"), nullptr);
@@ -163,7 +167,8 @@ TEST(PaintKrokiew, ReactionsAtTheSupports)
     // A result the status does not vouch for shows neither reactions nor diagram.
     Recorder failed;
     r.R.Status = 3;
-    PaintKrokiew(failed.C, {686, 400}, r.P, r.X, r.R, 0, DefaultDrawColors(), true, -1, bounds);
+    PaintKrokiew(failed.C, {686, 400}, r.P, r.X, r.R, DefaultDrawColors(), {.ShowReactions = true},
+                 drawn);
     EXPECT_EQ(FindText(failed, "12,34"), nullptr);
     EXPECT_EQ(FindText(failed, "R [kN]"), nullptr);
     for (const TPictureOp* op : failed.Of(TOpKind::Polygon)) EXPECT_EQ(op->Points.size(), 4u);
@@ -205,9 +210,8 @@ TEST(PaintKrokiew, DegenerateInputsDrawWithinRange)
             TRafter r(c.Lw, c.Ld, c.Lg, c.Slope, plan);
             r.R.RafterEnvelopeMax[40].M = 5000;
             r.R.RafterEnvelopeMin[60].M = -1e300;
-            TRect bounds;
-            PaintKrokiew(rec.C, {c.W, c.H}, r.P, r.X, r.R, 1, DefaultDrawColors(), true, -1,
-                         bounds);
+            TRafterExtent drawn;
+            PaintKrokiew(rec.C, {c.W, c.H}, r.P, r.X, r.R, DefaultDrawColors(), {1, true}, drawn);
             TPoint e, g, u1, u2;
             PaintKrokiewSchemat(rec.C, {c.W, c.H}, r.P, r.X, 1, DefaultDrawColors(), e, g, u1, u2);
             ExpectInRange(rec);
@@ -232,7 +236,7 @@ TEST(RysujWykresKrokwi, ScaleAndValues)
     Recorder rec;
     double S = 1;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     const auto* max = FindText(rec, "5,00");
     ASSERT_NE(max, nullptr);
     EXPECT_EQ(max->P, (TPoint{242, 340}));
@@ -257,7 +261,7 @@ TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues)
         Recorder rec;
         double S = 1;
         TPoint extent;
-        RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+        RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
         EXPECT_EQ(CountTexts(rec, "3,00"), lg > 0 ? 1 : 0) << lg;
         EXPECT_EQ(rec.Of(TOpKind::Text).size(), lg > 0 ? 1u : 0u) << lg;
     }
@@ -266,7 +270,7 @@ TEST(RysujWykresKrokwi, UpperSegmentAndZeroValues)
     Recorder rec;
     double S = 0;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {700, 400}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     EXPECT_TRUE(rec.Ops().empty());
     EXPECT_EQ(extent.X, 200);
 }
@@ -281,7 +285,7 @@ TEST(RysujWykresKrokwi, PlanLengthsLaidAlongTheSlope)
     Recorder rec;
     double S = 1;
     TPoint extent;
-    RysujWykresKrokwi(rec.C, {2000, 2000}, r.P, r.R, 600, 200, S, DefaultDrawColors(), extent);
+    RysujWykresKrokwi(rec.C, {2000, 2000}, r.P, r.R, {600, 200}, S, DefaultDrawColors(), extent);
     ASSERT_EQ(rec.Of(TOpKind::Polygon).size(), 1u);
     const auto& pts = rec.Of(TOpKind::Polygon)[0]->Points;
     EXPECT_EQ(pts[60], (TPoint{400, 200 + 346})); // 400 · sin 60 = 346.4

@@ -243,7 +243,7 @@ TEST(LoadSymbols, ForceArrowAndBandBasics)
     EXPECT_TRUE(r.Texts().empty());
     // qMax = 0 draws both ordinates U(15) high; opposite signs stand on opposite sides.
     Recorder band;
-    RysujObcTrapez(band.C, {0, 100}, {200, 100}, 0, 1, 0, 1, 1.5, -1.5, 0, 2, 0, false, clBlue);
+    RysujObcTrapez(band.C, {0, 100}, {200, 100}, 0, {1, 0, 1, 1.5, -1.5, 0}, 2, 0, false, clBlue);
     const auto texts = band.Texts();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].S, "1,50");

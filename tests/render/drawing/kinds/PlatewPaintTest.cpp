@@ -31,7 +31,7 @@ struct Drawn {
     Drawn(int Type, double l, double am, int Cant, double lw, const TWynikiObliczen& R = {},
           bool React = false, TSize Box = {600, 400})
     {
-        PaintPlatew(Rec.C, Box, Type, l, am, std::uint8_t(Cant), lw, Colours(), R, React);
+        PaintPlatew(Rec.C, Box, {Type, l, am, std::uint8_t(Cant), lw}, Colours(), R, React);
     }
     int Filled() const
     {

@@ -40,11 +40,12 @@ TEST(PurlinsGallery, PurlinTypes)
             const std::string name =
                 "platew_typ" + std::to_string(type) + (cant ? "_wspornik" : "");
             Save(name, 600, 360, [&](Canvas& C, TSize S) {
-                PaintPlatew(C, S, type, 4.0, 0.8, std::uint8_t(cant), 1.2, Colours(), r, true);
+                PaintPlatew(C, S, {type, 4.0, 0.8, std::uint8_t(cant), 1.2}, Colours(), r, true);
             });
         }
-    Save("platew_typ1_bez_reakcji", 600, 300,
-         [&](Canvas& C, TSize S) { PaintPlatew(C, S, 1, 4.5, 1.0, 0, 0, Colours(), r, false); });
+    Save("platew_typ1_bez_reakcji", 600, 300, [&](Canvas& C, TSize S) {
+        PaintPlatew(C, S, {1, 4.5, 1.0, 0, 0}, Colours(), r, false);
+    });
 }
 
 struct THip {
@@ -86,12 +87,12 @@ TEST(PurlinsGallery, HipAndValley)
     for (const Case& c : cases) {
         TPoint k, p, m;
         Save(c.Name, 840, 420, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, true, TWynikiObliczen{}, Colours(),
-                                false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, {.Full = true}, TWynikiObliczen{},
+                                Colours(), {k, p, m});
         });
         Save(std::string(c.Name) + "_podparcia", 257, 257, [&](Canvas& C, TSize S) {
-            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, false, TWynikiObliczen{}, Colours(),
-                                false, k, p, m);
+            PaintKrokiewKoszowa(C, S, c.H.P, c.H.X, c.H.B, {.Full = false}, TWynikiObliczen{},
+                                Colours(), {k, p, m});
         });
     }
 }

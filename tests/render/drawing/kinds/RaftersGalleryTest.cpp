@@ -53,8 +53,9 @@ void Rafter(const char* Name, const TRafterCase& Case, bool Reactions)
     const TWynikiObliczen R = Calculated(E);
     EXPECT_EQ(R.Status, 0) << Name;
     Pane(Name, 620, 420, [&](Canvas& C, TSize S) {
-        TRect b;
-        PaintKrokiew(C, S, E.Params, E.Extra, R, 0, DefaultDrawColors(), Reactions, -1, b);
+        TRafterExtent drawn;
+        PaintKrokiew(C, S, E.Params, E.Extra, R, DefaultDrawColors(), {.ShowReactions = Reactions},
+                     drawn);
     });
 }
 
@@ -96,8 +97,8 @@ TEST(RaftersGallery, RafterSchemeWithLoadRange)
         TPoint p1, p2, u1, u2;
         PaintKrokiewSchemat(C, S, E.Params, E.Extra, 0, DefaultDrawColors(), p1, p2, u1, u2);
         TRect r;
-        RysujObcNaPrecie(C, p1, p2, 1.0, 0.25, 0.8, 0.35, 0.35, 0.35, 1.5, 3, DefaultDrawColors(),
-                         true, 3, 3, r);
+        RysujObcNaPrecie(C, p1, p2, {1.0, 0.25, 0.8, 0.35, 0.35, 0.35}, 1.5, DefaultDrawColors(),
+                         {.Projection = 3, .Gap = 3, .Decimals = 3}, r);
     });
 }
 

@@ -62,7 +62,7 @@ TEST_F(SectionDrawing, RectangleOutlineDimensionsAndAxes)
 {
     // Box 395 x 300; w = 395 - 50 = 345, h = 300 - 50 = 250; Scale = min(34.5, 12.5) = 12.5;
     // X0 = (345 - 125) div 2 + 15 + 5 = 130, Y0 = 15.
-    RysujPrzekroj(R.C, kBox, 1, 20, 10, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 1, {20, 10, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 1u);
     EXPECT_EQ(polys[0], (std::vector<TPoint>{{130, 15}, {255, 15}, {255, 265}, {130, 265}}));
@@ -85,7 +85,7 @@ TEST_F(SectionDrawing, DoubleTeeTypeOne)
     // w = 395 - 50 = 345, h = 300 - 95 = 205; Scale = 205/24 = 8.5417; 16 -> 137;
     // X0 = (345 - 137) div 2 + 15 + 5 = 124; Y0 = 45.
     // y: 5 -> 42.7 -> 88, 19 -> 162.3 -> 207, 24 -> 250; x: 5.5 -> 47 -> 171, 10.5 -> 90 -> 214.
-    RysujPrzekroj(R.C, kBox, 5, 14, 5, 0, 5, 16, 5, 16, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 5, {14, 5, 0, 5, 16, 5, 16, 0}, 0, {.Pair = kPair});
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 3u);
     EXPECT_EQ(polys[0], (std::vector<TPoint>{{124, 45}, {261, 45}, {261, 88}, {124, 88}}));
@@ -113,7 +113,7 @@ TEST_F(SectionDrawing, HalfRoundCentroidTexts)
 {
     // d = 20, right rows 2: w = 395 - 65 = 330, h = 250, Scale = 12.5, X0 = 40 + 15 + 5 = 60, Y0
     // = 15. Flat at y = 5 -> 77, centroid 5 + 4.244 -> 131, bottom 15 -> 187.5 -> 188 (to even).
-    RysujPrzekroj(R.C, kBox, 8, 20, 20, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 8, {20, 20, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 1u);
     ASSERT_EQ(polys[0].size(), 15u);
@@ -136,7 +136,7 @@ TEST_F(SectionDrawing, TwoFlatsChamferTextsAndFlatWidth)
 {
     // d = 20, c = 2; box 395 x 295; rows below 2, right 1: w = 345, h = 230, Scale = 11.5;
     // X0 = 57 + 15 + 5 = 77, Y0 = 15 + 20 = 35. y: 2 -> 58, 18 -> 242, 20 -> 265.
-    RysujPrzekroj(R.C, kBox, 10, 20, 20, 0, 0, 0, 0, 0, 0, 2, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 10, {20, 20, 0, 0, 0, 0, 0, 2}, 0, {.Pair = kPair});
     const auto polys = Polygons();
     ASSERT_EQ(polys.size(), 1u);
     ASSERT_EQ(polys[0].size(), 30u);
@@ -159,7 +159,7 @@ TEST_F(SectionDrawing, TwoFlatsChamferTextsAndFlatWidth)
 
 TEST_F(SectionDrawing, OneFlatWithoutChamferIsAFullCircle)
 {
-    RysujPrzekroj(R.C, kBox, 9, 20, 20, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 9, {20, 20, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
     EXPECT_TRUE(Polygons().empty());
     EXPECT_EQ(R.Of(TOpKind::Ellipse).size(), 1u);
     EXPECT_EQ(Count("10,00"), 2); // y_c = h/2 and h - c - y_c
@@ -169,10 +169,10 @@ TEST_F(SectionDrawing, OneFlatWithoutChamferIsAFullCircle)
 
 TEST_F(SectionDrawing, ZeroSizesAndUnknownShapes)
 {
-    RysujPrzekroj(R.C, kBox, 7, 20, 0, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
-    RysujPrzekroj(R.C, kBox, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 7, {20, 0, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
+    RysujPrzekroj(R.C, kBox, 1, {0, 10, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
     EXPECT_TRUE(R.Ops().empty());
-    RysujPrzekroj(R.C, kBox, 42, 20, 10, 0, 0, 0, 0, 0, 0, 0, true, 0, "y", "z", kPair);
+    RysujPrzekroj(R.C, kBox, 42, {20, 10, 0, 0, 0, 0, 0, 0}, 0, {.Pair = kPair});
     EXPECT_TRUE(Polygons().empty());
     EXPECT_EQ(Count("z"), 2);
     EXPECT_EQ(Count("20"), 0);
