@@ -58,7 +58,7 @@ TEST(VersionTexts, WelcomeAboutNoteHeaderAndAppStreamAgree)
     EXPECT_LE(std::abs(about.geometry().center().x() - area.center().x()), 2);
     about.close();
     EXPECT_EQ(MakeHeaderTexts(1, 1, "", "", "", "", "").Texts[2], "Lumora v.2.2");
-    QFile appstream(QStringLiteral(LUMORA_GALLERY_DIR "/../desktop/pl.brenlow.Lumora.metainfo.xml"));
+    QFile appstream(QStringLiteral(LUMORA_PROGRAM_DATA_DIR "/../desktop/pl.brenlow.Lumora.metainfo.xml"));
     ASSERT_TRUE(appstream.open(QIODevice::ReadOnly));
     EXPECT_TRUE(appstream.readAll().contains("<release version=\"2.2.0\""));
 }
