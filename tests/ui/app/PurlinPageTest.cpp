@@ -64,10 +64,11 @@ TEST_P(PurlinTypes, ShowTheirInputs)
     EXPECT_EQ(Shown("pl_wspornik1"), c.CantBox);
     EXPECT_EQ(Shown("pl_lw1"), c.Lw);
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("pl_lw1")->isEnabled(), c.LwEnabled);
-    if (c.Am)
+    if (c.Am) {
         EXPECT_EQ(Find<QLabel>("Label71")->text(),
                   c.Type >= 3 ? QStringLiteral("Długość wysięgu siodełek")
                               : QStringLiteral("Odległość podparcia płatwi mieczem"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllTypes, PurlinTypes,
