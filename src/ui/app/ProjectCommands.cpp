@@ -56,7 +56,7 @@ std::string RecentFileCaption(int Number, const std::string& FileName)
 {
     QString shown = ToQt(ProjectDisplayName(FileName));
     if (shown.size() > 30) shown = shown.left(28) + QStringLiteral("...");
-    return "&" + std::to_string(Number) + " " + FromQt(shown);
+    return std::string("&").append(std::to_string(Number)).append(" ").append(FromQt(shown));
 }
 
 void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
