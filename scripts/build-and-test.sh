@@ -22,7 +22,8 @@ find build/src -maxdepth 1 -name 'test_engine_*' -type f -executable -print0 |
      { cat "$log"; echo "valgrind found errors in {}"; exit 255; }'
 echo "valgrind: the engine's test programs are clean"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON \
+  -DLUMORA_PCH=OFF
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
