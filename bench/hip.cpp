@@ -56,6 +56,8 @@ void BM_ObliczKrokiewKoszowa(benchmark::State& state)
     const auto E = HipElement(state.range(0) != 0);
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
+    // Second argument 0: nobody reads the trace, its lines are not made.
+    Trace.SetActive(state.range(1) != 0);
     if (ObliczKrokiewKoszowa(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
@@ -66,6 +68,6 @@ void BM_ObliczKrokiewKoszowa(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ObliczKrokiewKoszowa)->ArgName("valley")->Arg(0)->Arg(1);
+BENCHMARK(BM_ObliczKrokiewKoszowa)->ArgsProduct({{0, 1}, {1, 0}})->ArgNames({"valley", "trace"});
 
 } // namespace

@@ -57,15 +57,35 @@ void BM_NotePages100(benchmark::State& State)
 }
 BENCHMARK(BM_NotePages100)->Unit(benchmark::kMillisecond);
 
+void NoteRtf(benchmark::State& State, const TNoteInput& In)
+{
+    std::size_t bytes = 0;
+    for (auto _ : State) {
+        std::string rtf = WriteNoteRtf(In, TCommonWordParams{}, DefaultDrawColors());
+        bytes = rtf.size();
+        benchmark::DoNotOptimize(rtf.data());
+    }
+    State.counters["MB"] = double(bytes) / 1e6;
+}
+
+// With no drawing option set: the section properties and the beam's diagrams left out.
 void BM_NoteRtf100(benchmark::State& State)
 {
     Project p;
-    for (auto _ : State) {
-        std::string rtf = WriteNoteRtf(p.in, TCommonWordParams{}, DefaultDrawColors());
-        benchmark::DoNotOptimize(rtf.data());
-    }
+    NoteRtf(State, p.in);
 }
 BENCHMARK(BM_NoteRtf100)->Unit(benchmark::kMillisecond);
+
+// With the options a new main window starts with: the section properties and the
+// beam's moment diagram drawn. Aim: under 20 ms.
+void BM_NoteRtf100WindowOptions(benchmark::State& State)
+{
+    Project p;
+    p.in.DrawingFlags.ShowProps = true;
+    p.in.DrawingFlags.SBMo = true;
+    NoteRtf(State, p.in);
+}
+BENCHMARK(BM_NoteRtf100WindowOptions)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -88,6 +88,8 @@ void BM_ObliczKrokiew(benchmark::State& state)
     const auto E = RafterElement(static_cast<int>(state.range(0)));
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
+    // Second argument 0: nobody reads the trace, its lines are not made.
+    Trace.SetActive(state.range(1) != 0);
     if (ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
@@ -97,13 +99,15 @@ void BM_ObliczKrokiew(benchmark::State& state)
             ObliczKrokiew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber));
     }
 }
-BENCHMARK(BM_ObliczKrokiew)->DenseRange(0, 2);
+BENCHMARK(BM_ObliczKrokiew)->ArgsProduct({{0, 1, 2}, {1, 0}})->ArgNames({"case", "trace"});
 
 void BM_ObliczPlatew(benchmark::State& state)
 {
     const auto E = PurlinElement(static_cast<int>(state.range(0)));
     auto R = std::make_unique<TWynikiObliczen>();
     CalcTrace Trace;
+    // Second argument 0: nobody reads the trace, its lines are not made.
+    Trace.SetActive(state.range(1) != 0);
     if (ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber) != 0) {
         state.SkipWithError("the case does not calculate");
         return;
@@ -113,6 +117,8 @@ void BM_ObliczPlatew(benchmark::State& state)
             ObliczPlatew(Trace, E->Params, E->Extra, E->Buckling, E->Extra2, *R, Timber));
     }
 }
-BENCHMARK(BM_ObliczPlatew)->DenseRange(1, 6);
+BENCHMARK(BM_ObliczPlatew)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 6, 1), {1, 0}})
+    ->ArgNames({"type", "trace"});
 
 } // namespace

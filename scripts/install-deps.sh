@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   valgrind xvfb xauth poppler-utils fonts-dejavu fonts-liberation
   libuemf-dev libwmf-bin libreoffice-writer-nogui
   desktop-file-utils appstream
+  cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

@@ -13,8 +13,10 @@ std::string WithTrailingSeparator(std::string Dir)
 std::string ProgramPaths::UserFileToRead(const std::string& FileName) const
 {
     std::string user = UserDataDir() + FileName;
+    // Whatever is there, a FIFO or a device too, is the user's file: read from there it
+    // fails and is never overwritten, where the program's copy would stand in for it.
     std::error_code ec;
-    if (std::filesystem::is_regular_file(std::filesystem::path(user), ec)) return user;
+    if (std::filesystem::exists(std::filesystem::path(user), ec)) return user;
     return ProgramDir() + FileName;
 }
 

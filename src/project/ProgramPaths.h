@@ -14,8 +14,9 @@ public:
     virtual std::string UserDataDir() const = 0;
     virtual std::string TempDir() const = 0;
 
-    // The user's file FileName (no folder) to read: the user's copy when it exists,
-    // else the one shipped in the program folder.
+    // The user's file FileName (no folder) to read: the user's copy when anything is at
+    // its place (also what is no regular file, so that it reads as a failure), else the
+    // one shipped in the program folder.
     std::string UserFileToRead(const std::string& FileName) const;
     // The user's file FileName to write: always in the user's data folder.
     std::string UserFileToWrite(const std::string& FileName) const;

@@ -471,4 +471,34 @@ std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
     return findings;
 }
 
+std::vector<std::string> NotPositiveFindings(const TElementRec& Base,
+                                             const std::vector<PositiveField>& Fields, int& Checked)
+{
+    std::vector<std::string> findings;
+    auto e = std::make_unique<TElementRec>();
+    for (const PositiveField& p : Fields) {
+        if (!p.Kinds.count(Base.Params.Kind) || (p.Applies && !p.Applies(Base))) continue;
+        const TRecordField* f = FindRecordField(p.Name);
+        if (!f) {
+            findings.push_back(p.Name + ": no such field");
+            continue;
+        }
+        ++Checked;
+        const double v = GetRecordNumber(Base, *f);
+        std::vector<double> bad{-std::max(std::abs(v), 1.0), -1e-9};
+        if (!p.ZeroAllowed) bad.push_back(0.0);
+        for (const double b : bad) {
+            *e = Base;
+            SetRecordNumber(*e, *f, b);
+            int status = -1;
+            const std::string problem = CheckCalculation(*e, {3}, status);
+            if (problem.empty()) continue;
+            std::ostringstream text;
+            text << p.Name << " = " << b << ": " << problem;
+            findings.push_back(text.str());
+        }
+    }
+    return findings;
+}
+
 } // namespace sweep

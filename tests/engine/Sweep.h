@@ -6,9 +6,11 @@
 // its index is reproduced alone.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/record/ElementRec.h"
@@ -55,5 +57,28 @@ std::vector<std::string> MinimalChanges(int Kind, std::uint64_t Seed, int Index,
 // "Params.Width = nan: status 0", ...; Read counts the fields found read.
 std::vector<std::string> NonFiniteFindings(const TElementRec& Base,
                                            const std::set<std::string>& Skip, int& Read);
+
+// A length, spacing or size that a calculation needs positive (or, ZeroAllowed, not
+// negative: a zero that means "none" or "at the end"), for the kinds named and, when
+// Applies is given, only for the records it accepts (the check or shape that reads it).
+struct PositiveField {
+    PositiveField(std::set<int> K, std::string N, bool Z = false,
+                  std::function<bool(const TElementRec&)> A = {})
+        : Kinds(std::move(K)), Name(std::move(N)), ZeroAllowed(Z), Applies(std::move(A))
+    {
+    }
+    std::set<int> Kinds;
+    std::string Name;
+    bool ZeroAllowed;
+    std::function<bool(const TElementRec&)> Applies;
+};
+
+// Each field of Fields that applies to Base set alone to 0 (unless allowed) and to
+// negative values: each must end in status 3 with the error line and finite results.
+// Answers one text a finding: "Params.Spacing = 0: status 0; ", ...; Checked counts the
+// fields that applied.
+std::vector<std::string> NotPositiveFindings(const TElementRec& Base,
+                                             const std::vector<PositiveField>& Fields,
+                                             int& Checked);
 
 } // namespace sweep

@@ -153,6 +153,113 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
 
 namespace {
 
+// The lengths, spacings and sizes the calculations need positive, where they read them.
+// Zero or negative values keep their meaning elsewhere: loads and moments of either sign,
+// angles, factors (the buckling-length coefficients mu, alpha_k), the deflection-limit
+// codes (0 and below select l/150 ... l/500), the slenderness limit of a check without
+// compression; a zero buckling length is a braced member.
+const std::vector<sweep::PositiveField>& PositiveFields()
+{
+    using E = const TElementRec&;
+    auto check = [](std::set<int> Checks) {
+        return [Checks](E e) { return Checks.count(e.Params.CheckKind) != 0; };
+    };
+    auto shapes = [](int From, int To) {
+        return [From, To](E e) {
+            return e.Params.SectionShape >= From && e.Params.SectionShape <= To;
+        };
+    };
+    static const std::vector<sweep::PositiveField> fields = {
+        {{0, 9}, "Params.Height"},
+        {{0, 9}, "Params.Width", false, shapes(0, 6)},
+        {{1, 2, 3, 4, 5, 7}, "Params.Height"},
+        {{1, 2, 3, 4, 5, 7}, "Params.Width"},
+        // The section design: bearing, stability, deflection, built-up members.
+        {{0}, "Params.BearingLength", false, check({3})},
+        {{0}, "Params.BearingEdgeDistance", true, check({3})},
+        {{0}, "Params.BearingSpacing", true, check({3})},
+        {{0},
+         "Params.LateralLength",
+         false,
+         [](E e) {
+             return e.Params.CheckStability && (e.Params.CheckKind == 4 || e.Params.CheckKind == 6);
+         }},
+        {{0}, "Params.EffectiveSpan", false, check({11})},
+        {{0}, "Params.BucklingLengthY", true, check({2, 6})},
+        {{0}, "Params.BucklingLengthZ", true, check({2, 6})},
+        {{0}, "Params.SlendernessLimit", false, check({2, 6})},
+        {{0, 9}, "Params.FastenerSpacing", false, shapes(4, 6)},
+        {{0, 9}, "Params.PackingSpacing", false, shapes(3, 3)},
+        {{0, 9}, "Params.PackingThickness", true, shapes(3, 3)},
+        {{0, 9}, "Params.Span", false, shapes(3, 6)},
+        {{9}, "Params.Span"},
+        // Battens, rafters, hip rafters, purlins, beams, reinforced beams.
+        {{1}, "Params.Spacing"},
+        {{1}, "Params.BattenSpacing"},
+        {{2}, "Params.Spacing"},
+        {{2, 3}, "Params.MiddleLength"},
+        {{2, 3}, "Params.CantileverLength", true},
+        {{2, 3}, "Params.UpperLength", true},
+        {{2}, "Params.NotchDepth", true},
+        {{4}, "Params.PurlinSpan", false, [](E e) { return e.Params.PurlinType != 6; }},
+        {{4},
+         "Params.StrutDistance",
+         true,
+         [](E e) { return e.Params.PurlinType >= 1 && e.Params.PurlinType <= 4; }},
+        {{4},
+         "Buckling.PurlinCantileverLength",
+         false,
+         [](E e) { return e.Params.PurlinType == 6; }},
+        {{5}, "Params.EffectiveSpan"},
+        {{5}, "Params.SupportWidth"},
+        {{7}, "Extra.Channel.Tw"},
+        {{7}, "Extra.Channel.Tf"},
+    };
+    return fields;
+}
+
+} // namespace
+
+// Each element of the fixture that calculates, and some draws of the sweep that do: every
+// length, spacing or size it needs, set alone to 0 or to a negative value, is refused
+// with status 3 and its reason (a zero that means "none" only when negative).
+TEST(SweepNotPositive, EveryNeededLengthRefusesZeroAndNegative)
+{
+    sweep::InstallSweepUserClasses();
+    std::vector<std::pair<std::string, TElementRec>> starts;
+    const TTarnList fixtureElements = fixture::Elements();
+    for (std::size_t i = 0; i < fixtureElements.size(); i += kFixtureStride)
+        starts.emplace_back(fixtureElements[i].Name.Get(), fixtureElements[i]);
+    const std::uint64_t seed = sweep::SeedFromEnvironment();
+    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9})
+        for (int i = 0, found = 0; i < 1000 && found < kDrawStarts; ++i) {
+            sweep::Draw d = sweep::MakeDraw(kind, seed, i);
+            int status = -1;
+            if (!sweep::CheckCalculation(d.Element, {0}, status).empty()) continue;
+            ++found;
+            starts.emplace_back(
+                "draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")", d.Element);
+        }
+    int elements = 0, checked = 0;
+    std::set<int> kinds;
+    for (const auto& [name, e] : starts) {
+        int status = -1;
+        if (!sweep::CheckCalculation(e, {0}, status).empty()) continue;
+        ++elements;
+        int n = 0;
+        for (const std::string& f : sweep::NotPositiveFindings(e, PositiveFields(), n))
+            ADD_FAILURE() << name << " (kind " << int(e.Params.Kind) << "): " << f;
+        if (n > 0) kinds.insert(e.Params.Kind);
+        checked += n;
+    }
+    std::cout << "[ sweep    ] " << elements << " elements, " << checked << " lengths checked\n";
+    EXPECT_GT(elements, 50 / kFixtureStride);
+    // Every kind with lengths of its own (the fastener's are its section's) was reached.
+    EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 5, 7, 9}));
+}
+
+namespace {
+
 // A hip rafter whose combination D ends in support moments that are not numbers while A
 // is finite: the not-a-number combination governs and the calculation fails, instead of A
 // being reported as if D had been checked.

@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <vector>
 
@@ -148,4 +149,43 @@ TEST(ProjectFileSave, SavingThroughALinkKeepsTheLinkAndUpdatesItsFile)
     EXPECT_EQ(back.size(), 2u);
     EXPECT_EQ(comments, std::vector<std::string>{"opis"});
     EXPECT_EQ(box.Count(), 0u);
+}
+
+TEST(ProjectFileSave, TargetThatIsNoFileIsRefusedWithItsReason)
+{
+    ScratchDir dir;
+    ASSERT_EQ(mkfifo(dir.File("potok.tmbd").c_str(), 0600), 0);
+    std::filesystem::create_symlink("potok.tmbd", dir.File("do-potoku.tmbd"));
+    std::filesystem::create_directory(dir.File("folder.tmbd"));
+    // A device node of the scratch folder's own (mknod needs root); never a system one.
+    const bool device =
+        mknod(dir.File("null.tmbd").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const std::string longName = std::string(251, 'd') + ".tmbd";
+    const struct {
+        std::string name;
+        std::string content;
+    } cases[] = {
+        {"potok.tmbd", "Nie zapisano pliku potok.tmbd. To nie jest zwykły plik"},
+        {"do-potoku.tmbd", "Nie zapisano pliku do-potoku.tmbd. To nie jest zwykły plik"},
+        {"folder.tmbd", "Nie zapisano pliku folder.tmbd. W tym miejscu jest folder, nie plik."},
+        {"null.tmbd", "Nie zapisano pliku null.tmbd. To nie jest zwykły plik"},
+        {longName, "Nie zapisano pliku " + longName +
+                       ". Nazwa pliku lub folderu jest dłuższa niż 255 bajtów."},
+    };
+    for (const auto& c : cases) {
+        if (!device && c.name == "null.tmbd") continue;
+        SCOPED_TRACE(c.name);
+        FakeMessageBox box;
+        EXPECT_FALSE(SaveProjectFile({}, dir.File(c.name), Elements(1), 1, 0));
+        ASSERT_EQ(box.Count(), 1u);
+        EXPECT_EQ(box.Last().Content.rfind(c.content, 0), 0u) << box.Last().Content;
+    }
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::symlink_status(dir.File("potok.tmbd")).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(dir.File("do-potoku.tmbd")));
+    EXPECT_TRUE(fs::is_directory(dir.File("folder.tmbd")));
+    if (device) {
+        EXPECT_EQ(fs::symlink_status(dir.File("null.tmbd")).type(), fs::file_type::character);
+    }
+    EXPECT_EQ(dir.EntryCount(), device ? 4u : 3u);
 }

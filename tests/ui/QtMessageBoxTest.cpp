@@ -189,6 +189,33 @@ TEST(QtMessageBox, EscapeDoesNothingForYesNo)
     EXPECT_EQ(adapter.Show(Request(mkConfirmation, mbYesNo)), mrNo);
 }
 
+// Return and Enter press the button that has the focus, whichever it is.
+TEST(QtMessageBox, EnterPressesTheFocusedButton)
+{
+    struct {
+        unsigned buttons;
+        const char* focused;
+        Qt::Key key;
+        int expected;
+    } cases[] = {{mbOK, "&OK", Qt::Key_Return, mrOk},
+                 {mbYesNoCancel, "&Nie", Qt::Key_Return, mrNo},
+                 {mbYesNoCancel, "&Tak", Qt::Key_Enter, mrYes},
+                 {mbYesNo, "&Nie", Qt::Key_Enter, mrNo}};
+    for (const auto& c : cases) {
+        const QString focused = QString::fromUtf8(c.focused);
+        const Qt::Key key = c.key;
+        OnNextBox([focused, key](QMessageBox* box) {
+            QAbstractButton* b = ButtonWithCaption(box, focused);
+            ASSERT_NE(b, nullptr);
+            box->activateWindow();
+            b->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(b, key);
+        });
+        QtMessageBox adapter;
+        EXPECT_EQ(adapter.Show(Request(mkConfirmation, c.buttons)), c.expected) << c.focused;
+    }
+}
+
 TEST(QtMessageBox, TextsArePlainAndLineBreaksShown)
 {
     Seen seen;
@@ -222,6 +249,26 @@ TEST(QtMessageBox, ShortTextWindowIsAtLeast150By55)
     adapter.Show(Request(mkInformation, mbOK, "x", ""));
     EXPECT_GE(size.width(), 150);
     EXPECT_GE(size.height(), 55);
+}
+
+TEST(QtMessageBox, ShortTextWindowShowsItsCaptionWhole)
+{
+    // A title bar shows the caption in a bold font beside the window's icon and three
+    // buttons, each about one and a half caption heights wide with its spacing.
+    for (unsigned char kind : {mkWarning, mkError, mkInformation, mkConfirmation}) {
+        int width = 0, need = 0;
+        OnNextBox([&](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QFontMetrics fm(bold);
+            width = box->width();
+            need = fm.horizontalAdvance(box->windowTitle()) + 6 * fm.height();
+            ButtonWithCaption(box, "&OK")->click();
+        });
+        QtMessageBox adapter;
+        adapter.Show(Request(kind, mbOK, "x", ""));
+        EXPECT_GE(width, need) << int(kind);
+    }
 }
 
 TEST(QtMessageBox, AskedPositionIsUsed)

@@ -1,5 +1,11 @@
 #include "ui/platform/QtSettingsStore.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,9 +15,20 @@
 
 #include <gtest/gtest.h>
 
+#include "model/text/SpecialFiles.h"
+
 #include "project/Settings.h"
 
 #include "ui/platform/QtFormPlacement.h"
+
+namespace {
+
+void WriteBytes(const std::filesystem::path& P, const std::string& Bytes)
+{
+    std::ofstream(P, std::ios::binary) << Bytes;
+}
+
+} // namespace
 
 TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack)
 {
@@ -76,6 +93,103 @@ TEST(QtSettingsStore, WriteThatCannotBeStoredFails)
     EXPECT_FALSE(store.Write(kBrenlowKey, kParamsSection, "OpenDirTyp", "1"));
     std::string v;
     EXPECT_NE(store.Read(kBrenlowKey, kParamsSection, "OpenDirTyp", v), SettingsRead::Found);
+}
+
+TEST(QtSettingsStore, FileThatIsNoRegularFileOrTooLargeIsNeverOpenedNorReplaced)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const fs::path ini = fs::path(dir.filePath("Brenlow.ini").toStdString());
+    const fs::path fifo = fs::path(dir.filePath("potok").toStdString());
+    ASSERT_TRUE(MakeFifo(fifo.string()));
+    const std::string valid = "[Parametrs]\nDefaultName=Jan\n";
+    const struct {
+        const char* what;
+        std::function<bool()> make; // false: the case cannot be made here
+        fs::file_type type;
+        bool write; // a write is tried too (never through to a system device)
+    } cases[] = {
+        {"FIFO", [&] { return ::mkfifo(ini.c_str(), 0600) == 0; }, fs::file_type::fifo, true},
+        {"link to a FIFO",
+         [&] {
+             fs::create_symlink(fifo, ini);
+             return true;
+         },
+         fs::file_type::fifo, true},
+        // A device node of the test's own folder (mknod needs root).
+        {"device",
+         [&] { return ::mknod(ini.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         fs::file_type::character, true},
+        {"link to /dev/null",
+         [&] {
+             fs::create_symlink("/dev/null", ini);
+             return true;
+         },
+         fs::file_type::character, false},
+        {"folder",
+         [&] {
+             fs::create_directory(ini);
+             return true;
+         },
+         fs::file_type::directory, true},
+        {"too large",
+         [&] {
+             WriteBytes(ini, valid);
+             fs::resize_file(ini, kSettingsFileMaxBytes + 1);
+             return true;
+         },
+         fs::file_type::regular, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(ini);
+        if (!c.make()) continue;
+        QtSettingsStore store(dir.path());
+        SettingsRead r = SettingsRead::Found;
+        TCommonParams p;
+        bool written = false;
+        // On a thread of its own, so that a store waiting on the FIFO fails the test.
+        EXPECT_TRUE(ReturnsWithoutWaiting(
+            [&] {
+                std::string v;
+                r = store.Read(kBrenlowKey, kParamsSection, "DefaultName", v);
+                ReadCommonParams(store, "/opt/lumora/", p);
+                if (c.write) written = store.Write(kBrenlowKey, kParamsSection, "DefaultName", "Ewa");
+            },
+            ini.string()));
+        EXPECT_EQ(r, SettingsRead::Failed);
+        EXPECT_EQ(p.FontName, "Arial"); // the defaults
+        EXPECT_FALSE(written);
+        EXPECT_EQ(fs::status(ini).type(), c.type);
+    }
+    EXPECT_EQ(fs::file_size(ini), kSettingsFileMaxBytes + 1);
+    EXPECT_EQ(fs::symlink_status("/dev/null").type(), fs::file_type::character);
+}
+
+TEST(QtSettingsStore, FileIsReadOnceAndOverlongTextsReadAsMissing)
+{
+    QTemporaryDir dir;
+    const std::string ini = dir.filePath("Brenlow.ini").toStdString();
+    WriteBytes(ini, "[Parametrs]\nDefaultName=Jan\nOpenDir=" +
+                        std::string(kMaxSettingText + 1, 'd') + "\n[Word]\nFontName=" +
+                        std::string(kMaxSettingText, 'f') + "\n");
+    QtSettingsStore store(dir.path());
+    std::string v;
+    EXPECT_EQ(store.Read(kBrenlowKey, kParamsSection, "OpenDir", v), SettingsRead::Missing);
+    ASSERT_EQ(store.Read(kBrenlowKey, "Word", "FontName", v), SettingsRead::Found);
+    EXPECT_EQ(v.size(), kMaxSettingText);
+    // The file is not read again for the next values: a FIFO put in its place is never
+    // opened, and the values read at the start stay.
+    std::filesystem::remove(ini);
+    ASSERT_TRUE(MakeFifo(ini));
+    SettingsRead r = SettingsRead::Failed;
+    EXPECT_TRUE(ReturnsWithoutWaiting(
+        [&] { r = store.Read(kBrenlowKey, kParamsSection, "DefaultName", v); }, ini));
+    EXPECT_EQ(r, SettingsRead::Found);
+    EXPECT_EQ(v, "Jan");
+    // A write then refuses the FIFO and leaves it.
+    EXPECT_FALSE(store.Write(kBrenlowKey, kParamsSection, "DefaultName", "Ewa"));
+    EXPECT_EQ(std::filesystem::status(ini).type(), std::filesystem::file_type::fifo);
 }
 
 TEST(QtFormPlacement, SizeIsKeptWithinTheScreen)

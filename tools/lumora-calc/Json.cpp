@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <type_traits>
 
 #include "project/ResultFields.h"
@@ -35,113 +36,143 @@ std::size_t Utf8Length(std::string_view S, std::size_t i)
     return n;
 }
 
-std::string Pad(int N) { return std::string(static_cast<std::size_t>(N), ' '); }
+void Pad(std::ostream& Out, int N)
+{
+    for (int i = 0; i < N; ++i) Out.put(' ');
+}
 
-std::string ClassJson(const TKlasaDrewna& K)
+void WriteClassJson(std::ostream& Out, const TKlasaDrewna& K)
 {
     using namespace resultfields;
-    std::string out = "{";
+    Out << '{';
     bool first = true;
     for (const ClassField& F : kClassFields) {
-        out += first ? "" : ", ";
+        if (!first) Out << ", ";
         first = false;
-        out += JsonString(F.Name) + ": ";
+        WriteJsonString(Out, F.Name);
+        Out << ": ";
         std::visit(
             [&](auto P) {
                 using T = std::decay_t<decltype(K.*P)>;
                 if constexpr (std::is_same_v<T, std::string>)
-                    out += JsonString(K.*P);
+                    WriteJsonString(Out, K.*P);
                 else if constexpr (std::is_same_v<T, double>)
-                    out += JsonNumber(K.*P);
+                    WriteJsonNumber(Out, K.*P);
                 else
-                    out += std::to_string(static_cast<int>(K.*P));
+                    Out << static_cast<int>(K.*P);
             },
             F.Member);
     }
-    return out + "}";
+    Out << '}';
 }
 
 } // namespace
 
-std::string JsonString(std::string_view Text)
+void WriteJsonString(std::ostream& Out, std::string_view Text)
 {
     static const char* const kHex = "0123456789abcdef";
-    std::string out = "\"";
+    Out.put('"');
+    std::size_t plain = 0; // start of the bytes not yet written
+    auto flush = [&](std::size_t i) {
+        if (i > plain) Out.write(Text.data() + plain, static_cast<std::streamsize>(i - plain));
+    };
     for (std::size_t i = 0; i < Text.size();) {
         const unsigned char c = static_cast<unsigned char>(Text[i]);
         const std::size_t n = Utf8Length(Text, i);
-        if (n == 0) {
-            out += "\xEF\xBF\xBD";
+        if (n == 1 && c != '"' && c != '\\' && c >= 0x20 && c != 0x7F) {
             ++i;
             continue;
         }
         if (n > 1) {
-            out.append(Text.substr(i, n));
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
+            i += n;
+            continue;
         }
-        i += n;
+        flush(i);
+        if (n == 0) {
+            Out << "\xEF\xBF\xBD";
+        } else if (c == '"' || c == '\\') {
+            Out.put('\\');
+            Out.put(static_cast<char>(c));
+        } else if (c == '\n') {
+            Out << "\\n";
+        } else if (c == '\r') {
+            Out << "\\r";
+        } else if (c == '\t') {
+            Out << "\\t";
+        } else {
+            Out << "\\u00" << kHex[c >> 4] << kHex[c & 15];
+        }
+        ++i;
+        plain = i;
     }
-    return out + "\"";
+    flush(Text.size());
+    Out.put('"');
 }
 
-std::string JsonNumber(double X)
+std::string JsonString(std::string_view Text)
 {
-    if (!std::isfinite(X)) return "null";
+    std::ostringstream out;
+    WriteJsonString(out, Text);
+    return std::move(out).str();
+}
+
+void WriteJsonNumber(std::ostream& Out, double X)
+{
+    if (!std::isfinite(X)) {
+        Out << "null";
+        return;
+    }
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, X);
-    return std::string(buf, res.ptr);
+    Out.write(buf, res.ptr - buf);
 }
 
-std::string ResultJson(const TWynikiObliczen& R, int Indent)
+void WriteResultJson(std::ostream& Out, const TWynikiObliczen& R, int Indent)
 {
     using namespace resultfields;
-    const std::string inner = Pad(Indent + 2);
-    std::string out = "{\n";
+    Out << "{\n";
     bool first = true;
     for (const ResultField& F : kResultFields) {
-        out += first ? "" : ",\n";
+        if (!first) Out << ",\n";
         first = false;
-        out += inner + JsonString(F.Name) + ": ";
+        Pad(Out, Indent + 2);
+        WriteJsonString(Out, F.Name);
+        Out << ": ";
         std::visit(
             [&](auto P) {
                 using T = std::decay_t<decltype(R.*P)>;
                 const T& V = R.*P;
                 if constexpr (std::is_same_v<T, double>) {
-                    out += JsonNumber(V);
+                    WriteJsonNumber(Out, V);
                 } else if constexpr (std::is_same_v<T, std::string>) {
-                    out += JsonString(V);
+                    WriteJsonString(Out, V);
                 } else if constexpr (std::is_same_v<T, TKlasaDrewna>) {
-                    out += ClassJson(V);
+                    WriteClassJson(Out, V);
                 } else if constexpr (std::is_same_v<T, EnvelopeSeries>) {
-                    out += "[";
-                    for (std::size_t i = 0; i < V.size(); ++i)
-                        out += (i ? ", " : "") + std::string("{\"M\": ") + JsonNumber(V[i].M) +
-                               ", \"u\": " + JsonNumber(V[i].u) + "}";
-                    out += "]";
+                    Out << '[';
+                    for (std::size_t i = 0; i < V.size(); ++i) {
+                        if (i) Out << ", ";
+                        Out << "{\"M\": ";
+                        WriteJsonNumber(Out, V[i].M);
+                        Out << ", \"u\": ";
+                        WriteJsonNumber(Out, V[i].u);
+                        Out << '}';
+                    }
+                    Out << ']';
                 } else if constexpr (std::is_same_v<T, Triple>) {
-                    out += "[";
-                    for (std::size_t i = 0; i < V.size(); ++i)
-                        out += (i ? ", " : "") + JsonNumber(V[i]);
-                    out += "]";
+                    Out << '[';
+                    for (std::size_t i = 0; i < V.size(); ++i) {
+                        if (i) Out << ", ";
+                        WriteJsonNumber(Out, V[i]);
+                    }
+                    Out << ']';
                 } else {
-                    out += std::to_string(static_cast<long long>(V));
+                    Out << static_cast<long long>(V);
                 }
             },
             F.Member);
     }
-    return out + "\n" + Pad(Indent) + "}";
+    Out << '\n';
+    Pad(Out, Indent);
+    Out << '}';
 }

@@ -21,25 +21,29 @@ const char* ColourName(TColor C)
     return "neutral";
 }
 
-std::string LinesJson(const TReportBlock& B, int First, int Indent)
+void WriteLinesJson(std::ostream& Out, const TReportBlock& B, int First, int Indent)
 {
-    if (B.Count < First) return "[]";
+    if (B.Count < First) {
+        Out << "[]";
+        return;
+    }
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
-    std::string out = "[\n";
+    Out << "[\n";
     for (int i = First; i <= B.Count; ++i) {
         const TReportLine& l = B.Line(i);
-        out += pad + "{\"level\": " + std::to_string(l.X1) + ", \"colour\": \"" +
-               ColourName(l.Color) + "\", \"text\": " + JsonString(l.Text) + "}" +
-               (i < B.Count ? ",\n" : "\n");
+        Out << pad << "{\"level\": " << l.X1 << ", \"colour\": \"" << ColourName(l.Color)
+            << "\", \"text\": ";
+        WriteJsonString(Out, l.Text);
+        Out << '}' << (i < B.Count ? ",\n" : "\n");
     }
-    return out + std::string(static_cast<std::size_t>(Indent), ' ') + "]";
+    Out << std::string(static_cast<std::size_t>(Indent), ' ') << ']';
 }
 
 } // namespace
 
-std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result,
-                       const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
-                       int Indent)
+void WriteReportJson(std::ostream& Out, const TElementRec& Element, const TWynikiObliczen& Result,
+                     const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
+                     int Indent)
 {
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
     const auto block = std::make_unique<TReportBlock>();
@@ -51,7 +55,8 @@ std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result
         klasa2 = Timber.getTimber03150(Element.Connection.Member2Class.Get());
     }
     BuildDaneLines(1, 2, 3, Element, klasa1, klasa2, *block);
-    std::string out = "{\n" + pad + "\"data\": " + LinesJson(*block, 1, Indent + 2);
+    Out << "{\n" << pad << "\"data\": ";
+    WriteLinesJson(Out, *block, 1, Indent + 2);
 
     const std::string reason = CalcErrorReason(Trace);
     int first = 2;
@@ -61,10 +66,12 @@ std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result
         NotCalculatedLines(*block);
         first = 1;
     }
-    out += ",\n" + pad + "\"results\": " + LinesJson(*block, first, Indent + 2);
-    out += ",\n" + pad +
-           "\"exceeded\": " + (Calculated && ReportHasExceeded(Element, Result) ? "true" : "false");
-    out += ",\n" + pad + "\"resultsRtf\": " +
-           JsonString(WynikiRtf(Calculated, Element, Result, "Arial", 20, reason));
-    return out + "\n" + std::string(static_cast<std::size_t>(Indent), ' ') + "}";
+    Out << ",\n" << pad << "\"results\": ";
+    WriteLinesJson(Out, *block, first, Indent + 2);
+    Out << ",\n"
+        << pad << "\"exceeded\": "
+        << (Calculated && ReportHasExceeded(Element, Result) ? "true" : "false");
+    Out << ",\n" << pad << "\"resultsRtf\": ";
+    WriteJsonString(Out, WynikiRtf(Calculated, Element, Result, "Arial", 20, reason));
+    Out << '\n' << std::string(static_cast<std::size_t>(Indent), ' ') << '}';
 }

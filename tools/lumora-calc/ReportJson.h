@@ -3,7 +3,7 @@
 // as the results pane shows them, the exceeded test of the status icon and the results
 // RTF of the pane (font "Arial", 10 pt), so the report can be checked from outside.
 
-#include <string>
+#include <ostream>
 
 #include "model/record/CalcTrace.h"
 #include "model/record/ElementRec.h"
@@ -16,6 +16,6 @@
 // {"level": 1 heading or 2, "colour": "neutral", "red" or "navy", "text": its %-markup}.
 // Timber: the classes the element's class names are looked up in. Indent: the blanks
 // before the object's own closing brace.
-std::string ReportJson(const TElementRec& Element, const TWynikiObliczen& Result,
-                       const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
-                       int Indent);
+void WriteReportJson(std::ostream& Out, const TElementRec& Element, const TWynikiObliczen& Result,
+                     const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
+                     int Indent);

@@ -10,7 +10,6 @@
 // read (the message is on stderr); 2 bad arguments; 3 a calculation threw (its element
 // has "exception" set), which is a fault of the calculation.
 
-#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -38,39 +37,56 @@ int Usage()
     return 2;
 }
 
-std::string Lines(const std::vector<std::string>& L, int Indent)
+void WriteLines(std::ostream& Out, const std::vector<std::string>& L, int Indent)
 {
-    if (L.empty()) return "[]";
+    if (L.empty()) {
+        Out << "[]";
+        return;
+    }
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');
-    std::string out = "[\n";
-    for (std::size_t i = 0; i < L.size(); ++i)
-        out += pad + JsonString(L[i]) + (i + 1 < L.size() ? ",\n" : "\n");
-    return out + std::string(static_cast<std::size_t>(Indent), ' ') + "]";
+    Out << "[\n";
+    for (std::size_t i = 0; i < L.size(); ++i) {
+        Out << pad;
+        WriteJsonString(Out, L[i]);
+        Out << (i + 1 < L.size() ? ",\n" : "\n");
+    }
+    Out << std::string(static_cast<std::size_t>(Indent), ' ') << ']';
 }
 
-// One element's object; Threw is set when its calculation threw.
-std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
-                        const TTimber03150Service& Timber, const TSteel03200Service& Steel,
-                        bool& Threw)
+// What every element's calculation runs on: the run's services and one statics engine, as
+// the program has one statics window; the result and the envelope are the element's own.
+struct Run {
+    const TTimber03150Service& Timber;
+    const TSteel03200Service& Steel;
+    TStaticsEngine& Statics;
+    TEnvelope& Envelope;
+    bool Report = false;
+    bool Threw = false; // set when a calculation threw
+};
+
+// One element's object.
+void WriteElementJson(std::ostream& Out, const TElementRec& E, std::size_t Index, Run& R)
 {
     const int kind = E.Params.Kind;
-    std::string out = "    {\n";
-    out += "      \"index\": " + std::to_string(Index) + ",\n";
-    out += "      \"name\": " + JsonString(E.Name.Get()) + ",\n";
-    out += "      \"kind\": " + std::to_string(kind) + ",\n";
-    out += "      \"kindText\": " + JsonString(KindName(kind)) + ",\n";
+    Out << "    {\n";
+    Out << "      \"index\": " << Index << ",\n";
+    Out << "      \"name\": ";
+    WriteJsonString(Out, E.Name.Get());
+    Out << ",\n      \"kind\": " << kind << ",\n";
+    Out << "      \"kindText\": ";
+    WriteJsonString(Out, KindName(kind));
+    Out << ",\n";
 
     CalcTrace trace;
-    TWynikiObliczen result;
-    const auto envelope = std::make_unique<TEnvelope>();
-    const auto statics = std::make_unique<TStaticsEngine>();
+    const auto result = std::make_unique<TWynikiObliczen>();
+    R.Envelope = TEnvelope{};
     std::uint8_t status = 0;
     bool calculated = false;
     std::string error;
     try {
         calculated =
-            CalcElement(trace, E, result, *envelope, TCalcServices{*statics, Timber, Steel});
-        status = result.Status;
+            CalcElement(trace, E, *result, R.Envelope, TCalcServices{R.Statics, R.Timber, R.Steel});
+        status = result->Status;
     } catch (const std::exception& x) {
         calculated = true;
         error = x.what();
@@ -78,22 +94,27 @@ std::string ElementJson(const TElementRec& E, std::size_t Index, bool Report,
         calculated = true;
         error = "unknown exception";
     }
-    out += std::string("      \"calculated\": ") + (calculated ? "true" : "false");
+    Out << "      \"calculated\": " << (calculated ? "true" : "false");
     if (calculated) {
         if (!error.empty()) {
-            Threw = true;
-            out += ",\n      \"exception\": " + JsonString(error);
+            R.Threw = true;
+            Out << ",\n      \"exception\": ";
+            WriteJsonString(Out, error);
         } else {
-            out += ",\n      \"status\": " + std::to_string(status);
-            out += ",\n      \"statusText\": " +
-                   JsonString(status == StatusOk ? "" : OpisBleduObliczenTrace(status));
+            Out << ",\n      \"status\": " << static_cast<int>(status);
+            Out << ",\n      \"statusText\": ";
+            WriteJsonString(Out, status == StatusOk ? "" : OpisBleduObliczenTrace(status));
         }
-        out += ",\n      \"trace\": " + Lines(trace.Lines(), 6);
-        out += ",\n      \"results\": " + ResultJson(result, 6);
+        Out << ",\n      \"trace\": ";
+        WriteLines(Out, trace.Lines(), 6);
+        Out << ",\n      \"results\": ";
+        WriteResultJson(Out, *result, 6);
     }
-    if (Report && error.empty())
-        out += ",\n      \"report\": " + ReportJson(E, result, trace, calculated, Timber, 6);
-    return out + "\n    }";
+    if (R.Report && error.empty()) {
+        Out << ",\n      \"report\": ";
+        WriteReportJson(Out, E, *result, trace, calculated, R.Timber, 6);
+    }
+    Out << "\n    }";
 }
 
 } // namespace
@@ -131,18 +152,23 @@ int main(int argc, char** argv)
     std::vector<std::string> comments;
     if (!LoadProjectFile(comments, file, elements)) return 1;
 
-    bool threw = false;
-    std::string out = "{\n";
-    out += "  \"file\": " + JsonString(file) + ",\n";
-    out += "  \"version\": " + std::to_string(GetFileVersionTag(file)) + ",\n";
-    out +=
-        "  \"activeIndex\": " + std::to_string(static_cast<int>(elements[0].ActiveIndex)) + ",\n";
-    out += "  \"comments\": " + Lines(comments, 2) + ",\n";
-    out += "  \"elements\": [\n";
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        out += ElementJson(elements[i], i, report, timber, steel, threw) +
-               (i + 1 < elements.size() ? ",\n" : "\n");
-    out += "  ]\n}\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return threw ? 3 : 0;
+    const auto statics = std::make_unique<TStaticsEngine>();
+    const auto envelope = std::make_unique<TEnvelope>();
+    Run run{timber, steel, *statics, *envelope, report};
+    std::ios::sync_with_stdio(false);
+    std::ostream& out = std::cout;
+    out << "{\n  \"file\": ";
+    WriteJsonString(out, file);
+    out << ",\n  \"version\": " << GetFileVersionTag(file) << ",\n";
+    out << "  \"activeIndex\": " << static_cast<int>(elements[0].ActiveIndex) << ",\n";
+    out << "  \"comments\": ";
+    WriteLines(out, comments, 2);
+    out << ",\n  \"elements\": [\n";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        WriteElementJson(out, elements[i], i, run);
+        out << (i + 1 < elements.size() ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
+    out.flush();
+    return run.Threw ? 3 : 0;
 }

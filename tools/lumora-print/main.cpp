@@ -19,6 +19,11 @@
 #include <vector>
 
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
@@ -26,7 +31,6 @@
 #include "analysis/common/CalcStatus.h"
 
 #include "report/WynikiLines.h"
-#include "render/pages/NoteOutput.h"
 
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
@@ -35,6 +39,7 @@
 
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/TextMetrics.h"
+#include "render/pages/NoteOutput.h"
 
 namespace {
 
@@ -43,6 +48,60 @@ int Usage()
     std::cerr << "usage: lumora-print PROJECT.tmbd [--element N | --all] [--defaults] [--pdf FILE] "
                  "[--rtf FILE]\n";
     return 2;
+}
+
+// The note as a PDF of A4 sheets written while it is composed: each page is painted as
+// soon as the composer hands it over, so a note of thousands of elements is never held
+// whole. Written to a temporary file first, so a failed write keeps an older file.
+bool WritePdfWhileComposing(const TNoteInput& In, const TPrinterMetrics& M,
+                            const SettingsStore& Store, const QString& FileName, QString& Error)
+{
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Error = file.errorString();
+        return false;
+    }
+    bool ok = true;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(std::max(1, M.DpiX));
+        writer.setTitle(QStringLiteral("Lumora"));
+        writer.setCreator(QStringLiteral("Lumora"));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
+            ok = false;
+        } else {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            bool first = true;
+            WydrukWMF(In, M, Store, [&](Picture&& Page) {
+                if (!ok) return;
+                if (!first && !writer.newPage()) {
+                    ok = false;
+                    return;
+                }
+                first = false;
+                TPrintPages one;
+                one.push_back(std::move(Page));
+                ok = PaintNotePages(painter, writer, one);
+            });
+            painter.end();
+            if (!ok) Error = QStringLiteral("Nie można dodać strony do dokumentu PDF.");
+        }
+    }
+    if (!ok) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        Error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -124,10 +183,8 @@ int main(int argc, char** argv)
 
     if (!pdf.empty()) {
         const TPrinterMetrics metrics = A4Metrics(300);
-        const TPrintPages pages = WydrukWMF(in, metrics, store);
         QString error;
-        if (!WriteNotePdf(pages, metrics, QString::fromStdString(pdf), QStringLiteral("Lumora"),
-                          error)) {
+        if (!WritePdfWhileComposing(in, metrics, store, QString::fromStdString(pdf), error)) {
             std::cerr << "lumora-print: " << pdf << ": " << error.toStdString() << "\n";
             return 1;
         }

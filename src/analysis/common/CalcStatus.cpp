@@ -67,14 +67,14 @@ std::string PlainTraceText(std::string_view S)
 
 std::uint8_t CalcError(CalcTrace& Trace, std::string_view Reason)
 {
-    Trace.Add(OpisBleduObliczen(StatusCalcError));
-    if (!Reason.empty()) Trace.Add(std::string(Reason));
+    Trace.AddOutcome(OpisBleduObliczen(StatusCalcError));
+    if (!Reason.empty()) Trace.AddOutcome(std::string(Reason));
     return StatusCalcError;
 }
 
 std::uint8_t CalcStatusLine(CalcTrace& Trace, std::uint8_t Code)
 {
-    Trace.Add(OpisBleduObliczenTrace(Code));
+    Trace.AddOutcome(OpisBleduObliczenTrace(Code));
     return Code;
 }
 

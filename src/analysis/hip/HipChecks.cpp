@@ -66,7 +66,7 @@ void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
     const bool Computed[4] = {Table[0].Computed, Table[1].Computed, true, Table[3].Computed};
     const int Gov = HipGoverningCombination(Computed, Ratio);
     static const char* const Letter[4] = {"A", "B", "C", "D"};
-    Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + Letter[Gov] + " ");
+    Lines.Add([&] { return std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + Letter[Gov] + " "; });
     R = Copy[Gov];
     R.GoverningUlsCombination = Gov + 1;
 }

@@ -89,9 +89,9 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 
 void TraceSection(CalcTrace& Lines, const TWynikiObliczen& R)
 {
-    Lines.Add("  Jy = " + F0000(1e8 * R.InertiaY) + " cm4");
-    Lines.Add("  Wy = " + F0000(1e6 * R.ModulusY) + " cm3");
-    Lines.Add("  Wy,podp = " + F0000(1e6 * R.ModulusYNotched) + " cm3");
+    Lines.Add([&] { return "  Jy = " + F0000(1e8 * R.InertiaY) + " cm4"; });
+    Lines.Add([&] { return "  Wy = " + F0000(1e6 * R.ModulusY) + " cm3"; });
+    Lines.Add([&] { return "  Wy,podp = " + F0000(1e6 * R.ModulusYNotched) + " cm3"; });
 }
 
 // Section values of the three cases: a double member turned by the bevel angle, a valley
@@ -116,7 +116,7 @@ void Section(CalcTrace& Lines, const TParametryObliczen& P, double b, double h, 
         R.Area = S.A;
     } else {
         const double Bevel = std::tan(Theta) * b / 2.0;
-        Lines.Add("Wysokość ścięcia c = " + F00(100.0 * Bevel) + " cm");
+        Lines.Add([&] { return "Wysokość ścięcia c = " + F00(100.0 * Bevel) + " cm"; });
         double A = 0, J = 0, W = 0;
         PrzekrojKrokwiKoszowej(A, J, W, b, h - t, Bevel);
         R.ModulusYNotched = W;
@@ -169,7 +169,9 @@ constexpr TLabels kInsulLabels{"Obciążenie ociepleniem:", "  - odcinek wsporni
 void TraceLoad(CalcTrace& Lines, const TLabels& T, const THipEnds& Q, const THipSegments& L)
 {
     const auto Line = [&](const char* A, const char* B, int End) {
-        Lines.Add(std::string(A) + F00(Q[End] / 1000.0) + B + F00(Q[End + 1] / 1000.0) + " kN/m");
+        Lines.Add([&] {
+            return std::string(A) + F00(Q[End] / 1000.0) + B + F00(Q[End + 1] / 1000.0) + " kN/m";
+        });
     };
     Lines.Add(T.Heading);
     if (L.w > 0) Line(T.W1, T.W2, EndW0);
@@ -371,7 +373,7 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
     St.Geo = GeometriaKrokwiKoszowej(Par, Extra2);
     const THipGeometry& G = St.Geo;
     const THipSegments& L = G.L;
-    Lines.Add("lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g));
+    Lines.Add([&] { return "lw = " + F00(L.w) + "; ld = " + F00(L.d) + "; lg = " + F00(L.g); });
     const double CosB = std::cos(G.Beta);
     const bool Folded = Par.FoldedRafter != 0;
     const std::uint8_t TopFree = Extra.TopEndFree;
@@ -385,9 +387,11 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
         const double Weight = K.qk * Res.Area * 10.0;
         St.GPerp = CosB * Weight;
         GPlan = Weight / CosB;
-        Lines.Add(
-            "  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) =  " +
-            F000(St.GPerp / 1000.0) + " kN/m");
+        Lines.Add([&] {
+            return "  uwzględniono ciężar własny krokwi (prostopadła wartość charakterystyczna) = "
+                   " " +
+                   F000(St.GPerp / 1000.0) + " kN/m";
+        });
     }
 
     const THipAreaLoads A = HipAreaLoads(Par, Extra, Buckling, Extra2, St);

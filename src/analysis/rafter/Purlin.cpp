@@ -118,12 +118,12 @@ void TPurlinCalc::Geometry()
     Type = Par.PurlinType;
     Sp = PurlinSpans(Par, Buckling);
     if (Type != 6) {
-        Lines.Add("  rozpiętość płatwi lo,y = " + F00(Sp.Loy) + " m");
-        Lines.Add("  rozpiętość płatwi lo,z = " + F00(Sp.Loz) + " m");
+        Lines.Add([&] { return "  rozpiętość płatwi lo,y = " + F00(Sp.Loy) + " m"; });
+        Lines.Add([&] { return "  rozpiętość płatwi lo,z = " + F00(Sp.Loz) + " m"; });
     }
     if (Type == 6 || Sp.Cantilever) {
-        Lines.Add("  wysięg wspornika płatwi lwo,y = " + F00(Sp.Lw) + " m");
-        Lines.Add("  wysięg wspornika płatwi lwo,z = " + F00(Sp.Lw) + " m");
+        Lines.Add([&] { return "  wysięg wspornika płatwi lwo,y = " + F00(Sp.Lw) + " m"; });
+        Lines.Add([&] { return "  wysięg wspornika płatwi lwo,z = " + F00(Sp.Lw) + " m"; });
     }
     P = Par;
     P.Width = Par.Width / 100.0;
@@ -138,8 +138,10 @@ void TPurlinCalc::Loads()
 {
     if (Par.PurlinSelfWeight) {
         G = K.qk * h * b * 10.0 / 1000.0;
-        Lines.Add("  uwzględniono ciężar własny płatwi (wartość charakterystyczna) =  " + F000(G) +
-                  " kN/m");
+        Lines.Add([&] {
+            return "  uwzględniono ciężar własny płatwi (wartość charakterystyczna) =  " + F000(G) +
+                   " kN/m";
+        });
     }
     const bool X = Par.PurlinExtraLoad != 0;
     const double Gk = Par.PurlinDeadLoad, Gkz = X ? double(Par.PurlinExtraDead) : 0.0;
@@ -203,12 +205,12 @@ void TPurlinCalc::UltimateLimitState()
         Copy[i] = Res;
         Ratio[i] = SprawdzZginanieUkosne(&Lines, P, Buckling, C[i].G, C[i].S, C[i].Wz, C[i].Wy,
                                          C[i].Q, Sp.Loy, Sp.Loz, Sp.Lw, Sp.Lw, Copy[i], Timber);
-        Lines.Add("   wykorzystanie przekroju " + F0(100 * Ratio[i]) + "%");
+        Lines.Add([&] { return "   wykorzystanie przekroju " + F0(100 * Ratio[i]) + "%"; });
     }
     // G takes a tie with F.
     static constexpr std::array<int, 7> kPriority = {0, 1, 2, 3, 4, 6, 5};
     const auto Gov = static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 4));
-    Lines.Add(std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + "ABCDEFG"[Gov] + " ");
+    Lines.Add([&] { return std::string(" NOŚNOŚĆ: Decyduje kombinacja ") + "ABCDEFG"[Gov] + " "; });
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
 }
@@ -232,9 +234,10 @@ TCaseDefl TPurlinCalc::Case(const char* Heading, int Which, double qz, double qy
     }
     const auto Line = [&](const TLineTexts& X, bool Shear, double uM, double u) {
         if (Shear)
-            Lines.Add(X.Split + Mm(uM) + " + " + Mm(u - uM) + " = " + Mm(u) + " mm");
+            Lines.Add(
+                [&] { return X.Split + Mm(uM) + " + " + Mm(u - uM) + " = " + Mm(u) + " mm"; });
         else
-            Lines.Add(X.Plain + Mm(u) + " mm");
+            Lines.Add([&] { return X.Plain + Mm(u) + " mm"; });
     };
     // Span: the shear part scales the bending deflection.
     const auto Span = [&](const TLineTexts& X, double& u, double L, double depth, double kdef,
@@ -244,7 +247,9 @@ TCaseDefl TPurlinCalc::Case(const char* Heading, int Which, double qz, double qy
         if (Shear) u *= 1 + 19.2 * (depth / L) * (depth / L);
         Line(X, Shear, uM, u);
         u *= 1 + kdef;
-        Lines.Add(X.Final + Mm(u) + (WithKdef ? " mm;  kdef = " + F0(kdef) : std::string(" mm")));
+        Lines.Add([&] {
+            return X.Final + Mm(u) + (WithKdef ? " mm;  kdef = " + F0(kdef) : std::string(" mm"));
+        });
     };
     // Cantilever: the shear deflection of its end is added.
     const auto Cant = [&](const TLineTexts& X, double& u, double q, double depth, double kdef,
@@ -254,7 +259,9 @@ TCaseDefl TPurlinCalc::Case(const char* Heading, int Which, double qz, double qy
         if (Shear) u += 1.2 * q * lw * lw / (K.Gmean * h * b);
         Line(X, Shear, uM, u);
         u *= 1 + kdef;
-        Lines.Add(X.Final + Mm(u) + (WithKdef ? " mm;  kdef = " + F0(kdef) : std::string(" mm")));
+        Lines.Add([&] {
+            return X.Final + Mm(u) + (WithKdef ? " mm;  kdef = " + F0(kdef) : std::string(" mm"));
+        });
     };
     const double kS = GetKdef(DurationSpan, Sc), kC = GetKdef(DurationCant, Sc);
     if (Type != 6) {
@@ -306,16 +313,20 @@ void TPurlinCalc::DeflectionCheck(bool Cantilever)
     if (Cantilever) {
         Lines.Add(" Ugięcie graniczne wspornika dla poszczególnych kierunków:");
         LimZ = LimY = Sp.Lw / 100;
-        Lines.Add("- u_net,y = lwz/100 = " + Mm(LimZ) + " mm");
-        Lines.Add("- u_net,z = lwy/100 = " + Mm(LimY) + " mm");
+        Lines.Add([&] { return "- u_net,y = lwz/100 = " + Mm(LimZ) + " mm"; });
+        Lines.Add([&] { return "- u_net,z = lwy/100 = " + Mm(LimY) + " mm"; });
     } else {
         Lines.Add(" Ugięcie graniczne dla poszczególnych kierunków:");
         LimZ = Sp.Loy / (Short ? 100 : 200);
         LimY = Sp.Loz / (Short ? 100 : 200);
-        Lines.Add(std::string("- u_net,y = lz/") + (Short ? "100" : "200") + " = " + Mm(LimZ) +
-                  " mm");
-        Lines.Add(std::string("- u_net,z = ly/") + (Short ? "100" : "200") + " = " + Mm(LimY) +
-                  " mm");
+        Lines.Add([&] {
+            return std::string("- u_net,y = lz/") + (Short ? "100" : "200") + " = " + Mm(LimZ) +
+                   " mm";
+        });
+        Lines.Add([&] {
+            return std::string("- u_net,z = ly/") + (Short ? "100" : "200") + " = " + Mm(LimY) +
+                   " mm";
+        });
     }
     const auto Uz = [&](int c) { return Cantilever ? D[c].UzCant : D[c].UzSpan; };
     const auto Uy = [&](int c) { return Cantilever ? D[c].UyCant : D[c].UySpan; };

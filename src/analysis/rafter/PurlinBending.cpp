@@ -118,13 +118,19 @@ double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
         std::string Class;
         KlasaObciazeniaName(Duration, Class);
         Lines->Add("  przyjęto klasę trwania obciążenia - " + Class);
-        Lines->Add("  obciążenia obliczeniowe: - pionowe " + F000(qz) + " kN/m; - poziome " +
-                   F000(qy) + " kN/m;");
+        Lines->Add([&] {
+            return "  obciążenia obliczeniowe: - pionowe " + F000(qz) + " kN/m; - poziome " +
+                   F000(qy) + " kN/m;";
+        });
         const auto Pair = [&](double My, double Mz, double SigY, double SigZ) {
-            Lines->Add("   My = " + F00(My / 1000) + " kNm;   sigma_m,y,d = " + F000(SigY / 1e6) +
-                       " MPa;   f_m,y,d = " + F000(Res.FmYd / 1e6) + " MPa");
-            Lines->Add("   Mz = " + F00(Mz / 1000) + " kNm;   sigma_m,z,d = " + F000(SigZ / 1e6) +
-                       " MPa;   f_m,z,d = " + F000(Res.FmZd / 1e6) + " MPa");
+            Lines->Add([&] {
+                return "   My = " + F00(My / 1000) + " kNm;   sigma_m,y,d = " + F000(SigY / 1e6) +
+                       " MPa;   f_m,y,d = " + F000(Res.FmYd / 1e6) + " MPa";
+            });
+            Lines->Add([&] {
+                return "   Mz = " + F00(Mz / 1000) + " kNm;   sigma_m,z,d = " + F000(SigZ / 1e6) +
+                       " MPa;   f_m,z,d = " + F000(Res.FmZd / 1e6) + " MPa";
+            });
         };
         if (Cant) Lines->Add("  na odcinku przęsłowym:");
         Pair(Res.MySpan, Res.MzSpan, SyS, SzS);

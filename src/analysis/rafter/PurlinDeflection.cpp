@@ -45,17 +45,17 @@ double UgiecieWypadkowe(CalcTrace& Lines, bool Renovated, double& UFin, double U
     const auto F0 = [](double X) { return FormatFloat("0.0", X); };
     const auto F00 = [](double X) { return FormatFloat("0.00", X); };
     const auto F000 = [](double X) { return FormatFloat("0.000", X); };
-    Lines.Add("- składowa u_fin,z = " + F000(1000 * Uz) + " mm");
-    Lines.Add("- składowa u_fin,y = " + F000(1000 * Uy) + " mm");
+    Lines.Add([&] { return "- składowa u_fin,z = " + F000(1000 * Uz) + " mm"; });
+    Lines.Add([&] { return "- składowa u_fin,y = " + F000(1000 * Uy) + " mm"; });
     UFin = std::sqrt(Uz * Uz + Uy * Uy);
     const double Beta = Uz != 0 ? std::atan(Uy / Uz) * 180 / std::numbers::pi : 90.0;
-    Lines.Add("- kąt wypadkowej ugięcia do pionu  beta = " + F00(Beta));
-    Lines.Add("- wypadkowa u_fin = " + F000(1000 * UFin) + " mm");
+    Lines.Add([&] { return "- kąt wypadkowej ugięcia do pionu  beta = " + F00(Beta); });
+    Lines.Add([&] { return "- wypadkowa u_fin = " + F000(1000 * UFin) + " mm"; });
     const double b = Beta * std::numbers::pi / 180;
     UNet = std::sqrt(std::pow(std::cos(b) * LimZ, 2) + std::pow(std::sin(b) * LimY, 2));
     if (Renovated) UNet *= 1.5;
-    Lines.Add("- ugięcie graniczne u_net = " + F000(1000 * UNet) + " mm");
+    Lines.Add([&] { return "- ugięcie graniczne u_net = " + F000(1000 * UNet) + " mm"; });
     const double Ratio = UNet != 0 ? UFin / UNet : 0.0;
-    Lines.Add("- u_fin/u_net = " + F0(100 * Ratio) + " %");
+    Lines.Add([&] { return "- u_fin/u_net = " + F0(100 * Ratio) + " %"; });
     return Ratio;
 }

@@ -123,7 +123,9 @@ void TRafterCalc::Loads()
     qws = Buckling.WindGammaF * ps;
     if (Par.RafterSelfWeight) {
         G = K.qk * Res.Area * 10.0;
-        Lines.Add("  uwzględniono ciężar własny krokwi  =  " + F000(G / 1000.0) + " kN/m");
+        Lines.Add([&] {
+            return "  uwzględniono ciężar własny krokwi  =  " + F000(G / 1000.0) + " kN/m";
+        });
     }
 
     // The model is linear: one unit load per placement, scaled per load. The self-weight
@@ -140,16 +142,16 @@ void TRafterCalc::Loads()
                           Extra2.InsulationFrom, Extra2.InsulationTo);
 
     const double Q1 = ca * (1.1 * G + qg);
-    Lines.Add("Obciążenia stałe qo = " + F00(Q1 / 1000.0) + " kN/m");
+    Lines.Add([&] { return "Obciążenia stałe qo = " + F00(Q1 / 1000.0) + " kN/m"; });
     S[S1] = ScaleRafterSeries(Unit, Q1, ca * (G + gk));
     S[S2] = ScaleRafterSeries(Unit, 0.9 * ca * (G + gk), 0.9 * ca * (G + gk));
-    Lines.Add("Obciążenia śniegiem so = " + F00(ca * ca * qs / 1000.0) + " kN/m");
+    Lines.Add([&] { return "Obciążenia śniegiem so = " + F00(ca * ca * qs / 1000.0) + " kN/m"; });
     S[S3] = ScaleRafterSeries(Unit, ca * ca * qs, ca * ca * sk);
-    Lines.Add("Obciążenie parciem wiatru po = " + F00(qwp / 1000.0) + " kN/m");
+    Lines.Add([&] { return "Obciążenie parciem wiatru po = " + F00(qwp / 1000.0) + " kN/m"; });
     S[S4] = ScaleRafterSeries(Unit, qwp, pk);
-    Lines.Add("Obciążenie ssaniem wiatru po = " + F00(qws / 1000.0) + " kN/m");
+    Lines.Add([&] { return "Obciążenie ssaniem wiatru po = " + F00(qws / 1000.0) + " kN/m"; });
     S[S5] = ScaleRafterSeries(Unit, qws, ps);
-    Lines.Add("Obciążenie ociepleniem go = " + F00(ca * qi / 1000.0) + " kN/m");
+    Lines.Add([&] { return "Obciążenie ociepleniem go = " + F00(ca * qi / 1000.0) + " kN/m"; });
     S[S6] = ScaleRafterSeries(UnitIns, ca * qi, ca * gi);
 }
 
@@ -212,7 +214,7 @@ void TRafterCalc::UltimateLimitState()
     // D takes a tie with C.
     static constexpr std::array<int, 4> kPriority = {0, 1, 3, 2};
     const auto Gov = static_cast<std::size_t>(GoverningCombination(Ratio, Computed, kPriority, 2));
-    Lines.Add(std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + "ABCD"[Gov] + " ");
+    Lines.Add([&] { return std::string(" NOŚNOŚĆ : Decyduje kombinacja ") + "ABCD"[Gov] + " "; });
     Res = Copy[Gov];
     Res.GoverningUlsCombination = static_cast<std::int32_t>(Gov) + 1;
 }

@@ -75,16 +75,22 @@ void TracePoint(CalcTrace& Lines, const char* Head, const char* ClassHead,
                 const TRafterBendingPoint& p, const TParametryObliczen& Par,
                 TRafterTraceStyle Style)
 {
-    Lines.Add(std::string(Head) + F0(100.0 * p.Ratio) + "%)");
+    Lines.Add([&] { return std::string(Head) + F0(100.0 * p.Ratio) + "%)"; });
     if (Style == TRafterTraceStyle::Rafter)
-        Lines.Add(std::string(ClassHead) + DurationName(p.Duration) +
-                  "-> k_mod =" + F00(GetKmod(p.Duration, Par.ServiceClass)) +
-                  " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa");
+        Lines.Add([&] {
+            return std::string(ClassHead) + DurationName(p.Duration) +
+                   "-> k_mod =" + F00(GetKmod(p.Duration, Par.ServiceClass)) +
+                   " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa";
+        });
     else
-        Lines.Add("  przyjęto klasę trwania obciążenia - " + DurationName(p.Duration) +
-                  " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa");
-    Lines.Add("   M  = " + F00(p.Moment / 1000.0) +
-              " kNm;   sigma_m,y,d = " + F000(p.Stress / 1e6) + " MPa");
+        Lines.Add([&] {
+            return "  przyjęto klasę trwania obciążenia - " + DurationName(p.Duration) +
+                   " ->  f_m,y,d = " + F000(p.Fmd / 1e6) + " MPa";
+        });
+    Lines.Add([&] {
+        return "   M  = " + F00(p.Moment / 1000.0) +
+               " kNm;   sigma_m,y,d = " + F000(p.Stress / 1e6) + " MPa";
+    });
 }
 
 } // namespace

@@ -39,12 +39,12 @@ void DescribeSpan(CalcTrace& Lines, TRafterSeries& S, int First, int Last, doubl
     if (L > 0 && L / H < 20) {
         const double uM = u();
         Multiply(S, First, Last, 1.0 + 19.2 * (H / L) * (H / L));
-        Lines.Add(std::string(Instant) + Split(uM, u()));
+        Lines.Add([&] { return std::string(Instant) + Split(uM, u()); });
     } else if (L > 0) {
-        Lines.Add(std::string(InstantPlain) + F00(u()) + " mm");
+        Lines.Add([&] { return std::string(InstantPlain) + F00(u()) + " mm"; });
     }
     Multiply(S, First, Last, 1.0 + Kdef);
-    Lines.Add(std::string(Final) + F00(u()) + " mm");
+    Lines.Add([&] { return std::string(Final) + F00(u()) + " mm"; });
 }
 
 } // namespace
@@ -63,12 +63,13 @@ void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe
             const double x = Lw * (30 - i) / 30.0;
             At(i) += 1000.0 * x * x * 1.2 * QLower / GA;
         }
-        Lines.Add("  ugięcie doraźne wspornika  uz = uM + uV = " + Split(uM, At(0)));
+        Lines.Add(
+            [&] { return "  ugięcie doraźne wspornika  uz = uM + uV = " + Split(uM, At(0)); });
     } else if (Lw > 0) {
-        Lines.Add("  ugięcie doraźne wspornika  uz = " + F00(At(0)) + " mm");
+        Lines.Add([&] { return "  ugięcie doraźne wspornika  uz = " + F00(At(0)) + " mm"; });
     }
     Multiply(S, 0, 30, 1.0 + Kdef);
-    Lines.Add("  ugięcie końcowe wspornika  uz = " + F00(At(0)) + " mm");
+    Lines.Add([&] { return "  ugięcie końcowe wspornika  uz = " + F00(At(0)) + " mm"; });
 
     // Middle segment, samples 31..60.
     DescribeSpan(
@@ -83,12 +84,16 @@ void OpiszUgieciaKrokwi(CalcTrace& Lines, TRafterSeries& S, const TDaneDodatkowe
                 const double s = Lg * (i - 60) / 30.0;
                 At(i) += 1000.0 * s * s * 1.2 * QUpper / GA;
             }
-            Lines.Add("  ugięcie doraźne wspornika górnego uz = uM + uV = " + Split(uM, At(90)));
+            Lines.Add([&] {
+                return "  ugięcie doraźne wspornika górnego uz = uM + uV = " + Split(uM, At(90));
+            });
         } else if (Lg > 0) {
-            Lines.Add("  ugięcie doraźne wspornika górnego  uz = " + F00(At(90)) + " mm");
+            Lines.Add(
+                [&] { return "  ugięcie doraźne wspornika górnego  uz = " + F00(At(90)) + " mm"; });
         }
         Multiply(S, 61, 90, 1.0 + Kdef);
-        Lines.Add("  ugięcie końcowe wspornika górnego  uz = " + F00(At(90)) + " mm");
+        Lines.Add(
+            [&] { return "  ugięcie końcowe wspornika górnego  uz = " + F00(At(90)) + " mm"; });
     } else {
         DescribeSpan(
             Lines, S, 61, 90, Lg, H, Kdef, "  ugięcie doraźne odcinka górnego uz = uM + uV = ",
@@ -113,7 +118,7 @@ TSegmentDeflections CheckSegmentDeflections(CalcTrace& Lines, TWynikiObliczen& R
                 Extreme = std::max(Extreme, std::abs(u));
             }
         }
-        Lines.Add(std::string(Text) + F00(Extreme) + " mm");
+        Lines.Add([&] { return std::string(Text) + F00(Extreme) + " mm"; });
     };
     if (Lw > 0)
         Segment(0, 30, 1000 * Lw / 100, 1, false, Res.DeflExtremeCantilever,

@@ -52,6 +52,7 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
                     X.WindSuction, P.DeadLoadGammaF, P.InsulationGammaF, P.SnowGammaF,
                     W.WindGammaF}))
         return "Nieprawidłowa wartość obciążenia lub współczynnika obciążenia.";
+    if (!(P.Spacing > 0)) return "Rozstaw krokwi musi być większy od zera.";
     if (P.InsulationRange > 4) return "Nieprawidłowy zakres obciążenia ociepleniem.";
     if (P.InsulationRange == 4 && !AllFinite({X2.InsulationFrom, X2.InsulationTo}))
         return "Nieprawidłowy zakres obciążenia ociepleniem.";

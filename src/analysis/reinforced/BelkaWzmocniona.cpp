@@ -83,7 +83,7 @@ std::string ChannelsOf(CalcTrace& Trace, const TDaneDodatkowe& X, const TSteel03
     Trace.Add(ReinforcementLine(Two, C.Name.Get(), GradeName));
     // Both thicknesses must be numbers: a damaged one must not drop out of the maximum.
     const double Tmm = std::max<double>(C.Tw, C.Tf);
-    if (!std::isfinite(C.Tw) || !std::isfinite(C.Tf) || !PositiveFinite(Tmm))
+    if (!PositiveFinite(C.Tw) || !PositiveFinite(C.Tf) || !PositiveFinite(Tmm))
         return "Grubość środnika i półki ceownika musi być większa od zera.";
     Ch.fd = Get_fd_Stal03200(G, Tmm / 1000.0);
     if (std::string Why = SteelProblem(G, GradeName, Tmm, Ch.fd); !Why.empty()) return Why;

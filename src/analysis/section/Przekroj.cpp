@@ -43,6 +43,10 @@ std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
         return CalcError(Lines ? *Lines : none,
                          std::string("Wartość ") + name + " nie jest liczbą skończoną.");
     }
+    if (!(Par.Span > 0)) {
+        CalcTrace none;
+        return CalcError(Lines ? *Lines : none, "Wysokość słupa l musi być większa od zera.");
+    }
     calc.Line("długości wyboczenowe słupa");
     calc.Line("   ley = " + F2(ley) + " m");
     calc.Line("   lez = " + F2(lez) + " m");

@@ -263,6 +263,22 @@ bool TSectionCalc::CheckInputs(std::string& Reason) const
         Reason = "Siły wewnętrzne i naprężenia podaje się wartościami nieujemnymi.";
         return false;
     }
+    // The bearing check's lengths: the loaded length must be one, the distances may be 0
+    // (a load at the member's end, or next to another loaded area).
+    if (Check == 3) {
+        if (!(P.BearingLength > 0)) {
+            Reason = "Długość docisku l musi być większa od zera.";
+            return false;
+        }
+        if (!(P.BearingEdgeDistance >= 0) || !(P.BearingSpacing >= 0)) {
+            Reason = "Odległości docisku a i l1 nie mogą być ujemne.";
+            return false;
+        }
+    }
+    if (P.CheckStability && (Check == 4 || Check == 6) && !(P.LateralLength > 0)) {
+        Reason = "Długość zwichrzenia ld musi być większa od zera.";
+        return false;
+    }
     // The bending stresses are worked out for every check; a NaN moment would vanish
     // in their maximum.
     if (!std::isfinite(P.My) || !std::isfinite(P.Mz)) {

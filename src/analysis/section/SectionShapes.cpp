@@ -150,6 +150,14 @@ bool CheckDimensions(const TSectionGeometry& g, double K, std::string& reason)
         reason = "Rozstaw łączników nie jest liczbą skończoną.";
         return false;
     }
+    if (g.Shape >= kShapeTee && g.Shape <= kShapeI2 && !(g.s > 0)) {
+        reason = "Rozstaw łączników s musi być większy od zera.";
+        return false;
+    }
+    if (g.Shape == kShapeSpaced && !(g.l1 > 0)) {
+        reason = "Rozstaw przekładek l1 musi być większy od zera.";
+        return false;
+    }
     if (g.Shape >= kShapeSpaced && g.Shape <= kShapeI2) {
         if (!std::isfinite(g.l)) {
             reason = "Rozpiętość przęsła l nie jest liczbą skończoną.";

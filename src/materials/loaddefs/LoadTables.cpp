@@ -43,6 +43,20 @@ constexpr std::array<Covering, 27> kCoverings{{
     {"Papa podwójnie na deskowaniu, posypywana żwirkiem", 0.40},
 }};
 
+// Name cut to kMaxLoadTableName characters, never inside a UTF-8 sequence.
+std::string CutName(const std::string& Name)
+{
+    std::size_t pos = 0, count = 0;
+    char32_t cp = 0;
+    while (count < kMaxLoadTableName && NextUtf8(Name, pos, cp)) ++count;
+    return Name.substr(0, pos);
+}
+
+std::string TooManyRows()
+{
+    return "tabela ma więcej niż " + std::to_string(kMaxLoadTableRows) + " pozycji";
+}
+
 constexpr std::string_view kBattensRow26 = "Papa pojedynczo na deskowaniu, posypywana żwirkiem";
 
 } // namespace
@@ -65,10 +79,15 @@ bool ReadLoadTableFile(const std::string& Path, std::vector<TLoadTableRow>& Rows
                        std::string& Error)
 {
     std::vector<std::string> lines;
-    if (!ReadTextFileLines(Path, lines, Missing, Error)) return false;
+    if (!ReadTextFileLines(Path, lines, Missing, Error, kLoadTableMaxBytes)) return false;
+    if (lines.size() > 2 * kMaxLoadTableRows) {
+        Error = TooManyRows();
+        return false;
+    }
     std::vector<TLoadTableRow> read;
+    read.reserve(lines.size() / 2 + 1);
     for (std::size_t i = 0; i < lines.size(); i += 2) {
-        TLoadTableRow row{lines[i], i + 1 < lines.size() ? lines[i + 1] : std::string()};
+        TLoadTableRow row{CutName(lines[i]), i + 1 < lines.size() ? lines[i + 1] : std::string()};
         if (i + 1 < lines.size()) {
             double v = 0;
             if (!TryStrToFloat(row.Value, v) || v < 0 || v > kMaxTableLoad) {
@@ -97,12 +116,19 @@ std::string LoadTableNameError(std::string_view Name)
             return "Nazwa obciążenia nie może zawierać znaku \"@\", tabulatora, końca wiersza ani "
                    "znaku spoza strony kodowej Windows-1250.";
     }
+    if (CutName(std::string(Name)).size() < Name.size())
+        return "Nazwa obciążenia może mieć najwyżej " + std::to_string(kMaxLoadTableName) +
+               " znaków.";
     return {};
 }
 
 bool WriteLoadTableFile(const std::string& Path, const std::vector<TLoadTableRow>& Rows,
                         std::string& Error)
 {
+    if (Rows.size() > kMaxLoadTableRows) {
+        Error = TooManyRows();
+        return false;
+    }
     std::string text;
     for (const TLoadTableRow& row : Rows) {
         const std::string why = LoadTableNameError(row.Name);
@@ -112,5 +138,5 @@ bool WriteLoadTableFile(const std::string& Path, const std::vector<TLoadTableRow
         }
         text += row.Name + "\r\n" + row.Value + "\r\n";
     }
-    return WriteTextFileAtomic(Path, text, Error);
+    return WriteTextFileAtomic(Path, text, Error, kLoadTableMaxBytes);
 }

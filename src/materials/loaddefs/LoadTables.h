@@ -9,6 +9,7 @@
 // as separator. A file with an odd number of lines ends in an entry without a value.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,13 @@ inline constexpr std::string_view UserInsulationFileName = "ociepl.obc2";
 inline constexpr std::string_view EmptyLoadTableName = "(brak)";
 // The largest load a table entry takes, kN/m².
 inline constexpr double kMaxTableLoad = 100.0;
+// The longest name of an entry, in characters (as the entry dialog takes it); a longer one
+// in a file is cut.
+inline constexpr std::size_t kMaxLoadTableName = 255;
+// A user table holds at most this many entries and its file this many bytes: far more
+// than a table typed by hand, few enough for the window to show at once.
+inline constexpr std::size_t kMaxLoadTableRows = 2000;
+inline constexpr std::uint64_t kLoadTableMaxBytes = std::uint64_t(1) << 20;
 
 struct TLoadTableRow {
     std::string Name;  // UTF-8
@@ -34,14 +42,16 @@ std::vector<TLoadTableRow> BuiltInCoverings(bool BattensVariant);
 std::string LoadTableValueText(double Value);
 
 // Reads a user table. Missing: false with Missing set (an empty table, no error). An entry
-// whose value is not a number in 0..100, or a file that does not read: false with Error
-// naming the line; Rows untouched.
+// whose value is not a number in 0..100, more than kMaxLoadTableRows entries, a file over
+// kLoadTableMaxBytes or one that does not read: false with Error naming the line or the
+// cause; Rows untouched. Names are cut to kMaxLoadTableName characters.
 bool ReadLoadTableFile(const std::string& Path, std::vector<TLoadTableRow>& Rows, bool& Missing,
                        std::string& Error);
 
 // Writes every row, name line then value line (an empty table: an empty file). A name
-// that would not read back (empty, "@", TAB, CR, LF, a character Windows-1250 cannot hold)
-// is refused with Error set and the old file kept.
+// that would not read back (empty, "@", TAB, CR, LF, a character Windows-1250 cannot hold,
+// over kMaxLoadTableName characters) or more than kMaxLoadTableRows rows are refused with
+// Error set and the old file kept.
 bool WriteLoadTableFile(const std::string& Path, const std::vector<TLoadTableRow>& Rows,
                         std::string& Error);
 

@@ -109,8 +109,13 @@ bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Cla
                          std::string& Error)
 {
     std::vector<std::string> lines;
-    if (!ReadTextFileLines(Path, lines, Missing, Error)) return false;
+    if (!ReadTextFileLines(Path, lines, Missing, Error, kUserClassesMaxBytes)) return false;
+    if (lines.size() > kMaxUserClasses + 1) {
+        Error = "plik ma więcej niż " + std::to_string(kMaxUserClasses) + " klas drewna";
+        return false;
+    }
     std::vector<TKlasaDrewna> read;
+    read.reserve(lines.size());
     for (std::size_t i = 1; i < lines.size(); ++i) {
         TKlasaDrewna rec;
         if (!ParseKlasaDrewnaLine(lines[i], rec)) {
@@ -127,6 +132,11 @@ bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Cla
 bool WriteKlasyDrewnaFile(const std::string& Path, const std::vector<TKlasaDrewna>& Classes,
                           std::string& Error)
 {
+    if (Classes.size() > kMaxUserClasses) {
+        Error = "Nie można zapisać więcej niż " + std::to_string(kMaxUserClasses) +
+                " klas drewna użytkownika.";
+        return false;
+    }
     std::string text(KlasyDrewnaHeader);
     text += "\r\n";
     for (const TKlasaDrewna& rec : Classes) {
@@ -139,5 +149,5 @@ bool WriteKlasyDrewnaFile(const std::string& Path, const std::vector<TKlasaDrewn
         text += FormatKlasaDrewnaLine(rec);
         text += "\r\n";
     }
-    return WriteTextFileAtomic(Path, text, Error);
+    return WriteTextFileAtomic(Path, text, Error, kUserClassesMaxBytes);
 }

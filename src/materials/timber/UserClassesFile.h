@@ -4,6 +4,8 @@
 // kind, an empty def_typ). Written in Windows-1250 with CR LF; read in Windows-1250 or
 // UTF-8 with "," or "." as decimal separator.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,10 @@
 #include "materials/timber/KlasaDrewna.h"
 
 inline constexpr std::string_view UserClassesFileName = "klasy_drewna.def";
+// The file holds at most this many classes and this many bytes: far more than a table
+// typed by hand, few enough for the window to show at once.
+inline constexpr std::size_t kMaxUserClasses = 2000;
+inline constexpr std::uint64_t kUserClassesMaxBytes = std::uint64_t(1) << 20;
 inline constexpr std::string_view KlasyDrewnaHeader =
     "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_"
     "typ";
@@ -26,14 +32,15 @@ bool ParseKlasaDrewnaLine(std::string_view Line, TKlasaDrewna& Rec);
 std::string FormatKlasaDrewnaLine(const TKlasaDrewna& Rec);
 
 // Reads a file's class lines (header skipped, empty lines included as classes "").
-// Missing: false with Missing set. A read or parse failure: false, Error set, Classes
-// untouched. Classes gets only the class lines (no unused element 0).
+// Missing: false with Missing set. A read or parse failure, more than kMaxUserClasses
+// classes or a file over kUserClassesMaxBytes: false, Error set, Classes untouched.
+// Classes gets only the class lines (no unused element 0).
 bool ReadKlasyDrewnaFile(const std::string& Path, std::vector<TKlasaDrewna>& Classes, bool& Missing,
                          std::string& Error);
 
 // Writes the header and one line per class through a temporary file renamed over Path,
 // creating the folder when needed. A failure leaves the old file as it was and returns
-// false with Error set. Names holding TAB, CR, LF or characters Windows-1250 cannot hold
-// are refused, as they would not read back.
+// false with Error set. Names holding TAB, CR, LF or characters Windows-1250 cannot hold,
+// and more than kMaxUserClasses classes, are refused, as they would not read back.
 bool WriteKlasyDrewnaFile(const std::string& Path, const std::vector<TKlasaDrewna>& Classes,
                           std::string& Error);

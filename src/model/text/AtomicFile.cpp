@@ -1,6 +1,8 @@
 #include "model/text/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
@@ -68,19 +70,39 @@ bool FollowLinks(const std::string& Path, std::string& Out, int& Errno)
     return false;
 }
 
+// Why a path is refused as too long: a name over the system's 255 bytes, or the whole path.
+std::string LongNameReason(const std::string& Path)
+{
+    std::size_t from = 0;
+    while (from <= Path.size()) {
+        std::size_t slash = Path.find('/', from);
+        if (slash == std::string::npos) slash = Path.size();
+        if (slash - from > kMaxNameBytes)
+            return "Nazwa pliku lub folderu jest dłuższa niż " + std::to_string(kMaxNameBytes) +
+                   " bajtów.";
+        from = slash + 1;
+    }
+    return "Ścieżka pliku jest za długa.";
+}
+
 bool SameFile(const struct stat& St, dev_t Dev, ino_t Ino)
 {
     return St.st_dev == Dev && St.st_ino == Ino;
 }
 
 // Removes what a save killed before its rename left at Temp. False when another save holds
-// it (Busy) or it cannot be removed.
-bool RemoveLeftover(const std::string& Temp, bool& Busy, int& Errno)
+// it (Busy), a folder is in its place (Folder) or it cannot be removed.
+bool RemoveLeftover(const std::string& Temp, bool& Busy, bool& Folder, int& Errno)
 {
     struct stat st {};
     if (::lstat(Temp.c_str(), &st) != 0) {
         Errno = errno;
         return errno == ENOENT; // gone meanwhile
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Folder = true;
+        Errno = EISDIR;
+        return false;
     }
     if (S_ISREG(st.st_mode)) {
         // A save under way holds a lock on its temporary file; a killed one held none.
@@ -116,18 +138,43 @@ std::uint64_t Fnv1a(const std::string& s)
     return h;
 }
 
-} // namespace
-
-std::string AtomicFileTempPath(const std::string& Target)
+// "." + the name of Target + Tag + ".lumora-tmp" in its folder; a name too long for that
+// is shortened and given a hash of the whole name.
+std::string TempPath(const std::string& Target, const std::string& Tag)
 {
     std::string name = NameOf(Target);
-    if (1 + name.size() + kTempSuffix.size() > kMaxNameBytes) {
+    if (1 + name.size() + Tag.size() + kTempSuffix.size() > kMaxNameBytes) {
         char hash[24];
         std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(Fnv1a(name)));
         name = name.substr(0, 200) + hash;
     }
-    return FolderOf(Target) + "." + name + kTempSuffix;
+    return FolderOf(Target) + "." + name + Tag + kTempSuffix;
 }
+
+// A tag that no other save is likely to draw: the process, the time and a counter.
+std::string UniqueTag()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const std::string seed = std::to_string(::getpid()) + ":" + std::to_string(now) + ":" +
+                             std::to_string(counter.fetch_add(1));
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "~%08llx",
+                  static_cast<unsigned long long>(Fnv1a(seed) & 0xffffffffull));
+    return tag;
+}
+
+// Why an existing target cannot be replaced, "" when it can: only a regular file is.
+std::string NotAFileReason(const struct stat& St)
+{
+    if (S_ISREG(St.st_mode)) return std::string();
+    if (S_ISDIR(St.st_mode)) return "W tym miejscu jest folder, nie plik.";
+    return "To nie jest zwykły plik (potok, urządzenie lub gniazdo), więc nie zostanie nadpisany.";
+}
+
+} // namespace
+
+std::string AtomicFileTempPath(const std::string& Target) { return TempPath(Target, ""); }
 
 AtomicFileWriter::AtomicFileWriter(std::string FileName) : target_(std::move(FileName)) {}
 
@@ -139,12 +186,19 @@ bool AtomicFileWriter::Open()
     int err = 0;
     if (!FollowLinks(target_, path_, err)) {
         error_ = err;
+        if (err == ENAMETOOLONG) reason_ = LongNameReason(path_.empty() ? target_ : path_);
         return false;
     }
     bool keepMode = false;
     mode_t mode = 0666; // less the user's umask, as any file the user saves
     struct stat old {};
-    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::lstat(path_.c_str(), &old) == 0) {
+        // A FIFO or a device is never replaced by a file, nor a folder.
+        reason_ = NotAFileReason(old);
+        if (!reason_.empty()) {
+            error_ = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+            return false;
+        }
         // The read-only attribute binds everyone, the owner and root too.
         if ((old.st_mode & 0222) == 0 ||
             (::faccessat(AT_FDCWD, path_.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES)) {
@@ -158,21 +212,49 @@ bool AtomicFileWriter::Open()
         }
         keepMode = true;
         mode = old.st_mode & 0777;
+    } else if (errno == ENAMETOOLONG) {
+        error_ = ENAMETOOLONG;
+        reason_ = LongNameReason(path_);
+        return false;
     }
 
-    const std::string temp = AtomicFileTempPath(path_);
+    std::string temp = AtomicFileTempPath(path_);
     int fd = -1;
+    bool folder = false;
     for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) break;
         if (errno != EEXIST) {
             error_ = errno;
+            if (errno == ENAMETOOLONG) reason_ = LongNameReason(temp);
             return false;
         }
-        if (!RemoveLeftover(temp, busy_, err)) {
-            error_ = busy_ ? EBUSY : (err ? err : EEXIST);
+        err = 0;
+        if (RemoveLeftover(temp, busy_, folder, err)) continue;
+        if (busy_) {
+            error_ = EBUSY;
             return false;
         }
+        if (folder) {
+            error_ = EISDIR;
+            reason_ = "W miejscu pliku tymczasowego " + NameOf(temp) + " jest folder.";
+            return false;
+        }
+        if (err != EPERM && err != EACCES) {
+            error_ = err ? err : EEXIST;
+            return false;
+        }
+        // Someone else's file that this user may not remove (a shared folder with the
+        // sticky bit): a temporary file of a name of this save's own instead.
+        for (int unique = 0; unique < 16 && fd < 0; ++unique) {
+            temp = TempPath(path_, UniqueTag());
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+            if (fd < 0 && errno != EEXIST) {
+                error_ = errno;
+                return false;
+            }
+        }
+        break;
     }
     if (fd < 0) {
         error_ = EEXIST; // something keeps taking its place
@@ -229,6 +311,17 @@ bool AtomicFileWriter::Commit()
         Discard();
         return false;
     }
+    // What appeared at the target since Open is checked again: never renamed over a FIFO,
+    // a device or a folder.
+    struct stat now {};
+    if (::lstat(path_.c_str(), &now) == 0 && !S_ISLNK(now.st_mode)) {
+        reason_ = NotAFileReason(now);
+        if (!reason_.empty()) {
+            error_ = S_ISDIR(now.st_mode) ? EISDIR : EINVAL;
+            Discard();
+            return false;
+        }
+    }
     // Renamed while the lock is held, so no other save can have put its file in the place.
     if (::rename(temp_.c_str(), path_.c_str()) != 0) {
         error_ = errno;
@@ -252,6 +345,7 @@ bool AtomicFileWriter::Commit()
 
 std::string AtomicFileWriter::Reason() const
 {
+    if (!reason_.empty()) return reason_;
     if (readOnly_) return "Plik jest tylko do odczytu.";
     if (busy_) return "Ten plik zapisuje właśnie inny program.";
     return WriteErrorReason(error_);
@@ -291,6 +385,10 @@ std::string WriteErrorReason(int Errno)
         return "Folder nie istnieje.";
     case ELOOP:
         return "Dowiązania symboliczne tworzą pętlę.";
+    case EISDIR:
+        return "W tym miejscu jest folder, nie plik.";
+    case ENAMETOOLONG:
+        return "Nazwa pliku lub ścieżka jest za długa.";
     default:
         return "";
     }

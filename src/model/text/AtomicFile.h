@@ -5,15 +5,19 @@
 // temporary file.
 //
 // The target is the file that the path names: a symbolic link is followed (and kept), so
-// the file it leads to is replaced. An existing file that is read-only (no write bit, or
-// not writable by this user) is refused, never replaced.
+// the file it leads to is replaced. Only a regular file is replaced: a folder, a FIFO, a
+// device or a socket there (or at the end of the links) is refused, and so is a file that
+// is read-only (no write bit, or not writable by this user).
 //
 // Each target has one temporary file, AtomicFileTempPath: a save killed before its rename
 // leaves at most that one behind, and the next save removes it. It is created exclusively
 // (O_EXCL, O_NOFOLLOW), so a file or link that someone else put at its place is removed,
 // never written through; while a save runs it holds a lock on it, so a second save of the
 // same file at that moment fails instead of taking it over. It has the target's
-// permissions from its creation on (0666 less the umask for a new file).
+// permissions from its creation on (0666 less the umask for a new file). Where that name
+// holds someone else's file that this user may not remove (a shared folder with the sticky
+// bit), the save makes a temporary file of a unique name instead, created exclusively as
+// well; a folder in its place is refused.
 
 #include <cstddef>
 #include <string>
@@ -48,6 +52,7 @@ private:
     std::string target_;
     std::string path_;
     std::string temp_;
+    std::string reason_; // a reason more exact than the errno's, "" when there is none
     int fd_ = -1;
     int error_ = 0;
     bool readOnly_ = false;

@@ -1,5 +1,6 @@
 #include "model/text/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
@@ -134,12 +135,12 @@ bool ReadTextFileLines(const std::string& Path, std::vector<std::string>& Lines,
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        lines.push_back(text.substr(start, end - start));
         start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start; // CR LF is one line end
     }
     Lines = std::move(lines);
     return true;
@@ -162,6 +163,15 @@ bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, s
     if (bytes.size() > MaxBytes) {
         Error = "nie zapisano pliku " + Path + ": byłby za duży (ponad " +
                 std::to_string(MaxBytes) + " bajtów), więc nie dałby się odczytać";
+        return false;
+    }
+    // The reader takes a file that is valid UTF-8 for UTF-8: Windows-1250 letters that
+    // happen to form UTF-8 sequences would read back as other characters.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && IsValidUtf8(bytes)) {
+        Error = "nie zapisano pliku " + Path +
+                ": jego znaki w stronie kodowej Windows-1250 odczytałyby się jako inne znaki";
         return false;
     }
     AtomicFileWriter out(Path);

@@ -4,7 +4,7 @@
 // a huge file is refused before anything is allocated for it.
 //
 // Text files: read in Windows-1250 or UTF-8 (a file that is valid UTF-8 is taken as UTF-8,
-// a BOM skipped), lines ended by CR LF or LF; written in Windows-1250 with CR LF through a
+// a BOM skipped), lines ended by CR LF, LF or a lone CR; written in Windows-1250 with CR LF through a
 // temporary file renamed over the old one.
 
 #include <cstddef>
@@ -59,7 +59,7 @@ std::string DecodeTextFileBytes(const std::string& Bytes);
 
 // Writes Utf8Text converted to Windows-1250 (the caller has put the CR LF in) into a
 // temporary file beside Path and renames it over Path (AtomicFileWriter); creates the
-// folder when missing. A text whose file would be larger than MaxBytes is refused, as it
-// would not read back. On failure the old file is untouched and the temporary file removed.
+// folder when missing. A text whose file would be larger than MaxBytes, or whose
+// Windows-1250 bytes would read as UTF-8, is refused, as it would not read back. On failure the old file is untouched and the temporary file removed.
 bool WriteTextFileAtomic(const std::string& Path, const std::string& Utf8Text, std::string& Error,
                          std::uint64_t MaxBytes = kUserTableMaxBytes);

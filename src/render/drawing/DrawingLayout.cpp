@@ -11,6 +11,7 @@
 
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/FormattedText.h"
+#include "render/drawing/Picture.h"
 
 namespace {
 
@@ -77,6 +78,27 @@ std::string FormatWymiar(double Value)
     return s;
 }
 
+namespace {
+
+// The hollow reaction arrow with its tip at Tip and a shaft of L: drawn upright or turned
+// by 90 degrees to lie down, its body lying from the tip downwards or to the right (Dir 1)
+// or upwards or to the left (Dir -1).
+void PaintArrowBody(Canvas& C, TPoint Tip, int L, int Dir, bool Upright)
+{
+    const int u2 = U(C, 2), u6 = U(C, 6), u12 = U(C, 12);
+    // Along the shaft from the tip, and across it.
+    const std::pair<int, int> body[] = {{0, 0},       {u12, -u6},    {u12, -u2}, {u12 + L, -u2},
+                                        {u12 + L, u2}, {u12, u2}, {u12, u6},  {0, 0}};
+    std::vector<TPoint> pts;
+    pts.reserve(std::size(body));
+    for (const auto& [along, across] : body)
+        pts.push_back(Upright ? TPoint{Tip.X + across, Tip.Y + Dir * along}
+                              : TPoint{Tip.X + Dir * along, Tip.Y + across});
+    C.Polyline(pts);
+}
+
+} // namespace
+
 void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                   unsigned char Decimals, TColor Color)
 {
@@ -88,18 +110,11 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
-    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    const int u2 = U(C, 2), u3 = U(C, 3), u12 = U(C, 12);
     TRect r;
     if (V1 >= 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y},
-                    {X - u6, Y + u12},
-                    {X - u2, Y + u12},
-                    {X - u2, Y + u12 + L},
-                    {X + u2, Y + u12 + L},
-                    {X + u2, Y + u12},
-                    {X + u6, Y + u12},
-                    {X, Y}});
+        PaintArrowBody(C, {X, Y}, L, 1, true);
         const int p = std::max({L, u3 + C.TextWidth(t1), u3 + C.TextWidth(t2)});
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), Y + u12 + p, t1, r);
         if (t2 != t1)
@@ -110,14 +125,7 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = Y + u12 + L + p;
-        C.Polyline({{X, T},
-                    {X - u6, T - u12},
-                    {X - u2, T - u12},
-                    {X - u2, T - u12 - L},
-                    {X + u2, T - u12 - L},
-                    {X + u2, T - u12},
-                    {X + u6, T - u12},
-                    {X, T}});
+        PaintArrowBody(C, {X, T}, L, -1, true);
         const int m = std::max(w1, C.TextWidth(t2));
         const int q = L < m ? 0 : L - m - 2;
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), T - u12 - q, t1, r);
@@ -138,18 +146,11 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
-    const int u2 = U(C, 2), u3 = U(C, 3), u6 = U(C, 6), u12 = U(C, 12);
+    const int u2 = U(C, 2), u3 = U(C, 3), u12 = U(C, 12);
     TRect r;
     if (V1 > 0) {
         const std::string t1 = FloatToStrDec(Decimals, V1), t2 = FloatToStrDec(Decimals, V2);
-        C.Polyline({{X, Y},
-                    {X + u12, Y - u6},
-                    {X + u12, Y - u2},
-                    {X + u12 + L, Y - u2},
-                    {X + u12 + L, Y + u2},
-                    {X + u12, Y + u2},
-                    {X + u12, Y + u6},
-                    {X, Y}});
+        PaintArrowBody(C, {X, Y}, L, 1, false);
         DrawFormattedText(C, X + u12 + u3 + (V2 < 0 ? C.TextWidth("-") : 0),
                           Y - u2 - C.TextHeight(t1), t1, r);
         if (t2 != t1) DrawFormattedText(C, X + u12 + u3, Y + u2, t2, r);
@@ -158,14 +159,7 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
         const int w1 = C.TextWidth(t1);
         const int p = w1 < L ? 0 : w1 - L;
         const int T = X + u12 + L + p;
-        C.Polyline({{T, Y},
-                    {T - u12, Y - u6},
-                    {T - u12, Y - u2},
-                    {T - u12 - L, Y - u2},
-                    {T - u12 - L, Y + u2},
-                    {T - u12, Y + u2},
-                    {T - u12, Y + u6},
-                    {T, Y}});
+        PaintArrowBody(C, {T, Y}, L, -1, false);
         const int x = T - u12 - w1 - u2;
         DrawFormattedText(C, x, Y - u2 - C.TextHeight(t1), t1, r);
         if (t2 != t1) DrawFormattedText(C, x, Y + u2, t2, r);
@@ -175,7 +169,7 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
 }
 
 void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color)
+                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid)
 {
     C.Pen().Color = Color;
     C.Font().Color = Color;
@@ -207,9 +201,27 @@ void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Fa
     const std::string t1 = FloatToStrDec(Decimals, std::abs(V1));
     const std::string t2 = FloatToStrDec(Decimals, V1 < 0 ? -V2 : V2);
     const TPoint E = map(outline[3]);
+    const int h1 = C.TextHeight(t1), h2 = C.TextHeight(t2);
+    int dy = 0;
+    if (Avoid) {
+        const int w = std::max(C.TextWidth(t1), C.TextWidth(t2)), step = std::max(1, h1 / 4);
+        auto clear = [&](int D) {
+            return !Avoid->Meet(TRect{E.X - w, E.Y + D - h1, E.X, E.Y + D + h2});
+        };
+        for (int k = 0; k <= 4 * (h1 + h2) / step; ++k) {
+            if (clear(-k * step)) {
+                dy = -k * step;
+                break;
+            }
+            if (clear(k * step)) {
+                dy = k * step;
+                break;
+            }
+        }
+    }
     TRect r;
-    DrawFormattedText(C, E.X - C.TextWidth(t1), E.Y - C.TextHeight(t1), t1, r);
-    DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y, t2, r);
+    DrawFormattedText(C, E.X - C.TextWidth(t1), E.Y + dy - h1, t1, r);
+    DrawFormattedText(C, E.X - C.TextWidth(t2), E.Y + dy, t2, r);
 }
 
 void PaintLegenda(Canvas& C, int X, int Y, bool ShowMo, bool ShowMk, bool ShowMkd, bool ShowV,
@@ -373,4 +385,159 @@ void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption,
     TRect r;
     DrawFormattedTextRotated(C, X - h, Y + w, T, r);
     DrawFormattedTextRotated(C, X - 2 * h, Y + w, Caption, r);
+}
+
+bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, TRect& Box)
+{
+    Picture scratch;
+    scratch.SetSize(2540, 2540, Like.PixelsPerInch());
+    PictureCanvas c(scratch);
+    c.Font() = Like.Font();
+    c.Pen() = Like.Pen();
+    c.Brush() = Like.Brush();
+    Draw(c);
+    bool any = false;
+    auto add = [&](TPoint P) {
+        if (!any) Box = {P.X, P.Y, P.X, P.Y};
+        any = true;
+        ExtendRect(Box, P);
+    };
+    for (const TPictureOp& op : scratch.Ops()) {
+        if (op.Kind != TOpKind::Text) {
+            for (const TPoint& p : op.Points) add(p);
+            continue;
+        }
+        const TSize e = c.TextExtentFont(op.Text, op.Font);
+        const double a = op.Font.lfEscapement / 10.0 * std::numbers::pi / 180;
+        const double cs = std::cos(a), sn = std::sin(a);
+        const TPoint o = op.Points[0];
+        for (const auto& [x, y] : {std::pair{0, 0}, {e.Cx, 0}, {0, e.Cy}, {e.Cx, e.Cy}})
+            add({o.X + RoundI(x * cs + y * sn), o.Y + RoundI(-x * sn + y * cs)});
+    }
+    return any;
+}
+
+bool BoxesOverlap(const TRect& A, const TRect& B)
+{
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+namespace {
+
+// Separating axes of two convex point sets (a segment is one of two points); sets that
+// only touch are apart, unless both are segments.
+bool Apart(const TPoint* A, int NA, const TPoint* B, int NB)
+{
+    const bool lines = NA == 2 && NB == 2;
+    auto separated = [lines](const TPoint* P, int NP, const TPoint* Q, int NQ) {
+        for (int i = 0; i < NP; ++i) {
+            const TPoint a = P[i], b = P[(i + 1) % NP];
+            // A segment's own direction is an axis too: collinear segments part along it.
+            const bool along = NP == 2 && i == 1;
+            const double nx = along ? double(b.X) - a.X : double(b.Y) - a.Y;
+            const double ny = along ? double(b.Y) - a.Y : double(a.X) - b.X;
+            if (nx == 0 && ny == 0) continue;
+            double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
+            for (int k = 0; k < NP; ++k) {
+                const double d = P[k].X * nx + P[k].Y * ny;
+                pmin = std::min(pmin, d);
+                pmax = std::max(pmax, d);
+            }
+            for (int k = 0; k < NQ; ++k) {
+                const double d = Q[k].X * nx + Q[k].Y * ny;
+                qmin = std::min(qmin, d);
+                qmax = std::max(qmax, d);
+            }
+            if (lines ? pmax < qmin || qmax < pmin : pmax <= qmin || qmax <= pmin) return true;
+        }
+        return false;
+    };
+    return separated(A, NA, B, NB) || separated(B, NB, A, NA);
+}
+
+// Whether the boxes round two point sets share more than an edge: the quick test first.
+template <std::size_t N, std::size_t M>
+bool BoxesMeet(const TPoint (&A)[N], const std::array<TPoint, M>& B)
+{
+    int al = A[0].X, ar = A[0].X, at = A[0].Y, ab = A[0].Y;
+    for (const TPoint& p : A) al = std::min(al, p.X), ar = std::max(ar, p.X), at = std::min(at, p.Y), ab = std::max(ab, p.Y);
+    int bl = B[0].X, br = B[0].X, bt = B[0].Y, bb = B[0].Y;
+    for (const TPoint& p : B) bl = std::min(bl, p.X), br = std::max(br, p.X), bt = std::min(bt, p.Y), bb = std::max(bb, p.Y);
+    return al <= br && bl <= ar && at <= bb && bt <= ab;
+}
+
+template <std::size_t N>
+bool MeetAny(const TPoint (&A)[N], const TDrawnShapes& S)
+{
+    for (const auto& t : S.Texts)
+        if (BoxesMeet(A, t) && !Apart(A, int(N), t.data(), 4)) return true;
+    for (const auto& l : S.Lines)
+        if (BoxesMeet(A, l) && !Apart(A, int(N), l.data(), 2)) return true;
+    return false;
+}
+
+std::array<TPoint, 4> Corners(const TRect& R)
+{
+    return {TPoint{R.Left, R.Top}, TPoint{R.Right, R.Top}, TPoint{R.Right, R.Bottom},
+            TPoint{R.Left, R.Bottom}};
+}
+
+} // namespace
+
+void TDrawnShapes::Add(const TDrawnShapes& Other)
+{
+    Texts.insert(Texts.end(), Other.Texts.begin(), Other.Texts.end());
+    Lines.insert(Lines.end(), Other.Lines.begin(), Other.Lines.end());
+}
+
+void TDrawnShapes::AddRect(const TRect& R) { Texts.push_back(Corners(R)); }
+
+bool TDrawnShapes::Meet(const TRect& R) const
+{
+    const TPoint c[4] = {{R.Left, R.Top}, {R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left, R.Bottom}};
+    return MeetAny(c, *this);
+}
+
+bool TDrawnShapes::Meet(TPoint A, TPoint B) const
+{
+    const TPoint s[2] = {A, B};
+    return MeetAny(s, *this);
+}
+
+TDrawnShapes RecordDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw)
+{
+    Picture scratch;
+    scratch.SetSize(2540, 2540, Like.PixelsPerInch());
+    PictureCanvas c(scratch);
+    c.Font() = Like.Font();
+    c.Pen() = Like.Pen();
+    c.Brush() = Like.Brush();
+    Draw(c);
+    TDrawnShapes out;
+    for (const TPictureOp& op : scratch.Ops()) {
+        const auto& p = op.Points;
+        if (op.Kind == TOpKind::Text) {
+            if (op.Text.empty() || p.empty()) continue;
+            const TSize e = c.TextExtentFont(op.Text, op.Font);
+            const double a = op.Font.lfEscapement / 10.0 * std::numbers::pi / 180;
+            const double cs = std::cos(a), sn = std::sin(a);
+            std::array<TPoint, 4> box;
+            int k = 0;
+            for (const auto& [x, y] : {std::pair{0, 0}, {e.Cx, 0}, {e.Cx, e.Cy}, {0, e.Cy}})
+                box[std::size_t(k++)] = {p[0].X + RoundI(x * cs + y * sn),
+                                         p[0].Y + RoundI(-x * sn + y * cs)};
+            out.Texts.push_back(box);
+        } else if (op.Kind == TOpKind::Line || op.Kind == TOpKind::Polyline ||
+                   op.Kind == TOpKind::Polygon) {
+            if (op.Pen.Style == TPenStyle::psClear) continue;
+            for (std::size_t k = 1; k < p.size(); ++k) out.Lines.push_back({p[k - 1], p[k]});
+            if (op.Kind == TOpKind::Polygon && p.size() > 2) out.Lines.push_back({p.back(), p[0]});
+        } else if (!p.empty()) {
+            // Anything else by the box of its points.
+            TRect r{p[0].X, p[0].Y, p[0].X, p[0].Y};
+            for (const TPoint& q : p) ExtendRect(r, q);
+            out.AddRect(r);
+        }
+    }
+    return out;
 }

@@ -4,6 +4,8 @@
 // symbols several drawings draw (reaction arrows, the diagram legend, the block of section
 // properties, the axes glyph, angle labels). Lengths are font units (U, DrawPrimitives.h).
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,9 +52,12 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
 // The same arrow lying down: V1 > 0 points left to (X, Y), otherwise right.
 void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                          unsigned char Decimals, TColor Color);
-// The upright arrow leaned over by 45 degrees, shaft U(30) · Factor; colours stay set.
+// The upright arrow leaned over by 45 degrees, shaft U(30) · Factor; colours stay set. Its
+// values stand left of the shaft's end, moved up or down to the nearest place clear of
+// Avoid when given.
+struct TDrawnShapes;
 void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2, double Factor,
-                        unsigned char Decimals, TColor Color);
+                        unsigned char Decimals, TColor Color, const TDrawnShapes* Avoid = nullptr);
 
 // One legend row for the last diagram shown of M, M_k, M_kd, V, u_fin, and a row for the
 // reactions; pen and font colours are put back, the pen style becomes solid.
@@ -80,3 +85,25 @@ void PaintOsie(Canvas& C, TSize Size, const std::string& CaptionH, const std::st
 void PaintKatNachylenia(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
 void PaintKatNachyleniaDol(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
 void PaintKatNachyleniaGora(Canvas& C, TPoint Point, const std::string& Caption, double Angle);
+
+// The box around what Draw draws on a canvas of Like's resolution and state (texts by
+// their turned extent), drawn on nothing; false when Draw draws nothing. Drawings lay out
+// their values with it before they draw them.
+bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, TRect& Box);
+// Whether two boxes share more than an edge.
+bool BoxesOverlap(const TRect& A, const TRect& B);
+
+// What a drawing has drawn, for laying out what it draws next: texts by their turned
+// boxes, lines and outlines by their segments.
+struct TDrawnShapes {
+    std::vector<std::array<TPoint, 4>> Texts;
+    std::vector<std::array<TPoint, 2>> Lines;
+
+    void Add(const TDrawnShapes& Other);
+    void AddRect(const TRect& R);
+    // Whether a box or a segment shares more than an edge or an end with any of them.
+    bool Meet(const TRect& R) const;
+    bool Meet(TPoint A, TPoint B) const;
+};
+// The shapes Draw draws on a canvas of Like's resolution and state, drawn on nothing.
+TDrawnShapes RecordDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "model/record/Cp1250.h"
@@ -103,6 +104,51 @@ std::string NextLine(Canvas& C, const std::string& Text, int W)
     return candidate;
 }
 
+// NextLine for text without markup, whose width grows with every character: whether all
+// of Rest fits W and, when not, the bytes of the line to break off. The longest front that
+// fits is found by doubling the front measured and then halving the step, so a long word
+// costs a few measures of about a line each instead of one per character of the text.
+bool PlainRestFits(Canvas& C, std::string_view Rest, int W, std::size_t& LineBytes)
+{
+    std::vector<std::size_t> ends; // byte ends of the first characters, as far as looked at
+    std::size_t scan = 0;
+    auto endOf = [&](std::size_t Chars) {
+        char32_t cp = 0;
+        while (ends.size() < Chars && NextUtf8(Rest, scan, cp)) ends.push_back(scan);
+        return ends.size() >= Chars ? ends[Chars - 1] : std::string_view::npos;
+    };
+    auto fits = [&](std::size_t Bytes) {
+        return C.TextWidth(std::string(Rest.substr(0, Bytes))) <= W;
+    };
+    std::size_t lo = 0, hi = 0; // in characters: a front of lo fits, one of hi does not
+    for (std::size_t n = 1;; n *= 2) {
+        const std::size_t e = endOf(n);
+        if (e == std::string_view::npos) {
+            if (fits(Rest.size())) return true;
+            hi = ends.size();
+            break;
+        }
+        if (!fits(e)) {
+            hi = n;
+            break;
+        }
+        if (e == Rest.size()) return true;
+        lo = n;
+    }
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        (fits(ends[mid - 1]) ? lo : hi) = mid;
+    }
+    const std::size_t fit = lo > 0 ? ends[lo - 1] : 0;
+    if (fit == 0) {
+        LineBytes = ends.empty() ? Rest.size() : ends.front();
+        return false;
+    }
+    const std::size_t blank = Rest.substr(0, fit).rfind(' ');
+    LineBytes = blank != std::string_view::npos ? blank + 1 : fit;
+    return false;
+}
+
 // The wrapping walk: draws when Draw is set, returns the heights of the lines broken off
 // and of the last line.
 struct WrapResult {
@@ -113,14 +159,26 @@ struct WrapResult {
 WrapResult Wrap(Canvas& C, int XLeft, int XRight, int* Y, const std::string& Text, bool Draw)
 {
     WrapResult res;
-    std::string rest = Text;
+    // Text without markup is walked by its offset, never measured or copied whole per line.
+    const bool plain = Text.find('%') == std::string::npos;
+    std::size_t pos = 0;
+    std::string rest = plain ? std::string() : Text;
     std::string prefix;
     const int w = XRight - XLeft;
     for (;;) {
         if (Draw && w <= 0) return res;
-        if (FormattedTextWidth(C, rest) <= w || rest.empty()) break;
-        const std::string line = NextLine(C, rest, w);
-        rest.erase(0, line.size());
+        std::string line;
+        if (plain) {
+            const std::string_view tail = std::string_view(Text).substr(pos);
+            std::size_t bytes = 0;
+            if (tail.empty() || PlainRestFits(C, tail, w, bytes)) break;
+            line = Text.substr(pos, bytes);
+            pos += bytes;
+        } else {
+            if (FormattedTextWidth(C, rest) <= w || rest.empty()) break;
+            line = NextLine(C, rest, w);
+            rest.erase(0, line.size());
+        }
         if (Draw) {
             TRect r;
             DrawFormattedText(C, XLeft, *Y, Blanks(prefix + line), r);
@@ -130,6 +188,7 @@ WrapResult Wrap(Canvas& C, int XLeft, int XRight, int* Y, const std::string& Tex
         res.BrokenHeight += h;
         if (Draw) *Y += h;
     }
+    if (plain) rest = Text.substr(pos);
     if (Draw) {
         TRect r;
         DrawFormattedText(C, XLeft, *Y, Blanks(prefix + rest), r);

@@ -81,7 +81,7 @@ FontEntry& Lookup(const TLogFont& F)
         pixels = 11;
     }
     font.setPixelSize(std::clamp(pixels, 1, kMaxPixelSize));
-    FontEntry e{font, std::make_unique<QFontMetricsF>(font)};
+    FontEntry e{font, std::make_unique<QFontMetricsF>(font), {}};
     return cache.emplace(k, std::move(e)).first->second;
 }
 

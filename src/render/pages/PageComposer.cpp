@@ -41,6 +41,9 @@ void ComputeNoteElement(const TElementRec& Element, const TCalcServices& Service
 
 namespace {
 
+// The least room between a data label and its value, in inches.
+constexpr double kValueGapInch = 0.08;
+
 // Length of the UTF-8 sequence that starts at S[I].
 std::size_t CharLen(const std::string& S, std::size_t I)
 {
@@ -51,8 +54,9 @@ std::size_t CharLen(const std::string& S, std::size_t I)
 
 class Composer {
 public:
-    Composer(const TNoteInput& In, const TPrinterMetrics& M, const SettingsStore& Store)
-        : in_(In), m_(M), store_(Store)
+    Composer(const TNoteInput& In, const TPrinterMetrics& M, const SettingsStore& Store,
+             const TNotePageSink* Sink = nullptr)
+        : in_(In), m_(M), store_(Store), sink_(Sink)
     {
     }
 
@@ -61,15 +65,26 @@ public:
 private:
     void NewPicture();
     void NewPage();
+    void PageDone(); // the current page to the sink or into pages_
     void PageHeader(bool FirstPage);
     void NextLine(int Kind);
     void LineFeed() { NextLine(0); }
+    // The advance of a line of spacing Kind in the current font.
+    int LineAdvance(int Kind) const;
+    // A page break now unless Height more fits above the bottom margin line (a heading
+    // goes to the next page with what follows it); never on a page's first line.
+    void KeepWithNext(int Height);
+    // The room a block's line I needs to keep its next line on its page: a heading's
+    // advance (and, for a heading followed by another, that one's too), else 0.
+    int HeadingRoom(const TReportBlock& B, int I) const;
     void TextOut(int X, int Y, const std::string& Text);
     void TextOutWrap(int X, int Right, std::string Text);
     int MarkupWidth(const std::string& Text);
+    void BuildData();
+    void BuildResults();
     void DataSection();
     void ResultsSection();
-    void InsertDrawing();
+    void InsertDrawing(const Picture& Pic);
     void ElementBody();
     void Comment();
     void EndOfPrint();
@@ -78,6 +93,7 @@ private:
     const TNoteInput& in_;
     TPrinterMetrics m_;
     const SettingsStore& store_;
+    const TNotePageSink* sink_;
     TCommonHeaderParams settings_;
     THeaderTexts texts_;
     TCommonColors colors_{};
@@ -85,6 +101,7 @@ private:
     int dpiX_ = 0, dpiY_ = 0, pageW_ = 0, pageH_ = 0;
     int fontH_ = 0, smallH_ = 0;
     int pageY_ = 0;
+    int pageTextTop_ = 0; // where the text of the current page begins, below its header
     TPrintPages pages_;
     Picture current_;
     std::unique_ptr<PictureCanvas> canvas_;
@@ -111,10 +128,18 @@ void Composer::NewPicture()
     SetNoteFont();
 }
 
-void Composer::NewPage()
+void Composer::PageDone()
 {
     canvas_.reset();
-    pages_.push_back(std::move(current_));
+    if (sink_)
+        (*sink_)(std::move(current_));
+    else
+        pages_.push_back(std::move(current_));
+}
+
+void Composer::NewPage()
+{
+    PageDone();
     NewPicture();
 }
 
@@ -125,13 +150,37 @@ void Composer::PageHeader(bool FirstPage)
     ++texts_.PageNumber;
     canvas_->Font().Height = -fontH_;
     TextOut(mr_.Left + dpiX_ / 5, pageY_, "%N%B %N");
+    pageTextTop_ = pageY_;
+}
+
+int Composer::LineAdvance(int Kind) const
+{
+    const int h = canvas_->TextHeight("0");
+    const double f = Kind == 1 ? 1.125 : Kind == 2 ? 0.25 : 1.0;
+    return RoundI(h * f * 1.15);
+}
+
+void Composer::KeepWithNext(int Height)
+{
+    if (pageY_ <= pageTextTop_ || pageY_ + Height <= mr_.Bottom) return;
+    NewPage();
+    pageY_ = mr_.Top;
+    PageHeader(false);
+}
+
+int Composer::HeadingRoom(const TReportBlock& B, int I) const
+{
+    // Headings stand at the first level, the left margin.
+    const auto heading = [&](int N) { return N < B.Count && B.Line(N).X1 == mr_.Left; };
+    if (!heading(I)) return 0;
+    int room = LineAdvance(B.Line(I).Spacing);
+    if (heading(I + 1)) room += LineAdvance(B.Line(I + 1).Spacing);
+    return room;
 }
 
 void Composer::NextLine(int Kind)
 {
-    const int h = canvas_->TextHeight("0");
-    const double f = Kind == 1 ? 1.125 : Kind == 2 ? 0.25 : 1.0;
-    pageY_ += RoundI(h * f * 1.15);
+    pageY_ += LineAdvance(Kind);
     if (pageY_ > mr_.Bottom) {
         NewPage();
         pageY_ = mr_.Top;
@@ -231,20 +280,38 @@ void Composer::TextOutWrap(int X, int Right, std::string Text)
     TextOut(X, pageY_, Text);
 }
 
+void Composer::BuildData()
+{
+    const int l = mr_.Left;
+    BuildDaneLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Klasa1, el_->Klasa2,
+                   *block_);
+}
+
+void Composer::BuildResults()
+{
+    const int l = mr_.Left;
+    if (el_->Calculated)
+        BuildWynikiLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Results,
+                         *block_, el_->Reason);
+    else
+        ClearReportBlock(l, l, l, *block_);
+}
+
 void Composer::DataSection()
 {
     TReportBlock& b = *block_;
-    const int l = mr_.Left;
-    BuildDaneLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Klasa1, el_->Klasa2,
-                   b);
+    // A blank and a little more between the widest label and its value.
+    const int gap = RoundI(dpiX_ * kValueGapInch);
     int w = 0;
     for (int i = 3; i <= b.Count; ++i) {
         const std::string& t = b.Line(i).Text;
         const std::size_t at = t.find("@@");
         if (at != std::string::npos) w = std::max(w, MarkupWidth(t.substr(0, at)));
     }
+    if (w > 0) w += gap;
     for (int i = 1; i <= b.Count; ++i) {
         const TReportLine& line = b.Line(i);
+        KeepWithNext(HeadingRoom(b, i));
         const std::size_t at = line.Text.find("@@");
         if (at == std::string::npos) {
             TextOutWrap(line.X1, mr_.Right, line.Text);
@@ -252,7 +319,8 @@ void Composer::DataSection()
             const std::string head = line.Text.substr(0, at), tail = line.Text.substr(at + 2);
             if (!head.empty()) {
                 TextOut(line.X1, pageY_, head);
-                TextOut(line.X1 + w, pageY_, tail);
+                // A label wider than the column (lines 1 and 2) pushes its value on.
+                TextOut(line.X1 + std::max(w, MarkupWidth(head) + gap), pageY_, tail);
             } else {
                 TextOut(line.X1 + dpiX_ / 3, pageY_, tail);
             }
@@ -265,12 +333,6 @@ void Composer::DataSection()
 void Composer::ResultsSection()
 {
     TReportBlock& b = *block_;
-    const int l = mr_.Left;
-    if (el_->Calculated)
-        BuildWynikiLines(l, l + dpiX_ / 3, l + 5 * (dpiX_ / 2), el_->Element, el_->Results, b,
-                         el_->Reason);
-    else
-        ClearReportBlock(l, l, l, b);
     static const std::string kMarker = "%S\xC2\xAC%N%B !!!%N   ";
     for (int i = 1; i <= b.Count; ++i) {
         const TReportLine& line = b.Line(i);
@@ -278,6 +340,7 @@ void Composer::ResultsSection()
         const std::string label = line.Text.substr(0, at);
         const std::string value =
             at == std::string::npos ? std::string() : line.Text.substr(at + 2);
+        KeepWithNext(HeadingRoom(b, i));
         const TColor colour =
             settings_.ColorPrinting && line.Color != clBtnText ? line.Color : clBlack;
         canvas_->Font().Color = colour;
@@ -290,11 +353,9 @@ void Composer::ResultsSection()
     NextLine(2);
 }
 
-void Composer::InsertDrawing()
+void Composer::InsertDrawing(const Picture& pic)
 {
     pageY_ += RoundI(25.0 * dpiY_ / 254);
-    const Picture pic = NoteElementPicture(el_->Element, el_->Results, el_->Envelope,
-                                           in_.PrintParams.Layout, in_.DrawingFlags, colors_);
     const int w = RoundI(pic.MMWidth() / 100.0 * dpiX_ / 254);
     const int h = RoundI(pic.MMHeight() / 100.0 * dpiY_ / 254);
     if (pageY_ + h > mr_.Bottom) {
@@ -310,17 +371,33 @@ void Composer::InsertDrawing()
 void Composer::ElementBody()
 {
     const auto flag = [&](int N) { return in_.PrintParams.Flags[N - 1] != 0; };
+    const int line = LineAdvance(0);
     if (flag(1)) {
+        BuildData();
+        // "DANE:" keeps its first line (and that line's own next one) on its page.
+        KeepWithNext(line + HeadingRoom(*block_, 1));
         TextOut(mr_.Left, pageY_, "%N%BDANE:%N");
         LineFeed();
         DataSection();
         LineFeed();
     }
+    Picture pic;
+    if (flag(3))
+        pic = NoteElementPicture(el_->Element, el_->Results, el_->Envelope, in_.PrintParams.Layout,
+                                 in_.DrawingFlags, colors_);
+    if (flag(2)) BuildResults();
     if (flag(2) || flag(3)) {
+        // "WYNIKI:" keeps the drawing, or else the first results, on its page.
+        const int drawing =
+            flag(3) ? RoundI(25.0 * dpiY_ / 254) + RoundI(pic.MMHeight() / 100.0 * dpiY_ / 254)
+                    : 0;
+        KeepWithNext(line + (drawing > RoundI(25.0 * dpiY_ / 254) ? drawing
+                             : flag(2)                            ? HeadingRoom(*block_, 1)
+                                                                  : 0));
         TextOut(mr_.Left, pageY_, "%N%BWYNIKI:%N");
         LineFeed();
     }
-    if (flag(3)) InsertDrawing();
+    if (flag(3)) InsertDrawing(pic);
     if (flag(2)) {
         canvas_->Brush().SetStyle(TBrushStyle::bsClear);
         ResultsSection();
@@ -377,8 +454,10 @@ TPrintPages Composer::Run()
     pageY_ = mr_.Top;
     PageHeader(true);
     if (pp.CommentPlacement == 1) Comment();
-    const auto nameLine = [&] {
+    const auto nameLine = [&](int Feeds) {
         if (pp.Flags[5] == 0) return;
+        // The name keeps the body's heading and its first line on its page.
+        KeepWithNext((Feeds + 1) * LineAdvance(0));
         TextOut(mr_.Left, pageY_, "%N%B" + el_->Element.Name.Get() + "%N");
         LineFeed();
     };
@@ -388,21 +467,20 @@ TPrintPages Composer::Run()
             if (in_.CalcElementCopy) in_.CalcElementCopy(i, *out);
             el_ = out.get();
             if (i > 0) LineFeed();
-            nameLine();
+            nameLine(2);
             LineFeed();
             ElementBody();
         }
         el_ = nullptr;
     } else if (in_.Active) {
         el_ = in_.Active;
-        nameLine();
+        nameLine(1);
         ElementBody();
         el_ = nullptr;
     }
     if (pp.CommentPlacement == 2) Comment();
     EndOfPrint();
-    canvas_.reset();
-    pages_.push_back(std::move(current_));
+    PageDone();
     return std::move(pages_);
 }
 
@@ -413,4 +491,11 @@ TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics,
 {
     Composer c(In, Metrics, Store);
     return c.Run();
+}
+
+void WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics, const SettingsStore& Store,
+               const TNotePageSink& Sink)
+{
+    Composer c(In, Metrics, Store, &Sink);
+    c.Run();
 }

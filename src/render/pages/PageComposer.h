@@ -68,6 +68,12 @@ using TPrintPages = std::vector<Picture>;
 TPrintPages WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics,
                       const SettingsStore& Store);
 
+// The same note handed over page by page, each as soon as it is complete, so a long note
+// need not be held whole (a PDF written while it is composed).
+using TNotePageSink = std::function<void(Picture&& Page)>;
+void WydrukWMF(const TNoteInput& In, const TPrinterMetrics& Metrics, const SettingsStore& Store,
+               const TNotePageSink& Sink);
+
 // The note's font heights in pixels (character height, without internal leading).
 int NoteFontHeight(int FontSize, int DpiY);
 int NoteSmallFontHeight(int FontSize, int DpiY);

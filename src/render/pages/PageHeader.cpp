@@ -3,6 +3,45 @@
 #include <algorithm>
 #include <vector>
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace {
+
+// A logo file larger than this is no logo.
+constexpr qint64 kMaxLogoBytes = 20 * 1024 * 1024;
+constexpr int kMaxLogoPixels = 8000;
+
+// The logo of the settings, read once while the file stays as it is; a file that is not
+// there, not a regular file, too large or not a picture gives a null image.
+QImage LogoImage(const std::string& Path)
+{
+    static QString cachedPath;
+    static QDateTime cachedTime;
+    static qint64 cachedSize = -1;
+    static QImage cached;
+    const QString path = QString::fromStdString(Path);
+    const QFileInfo info(path);
+    if (Path.empty() || Path == "(brak)" || !info.isFile() || info.size() > kMaxLogoBytes)
+        return {};
+    if (path == cachedPath && info.lastModified() == cachedTime && info.size() == cachedSize)
+        return cached;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    QImage image;
+    if (size.isValid() && size.width() <= kMaxLogoPixels && size.height() <= kMaxLogoPixels)
+        image = reader.read();
+    cachedPath = path;
+    cachedTime = info.lastModified();
+    cachedSize = info.size();
+    cached = image;
+    return image;
+}
+
+} // namespace
+
 int PrintPageHeader(Canvas& C, int DpiX, int DpiY, const TRect& Margins, int Y,
                     const THeaderOptions& Options, const std::string& FontName,
                     const THeaderTexts& Texts, bool)
@@ -18,16 +57,36 @@ int PrintPageHeader(Canvas& C, int DpiX, int DpiY, const TRect& Margins, int Y,
     C.Font().Style = fsBold;
     const int lh = C.TextHeight("0") + RoundI(DpiY * 0.02);
 
+    // The logo: scaled into the box of the first two lines, at most a quarter of the text
+    // width wide, at the left (header type 1: at the right); the two lines move aside.
+    int left = Margins.Left, right = Margins.Right;
+    const QImage logo = Options.DrawLogo ? LogoImage(Options.LogoPath) : QImage();
+    if (!logo.isNull() && logo.width() > 0 && logo.height() > 0) {
+        const int boxH = 2 * lh - lh / 4;
+        const int boxW = std::max(1, (Margins.Right - Margins.Left) / 4);
+        const double s = std::min(double(boxH) / logo.height(), double(boxW) / logo.width());
+        const int w = std::max(1, RoundI(logo.width() * s));
+        const int h = std::max(1, RoundI(logo.height() * s));
+        const int gap = lh / 2;
+        if (Options.HeaderType == 1) {
+            C.StretchDraw({Margins.Right - w, Y, Margins.Right, Y + h}, logo);
+            right -= w + gap;
+        } else {
+            C.StretchDraw({Margins.Left, Y, Margins.Left + w, Y + h}, logo);
+            left += w + gap;
+        }
+    }
+
     int y = Y;
-    C.TextOut(Margins.Left, y, Texts.Texts[3]);
+    C.TextOut(left, y, Texts.Texts[3]);
     std::string page = Texts.Texts[0] + " " + std::to_string(Texts.PageNumber);
     if (Options.ShowTotalPageNumber)
         page += "   " + Texts.Texts[1] + " " + std::to_string(Texts.PageCount);
-    C.TextOut(Margins.Right - C.TextWidth(page), y, page);
+    C.TextOut(right - C.TextWidth(page), y, page);
     y += lh;
     C.Font().Style = 0;
-    C.TextOut(Margins.Left, y, Texts.Texts[2]);
-    C.TextOut(Margins.Right - C.TextWidth(Texts.Texts[4]), y, Texts.Texts[4]);
+    C.TextOut(left, y, Texts.Texts[2]);
+    C.TextOut(right - C.TextWidth(Texts.Texts[4]), y, Texts.Texts[4]);
     y += lh;
 
     std::vector<std::string> rows;

@@ -1,7 +1,9 @@
 #pragma once
 // Our page header: the note's title and the page number on the first line, the program
 // and the owner on the second, then the object, title, author, extra text and project
-// number lines the options and texts ask for, and a rule. Returns the y below it.
+// number lines the options and texts ask for, and a rule. Returns the y below it. With
+// DrawLogo, the picture file LogoPath ("(brak)": none) stands beside the first two lines,
+// at the left, or at the right for header type 1; a file that cannot be read draws no logo.
 
 #include "render/pages/PrintSettings.h"
 

@@ -127,6 +127,9 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     x1->SetRange(0, 10000);
     x1->SetIncrement(0.01);
     x1->SetPrecision(2);
+    // Room for the longest position, five digits and two decimals, beside its spin buttons.
+    x1->setMinimumWidth(x1->fontMetrics().horizontalAdvance(QStringLiteral("10000,00")) +
+                        x1->fontMetrics().height() * 3);
     controls->addWidget(x1, 3, 2);
     Label1 = new QLabel(QStringLiteral("Label1"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -140,7 +143,7 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     for (int i = 0; i < 3; ++i) {
         b[i] = new QPushButton(QString::fromUtf8(names[i][1]), this);
         b[i]->setObjectName(QLatin1String(names[i][0]));
-        b[i]->setAutoDefault(false);
+        b[i]->setAutoDefault(true); // Return presses a focused button, never one unfocused
         buttons->addWidget(b[i]);
     }
     Status1 = new QStatusBar(this);

@@ -12,7 +12,7 @@
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 
-#include "project/ElementDefaults.h"
+#include "project/ElementNames.h"
 #include "project/ProjectFile.h"
 
 #include "ui/controls/MTabControl.h"
@@ -74,30 +74,54 @@ void TTarnworkDlg::BuildElementCommands()
 
 void TTarnworkDlg::UpdateElementButtons()
 {
-    delete_->setEnabled(FElementCount > 1);
-    previous_->setEnabled(FElementCount >= 2 && FActiveElement > 0);
-    next_->setEnabled(FElementCount > 1 && FActiveElement < FElementCount - 1);
+    const int count = doc_.ElementCount(), active = doc_.ActiveIndex();
+    delete_->setEnabled(count > 1);
+    previous_->setEnabled(count >= 2 && active > 0);
+    next_->setEnabled(count > 1 && active < count - 1);
+}
+
+void TTarnworkDlg::ElementsReset()
+{
+    FillElementTabs();
+    UpdateElementButtons();
+    ElementToControls();
+}
+
+void TTarnworkDlg::ElementAppended(int Index)
+{
+    const QSignalBlocker block(tabs_);
+    tabs_->insertTab(Index, ToQt(doc_.Elements()[Index].Name.Get()));
+}
+
+void TTarnworkDlg::ElementRemoved(int Index)
+{
+    const QSignalBlocker block(tabs_);
+    tabs_->removeTab(Index);
+}
+
+void TTarnworkDlg::ElementRenamed(int Index)
+{
+    tabs_->setTabText(Index, ToQt(doc_.Elements()[Index].Name.Get()));
+}
+
+void TTarnworkDlg::ActiveElementChanged()
+{
+    {
+        const QSignalBlocker block(tabs_);
+        tabs_->setCurrentIndex(doc_.ActiveIndex());
+    }
+    ElementToControls();
+    UpdateElementButtons();
 }
 
 void TTarnworkDlg::PrepareElementDialog(TAddPosDlg& Dlg, bool Rename)
 {
     QStringList names;
-    for (int i = 0; i < FElementCount; ++i)
-        if (!Rename || i != FActiveElement) names << ToQt(FElements[i].Name.Get());
+    const TTarnList& elements = doc_.Elements();
+    for (int i = 0; i < doc_.ElementCount(); ++i)
+        if (!Rename || i != doc_.ActiveIndex()) names << ToQt(elements[i].Name.Get());
     Dlg.SetTakenNames(names);
     for (int i = 0; i < tryb1_->count(); ++i) Dlg.KindList()->addItem(tryb1_->itemText(i));
-}
-
-void TTarnworkDlg::ShowActiveElement(bool Calculate)
-{
-    {
-        const QSignalBlocker block(tabs_);
-        tabs_->setCurrentIndex(FActiveElement);
-    }
-    ElementToControls();
-    UpdateElementButtons();
-    FModified = true;
-    if (Calculate) Recalculate();
 }
 
 void TTarnworkDlg::ToolButton7Click()
@@ -106,25 +130,14 @@ void TTarnworkDlg::ToolButton7Click()
     PrepareElementDialog(dlg, false);
     dlg.KindList()->setCurrentIndex(0);
     dlg.KindList()->setEnabled(true);
-    dlg.FName = "Element " + std::to_string(FElementCount + 1);
+    dlg.FName = "Element " + std::to_string(doc_.ElementCount() + 1);
     dlg.FDescription.clear();
     dlg.FNewElement = true;
     dlg.FormShow();
     if (RunModal(dlg) != QDialog::Accepted) return;
-    const int index = FElementCount;
-    FElements.resize(static_cast<std::size_t>(index) + 1);
-    TElementRec& e = FElements[index];
-    SetElementDefaults(env_.Settings, e);
-    e.Params.Kind = KindOfListText(FromQt(dlg.KindList()->currentText()));
-    e.Name.Set(dlg.FName);
-    e.Description.Set(dlg.FDescription);
-    FElementCount = index + 1;
-    FActiveElement = index;
-    {
-        const QSignalBlocker block(tabs_);
-        tabs_->addTab(ToQt(e.Name.Get()));
-    }
-    ShowActiveElement(true);
+    doc_.AppendNew(KindOfListText(FromQt(dlg.KindList()->currentText())), dlg.FName,
+                   dlg.FDescription);
+    Recalculate();
 }
 
 void TTarnworkDlg::ToolButton11Click()
@@ -139,20 +152,12 @@ void TTarnworkDlg::ToolButton11Click()
     dlg.FNewElement = true;
     dlg.FormShow();
     if (RunModal(dlg) != QDialog::Accepted) return;
-    const int index = FElementCount;
-    const TElementRec copy = ActiveElement();
-    FElements.resize(static_cast<std::size_t>(index) + 1);
-    FElements[index] = copy;
-    FElements[index].Name.Set(dlg.FName);
-    FElements[index].Description.Set(dlg.FDescription);
-    FElementCount = index + 1;
-    FActiveElement = index;
-    {
-        const QSignalBlocker block(tabs_);
-        tabs_->addTab(ToQt(FElements[index].Name.Get()));
-    }
+    auto copy = std::make_unique<TElementRec>(ActiveElement());
+    copy->Name.Set(dlg.FName);
+    copy->Description.Set(dlg.FDescription);
+    doc_.Append(*copy);
     // The copy shows the copied element's results: it is the same element.
-    ShowActiveElement(true);
+    Recalculate();
 }
 
 void TTarnworkDlg::TabControl1DblClick()
@@ -167,74 +172,57 @@ void TTarnworkDlg::TabControl1DblClick()
     dlg.FNewElement = false;
     dlg.FormShow();
     if (RunModal(dlg) != QDialog::Accepted) return;
-    active.Name.Set(dlg.FName);
-    active.Description.Set(dlg.FDescription);
-    tabs_->setTabText(FActiveElement, ToQt(active.Name.Get()));
-    FModified = true;
+    doc_.Rename(doc_.ActiveIndex(), dlg.FName, dlg.FDescription);
 }
 
 void TTarnworkDlg::ToolButton8Click()
 {
-    if (FElementCount > 1) {
+    if (doc_.ElementCount() > 1) {
         const std::string text =
             "Czy na pewno usunąć element \"" + ActiveElement().Name.Get() + "\" ?";
         if (TaskMessageDlg("Usunąć?", text, mkConfirmation, mbYesNo) == mrYes) {
-            const TParametryWydruku print = FElements[0].PrintParams;
-            for (int i = FActiveElement; i < FElementCount - 1; ++i)
-                FElements[i] = FElements[i + 1];
-            FElements[0].PrintParams = print;
-            {
-                const QSignalBlocker block(tabs_);
-                tabs_->removeTab(FActiveElement);
-            }
-            --FElementCount;
-            if (FActiveElement > FElementCount - 1) FActiveElement = FElementCount - 1;
-            ShowActiveElement(true);
+            doc_.Remove(doc_.ActiveIndex());
+            Recalculate();
         }
     } else if (MessageDlg3("Czy ustawić dane jak na początku obliczeń?", mkConfirmation, mbYesNo) ==
                mrYes) {
-        SetElementDefaults(env_.Settings, FElements[0]);
-        tabs_->setTabText(0, ToQt(FElements[0].Name.Get()));
-        ShowActiveElement(true);
+        doc_.ResetFirstElement();
+        Recalculate();
     }
     UpdateElementButtons();
 }
 
 void TTarnworkDlg::ToolButton12Click()
 {
-    if (FElementCount < 2 || FActiveElement <= 0) return;
-    --FActiveElement;
-    ShowActiveElement(true);
+    if (doc_.ElementCount() < 2 || doc_.ActiveIndex() <= 0) return;
+    doc_.SetActive(doc_.ActiveIndex() - 1);
+    Recalculate();
 }
 
 void TTarnworkDlg::ToolButton13Click()
 {
-    if (FElementCount < 2 || FActiveElement >= FElementCount - 1) return;
-    ++FActiveElement;
-    ShowActiveElement(true);
+    if (doc_.ElementCount() < 2 || doc_.ActiveIndex() >= doc_.ElementCount() - 1) return;
+    doc_.SetActive(doc_.ActiveIndex() + 1);
+    Recalculate();
 }
 
 void TTarnworkDlg::TabControl1Change(int Index)
 {
-    if (Index < 0 || Index >= FElementCount || Index == FActiveElement) return;
-    FActiveElement = Index;
-    ShowActiveElement(true);
+    if (Index < 0 || Index >= doc_.ElementCount() || Index == doc_.ActiveIndex()) return;
+    doc_.SetActive(Index);
+    Recalculate();
 }
 
 void TTarnworkDlg::Menaderelementw1Click()
 {
     TTabManeagerDlg dlg(env_.Settings, this);
     dlg.DialogRunner = DialogRunner;
-    dlg.FCount = FElementCount;
-    dlg.FList.assign(FElements.begin(), FElements.begin() + FElementCount);
+    dlg.FCount = doc_.ElementCount();
+    dlg.FList.assign(doc_.Elements().begin(), doc_.Elements().begin() + doc_.ElementCount());
     dlg.FormShow();
     if (RunModal(dlg) != QDialog::Accepted) return;
-    FElementCount = std::max(1, dlg.FCount);
-    FElements = std::move(dlg.FList);
-    FElements.resize(static_cast<std::size_t>(FElementCount));
-    FActiveElement = std::clamp(dlg.FActive, 0, FElementCount - 1);
-    FillElementTabs();
-    ShowActiveElement(true);
+    doc_.ReplaceElements(std::move(dlg.FList), dlg.FCount, dlg.FActive);
+    Recalculate();
 }
 
 void TTarnworkDlg::Dodajelementyzpliku1Click()
@@ -255,23 +243,19 @@ void TTarnworkDlg::Dodajelementyzpliku1Click()
     TTarnList read;
     if (!LoadProjectFile(comments, name, read) || read.empty()) return;
     const int count = std::clamp<int>(read[0].ElementCount, 1, static_cast<int>(read.size()));
-    FElements.resize(static_cast<std::size_t>(FElementCount));
-    QStringList taken;
-    for (int i = 0; i < FElementCount; ++i) taken << ToQt(FElements[i].Name.Get());
+    std::vector<std::string> taken, names;
+    for (int i = 0; i < doc_.ElementCount(); ++i) taken.push_back(doc_.Elements()[i].Name.Get());
+    for (int i = 0; i < count; ++i) names.push_back(read[i].Name.Get());
     // Every element of the file goes after the last one; a name the project has already
     // gets a number, so that every tab stays distinct.
+    names = NumberAddedNames(taken, names);
+    TTarnList added;
     for (int i = 0; i < count; ++i) {
         TElementRec e = read[i];
         e.Params.DoubleSection = 0;
-        QString n = ToQt(e.Name.Get());
-        for (int k = 2; taken.contains(n, Qt::CaseInsensitive) || n.isEmpty(); ++k)
-            n = ToQt(read[i].Name.Get()) + QStringLiteral(" (%1)").arg(k);
-        e.Name.Set(FromQt(n));
-        taken << ToQt(e.Name.Get());
-        FElements.push_back(e);
+        e.Name.Set(names[static_cast<std::size_t>(i)]);
+        added.push_back(e);
     }
-    FActiveElement = FElementCount;
-    FElementCount += count;
-    FillElementTabs();
-    ShowActiveElement(true);
+    doc_.AppendElements(std::move(added));
+    Recalculate();
 }

@@ -5,19 +5,17 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 
 #include "model/text/MessageBox.h"
 
-#include "analysis/common/CalcStatus.h"
 #include "analysis/statics/ContinuousBeam.h"
 
 #include "ui/report/BeginPrint.h"
+#include "ui/report/PrinterSetupDlg.h"
 #include "ui/report/WydrukCalc.h"
 
-#include "project/CalcElement.h"
 #include "project/ProgramPaths.h"
 
 #include "render/drawing/Picture.h"
@@ -31,27 +29,27 @@
 TNoteInput TTarnworkDlg::NoteInput()
 {
     TNoteInput in;
-    in.PrintParams = FElements[0].PrintParams;
-    in.ElementCount = FElementCount;
-    in.Comment = FComments;
+    in.PrintParams = doc_.PrintParams();
+    in.ElementCount = doc_.ElementCount();
+    in.Comment = doc_.Comments();
     in.DrawingFlags = CurrentDrawingOptions();
     // Every element on a trace of its own, so the trace window keeps the active element's.
     in.CalcElementCopy = [this](int Index, TNoteElementOutput& Out) {
-        ComputeNoteElement(FElements[Index], {*statics_, env_.Timber, env_.Steel}, Out);
+        ComputeNoteElement(doc_.Elements()[Index], Services(), Out);
     };
     noteActive_ = std::make_unique<TNoteElementOutput>();
-    in.CalcElementCopy(FActiveElement, *noteActive_);
+    in.CalcElementCopy(doc_.ActiveIndex(), *noteActive_);
     in.Active = noteActive_.get();
     return in;
 }
 
 void TTarnworkDlg::PrintProject(const std::vector<std::string>& Comment)
 {
-    FComments = Comment;
+    doc_.SetComments(Comment);
     TNoteInput in = NoteInput();
     TWydrukCalc job(env_.Settings, this);
     job.FProjectName =
-        QString::fromStdString(FFileName.empty() ? "NowyProjekt" : ProjectDisplayName(FFileName));
+        QString::fromStdString(FileName().empty() ? "NowyProjekt" : ProjectDisplayName(FileName()));
     job.FInput = in;
     RunModal(job);
 }
@@ -85,10 +83,10 @@ void TTarnworkDlg::DoWorda1Click(int Tag)
 {
     if (!CheckCalculatedForOutput()) return;
     TBeginPrint2 setup(env_.Rerora, env_.Settings, this);
-    setup.FPrintParams = FElements[0].PrintParams;
-    setup.FChanged = FModified;
+    setup.FPrintParams = doc_.PrintParams();
+    setup.FChanged = doc_.Modified();
     setup.FMode = Tag;
-    setup.SetComment(FComments);
+    setup.SetComment(doc_.Comments());
     setup.OnPreview = [this, &setup](const TParametryWydruku& Params) {
         TNoteInput in = NoteInput();
         in.PrintParams = Params;
@@ -97,10 +95,10 @@ void TTarnworkDlg::DoWorda1Click(int Tag)
     };
     const int r = RunModal(setup);
     if (r != QDialog::Accepted && r != kZamknijResult) return;
-    FElements[0].PrintParams = setup.FPrintParams;
-    FModified = setup.FChanged;
+    doc_.PrintParams() = setup.FPrintParams;
+    doc_.SetModified(setup.FChanged);
     if (r == kZamknijResult) {
-        FComments = setup.Comment();
+        doc_.SetComments(setup.Comment());
     } else if (Tag == 1) {
         TNoteInput in = NoteInput();
         in.Comment.clear();
@@ -114,14 +112,13 @@ void TTarnworkDlg::DoWorda1Click(int Tag)
 void TTarnworkDlg::Podgldwydruku1Click()
 {
     if (!CheckCalculatedForOutput()) return;
-    if (ShowNotePreview(env_.Rerora, env_.Settings, this, NoteInput())) PrintProject(FComments);
+    if (ShowNotePreview(env_.Rerora, env_.Settings, this, NoteInput())) PrintProject(doc_.Comments());
 }
 
 void TTarnworkDlg::Ustawianiadrukarki1Click()
 {
-    if (!printer_) printer_ = std::make_unique<QPrinter>();
-    QPrintDialog dlg(printer_.get(), this);
-    dlg.setWindowTitle(QStringLiteral("Ustawiania drukarki"));
+    // The note's one printer: what is set up here is what the preview shows and prints.
+    TPrinterSetupDlg dlg(CurrentPrinter(), this);
     RunModal(dlg);
 }
 
@@ -129,7 +126,7 @@ Picture TTarnworkDlg::ClipboardPicture()
 {
     // The kind's metafile form at its clipboard size, with the drawing menu's options; the
     // girder (kind 6) gives an empty picture.
-    return ElementClipboardPicture(ActiveElement(), FCalcResult, *FEnvelope,
+    return ElementClipboardPicture(ActiveElement(), doc_.Result(), doc_.Envelope(),
                                    CurrentDrawingOptions());
 }
 
@@ -138,27 +135,10 @@ void TTarnworkDlg::CopySchemeToClipboard()
     QApplication::clipboard()->setMimeData(DrawingMimeData(ClipboardPicture()));
 }
 
-bool TTarnworkDlg::CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
-                                   TEnvelope& Envelope)
-{
-    if (Index < 0 || Index >= FElementCount) return false;
-    Element = FElements[Index];
-    // A trace of its own: the trace window keeps the active element's calculation.
-    CalcTrace scratch;
-    const TCalcServices services{*statics_, env_.Timber, env_.Steel};
-    Results = TWynikiObliczen{};
-    Envelope = TEnvelope{};
-    if (!CalcElement(scratch, Element, Results, Envelope, services)) {
-        Results = TWynikiObliczen{};
-        Results.Status = StatusNotForSection;
-    }
-    return true;
-}
-
 bool TTarnworkDlg::PrepareElementOutput(int Index, TElementOutput& Output)
 {
-    Output.Print = FElements[0].PrintParams;
-    Output.Count = FElementCount;
-    Output.Active = FActiveElement;
+    Output.Print = doc_.PrintParams();
+    Output.Count = doc_.ElementCount();
+    Output.Active = doc_.ActiveIndex();
     return CalcElementCopy(Index, Output.Element, Output.Result, Output.Envelope);
 }

@@ -17,9 +17,7 @@
 
 #include "ui/materials/SmallCalculators.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
 #include "ui/project/HelpTopics.h"
@@ -56,7 +54,11 @@ std::string RecentFileCaption(int Number, const std::string& FileName)
 {
     QString shown = ToQt(ProjectDisplayName(FileName));
     if (shown.size() > 30) shown = shown.left(28) + QStringLiteral("...");
-    return std::string("&").append(std::to_string(Number)).append(" ").append(FromQt(shown));
+    std::string caption = "&";
+    caption += std::to_string(Number);
+    caption += ' ';
+    caption += FromQt(shown);
+    return caption;
 }
 
 void TTarnworkDlg::BuildFileMenu(QMenu* File, QToolBar* Bar)
@@ -168,13 +170,15 @@ void TTarnworkDlg::SetProjectCaption(const std::string& Name)
 
 void TTarnworkDlg::UpdateCaption()
 {
-    SetProjectCaption(FFileName.empty() ? "Nowy Projekt" : FFileName);
+    SetProjectCaption(doc_.FileName().empty() ? "Nowy Projekt" : doc_.FileName());
 }
+
+void TTarnworkDlg::FileNameChanged() { UpdateCaption(); }
 
 bool TTarnworkDlg::ConfirmDiscard()
 {
-    if (!FModified) return true;
-    const int answer = AskSaveChanges(FFileName);
+    if (!doc_.Modified()) return true;
+    const int answer = AskSaveChanges(doc_.FileName());
     if (answer == mrYes) return SaveProject();
     return answer == mrNo;
 }
@@ -185,17 +189,7 @@ void TTarnworkDlg::NewProject()
 {
     // A changed project is offered for saving first, as every command that drops it.
     if (!ConfirmDiscard()) return;
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
-    FModified = false;
-    UpdateCaption();
-    FillElementTabs();
-    UpdateElementButtons();
-    ElementToControls();
+    doc_.Reset();
     env_.Trace.Lines().Clear();
     env_.Trace.ShowLines();
     Recalculate();
@@ -221,26 +215,11 @@ bool TTarnworkDlg::OpenProject(const std::string& FileName)
 {
     FFirstStart = false;
     if (!ConfirmDiscard()) return false;
-    std::vector<std::string> comments;
-    TTarnList elements;
     // A failed read leaves the open project, its description and its modified flag.
-    if (!LoadProjectFile(comments, FileName, elements) || elements.empty()) return false;
-    FElements = std::move(elements);
-    FComments = std::move(comments);
-    FFileName = FileName;
-    FModified = false;
+    if (!doc_.Open(FileName)) return false;
     StoreLastDirectory(env_.Settings, FileName);
     dialogDir_ = FromQt(QFileInfo(ToQt(FileName)).absolutePath());
-    UpdateCaption();
     AddRecentFile(FileName);
-    FElementCount =
-        std::clamp<int>(FElements[0].ElementCount, 1, static_cast<int>(FElements.size()));
-    FElements.resize(static_cast<std::size_t>(FElementCount));
-    FActiveElement = std::clamp<int>(FElements[0].ActiveIndex, 0, FElementCount - 1);
-    for (TElementRec& e : FElements) e.Params.DoubleSection = 0;
-    FillElementTabs();
-    UpdateElementButtons();
-    ElementToControls();
     SetContinuous(true);
     return true;
 }
@@ -259,19 +238,28 @@ void TTarnworkDlg::OpenExample(int Number)
 void TTarnworkDlg::Zapisz1Click() { SaveProject(); }
 void TTarnworkDlg::FileSaveAsClick() { SaveProjectAs(); }
 
+bool TTarnworkDlg::ConfirmOverwriteChanged()
+{
+    if (!doc_.ChangedOnDisk()) return true;
+    std::string text = "Plik ";
+    text += doc_.FileName();
+    text += " został zmieniony na dysku od chwili otwarcia lub zapisu projektu. Zastąpić go?";
+    return TaskMessageDlg("Plik został zmieniony.", text, mkConfirmation, mbYesNo) == mrYes;
+}
+
 bool TTarnworkDlg::SaveProject()
 {
-    if (FFileName.empty()) return SaveProjectAs();
-    if (!SaveProjectFile(FComments, FFileName, FElements, FElementCount, FActiveElement))
-        return false;
-    FModified = false;
-    return true;
+    if (doc_.FileName().empty()) return SaveProjectAs();
+    // Another program or window may have written the file since: its work is not dropped
+    // without a word.
+    if (!ConfirmOverwriteChanged()) return false;
+    return doc_.Save();
 }
 
 bool TTarnworkDlg::SaveProjectAs()
 {
     proposedSaveName_.clear();
-    if (FFileName.empty()) proposedSaveName_ = FElements[0].PrintParams.Title.Get();
+    if (doc_.FileName().empty()) proposedSaveName_ = doc_.PrintParams().Title.Get();
     std::string name;
     if (SaveFileNameChooser) {
         name = SaveFileNameChooser();
@@ -293,15 +281,15 @@ bool TTarnworkDlg::SaveProjectAs()
     const QString final =
         chosen.dir().filePath(chosen.completeBaseName() + QStringLiteral(".tmbd"));
     name = FromQt(final);
-    if (QFileInfo::exists(final) && QFileInfo(final) != QFileInfo(ToQt(FFileName)) &&
+    const std::string old = doc_.FileName();
+    const bool own = QFileInfo(final) == QFileInfo(ToQt(old));
+    if (QFileInfo::exists(final) && !own &&
         TaskMessageDlg("Plik już istnieje.", "Zastąpić plik " + name + " ?", mkConfirmation,
                        mbYesNo) != mrYes)
         return false;
-    if (!SaveProjectFile(FComments, name, FElements, FElementCount, FActiveElement)) return false;
-    if (!FFileName.empty() && FFileName != name) AddRecentFile(FFileName);
-    FFileName = name;
-    FModified = false;
-    UpdateCaption();
+    if (own && !ConfirmOverwriteChanged()) return false;
+    if (!doc_.Save(name)) return false;
+    if (!old.empty() && old != name) AddRecentFile(old);
     return true;
 }
 
@@ -357,12 +345,12 @@ void TTarnworkDlg::FileMenu3Popup()
 void TTarnworkDlg::Opisprojektu1Click()
 {
     TDescription dlg(this);
-    TParametryWydruku& print = FElements[0].PrintParams;
+    TParametryWydruku& print = doc_.PrintParams();
     dlg.SetTexts(print.Author.Get(), print.Title.Get(), print.Object.Get(),
-                 print.ProjectNumber.Get(), FComments);
+                 print.ProjectNumber.Get(), doc_.Comments());
     if (RunModal(dlg) != QDialog::Accepted) return;
-    FModified = true;
-    FComments = dlg.Comments();
+    doc_.SetModified(true);
+    doc_.SetComments(dlg.Comments());
     print.Author.Set(dlg.Author());
     print.Title.Set(dlg.Title());
     print.Object.Set(dlg.Object());

@@ -18,6 +18,7 @@
 #include "ui/project/CalculateSts.h"
 #include "ui/project/HelpTopics.h"
 
+#include "ui/platform/ApplicationSetup.h"
 #include "ui/platform/QtMessageBox.h"
 #include "ui/platform/QtProgramPaths.h"
 #include "ui/platform/QtSettingsStore.h"
@@ -30,9 +31,8 @@
 int RunLumora(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Lumora"));
-    QApplication::setOrganizationName(QStringLiteral("Brenlow"));
+    SetApplicationNames();
+    InstallQtTranslations(app, QLocale());
     const QString sep = QLocale().decimalPoint();
     SetDecimalSeparator(sep == QStringLiteral(".") ? '.' : ',');
 

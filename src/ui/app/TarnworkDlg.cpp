@@ -36,11 +36,10 @@
 
 #include "analysis/statics/ContinuousBeam.h"
 
-#include "project/ElementDefaults.h"
 #include "project/ProgramPaths.h"
-#include "project/ProjectFile.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
+#include "ui/platform/ProgramWindows.h"
 #include "ui/project/HelpTopics.h"
 
 #include "ui/controls/MTabControl.h"
@@ -55,17 +54,7 @@
 #include "ui/app/dialogs/WelcomeDlg.h"
 #include "ui/app/WhatsThis.h"
 #include "ui/app/input/PageBuilder.h"
-#include "ui/app/pages/BattenPage.h"
-#include "ui/app/pages/BeamPage.h"
-#include "ui/app/pages/ColumnPage.h"
-#include "ui/app/pages/FastenerPage.h"
-#include "ui/app/pages/GirderPage.h"
-#include "ui/app/pages/HipRafterPage.h"
-#include "ui/app/pages/PurlinPage.h"
 #include "ui/app/pages/RafterPage.h"
-#include "ui/app/pages/ReinforcedPage.h"
-#include "ui/app/pages/SectionLoadPage.h"
-#include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
 
 namespace {
@@ -98,48 +87,33 @@ QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages)
     return nb;
 }
 
-QWidget* Titled(const char* Name, const char* Title)
-{
-    QWidget* p = MakeNotebookPage(QString::fromUtf8(Title));
-    p->setObjectName(QString::fromUtf8(Name));
-    return p;
-}
-
 } // namespace
 
 TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
-    : QMainWindow(Parent), env_(Env), FEnvelope(std::make_unique<TEnvelope>()),
-      statics_(std::make_unique<TStaticsEngine>()), FStatusIcon(IDI_EXCLAMATION)
+    : QMainWindow(Parent), env_(Env), statics_(std::make_unique<TStaticsEngine>()),
+      doc_(Env.Settings), FStatusIcon(IDI_EXCLAMATION)
 {
     setObjectName(QStringLiteral("TarnworkDlg"));
     setWindowTitle(QStringLiteral("Lumora"));
     FUpdating = false;
-    FComments.clear();
     binder_ = std::make_unique<InputBinder>(*this, *this);
-    timberPage_ = std::make_unique<TTimberPage>(*this, env_.Timber, *this);
-    rafterPage_ = std::make_unique<TRafterPage>(*this, *this, FDrawColors);
     roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
-    rafterPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
-    beamPage_ = std::make_unique<TBeamPage>(*this, *this, *statics_, FDrawColors,
-                                            [this] { pb2_->update(); });
-    reinforcedPage_ = std::make_unique<TReinforcedPage>(
-        *this, *this, FDrawColors, env_.Paths.ProgramDir(), [this] { pb2_->update(); });
-    fastenerPage_ = std::make_unique<TFastenerPage>(*this, env_.Timber, *this);
-    purlinPage_ = std::make_unique<TPurlinPage>(*this, *this);
-    hipPage_ = std::make_unique<THipRafterPage>(*this, env_.Settings, *this);
-    purlinPage_->SetLoadCalculators(
-        &roofLoads_->Calculators(), [this] { ElementToControls(); }, &FDrawColors);
-    hipPage_->SetLoadCalculators(&roofLoads_->Calculators(), [this] { ElementToControls(); });
+    inputPages_ = MakeInputPages({*this, *this, env_.Timber, env_.Settings, *statics_, FDrawColors,
+                                  env_.Paths.ProgramDir(), &roofLoads_->Calculators(),
+                                  [this] { pb2_->update(); }, [this] { ElementToControls(); },
+                                  [this] { ShowElementTypePages(); }});
+    timberPage_ = FindPage<TTimberPage>(inputPages_);
+    rafterPage_ = FindPage<TRafterPage>(inputPages_);
     BuildMenus();
     BuildPanels();
     BuildPages();
+    controls_ = WindowControls(*this);
     BuildElementCommands();
     tryb1_->setCurrentIndex(0);
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
-    SectionPage::SetPictureColors(FDrawColors, *this);
-    SectionLoadPage::RefreshPictures(*this);
+    for (auto& page : inputPages_) page->ColorsChanged(false);
     if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1")))
         SetToolBarIcons(*bar, FDrawColors[csDWypelnienie]);
     SetMainWindowWhatsThis(*this);
@@ -155,13 +129,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
         dialogDir_ = DialogStartDirectory(env_.Settings, env_.Paths.ProgramDir());
     }
 
-    FElementCount = 1;
-    FActiveElement = 0;
-    FElements.assign(1, TElementRec{});
-    SetElementDefaults(env_.Settings, FElements[0]);
-    FFileName.clear();
-    FComments.clear();
     FFirstStart = true;
+    doc_.SetListener(this);
 
     // The steel channel sizes of the reinforced beam; a missing table leaves the list empty.
     if (auto* channels = findChild<QComboBox*>(QStringLiteral("ceowniksize1"))) {
@@ -208,6 +177,7 @@ void TTarnworkDlg::BuildMenus()
             Guarded([this](bool checked) { SetContinuous(checked); }));
     AddAction(calc, "Pto1", "Podgląd toku obliczeń", this, [this] {
         env_.Trace.show();
+        KeepOnScreen(env_.Trace);
         env_.Trace.raise();
     });
 
@@ -310,121 +280,36 @@ void TTarnworkDlg::BuildPanels()
 
 void TTarnworkDlg::BuildPages()
 {
-    // "Przekrój"
-    notebook11_ =
-        Notebook("Notebook11", {SectionPage::BuildPrzekroj(), SectionPage::BuildPlatew(),
-                                GirderPage::BuildPrzekroj(), reinforcedPage_->BuildPrzekroj()});
-    auto* tab0 = new QWidget;
-    tab0->setObjectName(QStringLiteral("TabSheet1"));
-    (new QVBoxLayout(tab0))->addWidget(notebook11_);
-    pages_->addTab(tab0, QStringLiteral("Przekrój"));
+    TPageSlots placed;
+    for (auto& page : inputPages_) page->Build(placed);
+    const auto notebook = [&](const char* Name, TPageNotebook N) {
+        std::vector<QWidget*> list;
+        for (const auto& [index, page] : placed.Notebooks[N]) list.push_back(page);
+        return Notebook(Name, list);
+    };
+    const auto sheet = [](const char* Name, QWidget* Inner) {
+        auto* tab = new QWidget;
+        tab->setObjectName(QLatin1String(Name));
+        (new QVBoxLayout(tab))->addWidget(Inner);
+        return tab;
+    };
+    notebook11_ = notebook("Notebook11", NotebookSection);
+    notebook4_ = notebook("Notebook4", NotebookGeometry);
+    notebook12_ = notebook("Notebook12", NotebookLoads);
+    placed.Tabs[TabPrzekroj] = sheet("TabSheet1", notebook11_);
+    placed.Tabs[TabGeometria] = sheet("TabSheet2", notebook4_);
+    placed.Tabs[TabObciazenia] = sheet("TabSheet4", notebook12_);
+    const char* const titles[kTabCount] = {"Przekrój",
+                                           "Drewno",
+                                           "Geometria",
+                                           "Obciążenia",
+                                           "Łącznik",
+                                           "Charakterystyka złącza",
+                                           "Warunki środowiskowe"};
+    for (int t = 0; t < kTabCount; ++t)
+        pages_->addTab(placed.Tabs[t], QString::fromUtf8(titles[t]));
 
-    // "Drewno"
-    pages_->addTab(timberPage_->BuildDrewnoTab(), QStringLiteral("Drewno"));
-
-    // "Geometria"
-    QWidget* hip = hipPage_->BuildGeometry();
-    notebook4_ = Notebook("Notebook4", {Titled("przekroj", "Przekrój"), BattenPage::BuildGeometry(),
-                                        rafterPage_->BuildGeometry(), hip,
-                                        purlinPage_->BuildGeometry(), GirderPage::BuildGeometria(),
-                                        beamPage_->BuildGeometria(), Titled("slup", "Słup")});
-    ColumnPage::BuildGeometry(notebook4_->widget(7));
-    auto* tab2 = new QWidget;
-    tab2->setObjectName(QStringLiteral("TabSheet2"));
-    (new QVBoxLayout(tab2))->addWidget(notebook4_);
-    pages_->addTab(tab2, QStringLiteral("Geometria"));
-
-    // "Obciążenia": the section design's check kinds, each page with its duration picker.
-    QWidget* sgn = Titled("Przekroj", "Wymiarowanie przekroju");
-    {
-        auto* v = static_cast<QBoxLayout*>(sgn->layout());
-        auto* kinds = new QComboBox(sgn);
-        kinds->setObjectName(QStringLiteral("SGNTyp1"));
-        for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
-        v->insertWidget(1, kinds);
-        auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), sgn);
-        label->setObjectName(QStringLiteral("Label6"));
-        v->insertWidget(2, label);
-        auto* nb3 = new QStackedWidget(sgn);
-        nb3->setObjectName(QStringLiteral("Notebook3"));
-        const int pickers[12] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-        for (int n : pickers) {
-            auto* page = new QWidget(nb3);
-            auto* pl = new QVBoxLayout(page);
-            pl->setContentsMargins(0, 0, 0, 0);
-            pl->addWidget(SectionLoadPage::BuildCheckPage(nb3->count(), page));
-            pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
-            pl->addStretch(1);
-            nb3->addWidget(page);
-        }
-        v->insertWidget(3, nb3);
-    }
-    QWidget* reinforced = reinforcedPage_->BuildObciazenia();
-    QWidget* column = Titled("slup", "Słup");
-    {
-        auto* v = static_cast<QBoxLayout*>(column->layout());
-        v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), column));
-        v->insertWidget(2, TTimberPage::MakeDurationPicker(3, column));
-        v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), column));
-        ColumnPage::BuildLoads(column);
-    }
-    notebook12_ = Notebook("Notebook12", {sgn, BattenPage::BuildLoads(), rafterPage_->BuildLoads(),
-                                          hipPage_->BuildLoads(), purlinPage_->BuildLoads(),
-                                          GirderPage::BuildObciazenia(),
-                                          beamPage_->BuildObciazenia(), reinforced, column});
-    auto* tab3 = new QWidget;
-    tab3->setObjectName(QStringLiteral("TabSheet4"));
-    (new QVBoxLayout(tab3))->addWidget(notebook12_);
-    pages_->addTab(tab3, QStringLiteral("Obciążenia"));
-
-    // "Łącznik": the timber of the joint's members.
-    auto* tab4 = new QWidget;
-    tab4->setObjectName(QStringLiteral("TabSheet5"));
-    {
-        auto* v = new QVBoxLayout(tab4);
-        const char* boxes[3][3] = {{"drewno-drewno", "typ_drewna1a", "klasa_drewna1a"},
-                                   {"drewno-stal", "typ_drewna1c", "Klasa_drewna1c"},
-                                   {"obciazenie osiowe", "typ_drewna1b", "Klasa_drewna1b"}};
-        for (auto& b : boxes) {
-            auto* box = new QGroupBox(QString::fromUtf8(b[0]), tab4);
-            auto* g = new QGridLayout(box);
-            g->addWidget(new QLabel(QStringLiteral("Element drewniany"), box), 0, 0);
-            g->addWidget(TTimberPage::MakeTypeCombo(QLatin1String(b[1]), box), 0, 1);
-            g->addWidget(new QLabel(QStringLiteral("Klasa drewna"), box), 1, 0);
-            g->addWidget(TTimberPage::MakeClassCombo(QLatin1String(b[2]), box), 1, 1);
-            v->addWidget(box);
-        }
-        v->addStretch(1);
-    }
-    fastenerPage_->BuildLacznik(tab4);
-    pages_->addTab(tab4, QStringLiteral("Łącznik"));
-    auto* tab5 = Titled("TabSheet6", "Charakterystyka złącza");
-    fastenerPage_->BuildCharakterystyka(tab5);
-    pages_->addTab(tab5, QStringLiteral("Charakterystyka złącza"));
-    pages_->addTab(timberPage_->BuildWarunkiTab(), QStringLiteral("Warunki środowiskowe"));
-
-    // The rows and handlers.
-    timberPage_->Connect(*binder_);
-    SectionLoadPage::Connect(*binder_, *this, *this);
-    SectionPage::Connect(*binder_, *this, *this, [this] { pb2_->update(); });
-    rafterPage_->Connect(*binder_);
-    BattenPage::Connect(*binder_, *this, *this, &roofLoads_->Calculators(),
-                        [this] { ElementToControls(); });
-    beamPage_->Connect(*binder_);
-    GirderPage::Connect(*binder_, [this] { pb2_->update(); });
-    reinforcedPage_->Connect(*binder_);
-    ColumnPage::Connect(*binder_, *this, *this);
-    fastenerPage_->Connect(*binder_);
-    purlinPage_->Connect(*binder_);
-    hipPage_->Connect(*binder_);
-    binder_->Add(QStringLiteral("SGNTyp1"), {}, LUMORA_FIELD(Params.CheckKind), [this] {
-        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
-            nb3->setCurrentIndex(ActiveElement().Params.CheckKind);
-        SectionPage::UpdateEffectiveHeightLimits(*this, *this);
-        ShowElementTypePages();
-    });
-    binder_->Add(QStringLiteral("krkosz1"), {}, LUMORA_FIELD(Params.ValleyRafter),
-                 [this] { ShowElementTypePages(); });
+    for (auto& page : inputPages_) page->Bind(*binder_);
 }
 
 void TTarnworkDlg::Charakterystykadrewna1Click()
@@ -441,7 +326,7 @@ void TTarnworkDlg::Charakterystykadrewna1Click()
     FillTimberLists();
     UpdateTimberEdits();
     FUpdating = false;
-    FModified = true;
+    doc_.SetModified(true);
     Recalculate();
 }
 
@@ -522,15 +407,11 @@ void TTarnworkDlg::FirstShow()
 
 void TTarnworkDlg::FillElementTabs()
 {
-    const QSignalBlocker block(tabs_);
-    auto* tabs = static_cast<TMTabControl*>(tabs_);
-    tabs->BeginUpdate();
-    // Emptied from the end with the first tab current, the current tab never moves.
-    tabs->setCurrentIndex(0);
-    while (tabs->count() > 0) tabs->removeTab(tabs->count() - 1);
-    for (int i = 0; i < FElementCount; ++i) tabs->addTab(ToQt(FElements[i].Name.Get()));
-    tabs->setCurrentIndex(FActiveElement);
-    tabs->EndUpdate();
+    QStringList names;
+    const TTarnList& elements = doc_.Elements();
+    names.reserve(doc_.ElementCount());
+    for (int i = 0; i < doc_.ElementCount(); ++i) names << ToQt(elements[i].Name.Get());
+    static_cast<TMTabControl*>(tabs_)->SetTabs(names, doc_.ActiveIndex());
 }
 
 void TTarnworkDlg::Timer1Timer()
@@ -575,9 +456,11 @@ void TTarnworkDlg::closeEvent(QCloseEvent* Event)
             return;
         }
         WriteFormSettings();
-        FComments.clear();
+        doc_.SetComments({});
         env_.Trace.close();
         if (env_.About) env_.About->close();
+        // Help and every other window of the run end with the program.
+        CloseOtherWindows(this);
         Event->accept();
     } catch (const std::exception& e) {
         ReportHandlerException(e.what());

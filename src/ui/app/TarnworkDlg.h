@@ -1,6 +1,6 @@
 #pragma once
-// TTarnworkDlg: the program's main window. It owns the project and everything the
-// commands, the input pages and the result panes share; every input change ends in
+// TTarnworkDlg: the program's main window, a view of the project document. It holds the
+// controls, the commands, the input pages and the result panes; every input change ends in
 // Recalculate.
 
 #include <functional>
@@ -16,13 +16,16 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/statics/StaticsTypes.h"
 
-#include "render/pages/PageComposer.h"
-#include "ui/report/ReroraLibrary.h"
-
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/DrawMath.h"
+#include "render/pages/PageComposer.h"
 
+#include "project/ProjectDocument.h"
+
+#include "ui/app/WindowControls.h"
 #include "ui/app/input/InputBinder.h"
+#include "ui/app/pages/InputPage.h"
+#include "ui/report/ReroraLibrary.h"
 
 class QAction;
 class QComboBox;
@@ -53,11 +56,6 @@ class TAbout2;
 class TTimberPage;
 class TRafterPage;
 class TRoofLoadWindows;
-class TBeamPage;
-class TReinforcedPage;
-class TFastenerPage;
-class TPurlinPage;
-class THipRafterPage;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -89,16 +87,16 @@ struct TTarnworkEnv {
     bool StartTimers = true; // tests drive the timers' ticks themselves
 };
 
-class TTarnworkDlg : public QMainWindow, public InputHost {
+class TTarnworkDlg : public QMainWindow, public InputHost, private DocumentListener {
     Q_OBJECT
 public:
     explicit TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent = nullptr);
     ~TTarnworkDlg() override;
 
     // InputHost
-    TElementRec& ActiveElement() override { return FElements[FActiveElement]; }
+    TElementRec& ActiveElement() override { return doc_.ActiveElement(); }
     bool Updating() const override { return FUpdating; }
-    void MarkModified() override { FModified = true; }
+    void MarkModified() override { doc_.SetModified(true); }
     void Recalculate() override;
 
     // Window life cycle.
@@ -137,6 +135,9 @@ public:
     void SetProjectCaption(const std::string& Name);
     // The save question; true when the command may go on.
     bool ConfirmDiscard();
+    // Before the project's own file is overwritten: when it changed on disk since it was
+    // opened or saved here, the user is asked; true when the save may go on.
+    bool ConfirmOverwriteChanged();
 
     // Element commands.
     void ToolButton7Click();  // add
@@ -160,7 +161,10 @@ public:
     // Element Index calculated into the caller's buffers; the window's own result and
     // envelope stay as they are.
     bool CalcElementCopy(int Index, TElementRec& Element, TWynikiObliczen& Results,
-                         TEnvelope& Envelope);
+                         TEnvelope& Envelope)
+    {
+        return doc_.CalcElementCopy(Index, Element, Results, Envelope, Services());
+    }
     bool PrepareElementOutput(int Index, TElementOutput& Output);
     // The note of the project as the output commands hand it to the composer.
     TNoteInput NoteInput();
@@ -182,21 +186,22 @@ public:
     bool Continuous() const;
 
     // State the tests look at.
-    bool Modified() const { return FModified; }
-    void SetModified(bool On) { FModified = On; }
+    ProjectDocument& Document() { return doc_; }
+    bool Modified() const { return doc_.Modified(); }
+    void SetModified(bool On) { doc_.SetModified(On); }
     int StatusIcon() const { return FStatusIcon; }
-    const TWynikiObliczen& CalcResult() const { return FCalcResult; }
+    const TWynikiObliczen& CalcResult() const { return doc_.Result(); }
     const std::string& ResultsFontName() const { return FResultsFontName; }
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
     TRafterPage& RafterPage() { return *rafterPage_; }
     TTimber03150Service& Timber() { return env_.Timber; }
-    int ElementCount() const { return FElementCount; }
-    int ActiveIndex() const { return FActiveElement; }
-    const TTarnList& Elements() const { return FElements; }
-    const std::string& FileName() const { return FFileName; }
-    const std::vector<std::string>& Comments() const { return FComments; }
+    int ElementCount() const { return doc_.ElementCount(); }
+    int ActiveIndex() const { return doc_.ActiveIndex(); }
+    const TTarnList& Elements() const { return doc_.Elements(); }
+    const std::string& FileName() const { return doc_.FileName(); }
+    const std::vector<std::string>& Comments() const { return doc_.Comments(); }
     // The name "Zapisz jako ..." proposed last (the print title of an unnamed project).
     const std::string& ProposedSaveName() const { return proposedSaveName_; }
     // The recent files, the newest last.
@@ -214,6 +219,15 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // DocumentListener
+    void ElementsReset() override;
+    void ElementAppended(int Index) override;
+    void ElementRemoved(int Index) override;
+    void ElementRenamed(int Index) override;
+    void ActiveElementChanged() override;
+    void FileNameChanged() override;
+
+    TCalcServices Services() const { return {*statics_, env_.Timber, env_.Steel}; }
     void BuildMenus();
     void BuildPanels();
     void BuildPages();
@@ -228,8 +242,6 @@ private:
     void BuildOutputCommands(QMenu* File, QToolBar* Bar);
     void BuildElementCommands();
     void PrepareElementDialog(TAddPosDlg& Dlg, bool Rename);
-    // The active element into the controls and tabs, the project marked modified.
-    void ShowActiveElement(bool Calculate);
     int RunModal(QDialog& Dialog);
     bool CheckCalculatedForOutput();
     // The drawing menu's options and the colours, for every use of the element drawing.
@@ -237,17 +249,9 @@ private:
 
     TTarnworkEnv env_;
 
-    // The project.
-    TTarnList FElements;
-    int FElementCount = 1;
-    int FActiveElement = 0;
-    TWynikiObliczen FCalcResult;
-    std::unique_ptr<TEnvelope> FEnvelope;
     std::unique_ptr<TStaticsEngine> statics_;
+    ProjectDocument doc_;
     int FStatusIcon;
-    bool FModified = false;
-    std::string FFileName;
-    std::vector<std::string> FComments;
     int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
     bool FMaximized = false;
     TCommonColors FDrawColors;
@@ -261,14 +265,10 @@ private:
     std::string dialogDir_;
 
     std::unique_ptr<InputBinder> binder_;
-    std::unique_ptr<TTimberPage> timberPage_;
-    std::unique_ptr<TRafterPage> rafterPage_;
     std::unique_ptr<TRoofLoadWindows> roofLoads_;
-    std::unique_ptr<TBeamPage> beamPage_;
-    std::unique_ptr<TReinforcedPage> reinforcedPage_;
-    std::unique_ptr<TFastenerPage> fastenerPage_;
-    std::unique_ptr<TPurlinPage> purlinPage_;
-    std::unique_ptr<THipRafterPage> hipPage_;
+    TInputPages inputPages_;
+    TTimberPage* timberPage_ = nullptr; // the timber lists' commands
+    TRafterPage* rafterPage_ = nullptr; // its dialogs, which tests answer
 
     // Controls.
     QComboBox* tryb1_ = nullptr;
@@ -305,5 +305,6 @@ private:
     QMenu* fileMenu3_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TNoteElementOutput> noteActive_;
+    WindowControls controls_; // found once the pages are built
     std::string proposedSaveName_;
 };

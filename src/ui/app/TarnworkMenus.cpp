@@ -47,7 +47,7 @@ void TTarnworkDlg::BuildPaneMenus()
                 const std::uint8_t v = on ? 1 : 0;
                 if (e.Extra.ShowReactions != v) {
                     e.Extra.ShowReactions = v;
-                    FModified = true;
+                    doc_.SetModified(true);
                 }
                 pb2_->update();
             }));

@@ -1,5 +1,4 @@
 // The main window's recalculation road, its result panes and the kind pages.
-#include <cmath>
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
@@ -16,7 +15,6 @@
 
 #include "analysis/common/CalcStatus.h"
 
-#include "project/CalcElement.h"
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
 #include "ui/project/CalculateSts.h"
@@ -31,26 +29,8 @@
 #include "ui/app/Panes.h"
 #include "ui/app/ResultsView.h"
 #include "ui/app/TarnworkDlg.h"
-#include "ui/app/pages/BattenPage.h"
-#include "ui/app/pages/BeamPage.h"
-#include "ui/app/pages/FastenerPage.h"
-#include "ui/app/pages/HipRafterPage.h"
-#include "ui/app/pages/PurlinPage.h"
-#include "ui/app/pages/RafterPage.h"
-#include "ui/app/pages/ReinforcedPage.h"
-#include "ui/app/pages/SectionLoadPage.h"
-#include "ui/app/pages/SectionPage.h"
+#include "ui/app/input/ElementTypeCombo.h"
 #include "ui/app/pages/TimberPage.h"
-
-namespace {
-
-void ShowInEdits(QWidget& Root, std::initializer_list<const char*> Names, double V)
-{
-    for (const char* n : Names)
-        if (auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) e->SetValue(V);
-}
-
-} // namespace
 
 bool TTarnworkDlg::Continuous() const { return calculate1_->isChecked(); }
 
@@ -63,7 +43,6 @@ void TTarnworkDlg::SetContinuous(bool On)
 
 void TTarnworkDlg::Recalculate()
 {
-    CalcTrace& trace = env_.Trace.Lines();
     if (!Continuous()) {
         FStatusIcon = IDI_EXCLAMATION;
         env_.Trace.SetIdle();
@@ -72,57 +51,23 @@ void TTarnworkDlg::Recalculate()
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    auto* classes = findChild<QComboBox*>(QStringLiteral("Klasa_drewna1"));
-    if (!classes || classes->currentIndex() < 0) {
+    if (!controls_.TimberClass || controls_.TimberClass->currentIndex() < 0) {
         FStatusIcon = IDI_HAND;
         pb1b_->SetIcon(FStatusIcon);
         return;
     }
-    TElementRec& e = ActiveElement();
+    // The one trace every recalculation writes into: the trace window's.
+    CalcTrace& trace = env_.Trace.Lines();
     trace.Clear();
-    const int kind = e.Params.Kind;
-    const TCalcServices services{*statics_, env_.Timber, env_.Steel};
-    if (!CalcElement(trace, e, FCalcResult, *FEnvelope, services)) {
-        // No calculation for the kind: its status says so, and nothing of an earlier
-        // element's results is shown.
-        FCalcResult = TWynikiObliczen{};
-        FCalcResult.Status = StatusNotForSection;
-    }
+    const TAppliedResults applied = doc_.CalculateActive(trace, Services());
     env_.Trace.ShowLines();
+    controls_.ShowApplied(applied, ActiveElement().Params);
 
-    // Results written back into the element; none of this marks the project modified.
-    const bool ok = FCalcResult.Status == StatusOk;
-    if (ok && kind == KindBattens && (FCalcResult.BattenMy != 0 || FCalcResult.BattenMz != 0)) {
-        e.Params.My = FCalcResult.BattenMy;
-        e.Params.Mz = FCalcResult.BattenMz;
-    }
-    if (ok && kind == KindBeam && (FCalcResult.SpanMoment != 0 || FCalcResult.SupportMoment != 0)) {
-        e.Params.My =
-            std::max(std::fabs(FCalcResult.SpanMoment), std::fabs(FCalcResult.SupportMoment));
-        e.Params.LateralLength = double(e.Params.EffectiveSpan);
-        e.Params.Mz = 0.0;
-        e.Params.V = FCalcResult.BeamVmax;
-        e.Params.SigmaC90d = FCalcResult.BeamSigmaC90;
-    }
-    if (ok && (kind == KindBattens || kind == KindBeam)) {
-        ShowInEdits(*this, {"My1", "My2", "My3", "My4", "My5"}, e.Params.My);
-        ShowInEdits(*this, {"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, e.Params.Mz);
-        ShowInEdits(*this, {"ld1", "ld2", "ld3"}, e.Params.LateralLength);
-        ShowInEdits(*this, {"Ty1", "Ty2"}, e.Params.V);
-        ShowInEdits(*this, {"sigma_sc901"}, e.Params.SigmaC90d);
-    }
-    if (ok && e.Params.SectionWeakening == 0 && std::isfinite(FCalcResult.Area)) {
-        e.Params.NetArea = FCalcResult.Area * 1e4;
-        if (auto* an = findChild<TSpinSpeedRealEdit*>(QStringLiteral("An1"))) {
-            an->SetMaxValue(e.Params.NetArea);
-            an->SetValue(e.Params.NetArea);
-        }
-    }
-
-    if (FCalcResult.Status != StatusOk)
+    const TWynikiObliczen& result = doc_.Result();
+    if (result.Status != StatusOk)
         FStatusIcon = IDI_HAND;
     else
-        FStatusIcon = ResultsExceeded(e, FCalcResult) ? IDI_EXCLAMATION : IDI_ASTERISK;
+        FStatusIcon = ResultsExceeded(ActiveElement(), result) ? IDI_EXCLAMATION : IDI_ASTERISK;
     RefreshResultsKeepScroll();
     pb1b_->SetIcon(FStatusIcon);
     pb2_->update();
@@ -130,7 +75,7 @@ void TTarnworkDlg::Recalculate()
 
 void TTarnworkDlg::ShowResults()
 {
-    ShowResultsDocument(Continuous(), ActiveElement(), FCalcResult, env_.Trace.Lines(),
+    ShowResultsDocument(Continuous(), ActiveElement(), doc_.Result(), env_.Trace.Lines(),
                         FResultsFontName, FResultsFontSize, *redit1_->document());
     UpdateResultsHeight();
 }
@@ -163,10 +108,7 @@ void TTarnworkDlg::ChooseDrawColors()
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
-    SectionPage::SetPictureColors(FDrawColors, *this);
-    SectionLoadPage::RefreshPictures(*this);
-    SectionPage::ShowSectionShape(*this, *this);
-    SectionLoadPage::Fill(*this, *this);
+    for (auto& page : inputPages_) page->ColorsChanged(true);
     pb2_->update();
 }
 
@@ -188,7 +130,7 @@ void TTarnworkDlg::PaintDrawing(QPainter& P, const QSize& Size)
 {
     QPainterCanvas canvas(P);
     PaintDrawingPane(canvas, {Size.width(), Size.height()}, Continuous(), ActiveElement(),
-                     FCalcResult, *FEnvelope, CurrentDrawingOptions());
+                     doc_.Result(), doc_.Envelope(), CurrentDrawingOptions());
 }
 
 void TTarnworkDlg::ShowElementTypePages()
@@ -196,31 +138,27 @@ void TTarnworkDlg::ShowElementTypePages()
     const TElementRec& e = ActiveElement();
     const int kind = e.Params.Kind;
     const TKindPages p = PagesOfKind(kind);
-    auto* sgn = findChild<QComboBox*>(QStringLiteral("SGNTyp1"));
-    auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"));
+    QComboBox* sgn = controls_.CheckKind;
+    QAbstractButton* krnar = controls_.Valley;
     panel9_->setText(ToQt(ResultsCaption(kind, sgn ? FromQt(sgn->currentText()) : std::string(),
                                          krnar && krnar->isChecked())));
     if (p.Notebook11 >= 0) notebook11_->setCurrentIndex(p.Notebook11);
     if (p.Notebook4 >= 0) notebook4_->setCurrentIndex(p.Notebook4);
     if (p.Notebook12 >= 0) notebook12_->setCurrentIndex(p.Notebook12);
     for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
-    const bool notch = kind == KindRafter || kind == KindHipRafter;
-    for (const char* n : {"Label50", "MathLabel57", "tk1"})
-        if (auto* w = findChild<QWidget*>(QLatin1String(n))) w->setVisible(notch);
-    if (auto* l = findChild<QWidget*>(QStringLiteral("Label6")))
-        l->setVisible(kind == 0 || kind == 7 || kind == 9);
+    for (auto& page : inputPages_) page->ShowKind(kind);
 }
 
 void TTarnworkDlg::tryb1Change()
 {
     if (FUpdating) return;
-    const int kind = KindOfListText(FromQt(tryb1_->currentText()));
+    const int kind = ElementTypeFromCombo(*tryb1_);
     TElementRec& e = ActiveElement();
     if (kind == e.Params.Kind) return;
     e.Params.Kind = kind;
     ShowElementTypePages();
     pages_->setFocus();
-    FModified = true;
+    doc_.SetModified(true);
     Recalculate();
 }
 
@@ -233,30 +171,11 @@ void TTarnworkDlg::ElementToControls()
     try {
         const TElementRec& e = ActiveElement();
         binder_->Fill();
-        rafterPage_->AfterFill();
-        BattenPage::AfterFill(*this, *this);
-        timberPage_->Fill();
-        SectionPage::Fill(*this, *this);
-        SectionLoadPage::Fill(*this, *this);
-        beamPage_->Fill();
-        reinforcedPage_->Fill();
-        fastenerPage_->Fill();
-        purlinPage_->Fill();
-        hipPage_->Fill();
-        if (auto* nb3 = findChild<QStackedWidget*>(QStringLiteral("Notebook3")))
-            nb3->setCurrentIndex(e.Params.CheckKind);
-        if (auto* krnar = findChild<QRadioButton*>(QStringLiteral("krnar1"))) {
-            const QSignalBlocker b(krnar);
-            krnar->setChecked(e.Params.ValleyRafter == 0);
-        }
-        if (auto* krkosz = findChild<QRadioButton*>(QStringLiteral("krkosz1"))) {
-            const QSignalBlocker b(krkosz);
-            krkosz->setChecked(e.Params.ValleyRafter != 0);
-        }
+        for (auto& page : inputPages_) page->Fill();
         reakcje1_->setChecked(e.Extra.ShowReactions != 0);
         {
             const QSignalBlocker b(tryb1_);
-            tryb1_->setCurrentIndex(ListEntryOfKind(e.Params.Kind));
+            tryb1_->setCurrentIndex(ElementTypeComboIndex(e.Params.Kind));
         }
         ShowElementTypePages();
         pages_->update();

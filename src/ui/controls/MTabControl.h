@@ -1,7 +1,9 @@
 #pragma once
 // TMTabControl: a tab bar that reports a double click anywhere on it (the element tabs
-// rename the active element on it).
+// rename the active element on it). A project has up to thousands of elements: the tabs
+// are set all at once and laid out once, and a repaint styles only the tabs in view.
 
+#include <QStringList>
 #include <QTabBar>
 
 class TMTabControl : public QTabBar {
@@ -9,28 +11,19 @@ class TMTabControl : public QTabBar {
 public:
     explicit TMTabControl(QWidget* Parent = nullptr) : QTabBar(Parent) {}
 
-    // Many tabs at once: the bar lays all its tabs out after each insertion, so while
-    // they are added every tab measures as nothing; the end lays them out for real.
-    void BeginUpdate() { bulk_ = true; }
-    void EndUpdate()
-    {
-        bulk_ = false;
-        if (count() > 0) setTabText(0, tabText(0));
-    }
+    // The tabs replaced by Texts, Current the current one, without currentChanged.
+    void SetTabs(const QStringList& Texts, int Current);
 
 signals:
     void DblClick();
 
 protected:
-    QSize tabSizeHint(int Index) const override
-    {
-        return bulk_ ? QSize(1, 1) : QTabBar::tabSizeHint(Index);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* Event) override
-    {
-        QTabBar::mouseDoubleClickEvent(Event);
-        emit DblClick();
-    }
+    QSize tabSizeHint(int Index) const override;
+    QSize minimumTabSizeHint(int Index) const override;
+    // A tab out of view gets its place only: the bar's painting skips it, and eliding its
+    // text would cost as much as drawing it.
+    void initStyleOption(QStyleOptionTab* Option, int TabIndex) const override;
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
 
 private:
     bool bulk_ = false;

@@ -1,5 +1,7 @@
 #include "ui/controls/TimberKindCombo.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStylePainter>
@@ -62,13 +64,30 @@ QSize TTimberKindDelegate::sizeHint(const QStyleOptionViewItem& Option,
     switch (Index.row()) {
     case 1:
     case 2:
-    case 5:
-        return {base.width(), 2 * base.height()}; // the long glued-laminated names
+    case 5: {
+        // The long glued-laminated names take two lines only where one is too narrow,
+        // so a wide list keeps its rows of one height.
+        const int width = ListWidth(Option);
+        const QFontMetrics fm(Option.font);
+        if (width > 0 && FitsOnOneLine(fm, Index.data().toString(), width)) return base;
+        return {base.width(), 2 * base.height()};
+    }
     case 6:
         return Index.data().toString().isEmpty() ? QSize(base.width(), 0) : base;
     default:
         return base;
     }
+}
+
+int TTimberKindDelegate::ListWidth(const QStyleOptionViewItem& Option) const
+{
+    int width = Option.rect.width();
+    if (const auto* combo = qobject_cast<const QComboBox*>(parent())) {
+        width = std::max(width, combo->width());
+        if (combo->view() && combo->view()->isVisible())
+            width = std::max(width, combo->view()->viewport()->width());
+    }
+    return width;
 }
 
 TTimberKindCombo::TTimberKindCombo(QWidget* Parent) : QComboBox(Parent)

@@ -1,6 +1,7 @@
 #pragma once
 // The timber-type list: each item is drawn as the material and, right-aligned, the
-// standard it follows ("... wg PN-EN 338:2004"); items too long for one line take two.
+// standard it follows ("... wg PN-EN 338:2004"); the long names take two lines when the
+// list is too narrow for one.
 // The closed list shows the material alone.
 
 #include <QComboBox>
@@ -18,6 +19,10 @@ public:
     static void Split(const QString& Text, QString& Material, QString& Standard);
     // Whether an item of that text fits on one line of Width pixels.
     static bool FitsOnOneLine(const QFontMetrics& Fm, const QString& Text, int Width);
+
+private:
+    // The width the list's items get: the open list's, never less than the combo's.
+    int ListWidth(const QStyleOptionViewItem& Option) const;
 };
 
 class TTimberKindCombo : public QComboBox {

@@ -69,6 +69,10 @@ TNewDlg::TNewDlg(QWidget* Parent) : QDialog(Parent)
     lay->addLayout(form);
     const TDialogButtons b = MakeDialogButtons(*this);
     b.Help->hide();
+    // Enter moves on through the edits; on a button, Return presses it.
+    b.Ok->setAutoDefault(true);
+    b.Ok->setDefault(true);
+    b.Cancel->setAutoDefault(true);
     lay->addWidget(b.Row);
     EnterMovesFocus(*this);
 }
@@ -210,6 +214,7 @@ void TLoadTableDlg::LoadUserTable()
     bool missing = false;
     std::string error;
     unreadable_.clear();
+    changed_ = false;
     if (!ReadLoadTableFile(path, rows, missing, error) && !missing) {
         unreadable_ = path;
         rows.clear();
@@ -245,6 +250,7 @@ void TLoadTableDlg::showEvent(QShowEvent* Event)
             std::vector<TLoadTableRow> rows = UserRows();
             rows.push_back({Name, LoadTableValueText(Value)});
             SetUserRows(rows);
+            changed_ = true; // written back on OK
             row = user_->rowCount() - 1;
         }
         if (row >= 0) user_->setCurrentCell(row, 0);
@@ -275,6 +281,7 @@ void TLoadTableDlg::AddRow()
     rows.push_back(
         {Std(newDlg_->NameEdit()->text()), LoadTableValueText(newDlg_->ValueEdit()->Value())});
     SetUserRows(rows);
+    changed_ = true;
     user_->setCurrentCell(user_->rowCount() - 1, 0);
 }
 
@@ -291,6 +298,7 @@ void TLoadTableDlg::EditRow()
     rows[std::size_t(row)] = {Std(newDlg_->NameEdit()->text()),
                               LoadTableValueText(newDlg_->ValueEdit()->Value())};
     SetUserRows(rows);
+    changed_ = true;
     user_->setCurrentCell(row, 0);
 }
 
@@ -301,6 +309,7 @@ void TLoadTableDlg::RemoveRow()
     std::vector<TLoadTableRow> rows = UserRows();
     rows.erase(rows.begin() + row);
     SetUserRows(rows);
+    changed_ = true;
     if (!rows.empty()) user_->setCurrentCell(std::min(row, user_->rowCount() - 1), 0);
 }
 
@@ -311,7 +320,8 @@ std::string TLoadTableDlg::RefusalTitle() const
 
 void TLoadTableDlg::accept()
 {
-    if (unreadable_.empty()) {
+    // Only a table the user changed is written: one read wrongly is never rewritten.
+    if (unreadable_.empty() && changed_) {
         std::string error;
         const std::string path = paths_.UserFileToWrite(fileName_);
         if (!WriteLoadTableFile(path, UserRows(), error)) {
@@ -319,6 +329,7 @@ void TLoadTableDlg::accept()
                            mkError, mbOK);
             return;
         }
+        changed_ = false;
     }
     const bool onUser = !HasUserPage() || pages_->currentIndex() == 1;
     MarkupGrid& grid = onUser ? *user_ : *builtIn_;

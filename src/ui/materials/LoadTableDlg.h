@@ -15,8 +15,9 @@
 //   covering.Value = gk; covering.Name = name; covering.UserFlag = isUser;
 //   if (covering.exec() == QDialog::Accepted) { gk = covering.Value; name = covering.Name; ... }
 //
-// OK writes the user table to the user's data folder (atomically) before it checks the
-// choice, and stays open when the choice is empty or the file cannot be written. A user
+// OK writes the user table, when it was changed, to the user's data folder (atomically)
+// before it checks the choice, and stays open when the choice is empty or the file cannot
+// be written. A user
 // file that does not read is reported when the window opens, shown as the empty table and
 // never overwritten (its commands are disabled). Cancel leaves the public fields as the
 // caller set them. Names with "@", TAB or characters Windows-1250 cannot hold are refused.
@@ -92,6 +93,7 @@ private:
     const ProgramPaths& paths_;
     std::string fileName_;
     std::string unreadable_; // the user file that did not read, "" when it did
+    bool changed_ = false;   // the user table differs from its file
     TNewDlg* newDlg_;
     QTabWidget* pages_;
     MarkupGrid* builtIn_ = nullptr;

@@ -60,12 +60,11 @@ QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false)
     QPushButton* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    // Return presses the focused button (Enter in an edit moves on before it gets here).
+    ok->setDefault(true);
     if (Help) {
         QPushButton* h = box->addButton(QStringLiteral("Pomoc"), QDialogButtonBox::HelpRole);
         h->setObjectName(QStringLiteral("HelpBtn"));
-        h->setAutoDefault(false);
     }
     QObject::connect(box, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
@@ -229,6 +228,7 @@ TDescription::TDescription(QWidget* Parent) : QDialog(Parent)
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setToolTip(QStringLiteral("Pole komentarza"));
+    memo1_->setTabChangesFocus(true);
     g->addWidget(memo1_, 5, 0, 1, 2);
     QDialogButtonBox* box = OkCancel(*this, true);
     connect(box, &QDialogButtonBox::helpRequested, this,

@@ -691,7 +691,8 @@ void TSteel03200Dlg::RemoveGrade()
 
 void TSteel03200Dlg::accept()
 {
-    if (working_.UserSteelsReadFailed && !changed_) return QDialog::accept();
+    // Only a table the user changed is written: one read wrongly is never rewritten.
+    if (!changed_) return QDialog::accept();
     const std::vector<TSteelRow> before = service_.Rows;
     service_.Rows = working_.Rows;
     std::string error;

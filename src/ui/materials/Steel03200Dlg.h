@@ -12,9 +12,8 @@
 //
 // Showing the window runs the service's Initialize (the table read afresh; a damaged
 // file is reported there). The window edits a copy of the table: Cancel leaves the
-// service as it was. A user file that failed to read is never overwritten: OK after
-// changes reports it and keeps the window open; OK without changes closes without
-// writing. A failed write reports the error, keeps the window open and the service's
+// service as it was. OK without changes closes without writing. A user file that failed
+// to read is never overwritten: OK after changes reports it and keeps the window open. A failed write reports the error, keeps the window open and the service's
 // table as it was. The placement is stored under "Steel03200".
 
 #include <array>

@@ -427,8 +427,8 @@ void TTimber03150Dlg::WarnUnreadable()
 
 void TTimber03150Dlg::accept()
 {
+    if (!userChanged_) return QDialog::accept(); // nothing to save; the file stays
     if (!unreadableFile_.empty()) {
-        if (!userChanged_) return QDialog::accept(); // nothing to save; the file stays
         if (unreadableFile_ == service_.UserClassesFile) {
             TaskMessageDlg("Błąd zapisu pliku.",
                            "Plik klas drewna użytkownika " + unreadableFile_ +
@@ -443,6 +443,7 @@ void TTimber03150Dlg::accept()
         TaskMessageDlg("Błąd zapisu pliku.", error, mkError, mbOK);
         return;
     }
+    userChanged_ = false;
     QDialog::accept();
 }
 

@@ -9,7 +9,7 @@
 //   TTimber03150Dlg dlg(service, settings, mainWindow);
 //   connect(&dlg, &TTimber03150Dlg::helpRequested, ...);   // topic "Charakterystyka_drewna"
 //   if (dlg.exec() == QDialog::Accepted) {   // the file has been written (or left alone
-//       service.LoadUserClasses();           // when it was unreadable and nothing changed)
+//       service.LoadUserClasses();           // when the user table was not changed)
 //       ... refill the timber lists, mark the project modified, recalculate
 //   }
 //

@@ -1,5 +1,7 @@
 #include "ui/platform/QtMessageBox.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -55,6 +57,22 @@ QString Title(unsigned char kind)
     return QFileInfo(QApplication::applicationFilePath()).fileName();
 }
 
+constexpr int kMinWidth = 150;
+constexpr int kMinHeight = 55;
+// The title bar beside its caption: the window's icon, three buttons and the margins,
+// counted in caption heights.
+constexpr int kTitleBarChrome = 8;
+
+// The width a title bar needs to show Title whole, measured in a bold caption font (the
+// window manager's is rarely lighter).
+int TitleRoom(const QWidget& Box, const QString& Title)
+{
+    QFont f = Box.font();
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    return fm.horizontalAdvance(Title) + kTitleBarChrome * fm.height();
+}
+
 QMessageBox::Icon KindIcon(unsigned char kind)
 {
     switch (kind) {
@@ -95,7 +113,8 @@ int QtMessageBox::Show(const MessageRequest& Request)
     for (const auto& b : MessageButtons()) {
         if (!(shown & b.Bit)) continue;
         QPushButton* button = box.addButton(QString::fromUtf8(b.Caption), QMessageBox::ActionRole);
-        button->setAutoDefault(false);
+        // The focused button is the default one, so Return and Enter press it.
+        button->setAutoDefault(true);
         results.insert(button, b.Result);
         if (b.Bit == mbOK) ok = button;
         if (b.Bit == mbCancel) cancel = button;
@@ -106,10 +125,12 @@ int QtMessageBox::Show(const MessageRequest& Request)
         box.setEscapeButton(ok);
 
     // Qt fits the box to its texts; a short text still leaves room for the title (150 ×
-    // 55 at least), through the layout, which Qt sizes the box by.
+    // 55 at least, and the caption whole beside the title bar's icon and buttons), through
+    // the layout, which Qt sizes the box by.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(150, 55, QSizePolicy::Minimum, QSizePolicy::Minimum), 0, 0,
-                      grid->rowCount(), grid->columnCount());
+        grid->addItem(new QSpacerItem(std::max(kMinWidth, TitleRoom(box, box.windowTitle())),
+                                      kMinHeight, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      0, 0, grid->rowCount(), grid->columnCount());
 
     box.exec();
     return results.value(box.clickedButton(), mrCancel); // no button: closed, so Cancel

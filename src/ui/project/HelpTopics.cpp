@@ -1,13 +1,16 @@
 #include "ui/project/HelpTopics.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 
 #include "model/text/MessageBox.h"
 
+#include "ui/platform/ProgramWindows.h"
 #include "ui/platform/QtText.h"
 
 namespace {
@@ -21,12 +24,55 @@ bool Exists(const std::string& Path)
     return fi.isFile() && fi.isReadable();
 }
 
+// A modal dialog blocks every window but its own: help asked for while one waits becomes
+// a window of that dialog, so it stands above it and takes input. When the dialog goes,
+// the help window stays, a window of its own again.
+class HelpOwnerWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if ((Event->type() == QEvent::Hide || Event->type() == QEvent::Close) && g_window &&
+            g_window->parent() == Watched) {
+            const bool shown = g_window->isVisible();
+            const QRect at = g_window->geometry();
+            Watched->removeEventFilter(this);
+            g_window->setParent(nullptr, Qt::Window);
+            g_window->setGeometry(at);
+            if (shown) g_window->show();
+        }
+        return false;
+    }
+};
+
+HelpOwnerWatch* OwnerWatch()
+{
+    static QPointer<HelpOwnerWatch> watch;
+    if (!watch) watch = new HelpOwnerWatch(QCoreApplication::instance());
+    return watch;
+}
+
 bool ShowPage(const std::string& Path)
 {
     QTextBrowser* w = HelpWindow();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && w->parentWidget() != modal && !w->isAncestorOf(modal)) {
+        const bool wasShown = w->isVisible();
+        w->setParent(modal, Qt::Window);
+        modal->installEventFilter(OwnerWatch());
+        // Beside the dialog, on its screen.
+        if (!wasShown) {
+            const QRect d = modal->frameGeometry();
+            w->move(d.right() + 1 - w->width() / 2, d.top() + 20);
+        }
+    }
     w->setSource(QUrl::fromLocalFile(ToQt(Path)));
     w->show();
+    KeepOnScreen(*w);
     w->raise();
+    w->activateWindow();
     return true;
 }
 

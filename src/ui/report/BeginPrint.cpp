@@ -59,9 +59,10 @@ constexpr int kOptionRole = Qt::UserRole + 1;
 
 QPushButton* Button(QWidget* Parent, const char* Name, const QString& Caption)
 {
+    // Return on a focused button presses it; elsewhere Enter moves on.
     auto* b = new QPushButton(Caption, Parent);
     b->setObjectName(QString::fromLatin1(Name));
-    b->setAutoDefault(false);
+    b->setAutoDefault(true);
     return b;
 }
 
@@ -265,6 +266,7 @@ TBeginPrint2::TBeginPrint2(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Pa
     auto* text = new QGroupBox(QStringLiteral(" Treść komentarza "), page3);
     memo_ = new QPlainTextEdit(text);
     memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setTabChangesFocus(true);
     (new QVBoxLayout(text))->addWidget(memo_);
     auto* v3 = new QVBoxLayout(page3);
     v3->addWidget(place);

@@ -327,3 +327,5 @@ void TPreviewPrintDlg::done(int R)
     pages_.clear();
     QDialog::done(R);
 }
+
+void FillPreviewForm(TPreviewPrintDlg& Form, const TNoteInput& Input) { Form.FInput = Input; }

@@ -75,3 +75,6 @@ private:
     bool banding_ = false;
     QPoint bandStart_, bandEnd_;
 };
+
+// The caller's data copied into the preview before it is shown.
+void FillPreviewForm(TPreviewPrintDlg& Form, const TNoteInput& Input);

@@ -18,6 +18,8 @@
 
 #include "model/text/MessageBox.h"
 
+#include "ui/report/MarginDlg.h"
+
 #include "project/Settings.h"
 #include "project/SettingsStore.h"
 
@@ -229,6 +231,12 @@ TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double S
         marginForm->addRow(QString::fromUtf8(kMarginCaptions[i]), s);
         margins_[static_cast<std::size_t>(i)] = s;
     }
+    auto* marginEditor = new QPushButton(QStringLiteral("Ustaw..."), marginBox);
+    marginEditor->setObjectName(QStringLiteral("MarginButton"));
+    marginEditor->setToolTip(QStringLiteral("Ustaw marginesy strony"));
+    marginEditor->setAutoDefault(false);
+    connect(marginEditor, &QPushButton::clicked, this, &TKstPrintDlg::EditMargins);
+    marginForm->addRow(QString(), marginEditor);
     family_ = FontCombo(this, str(" FontName", "Times New Roman"), "FontName");
     size_ = new QSpinBox(this);
     size_->setObjectName(QStringLiteral("FontSize"));
@@ -248,6 +256,14 @@ TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double S
         v->addWidget(c);
     v->addWidget(marginBox);
     v->addWidget(Buttons(this));
+}
+
+void TKstPrintDlg::EditMargins()
+{
+    TMarginDlg dlg(this);
+    for (std::size_t i = 0; i < margins_.size(); ++i) dlg.FMargins[i] = margins_[i]->value();
+    if (dlg.exec() != QDialog::Accepted) return;
+    for (std::size_t i = 0; i < margins_.size(); ++i) margins_[i]->setValue(dlg.FMargins[i]);
 }
 
 void TKstPrintDlg::accept()

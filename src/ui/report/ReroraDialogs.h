@@ -59,7 +59,8 @@ private:
 // "DrawFrame", "ShowTotalPageNumber", "ShowObjectInfo", "ShowNumberInfo", the margins in
 // mm "MarginLeft", "MarginRight", "MarginTop", "MarginBottom" (stored in tenths of a mm),
 // "FontName", "FontSize", "ColorPrinting". OK refuses margins that leave no room on the
-// sheet ("Popraw!" / "Błąd w definicji marginesów.").
+// sheet ("Popraw!" / "Błąd w definicji marginesów."). "MarginButton" opens the margin
+// editor on the note's current printer.
 class TKstPrintDlg final : public QDialog {
     Q_OBJECT
 public:
@@ -68,6 +69,8 @@ public:
                  double SheetHeight = 297);
     bool Save(SettingsStore& Store) const;
     void accept() override;
+    // The margin editor on the four margins; OK there copies them back.
+    void EditMargins();
 
 private:
     double sheetW_, sheetH_;

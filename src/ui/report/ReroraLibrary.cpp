@@ -2,10 +2,13 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "model/text/MessageBox.h"
 
 #include "ui/report/ReroraDialogs.h"
+#include "ui/report/WydrukCalc.h"
 
 #include "render/drawing/CommonColors.h"
 
@@ -32,10 +35,35 @@ bool Missing(const std::string& LibDir = {})
     return false;
 }
 
+// The desktop's opener starts even when no application takes RTF, and then fails unseen:
+// where xdg-mime can tell, a file no application is registered for is not handed on.
+bool RtfApplicationMissing()
+{
+    const QString mime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (mime.isEmpty()) return false;
+    for (const char* type : {"text/rtf", "application/rtf"}) {
+        QProcess p;
+        p.start(mime, {QStringLiteral("query"), QStringLiteral("default"), QLatin1String(type)});
+        if (!p.waitForFinished(3000)) {
+            p.kill();
+            p.waitForFinished(1000);
+            return false;
+        }
+        if (!p.readAllStandardOutput().trimmed().isEmpty()) return false;
+    }
+    return true;
+}
+
+bool OpenInDesktop(const QUrl& Url)
+{
+    if (RtfApplicationMissing()) return false;
+    return QDesktopServices::openUrl(Url);
+}
+
 } // namespace
 
 QtReroraLibrary::QtReroraLibrary(SettingsStore& Store, UrlOpener Open)
-    : store_(Store), open_(Open ? std::move(Open) : UrlOpener(&QDesktopServices::openUrl))
+    : store_(Store), open_(Open ? std::move(Open) : UrlOpener(&OpenInDesktop))
 {
 }
 
@@ -53,7 +81,10 @@ bool QtReroraLibrary::ShowColorKST(QWidget* Owner, int Page, int& Left, int& Top
 
 bool QtReroraLibrary::ShowPrintingKST(QWidget* Owner, int& Left, int& Top)
 {
-    TKstPrintDlg dlg(store_, Owner);
+    // The margins are checked against the sheet of the printer the note goes to.
+    const TPrinterMetrics m = CurrentPrinterMetrics();
+    TKstPrintDlg dlg(store_, Owner, m.PhysWidthMm() > 0 ? m.PhysWidthMm() : 210,
+                     m.PhysHeightMm() > 0 ? m.PhysHeightMm() : 297);
     return Run(dlg, Left, Top) && dlg.Save(store_);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/report/WydrukCalc.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -49,6 +51,7 @@ TWydrukCalc::TWydrukCalc(SettingsStore& Store, QWidget* Parent) : QDialog(Parent
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setToolTip(QStringLiteral("Przerwij wydruk"));
     auto* v = new QVBoxLayout(this);
+    v->setSizeConstraint(QLayout::SetMinimumSize);
     v->addWidget(label1_);
     v->addWidget(info_);
     v->addWidget(cancel, 0, Qt::AlignCenter);
@@ -70,6 +73,10 @@ void TWydrukCalc::showEvent(QShowEvent* E)
         PrinterInstalled() ? CurrentPrinter().printerName() : QStringLiteral("PDF");
     info_->setText(QStringLiteral("na \"") + name + QStringLiteral("\""));
     label1_->setText(QStringLiteral("Wydruk projektu ") + FProjectName);
+    // The texts came after the layout: the window grows to show them whole.
+    setMinimumWidth(std::max(minimumWidth(), 360));
+    layout()->activate();
+    resize(size().expandedTo(sizeHint()));
     timer_->start(1500);
 }
 
@@ -147,7 +154,7 @@ bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
                      const TNoteInput& Input)
 {
     TPreviewPrintDlg dlg(Lib, Store, CurrentPrinterMetrics(), Owner);
-    dlg.FInput = Input;
+    FillPreviewForm(dlg, Input);
     dlg.exec();
     return dlg.FPrintRequested;
 }
@@ -171,5 +178,11 @@ bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner
                        mkError, mbOK);
         return false;
     }
-    return ExportRtfToEditor(Lib, Owner, file.toStdString());
+    if (ExportRtfToEditor(Lib, Owner, file.toStdString())) return true;
+    // The note stays where it was written, so the user can open it by hand.
+    TaskMessageDlg("Nie można przekazać notatki do edytora!",
+                   "Notatkę zapisano w pliku:\r" + QDir::toNativeSeparators(file).toStdString() +
+                       "\rMożna go otworzyć w edytorze tekstu.",
+                   mkWarning, mbOK);
+    return false;
 }

@@ -67,6 +67,7 @@ bool PrintNote(QWidget* Owner, SettingsStore& Store, const TNoteInput& Input,
 bool ShowNotePreview(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
                      const TNoteInput& Input);
 // The note as RTF in a new private file of TempDir, handed to the word processor. A file
-// that cannot be written shows a message naming it and is not handed over.
+// that cannot be written shows a message naming it and is not handed over; a hand-over
+// that fails shows a message naming the file, which is kept.
 bool ExportNoteToEditor(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Owner,
                         const TNoteInput& Input, const QString& TempDir);

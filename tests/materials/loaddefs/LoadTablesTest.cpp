@@ -112,6 +112,38 @@ TEST_F(LoadTableFile, DamagedOrMissingFileLeavesTheRows)
     EXPECT_FALSE(missing);
 }
 
+TEST_F(LoadTableFile, LongNamesAreCutAndHugeTablesRefused)
+{
+    // 300 characters, two bytes each in UTF-8: cut to 255 characters, CR-only line ends.
+    std::string longName;
+    for (int i = 0; i < 300; ++i) longName += "ż";
+    WriteBytes(dir / "user.obc", longName + "\r0,100\rPapa\r0,300\r");
+    std::vector<TLoadTableRow> rows;
+    bool missing = false;
+    std::string error;
+    ASSERT_TRUE(ReadLoadTableFile(P("user.obc"), rows, missing, error)) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Name, longName.substr(0, 2 * kMaxLoadTableName));
+    EXPECT_EQ(rows[1], (TLoadTableRow{"Papa", "0,300"}));
+    EXPECT_NE(LoadTableNameError(longName), "");
+    EXPECT_EQ(LoadTableNameError(rows[0].Name), "");
+
+    std::string many;
+    for (std::size_t i = 0; i <= kMaxLoadTableRows; ++i) many += "a\n1\n";
+    WriteBytes(dir / "many.obc", many);
+    WriteBytes(dir / "large.obc", "a\n1\n" + std::string(kLoadTableMaxBytes, 'b'));
+    for (const char* name : {"many.obc", "large.obc"}) {
+        const std::vector<TLoadTableRow> before{{"x", "1,000"}};
+        rows = before;
+        EXPECT_FALSE(ReadLoadTableFile(P(name), rows, missing, error)) << name;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(rows, before);
+    }
+    EXPECT_FALSE(WriteLoadTableFile(
+        P("new.obc"), std::vector<TLoadTableRow>(kMaxLoadTableRows + 1, {"a", "1,000"}), error));
+    EXPECT_FALSE(fs::exists(dir / "new.obc"));
+}
+
 TEST_F(LoadTableFile, NamesThatWouldNotReadBackAreRefusedAndTheOldFileKept)
 {
     WriteBytes(dir / "user.obc", "Stara\r\n0,100\r\n");

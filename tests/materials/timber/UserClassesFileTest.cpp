@@ -159,6 +159,41 @@ TEST_F(UserFile, Utf8FileWithBomAndLfReads)
     EXPECT_DOUBLE_EQ(service_.UserClasses[1].fc90k, 8.4e6);
 }
 
+TEST_F(UserFile, CrOnlyLineEndsReadEveryClass)
+{
+    WriteUserFile("Klasa\tfmk\r"
+                  "Dąb\t30\t18\t0,6\t23\t8\t3\t10\t8\t0,64\t0,6\t530\t640\t1\t\t\r"
+                  "Buk\t35\t21\t0,6\t25\t8,4\t3,4\t10\t8,7\t0,69\t0,65\t560\t670\t1\t\t\r");
+    ASSERT_TRUE(service_.LoadUserClasses());
+    ASSERT_EQ(service_.UserClassCount, 2);
+    EXPECT_EQ(service_.UserClasses[1].Klasa, "Dąb");
+    EXPECT_EQ(service_.UserClasses[2].Klasa, "Buk");
+    EXPECT_DOUBLE_EQ(service_.UserClasses[2].qmean, 670);
+}
+
+TEST_F(UserFile, TooManyClassesOrTooLargeAFileIsAReadError)
+{
+    // One line more than the cap of classes (the header does not count); a file over its
+    // byte cap however few its lines.
+    std::string many = kHeaderLine;
+    for (std::size_t i = 0; i <= kMaxUserClasses; ++i) many += "\r\n";
+    const std::string large = kHeaderLine + std::string(kUserClassesMaxBytes, 'x');
+    for (const std::string& bytes : {many, large}) {
+        WriteUserFile(bytes);
+        box_.Clear();
+        EXPECT_FALSE(service_.LoadUserClasses());
+        EXPECT_EQ(box_.Count(), 1u);
+        EXPECT_FALSE(service_.FailedReason.empty());
+        std::string error;
+        EXPECT_FALSE(service_.SaveUserClasses({}, error));
+        EXPECT_EQ(ReadBytes(UserPath()), bytes);
+    }
+    std::string error;
+    EXPECT_FALSE(WriteKlasyDrewnaFile((root_ / "nowy.def").string(),
+                                      std::vector<TKlasaDrewna>(kMaxUserClasses + 1), error));
+    EXPECT_FALSE(fs::exists(root_ / "nowy.def"));
+}
+
 TEST_F(UserFile, MissingFileOrHeaderAloneGivesNoClassesAndNoFailure)
 {
     ASSERT_TRUE(service_.LoadUserClasses());

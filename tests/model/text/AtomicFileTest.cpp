@@ -12,6 +12,7 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -124,18 +125,129 @@ TEST_F(AtomicSave, WriterDroppedBeforeCommitKeepsTheOldFile)
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
 }
 
-TEST_F(AtomicSave, FailedRenameLeavesNoTemporaryFile)
+TEST_F(AtomicSave, FolderAppearingBeforeTheRenameLeavesNoTemporaryFile)
 {
-    // A non-empty folder where the file should be: the rename over it fails.
-    fs::create_directories(dir_ / "a.def" / "x");
     AtomicFileWriter w((dir_ / "a.def").string());
     ASSERT_TRUE(w.Open());
     ASSERT_TRUE(w.Write("abc", 3));
+    fs::create_directories(dir_ / "a.def" / "x"); // between the check and the rename
     EXPECT_FALSE(w.Commit());
     EXPECT_NE(w.Error(), 0);
+    EXPECT_NE(w.Reason().find("folder"), std::string::npos) << w.Reason();
     EXPECT_FALSE(w.Write("d", 1)); // nothing more after a failure
     EXPECT_EQ(Names(), std::vector<std::string>{"a.def"});
     EXPECT_TRUE(fs::is_directory(dir_ / "a.def" / "x"));
+}
+
+TEST_F(AtomicSave, OnlyARegularFileIsReplaced)
+{
+    // A device node of this folder's own (never one of the system's): mknod needs root.
+    const bool device = ::mknod((dir_ / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    ASSERT_EQ(::mkfifo((dir_ / "fifo").c_str(), 0600), 0);
+    fs::create_directories(dir_ / "folder");
+    fs::create_symlink("fifo", dir_ / "to-fifo");
+    fs::create_symlink("null", dir_ / "to-null");
+    const struct {
+        const char* name;
+        const char* reason; // a word of the reason
+    } cases[] = {
+        {"fifo", "zwykły plik"},   {"to-fifo", "zwykły plik"}, {"null", "zwykły plik"},
+        {"to-null", "zwykły plik"}, {"folder", "folder"},
+    };
+    for (const auto& c : cases) {
+        if (!device && std::string(c.name).find("null") != std::string::npos) continue;
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(WriteTextFileAtomic((dir_ / c.name).string(), "nowy", error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(fs::symlink_status(dir_ / "fifo").type(), fs::file_type::fifo);
+    if (device) {
+        EXPECT_EQ(fs::symlink_status(dir_ / "null").type(), fs::file_type::character);
+    }
+    EXPECT_TRUE(fs::is_symlink(dir_ / "to-fifo"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder"));
+    std::vector<std::string> expected{"fifo", "folder", "to-fifo", "to-null"};
+    if (device) expected.insert(expected.begin() + 2, "null");
+    EXPECT_EQ(Names(), expected); // no temporary file left either
+}
+
+TEST_F(AtomicSave, RefusalsSayWhy)
+{
+    // A name over the system's 255 bytes; a folder where the temporary file goes; a path
+    // that fits while its temporary file's path does not.
+    const std::string longName = std::string(252, 'n') + ".def";
+    fs::create_directories(AtomicFileTempPath((dir_ / "b.def").string()));
+    fs::path deep = dir_;
+    while (deep.string().size() < 4096 - 300) deep /= std::string(200, 'd');
+    fs::create_directories(deep);
+    const std::string nearLimit =
+        (deep / std::string(4090 - deep.string().size() - 1, 'p')).string();
+    ASSERT_EQ(nearLimit.size(), 4090u);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {(dir_ / longName).string(), "dłuższa niż 255 bajtów"},
+        {(dir_ / "b.def").string(), "W miejscu pliku tymczasowego .b.def.lumora-tmp jest folder."},
+        {nearLimit, "Ścieżka pliku jest za długa."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        std::string error;
+        EXPECT_FALSE(WriteTextFileAtomic(c.path, "nowy", error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_TRUE(fs::is_directory(AtomicFileTempPath((dir_ / "b.def").string())));
+    EXPECT_FALSE(fs::exists(dir_ / "b.def"));
+}
+
+TEST_F(AtomicSave, SomeoneElsesTemporaryInASharedFolderIsLeftAndAUniqueOneUsed)
+{
+    // Root cannot be refused by the sticky bit, so the save runs as "nobody".
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as a second user";
+    const fs::path shared = dir_ / "wspolny";
+    fs::create_directories(shared);
+    fs::permissions(dir_, fs::perms(0755));
+    fs::permissions(shared, fs::perms(01777));
+    const fs::path target = shared / "a.def";
+    WriteBytes(target, "stary");
+    ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+    fs::permissions(target, fs::perms(0640));
+    const fs::path foreign = AtomicFileTempPath(target.string());
+    WriteBytes(foreign, "cudzy"); // root's, 0644
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        AtomicFileWriter w(target.string());
+        const bool ok = w.Open() && w.Write("nowy", 4) && w.Commit();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(target), "nowy");
+    EXPECT_EQ(Mode(target), fs::perms(0640)); // the temporary had the file's mode
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms(0640));
+    EXPECT_EQ(ReadBytes(foreign), "cudzy");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(shared))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".a.def.lumora-tmp", "a.def"}));
+}
+
+TEST_F(AtomicSave, TextThatWouldReadBackAsUtf8IsRefused)
+{
+    // "óżłą" is F3 BF B3 B9 in Windows-1250: one valid UTF-8 character.
+    WriteBytes(dir_ / "a.def", "stary");
+    std::string error;
+    EXPECT_FALSE(WriteTextFileAtomic((dir_ / "a.def").string(), "óżłą\r\n", error));
+    EXPECT_NE(error.find("odczytałyby się"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(dir_ / "a.def"), "stary");
+    ASSERT_TRUE(WriteTextFileAtomic((dir_ / "a.def").string(), "óżłą ź\r\n", error)) << error;
 }
 
 TEST_F(AtomicSave, NameNearTheLengthLimitSaves)
@@ -312,6 +424,8 @@ TEST_F(AtomicSave, ReadingLinesOfEitherCodePage)
          "a\r\n",
          {"a"}},
         {"empty lines kept", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"CR alone", "a\rb\r", {"a", "b"}},
+        {"all three mixed", "a\r\n\rb\nc\n\n", {"a", "", "b", "c", ""}},
         {"empty file", "", {}},
     };
     for (const auto& c : cases) {

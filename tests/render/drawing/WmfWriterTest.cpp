@@ -155,7 +155,9 @@ TEST(Wmf, CoordinatesStayWithinSixteenBits)
     }
     const std::string wmf = WritePictureWmf(pic, false);
     for (auto [f, at] : Records(wmf)) {
-        if (f == kMoveTo) EXPECT_EQ(std::int16_t(W16(wmf, at + 8)), -32768); // x after y
+        if (f == kMoveTo) {
+            EXPECT_EQ(std::int16_t(W16(wmf, at + 8)), -32768); // x after y
+        }
         if (f == kLineTo) {
             EXPECT_EQ(std::int16_t(W16(wmf, at + 8)), 32767);
             EXPECT_EQ(std::int16_t(W16(wmf, at + 6)), 32767);

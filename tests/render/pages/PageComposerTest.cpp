@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <memory>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +28,8 @@
 #include "project/MemorySettingsStore.h"
 
 #include "engine/FixtureElements.h"
+
+#include "render/GallerySupport.h"
 
 namespace {
 
@@ -210,7 +215,8 @@ TEST(PageComposer, ValueColumnAndLevels)
     c.Font().Height = -47;
     const TPictureOp* klasa = FindText(p, "klasa 1");
     ASSERT_NE(klasa, nullptr);
-    EXPECT_EQ(klasa->Points[0].X, 395 + c.TextWidth("Klasa użytkowania konstrukcji: "));
+    // The widest label and then a gap of 0.08 in = 24 px.
+    EXPECT_EQ(klasa->Points[0].X, 395 + c.TextWidth("Klasa użytkowania konstrukcji: ") + 24);
     EXPECT_EQ(value->Points[0].X, klasa->Points[0].X);
 }
 
@@ -278,6 +284,171 @@ TEST(PageComposer, ThreePagesNumberedFromFiveInThePdf)
     // A failed write keeps the file that was there.
     EXPECT_FALSE(
         WriteNotePdf(pages, kA4, dir.filePath("no/such/folder/note.pdf"), "Lumora", error));
+}
+
+// The widest label of a rafter's data, "Długość rzutu poziomego odcinka środkowego ", still
+// ends a gap of 24 px before its value.
+TEST(PageComposer, DataLabelNeverMeetsItsValue)
+{
+    Services s;
+    const TTarnList list = fixture::Elements();
+    const auto it = std::find_if(list.begin(), list.end(),
+                                 [](const TElementRec& E) { return E.Params.Kind == 2; });
+    ASSERT_NE(it, list.end());
+    TElementRec rafter = *it;
+    rafter.Params.DimensionsInPlan = 1;
+    TNoteInput in;
+    in.PrintParams = Params({1, 5});
+    in.Active = Computed(rafter, s);
+    MemorySettingsStore store;
+    const Picture p = WydrukWMF(in, kA4, store)[0];
+    MetricsCanvas c(300);
+    c.Font().Name = "Times New Roman";
+    c.Font().Height = -47;
+    int checked = 0;
+    const auto& ops = p.Ops();
+    for (std::size_t i = 0; i + 1 < ops.size(); ++i) {
+        if (ops[i].Kind != TOpKind::Text || ops[i].Text.rfind("Długość", 0) != 0) continue;
+        const TPictureOp& value = ops[i + 1];
+        ASSERT_EQ(value.Points[0].Y, ops[i].Points[0].Y);
+        EXPECT_GE(value.Points[0].X, ops[i].Points[0].X + c.TextWidth(ops[i].Text) + 24)
+            << ops[i].Text;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 3);
+}
+
+// Whatever the top margin moves the page breaks to, no page (but the last) ends in a
+// heading: the element's name, "DANE:", "WYNIKI:" or an underlined section heading, all at
+// the left margin in bold or underlined.
+TEST(PageComposer, NoHeadingLeftAloneAtAPageFoot)
+{
+    Services s;
+    const TTarnList list = fixture::Elements();
+    TNoteInput in;
+    in.PrintParams = Params({1, 2, 3, 4, 6});
+    in.ElementCount = 8;
+    in.CalcElementCopy = [&](int I, TNoteElementOutput& Out) {
+        ComputeNoteElement(list[static_cast<std::size_t>(I) * 3 % list.size()], s.Get(), Out);
+    };
+    int breaks = 0;
+    for (int top = 100; top <= 500; top += 20) {
+        MemorySettingsStore store;
+        store.Write(kBrenlowKey, "Printing", "MarginTop", std::to_string(top));
+        const TPrintPages pages = WydrukWMF(in, kA4, store);
+        for (std::size_t n = 0; n + 1 < pages.size(); ++n) {
+            int lastY = -1;
+            for (const TPictureOp& op : pages[n].Ops())
+                if (op.Kind == TOpKind::Text) lastY = std::max(lastY, op.Points[0].Y);
+            for (const TPictureOp& op : pages[n].Ops()) {
+                if (op.Kind != TOpKind::Text || op.Points[0].Y != lastY) continue;
+                const bool heading = op.Points[0].X == 295 &&
+                                     (op.Font.lfUnderline || op.Font.lfWeight == 700) &&
+                                     op.Text.find_first_not_of(' ') != std::string::npos;
+                EXPECT_FALSE(heading) << "margin " << top << ", page " << n + 1 << ": "
+                                      << op.Text;
+            }
+            ++breaks;
+        }
+    }
+    EXPECT_GT(breaks, 20);
+}
+
+// The logo of the settings stands in the box of the header's first two lines, its shape
+// kept; a missing, unreadable or switched-off logo draws nothing and leaves the texts put.
+TEST(PageHeader, LogoScaledIntoTheHeaderBox)
+{
+    QTemporaryDir dir;
+    QImage img(400, 100, QImage::Format_RGB32); // 4 : 1
+    img.fill(Qt::red);
+    const QString png = dir.filePath("logo.png");
+    ASSERT_TRUE(img.save(png));
+    const QString junk = dir.filePath("junk.png");
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    const THeaderTexts texts = MakeHeaderTexts(1, 1, "", "", "", "", "");
+    const auto draw = [&](const std::string& Path, bool On, int Type) {
+        Picture pic;
+        pic.SetSize(21000, 29700, 300);
+        PictureCanvas c(pic);
+        THeaderOptions o;
+        o.LogoPath = Path;
+        o.DrawLogo = On;
+        o.HeaderType = Type;
+        PrintPageHeader(c, 300, 300, kMargins, 118, o, "Times New Roman", texts, true);
+        return pic;
+    };
+    const auto image = [](const Picture& P) -> const TPictureOp* {
+        for (const TPictureOp& op : P.Ops())
+            if (op.Kind == TOpKind::Image) return &op;
+        return nullptr;
+    };
+    const Picture none = draw("(brak)", true, 0);
+    EXPECT_EQ(image(none), nullptr);
+    const TPictureOp* title = FindText(none, "OBLICZENIA WYTRZYMAŁOŚCIOWE - DREWNO");
+    ASSERT_NE(title, nullptr);
+    for (const std::string& p : {dir.filePath("missing.png").toStdString(), junk.toStdString()}) {
+        const Picture pic = draw(p, true, 0);
+        EXPECT_EQ(image(pic), nullptr) << p;
+        EXPECT_EQ(pic.Ops().size(), none.Ops().size()) << p;
+    }
+    const Picture off = draw(png.toStdString(), false, 0);
+    EXPECT_EQ(image(off), nullptr);
+
+    // Line height lh = text height + Round(0.02·300) = h + 6; the box is 2·lh − lh/4 high,
+    // a quarter of the text width (1949/4 = 487) wide at most: 4 : 1 fills the height.
+    MetricsCanvas m(300);
+    m.Font().Name = "Times New Roman";
+    m.Font().Height = -RoundI(300 * 0.115);
+    m.Font().Style = fsBold;
+    const int lh = m.TextHeight("0") + 6;
+    const int boxH = 2 * lh - lh / 4;
+    const Picture left = draw(png.toStdString(), true, 0);
+    const TPictureOp* logo = image(left);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Points[0], (TPoint{295, 118}));
+    EXPECT_EQ(logo->Points[1].Y - logo->Points[0].Y, boxH);
+    EXPECT_NEAR(logo->Points[1].X - logo->Points[0].X, 4 * boxH, 1);
+    const TPictureOp* moved = FindText(left, "OBLICZENIA WYTRZYMAŁOŚCIOWE - DREWNO");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_GT(moved->Points[0].X, logo->Points[1].X);
+    // Header type 1: the logo at the right margin.
+    const Picture atRight = draw(png.toStdString(), true, 1);
+    const TPictureOp* right = image(atRight);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->Points[1].X, 2244);
+}
+
+// A note page whose header carries the logo named in the settings, for people to look at.
+TEST(NoteGallery, PageWithLogo)
+{
+    QTemporaryDir dir;
+    QImage img(300, 120, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        p.setBrush(QColor(0, 110, 110));
+        p.setPen(Qt::NoPen);
+        p.drawRoundedRect(QRect(4, 4, 292, 112), 16, 16);
+        p.setPen(Qt::white);
+        p.setFont(QFont("Liberation Sans", 40, QFont::Bold));
+        p.drawText(img.rect(), Qt::AlignCenter, "BRENLOW");
+    }
+    const QString png = dir.filePath("logo.png");
+    ASSERT_TRUE(img.save(png));
+    MemorySettingsStore store;
+    store.Write(kBrenlowKey, "Printing", "LogoPath", png.toStdString());
+    Services s;
+    const TTarnList list = fixture::Elements();
+    TNoteInput in;
+    in.PrintParams = Params({1, 2, 3, 5, 6});
+    in.Active = Computed(list[0], s);
+    const TPrintPages pages = WydrukWMF(in, kA4, store);
+    ASSERT_FALSE(pages.empty());
+    SaveGalleryImage("note", "page-with-logo", PictureToImage(pages[0], 827, 1169), 1000);
 }
 
 TEST(PageComposer, NarrowMarginsStillEndTheWrapping)

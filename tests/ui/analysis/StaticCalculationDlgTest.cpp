@@ -2,6 +2,9 @@
 // engine's slots and the read-outs off the envelope.
 #include "ui/analysis/StaticCalculationDlg.h"
 
+#include <set>
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -194,6 +197,68 @@ TEST_F(StaticsWindow, Gallery)
     Find<TIntegerSpinEdit>("schm1")->SetValue(2);
     QApplication::processEvents();
     ASSERT_TRUE(dlg_->grab().toImage().save(dir + QStringLiteral("/statics-window-scheme-2.png")));
+}
+
+} // namespace
+namespace {
+
+// Every text of the picture with where it stands.
+std::vector<std::pair<std::string, TPoint>> PlacedTexts(const TStaticCalculationDlg& Dlg)
+{
+    Picture pic;
+    pic.SetSize(MulDiv(600, 2540, 96), MulDiv(300, 2540, 96));
+    {
+        PictureCanvas c(pic);
+        Dlg.Draw(c, {600, 300});
+    }
+    std::vector<std::pair<std::string, TPoint>> out;
+    for (const TPictureOp& op : pic.Ops())
+        if (op.Kind == TOpKind::Text && !op.Points.empty()) out.emplace_back(op.Text, op.Points[0]);
+    return out;
+}
+
+TEST_F(StaticsWindow, ASupportsMomentIsWrittenOnce)
+{
+    // Three spans of 4 m under g = 10 kN/m alone: the inner supports carry
+    // -0.1 gL² = -16 kNm each, the end spans 0.08 gL² = 12.8 kNm.
+    dlg_->NSpans = 3;
+    dlg_->show();
+    dlg_->Start1Click();
+    Find<QRadioButton>("Obwiednia1")->click();
+    Find<QRadioButton>("SBMo1")->click();
+    const auto envelope = PlacedTexts(*dlg_);
+    EXPECT_EQ(std::count_if(envelope.begin(), envelope.end(),
+                            [](const auto& t) { return t.first == "-16,00"; }),
+              2);
+    EXPECT_TRUE(std::any_of(envelope.begin(), envelope.end(),
+                            [](const auto& t) { return t.first == "12,80"; }));
+    // No value twice at one place, whatever is shown, for two to four spans.
+    for (int spans : {2, 3, 4}) {
+        dlg_->NSpans = spans;
+        dlg_->Qk = 5;
+        dlg_->Start1Click();
+        for (const char* view : {"Obwiednia1", "Schematy1"})
+            for (const char* d : {"SBMo1", "SBMk1", "SBMkd1", "SBST1"}) {
+                Find<QRadioButton>(view)->click();
+                Find<QRadioButton>(d)->click();
+                const auto texts = PlacedTexts(*dlg_);
+                std::set<std::tuple<std::string, int, int>> seen;
+                for (const auto& [text, at] : texts)
+                    EXPECT_TRUE(seen.emplace(text, at.X, at.Y).second)
+                        << spans << " spans, " << view << " " << d << ": " << text;
+            }
+    }
+}
+
+TEST_F(StaticsWindow, PositionEditShowsTheLongestPositionWhole)
+{
+    dlg_->show();
+    QApplication::processEvents();
+    auto* x1 = Find<TSpinRealEdit>("x1");
+    const QMargins m = x1->textMargins();
+    // The text room: the edit less its spin buttons and a frame of 2 px and padding each side.
+    EXPECT_GE(x1->width() - m.left() - m.right() - 8,
+              x1->fontMetrics().horizontalAdvance(QStringLiteral("10000,00")));
 }
 
 } // namespace

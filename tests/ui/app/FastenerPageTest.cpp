@@ -1,18 +1,23 @@
 // The fastener joint pages, driven by object name.
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 
 #include "analysis/fastener/FastenerLengths.h"
 
 #include "ui/controls/RealEdit.h"
+
+#include "ui/app/ElementKinds.h"
 
 #include "AppFixture.h"
 
@@ -270,3 +275,37 @@ TEST_F(FastenerPage, FillingRepairsWhatTheListsCannotShow)
 }
 
 } // namespace
+
+TEST_F(FastenerPage, MemberOnesTimberStandsBesideItsThickness)
+{
+    auto* tabs = Find<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(TabCharakterystyka);
+    struct Page {
+        int JointType;
+        const char *Type, *Class, *Thickness;
+    };
+    const QString gallery = QStringLiteral(LUMORA_GALLERY_DIR "/fasteners");
+    QDir().mkpath(gallery);
+    for (const Page p : {Page{0, "typ_drewna1a", "klasa_drewna1a", "t11a"},
+                         Page{1, "typ_drewna1c", "Klasa_drewna1c", "t11"},
+                         Page{2, "typ_drewna1b", "Klasa_drewna1b", "t11c"}}) {
+        Choose("ZlaczeTyp1", p.JointType);
+        QApplication::processEvents();
+        auto* type = Find<QComboBox>(p.Type);
+        auto* cls = Find<QComboBox>(p.Class);
+        QWidget* thickness = Find<QWidget>(p.Thickness);
+        ASSERT_TRUE(type->isVisible() && cls->isVisible() && thickness->isVisible()) << p.Type;
+        // On the same notebook page as the thickness, above it.
+        EXPECT_EQ(type->parentWidget(), thickness->parentWidget()) << p.Type;
+        EXPECT_LT(cls->geometry().bottom(), thickness->geometry().top()) << p.Type;
+        EXPECT_EQ(cls->currentText(), Find<QComboBox>("Klasa_drewna1")->currentText());
+        EXPECT_TRUE(win_->grab().save(gallery + QStringLiteral("/charakterystyka-zlacza-") +
+                                      QString::number(p.JointType) + QStringLiteral(".png")));
+    }
+    // The axial joint enables the timber of member 1 with its labels for screws and nails.
+    for (const auto& [kind, on] : {std::pair{0, false}, std::pair{1, true}}) {
+        Choose("LacznikTyp1", kind);
+        for (const char* n : {"typ_drewna1b", "Klasa_drewna1b", "Label149", "Label147"})
+            EXPECT_EQ(Find<QWidget>(n)->isEnabled(), on) << n << " kind " << kind;
+    }
+}

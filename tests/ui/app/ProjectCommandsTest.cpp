@@ -383,3 +383,97 @@ TEST_F(ProjectCommands, ElementsOfAnotherFileGoAfterTheLastWithDistinctNames)
     EXPECT_EQ(box_.Count(), 1u);
     EXPECT_EQ(win_->ElementCount(), 6);
 }
+
+namespace {
+
+// The element count and the active index as the file holds them (record 0, bytes 4 and
+// 8, little-endian int32), before any reader has clamped them.
+std::pair<std::int32_t, std::int32_t> SavedCountAndActive(const std::string& Bytes)
+{
+    std::int32_t count = -1, active = -1;
+    if (Bytes.size() >= 12) {
+        std::memcpy(&count, Bytes.data() + 4, 4);
+        std::memcpy(&active, Bytes.data() + 8, 4);
+    }
+    return {count, active};
+}
+
+} // namespace
+
+TEST_F(ProjectCommands, TheActiveElementIsTheOneTheSavedBytesName)
+{
+    MakeThreeElements(); // the second of three active
+    const std::string name = File("aktywny.tmbd");
+    SaveAs(name);
+    EXPECT_EQ(SavedCountAndActive(ReadAll(name)), std::make_pair(3, 1));
+
+    // The last one through its tab, then the first through the button: each save says so.
+    Find<QTabBar>("TabControl1")->setCurrentIndex(2);
+    ASSERT_TRUE(win_->SaveProject());
+    EXPECT_EQ(SavedCountAndActive(ReadAll(name)), std::make_pair(3, 2));
+    win_->ToolButton12Click();
+    win_->ToolButton12Click();
+    ASSERT_TRUE(win_->SaveProject());
+    EXPECT_EQ(SavedCountAndActive(ReadAll(name)), std::make_pair(3, 0));
+    EXPECT_EQ(box_.Count(), 0u);
+}
+
+// Another program (or another window) writes the project between its open and the save:
+// the save asks, naming the file; No keeps the other's file and the project modified.
+TEST_F(ProjectCommands, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    MakeThreeElements();
+    const std::string name = File("wspolny.tmbd");
+    SaveAs(name);
+    win_->OpenProject(name);
+    ASSERT_EQ(win_->ElementCount(), 3);
+
+    // The other program's project: one element of its own.
+    TTarnList theirs(1);
+    theirs[0] = win_->Elements()[0];
+    theirs[0].Name.Set("Cudzy");
+    ASSERT_TRUE(SaveProjectFile({"cudzy"}, name, theirs, 1, 0));
+    const std::string other = ReadAll(name);
+
+    Element().Params.Width = 21;
+    win_->SetModified(true);
+    box_.Clear();
+    box_.Answer(mrNo);
+    EXPECT_FALSE(win_->SaveProject());
+    ASSERT_EQ(box_.Count(), 1u);
+    EXPECT_EQ(box_.Last().Kind, mkConfirmation);
+    EXPECT_EQ(box_.Last().Buttons, mbYesNo);
+    EXPECT_NE(box_.Last().Content.find(name), std::string::npos) << box_.Last().Content;
+    EXPECT_EQ(ReadAll(name), other);
+    EXPECT_TRUE(win_->Modified());
+    EXPECT_EQ(win_->ElementCount(), 3);
+
+    // Closing: "save?" Yes, then No to the overwrite: the window stays open.
+    box_.Clear();
+    box_.Answer(mrYes);
+    box_.Answer(mrNo);
+    EXPECT_FALSE(win_->close());
+    EXPECT_EQ(box_.Count(), 2u);
+    EXPECT_EQ(ReadAll(name), other);
+    EXPECT_TRUE(win_->Modified());
+
+    // Save as onto its own name asks the same.
+    box_.Clear();
+    box_.Answer(mrNo);
+    win_->SaveFileNameChooser = [name] { return name; };
+    EXPECT_FALSE(win_->SaveProjectAs());
+    EXPECT_EQ(box_.Count(), 1u);
+    EXPECT_EQ(ReadAll(name), other);
+
+    // Yes overwrites; from then on the file is the project's own again and nothing is asked.
+    box_.Clear();
+    box_.Answer(mrYes);
+    EXPECT_TRUE(win_->SaveProject());
+    EXPECT_EQ(box_.Count(), 1u);
+    EXPECT_FALSE(win_->Modified());
+    EXPECT_EQ(SavedCountAndActive(ReadAll(name)).first, 3);
+    box_.Clear();
+    win_->SetModified(true);
+    EXPECT_TRUE(win_->SaveProject());
+    EXPECT_EQ(box_.Count(), 0u);
+}

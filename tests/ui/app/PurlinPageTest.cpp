@@ -5,12 +5,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
 #include "analysis/common/CalcStatus.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/RealEdit.h"
 
@@ -180,3 +185,22 @@ TEST_F(PurlinPage, LoadButtonsOpenThePurlinLoadWindow)
 }
 
 } // namespace
+
+TEST_F(PurlinPage, TypesShowTheirPicturesAndTheLoadPageItsScheme)
+{
+    const TColor fill = DefaultDrawColors()[csDWypelnienie];
+    auto* types = Find<QComboBox>("pltyp1");
+    ASSERT_EQ(types->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        const QImage shown = types->itemIcon(i).pixmap(types->iconSize()).toImage();
+        const QImage drawn =
+            ProgramPicture("PL_TYP" + std::to_string(i + 1), fill, false, clWindow);
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  drawn.convertToFormat(QImage::Format_RGB32))
+            << i;
+    }
+    auto* scheme = Find<QLabel>("Image6");
+    ASSERT_NE(scheme, nullptr);
+    EXPECT_EQ(scheme->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              ProgramPicture("OBC_PL_SCHEM", fill).convertToFormat(QImage::Format_RGB32));
+}

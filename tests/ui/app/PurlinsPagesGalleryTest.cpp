@@ -1,5 +1,6 @@
 // Pictures of the purlin and hip or valley rafter pages and of the supports
 // window: build/gallery/purlins/*.png, for people to look at.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -45,6 +46,13 @@ TEST_F(PurlinsPagesGallery, PurlinPages)
     QTest::mouseClick(Find<QCheckBox>("obc_dod1"), Qt::LeftButton);
     tabs->setCurrentIndex(3);
     EXPECT_TRUE(Save(*win_, "strona_platew_obciazenia"));
+    // The type list open with its pictures.
+    tabs->setCurrentIndex(2);
+    auto* types = Find<QComboBox>("pltyp1");
+    types->showPopup();
+    QApplication::processEvents();
+    EXPECT_TRUE(Save(*types->view()->window(), "lista_typow_platwi"));
+    types->hidePopup();
 }
 
 TEST_F(PurlinsPagesGallery, HipPagesAndSupportsWindow)

@@ -303,7 +303,7 @@ public:
 TEST_F(SectionPages, DeflectionCoefficientFromTheDialog)
 {
     FakeBexor lib;
-    SectionLoadPage::SetDeflectionCoefficientLibrary(&lib);
+    TSectionLoadPage::SetDeflectionCoefficientLibrary(&lib);
     Check(11);
     auto* a = Find<TSpinSpeedRealEdit>("alfa_k2");
     win_->SetModified(false);
@@ -323,7 +323,7 @@ TEST_F(SectionPages, DeflectionCoefficientFromTheDialog)
     EXPECT_EQ(box_.Last().Instruction, "Nie można uruchomić tej funkcji!");
     EXPECT_NE(box_.Last().Content.find("Bexor.dll"), std::string::npos);
     EXPECT_EQ(double(Element().Extra.AlphaK), 2.4);
-    SectionLoadPage::SetDeflectionCoefficientLibrary(nullptr);
+    TSectionLoadPage::SetDeflectionCoefficientLibrary(nullptr);
 }
 
 TEST_F(SectionPages, SwitchingTheCheckKindKeepsEveryValue)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh)
+TEST(TimberKindCombo, ItemsSplitAtTheStandardAndLongItemsTakeTwoLinesOnlyWhenNarrow)
 {
     QString material, standard;
     TTimberKindDelegate::Split(QStringLiteral("Drewno lite iglaste wg PN-EN 338:2004"), material,
@@ -21,14 +21,28 @@ TEST(TimberKindCombo, ItemsSplitAtTheStandardAndGlulamItemsAreTwoLinesHigh)
     EXPECT_FALSE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) / 2));
     EXPECT_TRUE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) + 40));
 
-    TTimberKindCombo combo;
-    combo.addItems({"a wg A", "b wg B", "c wg C", "d wg D", "e wg E", "f wg F", ""});
-    QStyleOptionViewItem opt;
-    opt.font = combo.font();
-    auto* d = combo.itemDelegate();
-    const int h0 = d->sizeHint(opt, combo.model()->index(0, 0)).height();
-    for (int row : {1, 2, 5})
-        EXPECT_EQ(d->sizeHint(opt, combo.model()->index(row, 0)).height(), 2 * h0);
-    EXPECT_EQ(d->sizeHint(opt, combo.model()->index(3, 0)).height(), h0);
-    EXPECT_EQ(d->sizeHint(opt, combo.model()->index(6, 0)).height(), 0);
+    // Items 1, 2 and 5 carry the long glued-laminated names: two lines in a list too narrow
+    // for them, one line (every row of one height) in a list wide enough.
+    const QStringList items = {"Drewno lite iglaste wg PN-EN 338:2004",
+                               "Drewno klejone warstwowo jednorodne wg PN-EN 1194:2000",
+                               glulam,
+                               "Drewno lite - topola wg PN-EN 338:2004",
+                               "Drewno lite liściaste wg PN-EN 338:2004",
+                               "Drewno klejone z drewna litego iglastego wg PN-B-03150",
+                               ""};
+    for (const int width : {120, 800}) {
+        SCOPED_TRACE(width);
+        TTimberKindCombo combo;
+        combo.addItems(items);
+        combo.resize(width, 24);
+        QStyleOptionViewItem opt;
+        opt.font = combo.font();
+        auto* d = combo.itemDelegate();
+        const int h0 = d->sizeHint(opt, combo.model()->index(0, 0)).height();
+        const int longRows = width < 200 ? 2 * h0 : h0;
+        for (int row : {1, 2, 5})
+            EXPECT_EQ(d->sizeHint(opt, combo.model()->index(row, 0)).height(), longRows) << row;
+        EXPECT_EQ(d->sizeHint(opt, combo.model()->index(3, 0)).height(), h0);
+        EXPECT_EQ(d->sizeHint(opt, combo.model()->index(6, 0)).height(), 0);
+    }
 }

@@ -2,6 +2,9 @@
 // box: choosing from either table, the user table's commands and file, damaged files.
 #include "ui/materials/LoadTableDlg.h"
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -144,7 +147,7 @@ TEST_F(LoadTables, SelectionRules)
     battens.accept();
     EXPECT_DOUBLE_EQ(battens.Value, 0.45);
     EXPECT_TRUE(battens.UserFlag);
-    EXPECT_TRUE(fs::exists(UserFile("user.obc"))); // written to the user's folder
+    EXPECT_FALSE(fs::exists(UserFile("user.obc"))); // unchanged, so not written
     EXPECT_EQ(Child<MarkupGrid>(battens, "StringGrid1")->Cell(25, 0),
               "Papa pojedynczo na deskowaniu, posypywana żwirkiem");
 
@@ -191,6 +194,60 @@ TEST_F(LoadTables, DamagedFileIsReportedShownEmptyAndNeverOverwritten)
     w.reject();
     EXPECT_EQ(ReadBytes(UserFile("ociepl.obc2")), bytes);
     EXPECT_DOUBLE_EQ(w.Value, 0.05);
+}
+
+TEST_F(LoadTables, UserFileThatIsNoRegularFileIsUnreadableAndNeverReplaced)
+{
+    // The program's copy must not stand in for it: the OK would then write over the node.
+    WriteBytes(ProgramFile("user.obc"), "Papa\r\n0,300\r\n");
+    const fs::path node = fs::path(user_.path().toStdString()) / "wezel";
+    ASSERT_EQ(::mkfifo((node.string() + ".fifo").c_str(), 0600), 0);
+    // A device node of the test's own folder (mknod needs root), never a system one.
+    const bool device =
+        ::mknod((node.string() + ".dev").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        fs::file_type type; // of what the user file leads to, after the window
+    } cases[] = {
+        {"FIFO", [&] { fs::rename(node.string() + ".fifo", UserFile("user.obc")); },
+         fs::file_type::fifo},
+        {"link to a FIFO",
+         [&] {
+             fs::rename(UserFile("user.obc"), node.string() + ".fifo");
+             fs::create_symlink(node.string() + ".fifo", UserFile("user.obc"));
+         },
+         fs::file_type::fifo},
+        {"link to a device",
+         [&] {
+             fs::remove(UserFile("user.obc"));
+             fs::create_symlink(node.string() + ".dev", UserFile("user.obc"));
+         },
+         fs::file_type::character},
+        {"folder",
+         [&] {
+             fs::remove(UserFile("user.obc"));
+             fs::create_directory(UserFile("user.obc"));
+         },
+         fs::file_type::directory},
+    };
+    for (const auto& c : cases) {
+        if (!device && c.type == fs::file_type::character) continue;
+        SCOPED_TRACE(c.what);
+        c.make();
+        box_.Clear();
+        TNormaObciazen w(*paths_);
+        w.Name = "Papa";
+        w.UserFlag = true;
+        w.show();
+        ASSERT_EQ(box_.Count(), 1u);
+        EXPECT_EQ(box_.Last().Instruction, "Błąd odczytu pliku.");
+        EXPECT_NE(box_.Last().Content.find(UserFile("user.obc").string()), std::string::npos);
+        EXPECT_FALSE(Child<QPushButton>(w, "NewBtn")->isEnabled());
+        w.accept();
+        w.reject();
+        EXPECT_EQ(fs::status(UserFile("user.obc")).type(), c.type);
+    }
 }
 
 TEST_F(LoadTables, InsulationChosenFromTheUserTable)

@@ -295,6 +295,21 @@ TEST_F(SteelWindow, BuiltInGradesAreCopiedNeverEditedAndCancelRestores)
     w.reject();
 }
 
+TEST_F(SteelWindow, TableAsReadIsNeverRewritten)
+{
+    // A hand-edited file (LF, a blank at the end of the title line) that reads well: OK
+    // without a change leaves it byte for byte.
+    const std::string bytes = "Gatunek\tWlasna\nt\tR_e,min\tR_m\tf_d \n16\t235\t360\t215\n";
+    WriteBytes(File(), bytes);
+    TSteel03200Dlg w(service_, settings_);
+    w.show();
+    EXPECT_GE(RowOf(w, "Wlasna"), 0);
+    w.accept();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    EXPECT_EQ(box_.Count(), 0u);
+}
+
 TEST_F(SteelWindow, DamagedFileIsReportedAndLeftAsItWas)
 {
     const std::string damaged =

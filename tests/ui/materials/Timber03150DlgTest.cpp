@@ -301,10 +301,22 @@ TEST_F(TimberWindow, TableCommandsAndButtonStates)
     EXPECT_EQ(Sg2(*w).Cell(0, 0), "(brak)");
     for (QToolButton* b : {remove, edit, up, down}) EXPECT_FALSE(b->isEnabled());
 
-    // Cancel writes nothing; OK of the empty table writes the header alone.
+    // Cancel writes nothing, nor does OK of a table as it was read; OK of the cleared
+    // table writes the header alone.
     w->reject();
     EXPECT_FALSE(fs::exists(File()));
     w->show();
+    w->accept();
+    EXPECT_FALSE(fs::exists(File()));
+    w->show();
+    auto o = OnNextModal([](QDialog& ed) {
+        FillEditor(ed, "D4", 24, 11, 350);
+        PressOk(ed);
+    });
+    w->AddClass();
+    ASSERT_FALSE(o->LeftOpen);
+    box_.Answer(mrYes);
+    w->ClearTable();
     w->accept();
     EXPECT_EQ(ReadBytes(File()), std::string(KlasyDrewnaHeader) + "\r\n");
     ASSERT_TRUE(Service().LoadUserClasses());
@@ -353,6 +365,26 @@ TEST_F(TimberWindow, DamagedFileIsReportedAndLeftAsItWas)
     EXPECT_EQ(ReadBytes(File()), damaged);
 }
 
+TEST_F(TimberWindow, TableAsReadIsNeverRewritten)
+{
+    // CR-only line ends and a name longer than the window keeps (it is cut to 255): OK
+    // without a change leaves the file byte for byte.
+    const std::string longName(300, 'L');
+    const std::string bytes = std::string(KlasyDrewnaHeader) + "\r" + longName +
+                              "\t30\t18\t0,6\t23\t8\t3\t10\t8\t0,64\t0,6\t530\t640\t1\t\t\r"
+                              "Buk\t35\t21\t0,6\t25\t8,4\t3,4\t10\t8,7\t0,69\t0,65\t560\t670\t1\t\t\r";
+    WriteBytes(File(), bytes);
+    ASSERT_TRUE(Service().LoadUserClasses());
+    auto w = OpenWindow();
+    ASSERT_EQ(w->UserTable().size(), 2u);
+    EXPECT_EQ(w->UserTable()[0].Klasa, longName.substr(0, 255));
+    EXPECT_EQ(w->UserTable()[1].Klasa, "Buk");
+    w->accept();
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    EXPECT_EQ(box_.Count(), 0u);
+}
+
 TEST_F(TimberWindow, FailedWriteKeepsTheWindowOpen)
 {
     // The user folder is a plain file, so nothing can be written under it.
@@ -361,6 +393,12 @@ TEST_F(TimberWindow, FailedWriteKeepsTheWindowOpen)
     Service().SetFolders(blocker.string(), "");
     ASSERT_TRUE(Service().LoadUserClasses());
     auto w = OpenWindow();
+    auto o = OnNextModal([](QDialog& ed) {
+        FillEditor(ed, "Nowa", 24, 11, 350);
+        PressOk(ed);
+    });
+    w->AddClass(); // only a changed table is written
+    ASSERT_FALSE(o->LeftOpen);
     w->accept();
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(box_.Count(), 1u);

@@ -188,6 +188,44 @@ TEST(NoteExport, HandsAPrivateFileToTheWordProcessor)
     EXPECT_NE(box.Last().Content.find("missing"), std::string::npos);
 }
 
+// Every failed hand-over says where the note was written, and the file stays there: no
+// application for RTF, a path longer than the hand-over takes, no library at all.
+TEST(NoteExport, FailedHandOverNamesTheSavedFile)
+{
+    MemorySettingsStore store;
+    QTemporaryDir dir;
+    // Folders of 200 characters until the path is past 1,020 bytes.
+    QString deep = dir.path();
+    while (deep.toUtf8().size() <= 1100) deep += "/" + QString(200, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    int opened = 0;
+    QtReroraLibrary noApplication(store, [&](const QUrl&) { return ++opened, false; });
+    QtReroraLibrary anyApplication(store, [&](const QUrl&) { return ++opened, true; });
+    MissingReroraLibrary missing;
+    struct {
+        const char* what;
+        ReroraLibrary& lib;
+        QString folder;
+        int opened;
+        std::size_t messages;
+    } cases[] = {{"no application", noApplication, dir.path(), 1, 1},
+                 {"long path", anyApplication, deep, 0, 1},
+                 {"no library", missing, dir.path(), 0, 2}};
+    for (auto& c : cases) {
+        opened = 0;
+        FakeMessageBox box;
+        EXPECT_FALSE(ExportNoteToEditor(c.lib, store, nullptr, CommentNote(1), c.folder)) << c.what;
+        EXPECT_EQ(opened, c.opened) << c.what;
+        ASSERT_EQ(box.Count(), c.messages) << c.what;
+        const std::string content = box.Last().Content;
+        const QStringList written = QDir(c.folder).entryList({"lumora-note-*.rtf"}, QDir::Files);
+        ASSERT_EQ(written.size(), 1) << c.what;
+        const QString file = QDir(c.folder).filePath(written[0]);
+        EXPECT_NE(content.find(file.toStdString()), std::string::npos) << c.what << content;
+        QFile::remove(file);
+    }
+}
+
 TEST(NoteWindowsGallery, PreviewAndSetUp)
 {
     MemorySettingsStore store;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <vector>
@@ -68,8 +69,11 @@ void Text(Canvas& C, int X, int Y, const std::string& S, bool Bold = false)
     if (Bold) C.Font().Style &= ~unsigned(fsBold);
 }
 
-// The curve of one series over the pixel columns. With Breaks, a column holding a point
-// with a point load or of a non-zero kind gets its end pixel only, so jumps stay open.
+// The curve of one series over the pixel columns, as polylines. With Breaks, a column
+// holding a point with a point load or of a non-zero kind gets its end pixel only, so jumps
+// stay open. A vertex on the straight line through its neighbours is left out: a metafile
+// ten times the screen's size would otherwise hold one step per column, mostly flat runs
+// between the grid's points.
 void Curve(Canvas& C, const TFrame& F, const TGridSeries& S, const std::function<int(double)>& Y,
            const TBeamPointList* Breaks)
 {
@@ -80,17 +84,53 @@ void Curve(Canvas& C, const TFrame& F, const TGridSeries& S, const std::function
             const TBeamPoint& p = Breaks->Points[j];
             if (p.Force != 0 || p.Moment != 0 || p.Kind != 0) at.push_back(p.X);
         }
+    std::vector<TPoint> run;
+    auto flush = [&] {
+        if (run.size() >= 2) C.Polyline(run);
+        run.clear();
+    };
+    auto add = [&](TPoint P) {
+        const std::size_t n = run.size();
+        if (n >= 2) {
+            const TPoint a = run[n - 2], b = run[n - 1];
+            // x only grows along a run, so a vertex in line with both neighbours lies between them.
+            if (std::int64_t(b.X - a.X) * (P.Y - a.Y) == std::int64_t(b.Y - a.Y) * (P.X - a.X)) {
+                run[n - 1] = P;
+                return;
+            }
+        }
+        run.push_back(P);
+    };
     for (int c = 1; c <= F.Width; ++c) {
         const int i0 = std::clamp(RoundI(double(c - 1) / F.Width * kGridLast), 0, kGridLast);
         const int i1 = std::clamp(RoundI(double(c) / F.Width * kGridLast), 0, kGridLast);
         const double x0 = i0 / double(kGridLast) * F.L, x1 = i1 / double(kGridLast) * F.L;
         const bool jump =
             std::any_of(at.begin(), at.end(), [&](double x) { return x >= x0 && x <= x1; });
-        if (jump)
-            DrawPixel(C, F.X0 + c, Y(S[i1]));
-        else
-            Line(C, F.X0 + c - 1, Y(S[i0]), F.X0 + c, Y(S[i1]));
+        const int y0 = Y(S[i0]), y1 = Y(S[i1]);
+        if (jump) {
+            flush();
+            DrawPixel(C, F.X0 + c, y1);
+        } else if (!ValidCoord(y0) || !ValidCoord(y1)) {
+            flush(); // a segment with a value that cannot be drawn is left out alone
+        } else {
+            if (run.empty()) run.push_back({F.X0 + c - 1, y0});
+            add({F.X0 + c, y1});
+        }
     }
+    flush();
+}
+
+// True when a span's non-zero extreme in List stands at X with the value that Text writes:
+// SpanExtremes writes it, so a support's value is not written over it again.
+bool SpanExtremeAt(const TSpanExtremes& List, int Spans, double X, const std::string& Text,
+                   unsigned char Decimals)
+{
+    for (int k = 1; k <= Spans; ++k)
+        if (!Zero5(List[k].Value) && PositionKey5(List[k].X) == PositionKey5(X) &&
+            FloatToStrDec(Decimals, List[k].Value) == Text)
+            return true;
+    return false;
 }
 
 // Span extremes: a line from the axis to each non-zero extreme and its value, bold when
@@ -100,14 +140,19 @@ void SpanExtremes(Canvas& C, const TFrame& F, int Spans, const TSpanExtremes& Ma
                   const std::function<bool(double, bool)>& Bold)
 {
     const int th = C.TextHeight("A");
+    // An extreme at a support is the end of both spans beside it: it is written once.
+    auto again = [&](const TSpanExtremes& List, int K) {
+        return K > 1 && PositionKey5(List[K].X) == PositionKey5(List[K - 1].X) &&
+               FloatToStrDec(Decimals, List[K].Value) == FloatToStrDec(Decimals, List[K - 1].Value);
+    };
     for (int k = 1; k <= Spans; ++k) {
         const TXValue mx = Max[k], mn = Min[k];
-        if (!Zero5(mx.Value)) {
+        if (!Zero5(mx.Value) && !again(Max, k)) {
             const int x = F.Px(mx.X), y = F.Down(mx.Value, Ref);
             Line(C, x, F.AxisY, x, y);
             Text(C, x, y, FloatToStrDec(Decimals, mx.Value), Bold(mx.Value, true));
         }
-        if (!Zero5(mn.Value)) {
+        if (!Zero5(mn.Value) && !again(Min, k)) {
             const int x = F.Px(mn.X), y = F.Down(mn.Value, Ref);
             Line(C, x, F.AxisY - 1, x, y);
             Text(C, x, y - th, FloatToStrDec(Decimals, mn.Value), Bold(mn.Value, false));
@@ -205,18 +250,22 @@ void EnvelopeMoment(Canvas& C, const TFrame& F, const TBeamPointList& Points, co
             PositionKey5(p.X) == PositionKey5(D.Min.X))
             continue;
         const int x = F.Px(p.X);
+        const int spans = SpanCount(Spans);
         if (j <= CharCount(E.MinPoints)) {
             const double ml = E.MinPoints.Points[j].*D.Left;
-            if (ml < 0 && !(D.Design && SameValue5(ml, D.Min.Value))) {
+            const std::string t = FloatToStrDec(Decimals, ml);
+            if (ml < 0 && !(D.Design && SameValue5(ml, D.Min.Value)) &&
+                !SpanExtremeAt(D.SpanMin, spans, p.X, t, Decimals)) {
                 Line(C, x, F.AxisY, x, y(ml));
-                Text(C, x, y(ml) - th, FloatToStrDec(Decimals, ml));
+                Text(C, x, y(ml) - th, t);
             }
         }
         if (j <= CharCount(E.MaxPoints)) {
             const double ml = E.MaxPoints.Points[j].*D.Left;
-            if (ml > 0) {
+            const std::string t = FloatToStrDec(Decimals, ml);
+            if (ml > 0 && !SpanExtremeAt(D.SpanMax, spans, p.X, t, Decimals)) {
                 Line(C, x, F.AxisY, x, y(ml));
-                Text(C, x, y(ml), FloatToStrDec(Decimals, ml));
+                Text(C, x, y(ml), t);
             }
         }
     }
@@ -499,9 +548,13 @@ void SchemeMoment(Canvas& C, const TFrame& Axis, const TSchemeResult& S, const T
         const bool interior = cp.Kind == 1 && i != 1 && i != m;
         const bool apart = PositionKey5(cp.X) != PositionKey5(D.Max.X) &&
                            PositionKey5(cp.X) != PositionKey5(D.Min.X);
-        if ((interior || cp.Kind == 3 || cp.Kind == 4) && apart && continuous) {
+        const std::string t = FloatToStrDec(Decimals, cp.MLeft);
+        const int spans = SpanCount(S.Spans);
+        if ((interior || cp.Kind == 3 || cp.Kind == 4) && apart && continuous &&
+            !SpanExtremeAt(D.SpanMin, spans, cp.X, t, Decimals) &&
+            !SpanExtremeAt(D.SpanMax, spans, cp.X, t, Decimals)) {
             Line(C, x, F.AxisY, x, y(cp.MLeft));
-            Text(C, x, y(cp.MLeft) - th, FloatToStrDec(Decimals, cp.MLeft));
+            Text(C, x, y(cp.MLeft) - th, t);
         } else if (!SameValue5(cp.VLeft, cp.VRight) && continuous) {
             Line(C, x, F.AxisY, x, y(cp.MLeft));
         }

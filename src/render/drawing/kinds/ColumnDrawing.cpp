@@ -1,3 +1,5 @@
+#include "analysis/section/SectionShapes.h"
+
 #include "render/drawing/kinds/ColumnDrawing.h"
 
 #include <algorithm>
@@ -100,7 +102,7 @@ void ChamferedCylinder(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, d
 {
     const double r = h / 2;
     const double phi = std::acos(std::clamp((r - c) / r, -1.0, 1.0));
-    const double phi2 = Shape == 10 ? phi : 0.0;
+    const double phi2 = Shape == kShapeTwoFlats ? phi : 0.0;
     std::vector<double> theta(15);
     for (int k = 0; k <= 14; ++k) theta[k] = phi + (kPi - phi - phi2) * k / 14;
     std::vector<TPoint> t(30);
@@ -124,7 +126,7 @@ void ChamferedCylinder(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, d
     C.Polygon(t);
     Line(C, right, M.Down(right, L));
     Line(C, left, M.Down(left, L));
-    if (Shape == 10 && c > 0) {
+    if (Shape == kShapeTwoFlats && c > 0) {
         Line(C, t[14], M.Down(t[14], L));
         C.MoveTo(t[15].X, t[15].Y);
         const TPoint f15 = M.Down(t[15], L), f14 = M.Down(t[14], L);
@@ -142,26 +144,26 @@ TExtent ShapeExtent(std::uint8_t Shape, double h, double b, double a, double h1,
                     double h3, double b3, double e)
 {
     switch (Shape) {
-    case 2:
+    case kShapeDouble:
         return {2.5 * b, h, 1.25 * b, h / 2};
-    case 3:
+    case kShapeSpaced:
         return {2 * b + a, h, b + a / 2, h / 2};
-    case 4: {
+    case kShapeTee: {
         const double B = std::max(b, b1);
         return {B, h1 + h, B / 2, h1 + h / 2 - e};
     }
-    case 5: {
+    case kShapeI1: {
         const double B = std::max({b, b1, b3});
         return {B, h1 + h + h3, B / 2, h1 + h / 2 - e};
     }
-    case 6: {
+    case kShapeI2: {
         const double Mx = std::max(b1, b3);
         return {2 * Mx + b, h, Mx + b / 2, h / 2 - e};
     }
-    case 7:
-    case 8:
-    case 9:
-    case 10:
+    case kShapeRound:
+    case kShapeHalfRound:
+    case kShapeOneFlat:
+    case kShapeTwoFlats:
         return {h, h, h / 2, h / 2};
     default:
         return {b, h, b / 2, h / 2};
@@ -192,32 +194,32 @@ void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, d
              const TCommonColors& Colors)
 {
     switch (Shape) {
-    case 1:
+    case kShapeRect:
         Box(C, M, 0, b, 0, h, 0, L);
         break;
-    case 2:
+    case kShapeDouble:
         Box(C, M, 0, b, 0, h, 0, L);
         Box(C, M, 1.5 * b, 2.5 * b, 0, h, 0, L);
         break;
-    case 3:
+    case kShapeSpaced:
         Box(C, M, 0, b, 0, h, 0, L);
         BattenPlates(C, M, h, b, a, L, l1, Colors);
         Box(C, M, b + a, 2 * b + a, 0, h, 0, L);
         break;
-    case 4: {
+    case kShapeTee: {
         const double B = std::max(b, b1);
         Box(C, M, (B - b1) / 2, (B + b1) / 2, 0, h1, 0, L);
         Box(C, M, (B - b) / 2, (B + b) / 2, h1, h1 + h, 0, L);
         break;
     }
-    case 5: {
+    case kShapeI1: {
         const double B = std::max({b, b1, b3});
         Box(C, M, (B - b1) / 2, (B + b1) / 2, 0, h1, 0, L);
         Box(C, M, (B - b) / 2, (B + b) / 2, h1, h1 + h, 0, L);
         Box(C, M, (B - b3) / 2, (B + b3) / 2, h1 + h, h1 + h + h3, 0, L);
         break;
     }
-    case 6: {
+    case kShapeI2: {
         const double Mx = std::max(b1, b3);
         Box(C, M, Mx - b1, Mx, 0, h1, 0, L);
         Box(C, M, Mx - b3, Mx, h - h3, h, 0, L);
@@ -226,14 +228,14 @@ void Members(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b, d
         Box(C, M, Mx + b, Mx + b + b3, h - h3, h, 0, L);
         break;
     }
-    case 7:
+    case kShapeRound:
         Cylinder(C, M, h, L);
         break;
-    case 8:
+    case kShapeHalfRound:
         HalfCylinder(C, M, h, L);
         break;
-    case 9:
-    case 10:
+    case kShapeOneFlat:
+    case kShapeTwoFlats:
         ChamferedCylinder(C, M, Shape, h, c, L);
         break;
     default:
@@ -245,19 +247,19 @@ void Fasteners(Canvas& C, const TAxo& M, std::uint8_t Shape, double h, double b,
                double b1, double h3, double b3)
 {
     switch (Shape) {
-    case 4: {
+    case kShapeTee: {
         const double B = std::max(b, b1);
         Line(C, M.A(B / 2, 0.7 * h1), M.A(B / 2, 1.3 * h1));
         break;
     }
-    case 5: {
+    case kShapeI1: {
         const double B = std::max({b, b1, b3});
         const double m = std::min(h1, h3);
         Line(C, M.A(B / 2, h1 - 0.3 * m), M.A(B / 2, h1 + 0.3 * m));
         Line(C, M.A(B / 2, h1 + h - 0.3 * m), M.A(B / 2, h1 + h + 0.3 * m));
         break;
     }
-    case 6: {
+    case kShapeI2: {
         const double Mx = std::max(b1, b3);
         double w = 0.3 * b;
         if (w > b3) w = 0.75 * b3;
@@ -384,7 +386,7 @@ void PaintAksonometria(Canvas& C, TSize Size, std::uint8_t Shape, double h, doub
     C.Brush().SetColor(Colors[csDWypelnienie]);
     C.Pen().Width = U(C, 1);
     Members(C, M, Shape, h, b, a, h_1, b_1, h_3, b_3, c, L, l_1, Colors);
-    if (Shape >= 4 && Shape <= 6) {
+    if (Shape >= kShapeTee && Shape <= kShapeI2) {
         C.Pen().Width = U(C, 2);
         Fasteners(C, M, Shape, h, b, h_1, b_1, h_3, b_3);
     }

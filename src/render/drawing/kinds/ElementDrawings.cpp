@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "model/record/ElementTexts.h"
+
 #include "analysis/common/CalcStatus.h"
 
 #include "render/drawing/kinds/BeamDrawing.h"
@@ -17,18 +19,6 @@
 #include "render/drawing/kinds/SectionDesignDrawing.h"
 
 namespace {
-
-enum : int {
-    kSectionDesign = 0,
-    kBattens = 1,
-    kRafter = 2,
-    kHipRafter = 3,
-    kPurlin = 4,
-    kBeam = 5,
-    kGirder = 6,
-    kReinforced = 7,
-    kColumn = 9
-};
 
 struct TKindRow {
     TDrawingSizeCm Clipboard;
@@ -69,7 +59,7 @@ void MetafileForm(Picture& Metafile, double W, double H, TColor Brush, Draw&& Dr
 
 bool ClipboardDrawingSize(int Kind, TDrawingSizeCm& Size)
 {
-    if (!KnownKind(Kind) || Kind == kGirder) return false;
+    if (!KnownKind(Kind) || Kind == KindGirder) return false;
     Size = kKinds[Kind].Clipboard;
     return true;
 }
@@ -83,8 +73,8 @@ TDrawingSizeCm DefaultLayoutPair(int Pair)
 
 bool PrintDrawingSize(int Kind, const TDrawingLayout& Layout, TDrawingSizeCm& Size)
 {
-    if (!KnownKind(Kind) || Kind == kGirder) return false;
-    if (Kind == kReinforced) {
+    if (!KnownKind(Kind) || Kind == KindGirder) return false;
+    if (Kind == KindReinforcedBeam) {
         Size = {6, 5};
         return true;
     }
@@ -110,46 +100,46 @@ void PaintElement(Canvas& C, TSize Size, const TElementRec& Element, const TWyni
 {
     const TParametryObliczen& p = Element.Params;
     switch (int(p.Kind)) {
-    case kSectionDesign:
+    case KindSection:
         PaintPrzekroj(C, Size, p, Result, true, Options.ShowProps, Options.Colors);
         break;
-    case kBattens:
+    case KindBattens:
         PaintLata(C, Size, Result, p.Height, p.Width, p.RoofSlope, Options.ShowProps,
                   {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
         break;
-    case kRafter: {
+    case KindRafter: {
         TRect bounds;
         PaintKrokiew(C, Size, p, Element.Extra, Result, 0, Options.Colors, Options.ShowReactions,
                      -1, bounds);
         break;
     }
-    case kHipRafter: {
+    case KindHipRafter: {
         TPoint ridge, purlin, plate;
         PaintKrokiewKoszowa(C, Size, p, Element.Extra, Element.Extra2, true, Result, Options.Colors,
                             Options.ShowReactions, ridge, purlin, plate);
         break;
     }
-    case kPurlin:
+    case KindPurlin:
         PaintPlatew(C, Size, p.PurlinType, p.PurlinSpan, p.StrutDistance,
                     Element.Buckling.PurlinCantilever, Element.Buckling.PurlinCantileverLength,
                     Options.Colors, Result, Options.ShowReactions);
         break;
-    case kBeam:
+    case KindBeam:
         PaintBelka(C, Size, p, VouchedEnvelope(Result, Envelope), Options.SBMo, Options.SBMk,
                    Options.SBMkd, Options.SBST, Options.SBUG, Options.SBRP, Options.Colors);
         break;
-    case kGirder:
+    case KindGirder:
         PaintDzwigar(C, Size, p.GirderType, 100 * p.GirderLength, 100 * p.EffectiveSpan,
                      p.GirderHeight, p.GirderHeight, p.RoofSlope, 0);
         break;
-    case kReinforced:
+    case KindReinforcedBeam:
         PaintBelkaWzmocnienie(C, Size, Element.Extra.Channel, p.Height, p.Width,
                               Element.Extra.OneSided != 0, true, 0, Options.Colors);
         break;
-    case 8:
+    case KindFastener:
         PaintLaczniki(C, Size, p, Element.Connection, Options.Colors, clBtnFace);
         break;
-    case kColumn:
+    case KindColumn:
         C.Brush().SetStyle(TBrushStyle::bsClear);
         PaintSlup(C, Size, p, Result, true, Options.ShowProps, Options.Colors);
         break;
@@ -162,57 +152,57 @@ void PaintElementWMF(Picture& Metafile, const TElementRec& Element, const TWynik
                      const TEnvelope& Envelope, double W, double H, const TDrawingOptions& Options)
 {
     const int kind = Element.Params.Kind;
-    if (kind == kGirder || !KnownKind(kind)) {
+    if (kind == KindGirder || !KnownKind(kind)) {
         Metafile = Picture();
         return;
     }
-    if (kind == kSectionDesign) {
+    if (kind == KindSection) {
         PaintPrzekrojWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps,
                          Options.Colors);
         return;
     }
-    if (kind == kBattens) {
+    if (kind == KindBattens) {
         PaintLataWMF(Metafile, Result, Options.ShowProps, W, H, Element.Params.Height,
                      Element.Params.Width, Element.Params.RoofSlope,
                      {Options.Colors[csDKontur], Options.Colors[csDWypelnienie]});
         return;
     }
-    if (kind == kRafter) {
+    if (kind == KindRafter) {
         PaintKrokiewWMF(Metafile, Element.Params, Element.Extra, W, H, Result, Options.Colors,
                         Options.ShowReactions);
         return;
     }
-    if (kind == kHipRafter) {
+    if (kind == KindHipRafter) {
         PaintKrokiewKoszowaWMF(Metafile, Element.Params, Element.Extra, W, H, Element.Extra2,
                                Result, Options.Colors, Options.ShowReactions);
         return;
     }
-    if (kind == kPurlin) {
+    if (kind == KindPurlin) {
         PaintPlatewWMF(Metafile, Element.Params, Element.Buckling, W, H, Options.Colors, Result,
                        Options.ShowReactions);
         return;
     }
-    if (kind == kBeam) {
+    if (kind == KindBeam) {
         PaintBelkaWMF(Metafile, Element.Params, VouchedEnvelope(Result, Envelope), W, H,
                       Options.SBMo, Options.SBMk, Options.SBMkd, Options.SBST, Options.SBUG,
                       Options.SBRP, Options.Colors);
         return;
     }
-    if (kind == kReinforced) {
+    if (kind == KindReinforcedBeam) {
         PaintBelkaWzmocnienieWMF(Metafile, Element.Params, Element.Extra, W, H, Options.Colors);
         return;
     }
-    if (kind == 8) {
+    if (kind == KindFastener) {
         PaintLacznikiWMF(Metafile, Element.Params, Element.Connection, W, H, Options.Colors);
         return;
     }
-    if (kind == kColumn) {
+    if (kind == KindColumn) {
         PaintSlupWMF(Metafile, Element.Params, Result, W, H, true, Options.ShowProps,
                      Options.Colors);
         return;
     }
     // The battens' form starts with a white brush.
-    MetafileForm(Metafile, W, H, kind == 1 ? clWhite : clYellow, [&](Canvas& c, TSize size) {
+    MetafileForm(Metafile, W, H, kind == KindBattens ? clWhite : clYellow, [&](Canvas& c, TSize size) {
         PaintElement(c, size, Element, Result, Envelope, Options);
     });
 }
@@ -228,7 +218,7 @@ void PaintDrawingPane(Canvas& C, TSize Size, bool Calculate, const TElementRec& 
     C.Pen().Width = 1;
     if (!Calculate) return;
     const int kind = Element.Params.Kind;
-    if (kind == kSectionDesign || kind == kColumn) C.Brush().SetStyle(TBrushStyle::bsClear);
+    if (kind == KindSection || kind == KindColumn) C.Brush().SetStyle(TBrushStyle::bsClear);
     PaintElement(C, Size, Element, Result, Envelope, Options);
 }
 

@@ -1,3 +1,5 @@
+#include "analysis/section/SectionShapes.h"
+
 #include "render/drawing/kinds/ExplanatoryPictures.h"
 
 #include <string_view>
@@ -79,10 +81,10 @@ void ShapeIcon(Canvas& C, int Shape, const TInk& Ink, TSize Size)
         PictureCanvas c(pic);
         c.Pen().Color = Ink.Line;
         RysujPrzekroj(c, {120, 120}, Shape, 20,
-                      Shape >= 7   ? 20
-                      : Shape == 1 ? 12
+                      Shape >= kShapeRound   ? 20
+                      : Shape == kShapeRect ? 12
                                    : 8,
-                      5, 5, 16, 5, 16, 0, Shape >= 9 ? 4 : 0, false, 0, " ", " ",
+                      5, 5, 16, 5, 16, 0, Shape >= kShapeOneFlat ? 4 : 0, false, 0, " ", " ",
                       {Ink.Line, Ink.Fill});
     }
     pic.PlayOnto(C, {0, 0, Size.Cx, Size.Cy});

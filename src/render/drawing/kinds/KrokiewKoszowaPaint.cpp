@@ -383,14 +383,17 @@ void PaintKrokiewKoszowa(Canvas& C, TSize Size, const TParametryObliczen& P,
         s.MiddleLength = ld;
         s.UpperLength = lg;
         TRect bounds{0, top, 0, top};
-        PaintKrokiew(C, {M + U(C, 30), Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions,
-                     dimY, bounds);
-        top = std::min(top, bounds.Top);
+        // The section's box ends short of the plan, so its values keep off the plan's bands.
+        const int width = std::min(M + U(C, 30), v.P(valley ? -0.5 : 0, 0).X - U(C, 10));
+        int dimsTop = top;
+        PaintKrokiew(C, {width, Size.Cy}, s, X, R, P.FoldedRafter, Colors, ShowReactions,
+                     dimY, bounds, &dimsTop);
+        top = std::min({top, bounds.Top, dimsTop + U(C, 5)});
     }
 
-    // Titles.
+    // Titles, below the legend's two rows at least.
     C.Brush().SetStyle(TBrushStyle::bsClear);
-    const int ty = top - U(C, 20);
+    const int ty = std::max(top - U(C, 20), 1 + 2 * C.TextHeight("M") + U(C, 2));
     DrawFormattedTextCentered(C, Div(M + U(C, 30), 2), ty, "%B%UA-A%N", r);
     DrawFormattedTextCentered(C, v.P(TA / 2, 0).X, ty, "%B%Urzut%N", r);
 }

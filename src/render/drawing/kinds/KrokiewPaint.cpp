@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/text/NumberFormat.h"
 
@@ -42,7 +43,7 @@ struct TLayout {
 
 // The lengths, the scale and the origin; false when nothing can be drawn.
 bool MakeLayout(const Canvas& C, TSize Size, const TParametryObliczen& P, bool Schemat,
-                bool ShowReactions, TLayout& Lay)
+                bool ShowReactions, TLayout& Lay, double Shrink = 1)
 {
     Lay.alpha = double(P.RoofSlope);
     if (!std::isfinite(Lay.alpha)) return false;
@@ -69,7 +70,8 @@ bool MakeLayout(const Canvas& C, TSize Size, const TParametryObliczen& P, bool S
     }
     Lay.Box = {W, H};
     const int m = U(C, 35);
-    Lay.Scale = std::min((H - 2.0 * m) / (Lay.Depth + Lay.t * Lay.L), (W - 2.0 * m) / (Lay.L + e));
+    Lay.Scale = Shrink *
+                std::min((H - 2.0 * m) / (Lay.Depth + Lay.t * Lay.L), (W - 2.0 * m) / (Lay.L + e));
     if (!std::isfinite(Lay.Scale) || Lay.Scale <= 0 || !std::isfinite(Lay.L)) return false;
     Lay.XR = W - Div(W - RoundI(Lay.Scale * Lay.L), 2);
     Lay.YT = Div(H - RoundI(Lay.Scale * (Lay.Depth + Lay.t * Lay.L)), 2);
@@ -84,10 +86,48 @@ struct TBlock {
 
 void Quad(Canvas& C, TPoint A, TPoint B, TPoint D, TPoint E) { C.Polygon({A, B, D, E}); }
 
-// The band, the supports, the splice, the dimension lines and the slope label.
-void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
-               const TCommonColors& Colors, int DimY, bool PlanDims, bool SlopeDims,
-               std::array<TBlock, 3>& Blocks, TRect& Bounds)
+// The slope's label on the band's bottom edge, H cm in plan from the ridge end.
+void PaintAngle(Canvas& C, const TLayout& Lay, double H)
+{
+    RysujOpisKata(C, Lay.M(H, Lay.Depth + Lay.t * H), U(C, 100), Lay.alpha);
+}
+
+// Where the slope's label usually stands: under the middle of the middle segment.
+double UsualAngleAt(const TLayout& Lay) { return 100 * Lay.c * (Lay.ld / 2 + Lay.lg); }
+
+// The rows of dimensions in plan (at DimY, -1 for the box's foot) and along the slope.
+void PaintDimensions(Canvas& C, const TLayout& Lay, int DimY, bool PlanDims, bool SlopeDims)
+{
+    TRect r;
+    if (PlanDims) {
+        const int y = DimY == -1 ? Lay.Box.Cy - U(C, 5) : DimY;
+        auto at = [&](double H) { return TPoint{DeviceCoord(Lay.XR - Lay.Scale * H), y}; };
+        if (Lay.Lw > 0)
+            RysujWymiarPoziomy(C, at(100 * (Lay.Lg + Lay.Ld + Lay.Lw)), at(100 * (Lay.Lg + Lay.Ld)),
+                               FormatFloat("0.00", Lay.Lw), 'L', r);
+        RysujWymiarPoziomy(C, at(100 * Lay.Lg), at(100 * (Lay.Lg + Lay.Ld)),
+                           FormatFloat("0.00", Lay.Ld), 'L', r);
+        if (Lay.Lg > 0)
+            RysujWymiarPoziomy(C, at(100 * Lay.Lg), {Lay.XR, y}, FormatFloat("0.00", Lay.Lg), 'R',
+                               r);
+    }
+    if (SlopeDims) {
+        const double lg = 100 * Lay.lg, ld = 100 * Lay.ld, lw = 100 * Lay.lw;
+        if (Lay.lg > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg), Lay.OnTop(0), 35, FormatFloat("0.00", Lay.lg), 'C',
+                              r);
+        if (Lay.ld > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg + ld), Lay.OnTop(lg), 35, FormatFloat("0.00", Lay.ld),
+                              'C', r);
+        if (Lay.lw > 0)
+            RysujWymiarUkosny(C, Lay.OnTop(lg + ld + lw), Lay.OnTop(lg + ld), 35,
+                              FormatFloat("0.00", Lay.lw), 'C', r);
+    }
+}
+
+// The band, the supports and the splice.
+void PaintMember(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
+                 const TCommonColors& Colors, std::array<TBlock, 3>& Blocks, TRect& Bounds)
 {
     C.Brush().SetColor(Colors[csDWypelnienie]);
     C.Pen().Color = clBtnText;
@@ -115,36 +155,18 @@ void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned 
     }
     block(0, 100 * (Lay.Lg + Lay.Ld));
     C.Brush().SetStyle(TBrushStyle::bsClear);
+}
 
-    TRect r;
-    if (PlanDims) {
-        const int y = DimY == -1 ? Lay.Box.Cy - U(C, 5) : DimY;
-        auto at = [&](double H) { return TPoint{DeviceCoord(Lay.XR - Lay.Scale * H), y}; };
-        if (Lay.Lw > 0)
-            RysujWymiarPoziomy(C, at(100 * (Lay.Lg + Lay.Ld + Lay.Lw)), at(100 * (Lay.Lg + Lay.Ld)),
-                               FormatFloat("0.00", Lay.Lw), 'L', r);
-        RysujWymiarPoziomy(C, at(100 * Lay.Lg), at(100 * (Lay.Lg + Lay.Ld)),
-                           FormatFloat("0.00", Lay.Ld), 'L', r);
-        if (Lay.Lg > 0)
-            RysujWymiarPoziomy(C, at(100 * Lay.Lg), {Lay.XR, y}, FormatFloat("0.00", Lay.Lg), 'R',
-                               r);
-    }
-    if (Lay.alpha > 0) {
-        const double xm = 100 * Lay.c * (Lay.ld / 2 + Lay.lg);
-        RysujOpisKata(C, Lay.M(xm, D + t * xm), U(C, 100), Lay.alpha);
-    }
-    if (SlopeDims) {
-        const double lg = 100 * Lay.lg, ld = 100 * Lay.ld, lw = 100 * Lay.lw;
-        if (Lay.lg > 0)
-            RysujWymiarUkosny(C, Lay.OnTop(lg), Lay.OnTop(0), 35, FormatFloat("0.00", Lay.lg), 'C',
-                              r);
-        if (Lay.ld > 0)
-            RysujWymiarUkosny(C, Lay.OnTop(lg + ld), Lay.OnTop(lg), 35, FormatFloat("0.00", Lay.ld),
-                              'C', r);
-        if (Lay.lw > 0)
-            RysujWymiarUkosny(C, Lay.OnTop(lg + ld + lw), Lay.OnTop(lg + ld), 35,
-                              FormatFloat("0.00", Lay.lw), 'C', r);
-    }
+// The member, the dimension lines and the slope label AngleAt cm in plan from the ridge
+// (none when negative).
+void PaintBody(Canvas& C, const TLayout& Lay, const TDaneDodatkowe& X, unsigned char Splice,
+               const TCommonColors& Colors, int DimY, bool PlanDims, bool SlopeDims,
+               double AngleAt, std::array<TBlock, 3>& Blocks, TRect& Bounds)
+{
+    PaintMember(C, Lay, X, Splice, Colors, Blocks, Bounds);
+    PaintDimensions(C, Lay, DimY, PlanDims, false);
+    if (Lay.alpha > 0 && AngleAt >= 0) PaintAngle(C, Lay, AngleAt);
+    PaintDimensions(C, Lay, DimY, false, SlopeDims);
 }
 
 double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
@@ -153,33 +175,112 @@ double Finite(double V) { return std::isfinite(V) ? V : 0.0; }
 
 void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
                   const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
-                  bool ShowReactions, int DimY, TRect& Bounds)
+                  bool ShowReactions, int DimY, TRect& Bounds, int* DimensionsTop)
 {
+    const bool reactions = ShowReactions && R.Status == 0;
+    double refMax = 0;
+    for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
+        for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
+    auto paintReaction = [&](Canvas& On, const TBlock& B, std::size_t I) {
+        PaintReakcja(On, B.Bottom.X, B.Bottom.Y + U(On, 2), R.ReactionVMax[I], R.ReactionVMin[I],
+                     refMax, 2, Colors[csReakcje]);
+        PaintReakcjaPozioma(On, B.Side.X + U(On, 2), B.Side.Y, R.ReactionHMax[I],
+                            R.ReactionHMin[I], refMax, 2, Colors[csReakcjeH]);
+    };
     TLayout lay;
-    if (!MakeLayout(C, Size, P, false, ShowReactions, lay)) return;
     std::array<TBlock, 3> blocks;
-    PaintBody(C, lay, X, Splice, Colors, DimY, true, true, blocks, Bounds);
-
+    const int th = C.TextHeight("0");
+    auto dimRowTop = [&](const TLayout& L) {
+        return (DimY == -1 ? L.Box.Cy - U(C, 5) : DimY) - std::max(th, U(C, 5)) - U(C, 2);
+    };
+    // The reactions' arrows and values stand inside the box and above the row of
+    // dimensions: the rafter is drawn smaller until they do.
+    for (double shrink = 1;; shrink *= 0.92) {
+        if (!MakeLayout(C, Size, P, false, ShowReactions, lay, shrink)) return;
+        if (!reactions) break;
+        TRect body;
+        MeasureDrawn(
+            C,
+            [&](Canvas& M) {
+                PaintMember(M, lay, X, Splice, Colors, blocks, body);
+            },
+            body);
+        bool fits = true;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!blocks[i].Drawn || (i == 2 && lay.lg <= 0)) continue;
+            TRect r;
+            if (!MeasureDrawn(C, [&](Canvas& M) { paintReaction(M, blocks[i], i); }, r)) continue;
+            fits = fits && r.Left >= 0 && r.Top >= 0 && r.Right <= Size.Cx &&
+                   r.Bottom <= dimRowTop(lay);
+        }
+        if (fits || shrink < 0.3) break;
+    }
+    // What the diagram keeps clear of.
+    const int yt = lay.YT + RoundI(lay.Scale * 9 / lay.c);
+    TDiagramRoom room;
+    room.EdgeAt = lay.M(0, 0);
+    room.AboveLimit = U(C, 35) - U(C, 5) - U(C, 2);
+    room.BottomY = dimRowTop(lay);
+    room.Member = RecordDrawn(C, [&](Canvas& M) {
+        TRect b;
+        PaintMember(M, lay, X, Splice, Colors, blocks, b);
+    });
+    room.Drawn = RecordDrawn(C, [&](Canvas& M) {
+        PaintDimensions(M, lay, DimY, true, true);
+        PaintLegenda(M, 10, 1, true, false, false, false, false, reactions, Colors);
+        if (reactions) {
+            paintReaction(M, blocks[0], 0);
+            paintReaction(M, blocks[1], 1);
+            if (X.TopEndFree == 0 && lay.lg > 0) paintReaction(M, blocks[2], 2);
+        }
+    });
+    // The slope's label goes where it leaves the diagram largest: under the middle
+    // segment, or else under the cantilever or the upper segment.
+    double angleAt = UsualAngleAt(lay);
+    if (lay.alpha > 0 && R.Status == 0 && lay.Scale > 0) {
+        std::vector<double> spots;
+        for (const double f : {0.5, 0.3, 0.7, 0.15, 0.85}) spots.push_back(100 * lay.c * (lay.ld * f + lay.lg));
+        for (const double f : {0.5, 0.25}) {
+            if (lay.lw > 0) spots.push_back(100 * lay.c * (lay.lw * f + lay.ld + lay.lg));
+            if (lay.lg > 0) spots.push_back(100 * lay.c * lay.lg * (1 - f));
+        }
+        double best = -1;
+        for (const double h : spots) {
+            const TDrawnShapes label = RecordDrawn(C, [&](Canvas& M) { PaintAngle(M, lay, h); });
+            bool clear = true;
+            for (const auto& t : label.Texts) {
+                TRect b{t[0].X, t[0].Y, t[0].X, t[0].Y};
+                for (const TPoint& q : t) ExtendRect(b, q);
+                clear = clear && b.Left >= 0 && b.Top >= 0 && b.Right <= lay.Box.Cx &&
+                        b.Bottom <= room.BottomY && !room.Drawn.Meet(b);
+            }
+            for (const auto& l : label.Lines) clear = clear && !room.Drawn.Meet(l[0], l[1]);
+            if (!clear) continue;
+            TDiagramRoom with = room;
+            with.Drawn.Add(label);
+            const double s = DiagramScaleInRoom(C, lay.Box, lay.XR, yt, lay.Scale, P, R, with);
+            if (s > best * 1.0001) {
+                best = s;
+                angleAt = h;
+            }
+        }
+    }
+    blocks = {};
+    PaintBody(C, lay, X, Splice, Colors, DimY, true, true, angleAt, blocks, Bounds);
+    TRect slopeDims;
+    if (DimensionsTop &&
+        MeasureDrawn(C, [&](Canvas& M) { PaintDimensions(M, lay, DimY, false, true); }, slopeDims))
+        *DimensionsTop = slopeDims.Top;
+    if (lay.alpha > 0)
+        room.Drawn.Add(RecordDrawn(C, [&](Canvas& M) { PaintAngle(M, lay, angleAt); }));
     double scale = lay.Scale;
     TPoint extent;
-    RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, lay.YT + RoundI(lay.Scale * 9 / lay.c), scale,
-                      Colors, extent);
+    RysujWykresKrokwi(C, lay.Box, P, R, lay.XR, yt, scale, Colors, extent, &room);
 
-    const bool reactions = ShowReactions && R.Status == 0;
     if (reactions) {
-        double refMax = 0;
-        for (const auto* a : {&R.ReactionVMax, &R.ReactionVMin, &R.ReactionHMax, &R.ReactionHMin})
-            for (const double v : *a) refMax = std::max(refMax, std::abs(Finite(v)));
-        auto paint = [&](std::size_t i) {
-            const TBlock& b = blocks[i];
-            PaintReakcja(C, b.Bottom.X, b.Bottom.Y + U(C, 2), R.ReactionVMax[i], R.ReactionVMin[i],
-                         refMax, 2, Colors[csReakcje]);
-            PaintReakcjaPozioma(C, b.Side.X + U(C, 2), b.Side.Y, R.ReactionHMax[i],
-                                R.ReactionHMin[i], refMax, 2, Colors[csReakcjeH]);
-        };
-        paint(0);
-        paint(1);
-        if (X.TopEndFree == 0 && lay.lg > 0) paint(2);
+        paintReaction(C, blocks[0], 0);
+        paintReaction(C, blocks[1], 1);
+        if (X.TopEndFree == 0 && lay.lg > 0) paintReaction(C, blocks[2], 2);
     }
     PaintLegenda(C, 10, 1, true, false, false, false, false, reactions, Colors);
 }
@@ -194,7 +295,7 @@ void PaintKrokiewSchemat(Canvas& C, TSize Size, const TParametryObliczen& P,
     std::array<TBlock, 3> blocks;
     TRect bounds;
     const bool plan = P.DimensionsInPlan == 1;
-    PaintBody(C, lay, X, Splice, Colors, -1, plan, !plan, blocks, bounds);
+    PaintBody(C, lay, X, Splice, Colors, -1, plan, !plan, UsualAngleAt(lay), blocks, bounds);
     RidgeTop = lay.M(0, 0);
     EavesTop = lay.M(lay.L, lay.t * lay.L);
 }

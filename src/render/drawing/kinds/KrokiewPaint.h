@@ -18,11 +18,12 @@
 
 // Splice 1 draws the joint line across the rafter at the middle support. DimY: the y of
 // the row of horizontal dimension lines, -1 for the bottom of the box. Bounds receives the
-// rectangle around the rafter band (unchanged when nothing is drawn). The diagram and the
+// rectangle around the rafter band (unchanged when nothing is drawn), DimensionsTop the top
+// of its dimensions along the slope. The diagram and the
 // reactions are drawn only for a result of status 0.
 void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDaneDodatkowe& X,
                   const TWynikiObliczen& R, unsigned char Splice, const TCommonColors& Colors,
-                  bool ShowReactions, int DimY, TRect& Bounds);
+                  bool ShowReactions, int DimY, TRect& Bounds, int* DimensionsTop = nullptr);
 
 // The same rafter without diagram, reactions and legend, for the load-range dialog: a
 // short cantilever is lengthened so the band ends at least 8 cm beyond support A; lengths

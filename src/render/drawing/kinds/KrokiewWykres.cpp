@@ -8,6 +8,7 @@
 #include "model/text/NumberFormat.h"
 
 #include "render/drawing/DrawPrimitives.h"
+#include "render/drawing/DrawingLayout.h"
 
 namespace {
 
@@ -84,9 +85,161 @@ double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryO
     return 0.7 * Sd;
 }
 
+namespace {
+
+struct TLabel {
+    TPoint At;
+    std::string S;
+};
+
+// The outline and its values at a diagram scale Sd.
+class TDiagram {
+public:
+    TDiagram(const Canvas& C, int XR, int YT, double S, const TParametryObliczen& P,
+             const TWynikiObliczen& R)
+        : c_(C), xr_(XR), yt_(YT), s_(S), r_(R), l_(RafterLengthsAlongSlope(P)),
+          a_(Finite(double(P.RoofSlope)) * kRad)
+    {
+        auto firstBest = [&](int From, int To, bool Largest) {
+            int best = From;
+            for (int k = From; k <= To; ++k) {
+                const double v = Largest ? MaxAt(R, k) : MinAt(R, k);
+                const double b = Largest ? MaxAt(R, best) : MinAt(R, best);
+                if (Largest ? v > b : v < b) best = k;
+            }
+            return best;
+        };
+        const int gMax = firstBest(60, 90, true), dMax = firstBest(30, 60, true);
+        const int gMin = firstBest(60, 90, false), dMin = firstBest(30, 60, false);
+        maxima_ = {dMax};
+        if (double(P.UpperLength) > 0) maxima_.insert(gMax);
+        minima_ = {60, 30, gMin, dMin};
+    }
+
+    TPoint Turned(int K, double V, double Sd) const
+    {
+        const TPoint p{DeviceCoord(xr_ - s_ * DistanceFromRidge(l_, K)),
+                       DeviceCoord(Sd * V / 1000.0 + yt_)};
+        TPoint out;
+        RotatePoint({xr_, yt_}, p, out, a_);
+        return out;
+    }
+    TPoint Outline(int J, double Sd) const { return Turned(SampleOf(J), ValueOf(r_, J), Sd); }
+
+    // The values at their usual places: a maximum right of its point, a minimum ending left
+    // of it with its bottom there. Anchor is the point itself.
+    std::vector<std::pair<TLabel, TPoint>> Labels(double Sd) const
+    {
+        const std::string zero = FormatFloat("0.00", 0);
+        std::vector<std::pair<TLabel, TPoint>> out;
+        for (const int k : maxima_) {
+            const std::string t = FmtMoment(MaxAt(r_, k) / 1000.0);
+            const TPoint p = Turned(k, MaxAt(r_, k), Sd);
+            if (!t.empty() && t != zero) out.push_back({{{p.X + 2, p.Y}, t}, p});
+        }
+        for (const int k : minima_) {
+            const std::string t = FmtMoment(MinAt(r_, k) / 1000.0);
+            const TPoint p = Turned(k, MinAt(r_, k), Sd);
+            if (!t.empty() && t != zero)
+                out.push_back({{{p.X - c_.TextWidth(t) - 2, p.Y - c_.TextHeight(t)}, t}, p});
+        }
+        return out;
+    }
+
+    double Slope() const { return a_; }
+
+private:
+    const Canvas& c_;
+    int xr_, yt_;
+    double s_;
+    const TWynikiObliczen& r_;
+    TRafterLengths l_;
+    double a_;
+    std::set<int> maxima_, minima_;
+};
+
+// The diagram at scale Sd laid out in Room: false when its outline meets what it keeps
+// clear of or a value finds no clear place; Labels are the values where they go.
+bool LayOut(const Canvas& C, TSize Size, const TDiagram& D, double Sd, const TDiagramRoom& Room,
+            std::vector<TLabel>& Labels)
+{
+    const double nx = -std::sin(D.Slope()), ny = -std::cos(D.Slope());
+    auto beyond = [&](TPoint Q) {
+        return (Q.X - Room.EdgeAt.X) * nx + (Q.Y - Room.EdgeAt.Y) * ny > Room.AboveLimit ||
+               Q.Y > Room.BottomY;
+    };
+    TDrawnShapes outline;
+    TPoint prev{};
+    for (int j = 0; j <= 180; ++j) {
+        const TPoint q = D.Outline(j, Sd);
+        if (!ValidCoord(q.X) || !ValidCoord(q.Y)) return false;
+        if (beyond(q)) return false;
+        if (j > 0) {
+            if (Room.Drawn.Meet(prev, q)) return false;
+            outline.Lines.push_back({prev, q});
+        }
+        prev = q;
+    }
+    // The outline closes at the eaves end.
+    const TPoint first = D.Outline(0, Sd);
+    if (Room.Drawn.Meet(prev, first)) return false;
+    outline.Lines.push_back({prev, first});
+    Labels.clear();
+    TDrawnShapes placed;
+    for (const auto& [usual, p] : D.Labels(Sd)) {
+        const int w = C.TextWidth(usual.S), h = C.TextHeight(usual.S);
+        std::vector<TPoint> spots{usual.At};
+        for (const int g : {2, 2 + h / 2, 2 + h, 2 + 2 * h, 2 + 3 * h}) {
+            for (const TPoint q :
+                 {TPoint{p.X + g, p.Y}, TPoint{p.X - w - g, p.Y - h}, TPoint{p.X - w - g, p.Y},
+                  TPoint{p.X + g, p.Y - h}, TPoint{p.X - w / 2, p.Y + g},
+                  TPoint{p.X - w / 2, p.Y - h - g}, TPoint{p.X + g, p.Y - h / 2},
+                  TPoint{p.X - w - g, p.Y - h / 2}})
+                spots.push_back(q);
+        }
+        auto clear = [&](TPoint At, bool OffOutline) {
+            const TRect b{At.X, At.Y, At.X + w, At.Y + h};
+            if (b.Left < 0 || b.Top < 0 || b.Right > Size.Cx || b.Bottom > Size.Cy) return false;
+            for (const TPoint q : {TPoint{b.Left, b.Top}, TPoint{b.Right, b.Top},
+                                   TPoint{b.Left, b.Bottom}, TPoint{b.Right, b.Bottom}})
+                if (beyond(q)) return false;
+            return !Room.Drawn.Meet(b) && !Room.Member.Meet(b) && !placed.Meet(b) &&
+                   (!OffOutline || !outline.Meet(b));
+        };
+        bool found = false;
+        for (const bool offOutline : {true, false}) {
+            for (const TPoint q : spots)
+                if (clear(q, offOutline)) {
+                    Labels.push_back({q, usual.S});
+                    placed.AddRect({q.X, q.Y, q.X + w, q.Y + h});
+                    found = true;
+                    break;
+                }
+            if (found) break;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
+                          const TParametryObliczen& P, const TWynikiObliczen& R,
+                          const TDiagramRoom& Room)
+{
+    const TDiagram d(C, XR, YT, S, P, R);
+    double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
+    std::vector<TLabel> labels;
+    // Lowered step by step to a hundredth at most.
+    for (int k = 0; k < 34; ++k, Sd *= 0.87)
+        if (LayOut(C, Size, d, Sd, Room, labels)) return Sd;
+    return 0;
+}
+
 void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent)
+                         const TCommonColors& Colors, TPoint& Extent, const TDiagramRoom* Room)
 {
     C.Pen().Width = U(C, 1);
     C.Pen().Color = Colors[csWykresMomentow];
@@ -94,35 +247,28 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
     C.Font().Color = Colors[csWykresMomentow];
     Extent.Y = 0;
 
-    auto firstBest = [&](int From, int To, bool Largest) {
-        int best = From;
-        for (int k = From; k <= To; ++k) {
-            const double v = Largest ? MaxAt(R, k) : MinAt(R, k);
-            const double b = Largest ? MaxAt(R, best) : MinAt(R, best);
-            if (Largest ? v > b : v < b) best = k;
-        }
-        return best;
-    };
-    const int gMax = firstBest(60, 90, true), dMax = firstBest(30, 60, true);
-    const int gMin = firstBest(60, 90, false), dMin = firstBest(30, 60, false);
-
-    const double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
-    const TRafterLengths L = RafterLengthsAlongSlope(P);
-    const double a = Finite(double(P.RoofSlope)) * kRad;
-    const TPoint centre{XR, YT};
+    const TDiagram d(C, XR, YT, S, P, R);
+    double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
     const int th = C.TextHeight("Ź");
-    auto turned = [&](int k, double v) {
-        const TPoint p{DeviceCoord(XR - S * DistanceFromRidge(L, k)),
-                       DeviceCoord(Sd * v / 1000.0 + YT)};
-        TPoint out;
-        RotatePoint(centre, p, out, a);
-        return out;
-    };
+    std::vector<TLabel> labels;
+    // A diagram that keeps its room at no scale keeps its own, with its values where they
+    // usually stand.
+    if (Room) {
+        const double fitted = DiagramScaleInRoom(C, Size, XR, YT, S, P, R, *Room);
+        if (fitted > 0) {
+            Sd = fitted;
+            LayOut(C, Size, d, Sd, *Room, labels);
+        } else {
+            Room = nullptr;
+        }
+    }
+    if (!Room)
+        for (const auto& l : d.Labels(Sd)) labels.push_back(l.first);
 
     std::vector<TPoint> outline;
     outline.reserve(181);
     for (int j = 0; j <= 180; ++j) {
-        const TPoint p = turned(SampleOf(j), ValueOf(R, j));
+        const TPoint p = d.Outline(j, Sd);
         if (ValidCoord(p.Y)) {
             Extent.X = std::min(Extent.X, p.Y - th);
             Extent.Y = std::max(Extent.Y, p.Y);
@@ -131,27 +277,16 @@ void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
     }
     C.Polygon(outline);
 
-    const std::string zero = FormatFloat("0.00", 0);
-    std::set<int> maxima{dMax};
-    if (double(P.UpperLength) > 0) maxima.insert(gMax);
-    for (const int k : maxima) {
-        const std::string t = FmtMoment(MaxAt(R, k) / 1000.0);
-        const TPoint p = turned(k, MaxAt(R, k));
-        if (!t.empty() && t != zero) C.TextOut(p.X + 2, p.Y, t);
-    }
-    for (const int k : std::set<int>{60, 30, gMin, dMin}) {
-        const std::string t = FmtMoment(MinAt(R, k) / 1000.0);
-        const TPoint p = turned(k, MinAt(R, k));
-        if (!t.empty() && t != zero) C.TextOut(p.X - C.TextWidth(t) - 2, p.Y - C.TextHeight(t), t);
-    }
+    for (const TLabel& l : labels) C.TextOut(l.At.X, l.At.Y, l.S);
 }
 
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent)
+                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
+                       const TDiagramRoom* Room)
 {
     Extent = {YT, Size.Cy - YT};
     if (S > 0 && std::isfinite(S) && R.Status == 0)
-        RysujWykresMomentow(C, Size, XR, YT, S, P, R, Colors, Extent);
+        RysujWykresMomentow(C, Size, XR, YT, S, P, R, Colors, Extent, Room);
     C.Pen().Color = clBlack;
     C.Pen().Width = U(C, 2);
     C.Brush().SetColor(clWhite);

@@ -10,7 +10,9 @@
 // upper segment, laid out with the segments' lengths along the slope. Positive moments lie
 // below the centre line. Nothing of the result is drawn unless its status is 0.
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "model/record/CalcParams.h"
 
@@ -18,6 +20,7 @@
 
 #include "render/drawing/Canvas.h"
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/DrawingLayout.h"
 
 // The rafter's segment lengths along the slope in cm (plan lengths divided by cos α).
 struct TRafterLengths {
@@ -28,14 +31,33 @@ TRafterLengths RafterLengthsAlongSlope(const TParametryObliczen& P);
 // The moment in kNm with "0.00", or "" when it is 0 to four decimals.
 std::string FmtMoment(double X);
 
+// What the diagram keeps clear of, its scale lowered until it does: what is drawn beside
+// it (reactions, labels, dimensions), the band beyond AboveLimit pixels above the rafter's
+// top edge through EdgeAt (the slope's dimension line), and everything below BottomY (the
+// row of dimensions). Its values also keep off the member and stay inside the box; each
+// moves round its point to the first place that is clear.
+struct TDiagramRoom {
+    TDrawnShapes Drawn;
+    TDrawnShapes Member;
+    TPoint EdgeAt{};
+    double AboveLimit = 1e9;
+    int BottomY = INT_MAX;
+};
+
 // Draws the diagram when S > 0, leaves a black pen of width U(1), a clear brush and a
 // black font, and returns in Extent the top y of the drawing (X) and its height (Y).
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
-                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent);
+                       int XR, int YT, double& S, const TCommonColors& Colors, TPoint& Extent,
+                       const TDiagramRoom* Room = nullptr);
+// The diagram's scale in pixels per kNm at which it keeps the room, 0 when it fits at none.
+double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
+                          const TParametryObliczen& P, const TWynikiObliczen& R,
+                          const TDiagramRoom& Room);
 // The outline and its texts.
 void RysujWykresMomentow(Canvas& C, TSize Size, int XR, int YT, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,
-                         const TCommonColors& Colors, TPoint& Extent);
+                         const TCommonColors& Colors, TPoint& Extent,
+                         const TDiagramRoom* Room = nullptr);
 // The diagram's scale in pixels per kNm: 70 % of the largest at which the sampled points
 // stay inside the box, U(5) from its sides.
 double SkalaWykresu(const Canvas& C, int XR, int YT, double S, const TParametryObliczen& P,

@@ -75,87 +75,96 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
     if (ShowReactions) H1 += U(C, 55);
     m.YT = Div(H1 - 2 * TH - RoundI(m.Scale * kPostBottom), 2);
     m.XC = Div(Size.Cx, 2);
+    // The beam's broken-off end keeps below the axes glyph in the corner.
+    TRect glyph;
+    if (MeasureDrawn(C, [&](Canvas& G) { PaintOsie(G, Size, "x", "z"); }, glyph) &&
+        m.P(-(0.6 * D + F) - 10, 0).X < glyph.Right)
+        m.YT = std::max(m.YT, glyph.Bottom + U(C, 2));
 
     C.Brush().SetColor(Colors[csDWypelnienie]);
     C.Pen().Color = clBtnText;
     C.Pen().Width = U(C, 1);
 
-    // Beam; its continuation ends at xb with a break line.
-    const double xb = 0.6 * D + F;
-    if (PurlinType <= 5) {
-        const double xr = cantilevered ? N + Cc : N;
-        C.Polygon(m.Poly({{xr, 0}, {xr, kDepth}, {-N, kDepth}, {-N, 0}}));
-        const auto cont =
-            m.Poly({{-N, 0}, {-N, kDepth}, {-xb, kDepth}, {-xb + 10, 15}, {-xb - 10, 5}, {-xb, 0}});
-        C.Polygon(cont);
-        if (!cantilevered) C.Polygon(MirrorAbout(m.XC, cont));
-    } else {
-        C.Polygon(
-            m.Poly({{N, 0}, {N, kDepth}, {-xb, kDepth}, {-xb + 10, 15}, {-xb - 10, 5}, {-xb, 0}}));
-    }
-
-    // Knee braces at 45 degrees, their cuts 12/sqrt(2) long.
-    if (F > 10 && (PurlinType == 1 || PurlinType == 2)) {
-        const double k = 12 / std::sqrt(2.0);
-        const auto inner = m.Poly({{-(N - F) - k, kDepth},
-                                   {-(N - F) + k, kDepth},
-                                   {-(N - kPostHalf), F + 14 + k},
-                                   {-(N - kPostHalf), F + 14 - k}});
-        C.Polygon(inner);
-        const auto outerA = MirrorAbout(m.P(-N, 0).X, inner);
-        C.Polygon(outerA);
-        if (PurlinType == 1) {
-            const auto outerB = MirrorAbout(m.XC, outerA);
-            C.Polygon(outerB);
-            C.Polygon(MirrorAbout(m.P(N, 0).X, outerB));
+    // The member: beam, braces, saddles and supports.
+    auto paintBody = [&](Canvas& B) {
+        // Beam; its continuation ends at xb with a break line.
+        const double xb = 0.6 * D + F;
+        if (PurlinType <= 5) {
+            const double xr = cantilevered ? N + Cc : N;
+            B.Polygon(m.Poly({{xr, 0}, {xr, kDepth}, {-N, kDepth}, {-N, 0}}));
+            const auto cont =
+                m.Poly({{-N, 0}, {-N, kDepth}, {-xb, kDepth}, {-xb + 10, 15}, {-xb - 10, 5}, {-xb, 0}});
+            B.Polygon(cont);
+            if (!cantilevered) B.Polygon(MirrorAbout(m.XC, cont));
+        } else {
+            B.Polygon(
+                m.Poly({{N, 0}, {N, kDepth}, {-xb, kDepth}, {-xb + 10, 15}, {-xb - 10, 5}, {-xb, 0}}));
         }
-    }
 
-    // Saddles.
-    if (PurlinType == 3 || PurlinType == 4) {
-        const auto saddle =
-            m.Poly({{-(N - F), kDepth}, {-(N + F), kDepth}, {-(N + F), 40}, {-(N - F), 40}});
-        C.Polygon(saddle);
-        if (PurlinType == 3) C.Polygon(MirrorAbout(m.XC, saddle));
-    }
+        // Knee braces at 45 degrees, their cuts 12/sqrt(2) long.
+        if (F > 10 && (PurlinType == 1 || PurlinType == 2)) {
+            const double k = 12 / std::sqrt(2.0);
+            const auto inner = m.Poly({{-(N - F) - k, kDepth},
+                                       {-(N - F) + k, kDepth},
+                                       {-(N - kPostHalf), F + 14 + k},
+                                       {-(N - kPostHalf), F + 14 - k}});
+            B.Polygon(inner);
+            const auto outerA = MirrorAbout(m.P(-N, 0).X, inner);
+            B.Polygon(outerA);
+            if (PurlinType == 1) {
+                const auto outerB = MirrorAbout(m.XC, outerA);
+                B.Polygon(outerB);
+                B.Polygon(MirrorAbout(m.P(N, 0).X, outerB));
+            }
+        }
 
-    // Supports.
-    if (PurlinType == 6) {
-        const TBrush brush = C.Brush();
-        C.Brush().SetColor(clBtnText);
-        C.Brush().SetStyle(TBrushStyle::bsBDiagonal);
-        C.Polygon(m.Poly({{-(N - kWallHalf), kPostBottom},
-                          {-(N - kWallHalf), kDepth},
-                          {-(N + kWallHalf), kDepth},
-                          {-(N + kWallHalf), kPostBottom}}));
-        C.Brush() = brush;
-        const TPoint right = m.P(-(N - kWallHalf), kDepth), left = m.P(-(N + kWallHalf), kDepth);
-        C.MoveTo(right.X - U(C, 4), right.Y);
-        C.LineTo(left.X + U(C, 4), left.Y);
-    } else {
-        const double yA = kDepth * (PurlinType == 3 || PurlinType == 4 ? 2 : 1);
-        const double yB = kDepth * (PurlinType == 3 ? 2 : 1);
-        auto plates = [&](double y) {
-            return std::vector<std::vector<TPoint>>{m.Poly({{-(N + kPostHalf), y},
-                                                            {-(N + kPostHalf), y + kPlateHigh},
-                                                            {-(N + kPlateOut), y + kPlateHigh},
-                                                            {-(N + kPlateOut), y}}),
-                                                    m.Poly({{-(N - kPostHalf), y},
-                                                            {-(N - kPostHalf), y + kPlateHigh},
-                                                            {-(N - kPlateOut), y + kPlateHigh},
-                                                            {-(N - kPlateOut), y}})};
-        };
-        for (const auto& p : plates(yA)) C.Polygon(p);
-        for (const auto& p : plates(yB)) C.Polygon(MirrorAbout(m.XC, p));
-        auto post = [&](double y) {
-            return m.Poly({{-(N - kPostHalf), kPostBottom},
-                           {-(N - kPostHalf), y},
-                           {-(N + kPostHalf), y},
-                           {-(N + kPostHalf), kPostBottom}});
-        };
-        C.Polygon(post(yA));
-        C.Polygon(MirrorAbout(m.XC, post(yB)));
-    }
+        // Saddles.
+        if (PurlinType == 3 || PurlinType == 4) {
+            const auto saddle =
+                m.Poly({{-(N - F), kDepth}, {-(N + F), kDepth}, {-(N + F), 40}, {-(N - F), 40}});
+            B.Polygon(saddle);
+            if (PurlinType == 3) B.Polygon(MirrorAbout(m.XC, saddle));
+        }
+
+        // Supports.
+        if (PurlinType == 6) {
+            const TBrush brush = B.Brush();
+            B.Brush().SetColor(clBtnText);
+            B.Brush().SetStyle(TBrushStyle::bsBDiagonal);
+            B.Polygon(m.Poly({{-(N - kWallHalf), kPostBottom},
+                              {-(N - kWallHalf), kDepth},
+                              {-(N + kWallHalf), kDepth},
+                              {-(N + kWallHalf), kPostBottom}}));
+            B.Brush() = brush;
+            const TPoint right = m.P(-(N - kWallHalf), kDepth), left = m.P(-(N + kWallHalf), kDepth);
+            B.MoveTo(right.X - U(B, 4), right.Y);
+            B.LineTo(left.X + U(B, 4), left.Y);
+        } else {
+            const double yA = kDepth * (PurlinType == 3 || PurlinType == 4 ? 2 : 1);
+            const double yB = kDepth * (PurlinType == 3 ? 2 : 1);
+            auto plates = [&](double y) {
+                return std::vector<std::vector<TPoint>>{m.Poly({{-(N + kPostHalf), y},
+                                                                {-(N + kPostHalf), y + kPlateHigh},
+                                                                {-(N + kPlateOut), y + kPlateHigh},
+                                                                {-(N + kPlateOut), y}}),
+                                                        m.Poly({{-(N - kPostHalf), y},
+                                                                {-(N - kPostHalf), y + kPlateHigh},
+                                                                {-(N - kPlateOut), y + kPlateHigh},
+                                                                {-(N - kPlateOut), y}})};
+            };
+            for (const auto& p : plates(yA)) B.Polygon(p);
+            for (const auto& p : plates(yB)) B.Polygon(MirrorAbout(m.XC, p));
+            auto post = [&](double y) {
+                return m.Poly({{-(N - kPostHalf), kPostBottom},
+                               {-(N - kPostHalf), y},
+                               {-(N + kPostHalf), y},
+                               {-(N + kPostHalf), kPostBottom}});
+            };
+            B.Polygon(post(yA));
+            B.Polygon(MirrorAbout(m.XC, post(yB)));
+        }
+    };
+    paintBody(C);
     C.Brush().SetStyle(TBrushStyle::bsClear);
 
     // Dimension lines.
@@ -180,13 +189,15 @@ void PaintPlatew(Canvas& C, TSize Size, std::int32_t PurlinType, double l, doubl
         double f = refMax > 0 ? hMax / refMax : (hMax != 0 ? 1 : 0);
         if (!std::isfinite(f) || f > 1) f = std::isfinite(f) ? 1 : 0;
         const int posts = PurlinType == 6 ? 1 : 2;
+        // The slanted arrows' values keep off the member's outlines.
+        const TDrawnShapes member = RecordDrawn(C, paintBody);
         for (int k = 0; k < posts; ++k) {
             const TPoint foot = m.P(k == 0 ? -N : N, kPostBottom);
             PaintReakcja(C, foot.X, foot.Y + U(C, 2), R.ReactionVMax[k], R.ReactionVMin[k], refMax,
                          2, Colors[csReakcje]);
             const TPoint top = m.P(k == 0 ? -N : N, 10);
             PaintReakcjaUkosna(C, top.X - U(C, 5), top.Y + U(C, 5), R.ReactionHMax[k],
-                               R.ReactionHMin[k], f, 2, Colors[csReakcjeH]);
+                               R.ReactionHMin[k], f, 2, Colors[csReakcjeH], &member);
         }
     }
 

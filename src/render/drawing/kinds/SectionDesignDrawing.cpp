@@ -215,12 +215,25 @@ void PaintPrzekroj(Canvas& C, TSize Size, const TParametryObliczen& ElementParam
     const bool valid = Results.Status == StatusOk;
     int wp = 0;
     TSize box = Size;
+    const TSectionDims S = DimsOf(ElementParams);
+    auto section = [&](Canvas& On) {
+        RysujPrzekroj(On, box, ElementParams.SectionShape, S.H, S.B, S.Ap, S.H1, S.B1, S.H3, S.B3,
+                      valid ? Results.OffsetA2 : 0.0, S.C, true, U(On, 3) + wp, "y", "z",
+                      {Colors[csDKontur], Colors[csDWypelnienie]});
+    };
     if (ShowProps && valid) {
+        TRect block;
+        MeasureDrawn(C, [&](Canvas& M) { PaintCharPrzekroju(M, ElementParams, Results, wp); },
+                     block);
         PaintCharPrzekroju(C, ElementParams, Results, wp);
         box.Cx = Size.Cx - wp - 2 * U(C, 3);
+        // The block's heading is wider than its values: a section that reaches under it
+        // moves right of the whole block.
+        TRect drawn;
+        if (MeasureDrawn(C, section, drawn) && BoxesOverlap(block, drawn)) {
+            wp = block.Right;
+            box.Cx = Size.Cx - wp - 2 * U(C, 3);
+        }
     }
-    const TSectionDims S = DimsOf(ElementParams);
-    RysujPrzekroj(C, box, ElementParams.SectionShape, S.H, S.B, S.Ap, S.H1, S.B1, S.H3, S.B3,
-                  valid ? Results.OffsetA2 : 0.0, S.C, true, U(C, 3) + wp, "y", "z",
-                  {Colors[csDKontur], Colors[csDWypelnienie]});
+    section(C);
 }

@@ -1,3 +1,5 @@
+#include "analysis/section/SectionShapes.h"
+
 #include "render/drawing/kinds/SectionDrawing.h"
 
 #include <algorithm>
@@ -32,23 +34,23 @@ struct TShapeFit {
 TShapeFit ShapeFit(int Shape, const TSectionDims& S, bool D)
 {
     switch (Shape) {
-    case 2:
+    case kShapeDouble:
         return {2.5 * S.B, S.H, D, false, false, D, false};
-    case 3:
+    case kShapeSpaced:
         return {2 * S.B + S.Ap, S.H, D, false, false, D, false};
-    case 4:
+    case kShapeTee:
         return {S.W(4), S.H1 + S.H, D, D, false, D, false};
-    case 5:
+    case kShapeI1:
         return {S.W(5), S.H1 + S.H + S.H3, D, D, D, D, false};
-    case 6:
+    case kShapeI2:
         return {2 * S.W2() + S.B, S.H, D, false, D, D, D};
-    case 7:
+    case kShapeRound:
         return {S.H, S.H, D, false, false, D, false};
-    case 8:
+    case kShapeHalfRound:
         return {S.H, S.H, D, false, false, D, D};
-    case 9:
+    case kShapeOneFlat:
         return {S.H, S.H, D, D, false, D, D};
-    case 10:
+    case kShapeTwoFlats:
         return {S.H, S.H, D, D, false, D, false};
     default:
         return {S.B, S.H, D, false, false, D, false};
@@ -100,18 +102,18 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
     };
     const int above = M.P(0, 0).Y - U(C, 25);
     switch (Shape) {
-    case 2:
+    case kShapeDouble:
         VDim(C, M, right1, 0, h, T(h, "h"), 'A');
         HDim(C, M, below(h, 1), 0, b, T(b, "b"), 'A');
         HDim(C, M, below(h, 1), 1.5 * b, 2.5 * b, T(b, "b"), 'A');
         break;
-    case 3:
+    case kShapeSpaced:
         VDim(C, M, right1, 0, h, T(h, "h"), 'A');
         HDim(C, M, below(h, 1), 0, b, T(b, "b"), 'A');
         HDim(C, M, below(h, 1), b, b + S.Ap, T(S.Ap, "a"), 'A');
         HDim(C, M, below(h, 1), b + S.Ap, 2 * b + S.Ap, T(b, "b"), 'A');
         break;
-    case 4: {
+    case kShapeTee: {
         const double W = S.W(4);
         VDim(C, M, right1, 0, h1, T(h1, "h1"), 'U');
         VDim(C, M, right1, h1, h1 + h, T(h, "h"), 'A');
@@ -132,7 +134,7 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
         HDim(C, M, below(h1 + h, 2), 0, W, T(W, ""), 'A');
         break;
     }
-    case 5: {
+    case kShapeI1: {
         const double W = S.W(5), H = h1 + h + h3;
         VDim(C, M, right1, 0, h1, T(h1, "h1"), 'U');
         VDim(C, M, right1, h1, h1 + h, T(h, "h"), 'A');
@@ -148,7 +150,7 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
         HDim(C, M, below(H, 2), 0, W, T(W, ""), 'A');
         break;
     }
-    case 6: {
+    case kShapeI2: {
         const double W2 = S.W2();
         VDim(C, M, right1, 0, h1, T(h1, "h1"), 'U');
         VDim(C, M, right1, h1, h - h3, T(h - h1 - h3, "h2"), 'A');
@@ -163,10 +165,10 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
         HDim(C, M, above, W2 + b, W2 + b + b1, T(b1, "b1"), 'R');
         break;
     }
-    case 7:
+    case kShapeRound:
         HDim(C, M, below(h, 1), 0, h, T(h, "d"), 'A');
         break;
-    case 8: {
+    case kShapeHalfRound: {
         const double yc = kHalfRoundCentroid * h;
         VDim(C, M, right1, h / 4, h / 4 + yc, T.F00(yc, ""), 'U');
         VDim(C, M, right1, h / 4 + yc, 3 * h / 4, T.F00(0.5 * h - yc, ""), 'D');
@@ -174,9 +176,9 @@ void Dimensions(Canvas& C, const TMap& M, int Shape, const TSectionDims& S, doub
         HDim(C, M, below(3 * h / 4, 1), 0, h, T(h, "d"), 'A');
         break;
     }
-    case 9:
-    case 10: {
-        if (Shape == 9) {
+    case kShapeOneFlat:
+    case kShapeTwoFlats: {
+        if (Shape == kShapeOneFlat) {
             const double yc = RoundFlatCentroidHeight(h, c);
             if (c > 0) VDim(C, M, right2, 0, c, T(c, "c"), 'U');
             VDim(C, M, right2, c, h, T(h - c, ""), 'D');
@@ -211,11 +213,11 @@ void RectangularMembers(Canvas& C, const TMap& M, int Shape, const TSectionDims&
 {
     const double b = S.B, h = S.H;
     switch (Shape) {
-    case 2:
+    case kShapeDouble:
         Rect(C, M, Dx, Dx + b, 0, h);
         Rect(C, M, Dx + 1.5 * b, Dx + 2.5 * b, 0, h);
         break;
-    case 3:
+    case kShapeSpaced:
         Rect(C, M, Dx, Dx + b, 0, h);
         Line(C, M.P(Dx + b, 1), M.P(Dx + b + S.Ap, 1));
         Line(C, M.P(Dx + b, 1), M.P(Dx + b + S.Ap, h - 1));
@@ -254,7 +256,7 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     const TSectionDims S{H, B, Ap, H1, B1, H3, B3, DrC};
     if (H == 0 || B == 0 || !S.Finite()) return;
     const double ec = std::isfinite(Ec) ? 100 * Ec : 0;
-    const bool round = Shape == 9 || Shape == 10;
+    const bool round = Shape == kShapeOneFlat || Shape == kShapeTwoFlats;
     TSize box{Size.Cx - U(C, 5), round ? Size.Cy - U(C, 5) : Size.Cy};
     const TShapeFit f = ShapeFit(Shape, S, ShowDims);
     // Negative sizes (never from the inputs) leave no section to draw.
@@ -265,33 +267,33 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     if (!(M.Scale > 0)) return;
     M.X0 += U(C, 5) + XOffset;
     if (round && ShowDims) M.Y0 += U(C, 20);
-    const bool known = Shape >= 1 && Shape <= 10;
+    const bool known = Shape >= kShapeRect && Shape <= kShapeTwoFlats;
     const double b = B, h = H, h1 = H1, b1 = B1, h3 = H3, b3 = B3;
 
     // Members.
     C.Brush().SetColor(Pair.Fill);
     C.Pen().Width = U(C, 1);
     switch (Shape) {
-    case 1:
-    case 2:
-    case 3:
+    case kShapeRect:
+    case kShapeDouble:
+    case kShapeSpaced:
         RectangularMembers(C, M, Shape, S, 0);
         break;
-    case 4: {
+    case kShapeTee: {
         const double t = b1 <= b ? (b - b1) / 2 : 0;
         Rect(C, M, t, t + b1, 0, h1);
         const double m = b1 > b ? (b1 - b) / 2 : 0;
         Rect(C, M, m, m + b, h1, h1 + h);
         break;
     }
-    case 5: {
+    case kShapeI1: {
         const double W = S.W(5);
         Rect(C, M, (W - b1) / 2, (W + b1) / 2, 0, h1);
         Rect(C, M, (W - b3) / 2, (W + b3) / 2, h1 + h, h1 + h + h3);
         Rect(C, M, (W - b) / 2, (W + b) / 2, h1, h1 + h);
         break;
     }
-    case 6: {
+    case kShapeI2: {
         const double W2 = S.W2();
         Rect(C, M, W2 - b1, W2, 0, h1);
         Rect(C, M, W2 - b3, W2, h - h3, h);
@@ -300,17 +302,17 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
         Rect(C, M, W2, W2 + b, 0, h);
         break;
     }
-    case 7:
+    case kShapeRound:
         FilledCircle(C, M, h / 2, h / 2, h);
         break;
-    case 8:
+    case kShapeHalfRound:
         C.Polygon(HalfRoundPoints(M, h, 0, h / 4));
         break;
-    case 9:
-    case 10:
+    case kShapeOneFlat:
+    case kShapeTwoFlats:
         DrawDashedCircle(C, M.P(h / 2, h / 2), DeviceCoord(M.Scale * 0.5 * h));
         if (DrC != 0)
-            C.Polygon(FlatCirclePoints(M, Shape == 10, h, DrC, 0, 0));
+            C.Polygon(FlatCirclePoints(M, Shape == kShapeTwoFlats, h, DrC, 0, 0));
         else
             FilledCircle(C, M, h / 2, h / 2, h);
         break;
@@ -321,8 +323,8 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
 
     TRect r;
     // Axes of the single members.
-    if (ShowDims && (Shape == 2 || Shape == 3)) {
-        const double xs[2] = {b / 2, Shape == 2 ? 2 * b : 1.5 * b + Ap};
+    if (ShowDims && (Shape == kShapeDouble || Shape == kShapeSpaced)) {
+        const double xs[2] = {b / 2, Shape == kShapeDouble ? 2 * b : 1.5 * b + Ap};
         for (double x : xs)
             RysujOsPionowa(C, M.P(x, 0).X, M.P(x, 0).Y - U(C, 15), M.P(x, h).Y + U(C, 15),
                            CaptionV + "1", r);
@@ -331,19 +333,19 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     // Centre axes.
     double ex = f.W, ey0 = 0, ey1 = f.H, cx = f.W / 2, cy = f.H / 2;
     switch (Shape) {
-    case 4:
-    case 5:
+    case kShapeTee:
+    case kShapeI1:
         cy = h1 + h / 2 - ec;
         break;
-    case 6:
+    case kShapeI2:
         cy = h / 2 - ec;
         break;
-    case 8:
+    case kShapeHalfRound:
         ey0 = h / 4;
         ey1 = 3 * h / 4;
         cy = h / 4 + kHalfRoundCentroid * h;
         break;
-    case 9:
+    case kShapeOneFlat:
         cy = h - RoundFlatCentroidHeight(h, DrC);
         break;
     default:
@@ -357,22 +359,23 @@ void DrawSection(Canvas& C, TSize Size, int Shape, double H, double B, double Ap
     }
     const TPoint tl = M.P(0, ey0), br = M.P(ex, ey1);
     const int u15 = U(C, 15);
-    RysujOsie(C, M.P(cx, cy), {tl.X - u15, tl.Y - u15, br.X + u15, br.Y + u15}, CaptionH, CaptionV,
-              r);
+    // The upper axis caption stands a little above the axis' end: kept inside the picture.
+    const int top = std::max(tl.Y - u15, std::min(tl.Y, Div(C.TextHeight(CaptionV), 4)));
+    RysujOsie(C, M.P(cx, cy), {tl.X - u15, top, br.X + u15, br.Y + u15}, CaptionH, CaptionV, r);
 
     // Fastener marks.
     C.Pen().Width = U(C, 2);
     switch (Shape) {
-    case 4:
+    case kShapeTee:
         Line(C, M.P(S.W(4) / 2, 0.7 * h1), M.P(S.W(4) / 2, 1.3 * h1));
         break;
-    case 5: {
+    case kShapeI1: {
         const double m = std::min(h1, h3), x = S.W(5) / 2;
         Line(C, M.P(x, h1 - 0.3 * m), M.P(x, h1 + 0.3 * m));
         Line(C, M.P(x, h1 + h - 0.3 * m), M.P(x, h1 + h + 0.3 * m));
         break;
     }
-    case 6: {
+    case kShapeI2: {
         double k = 0.3 * b;
         if (k > b3) k = 0.75 * b3;
         if (k > b1) k = 0.75 * b1;
@@ -439,7 +442,7 @@ void RysujPrzekrojSymbole(Canvas& C, TSize Size, int Shape, TColorPair Pair)
         {20, 20, 0, 0, 0, 0, 0, 0}, {20, 20, 0, 0, 0, 0, 0, 0},  {20, 20, 0, 0, 0, 0, 0, 4},
         {20, 20, 0, 0, 0, 0, 0, 3},
     };
-    if (Shape < 1 || Shape > 10) return;
+    if (Shape < kShapeRect || Shape > kShapeTwoFlats) return;
     const TNominal& n = kNominal[Shape - 1];
     DrawSection(C, Size, Shape, n.H, n.B, n.Ap, n.H1, n.B1, n.H3, n.B3, 0, n.C, true, 0, "y", "z",
                 Pair, TDimTexts{true});

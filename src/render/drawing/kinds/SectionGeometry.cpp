@@ -1,3 +1,5 @@
+#include "analysis/section/SectionShapes.h"
+
 #include "render/drawing/kinds/SectionGeometry.h"
 
 #include <algorithm>
@@ -13,7 +15,7 @@ bool TSectionDims::Finite() const
 
 double TSectionDims::W(int Shape) const
 {
-    return Shape == 5 ? std::max({B, B1, B3}) : std::max(B, B1);
+    return Shape == kShapeI1 ? std::max({B, B1, B3}) : std::max(B, B1);
 }
 
 double TSectionDims::W2() const { return std::max(B1, B3); }

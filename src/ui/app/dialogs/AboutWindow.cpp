@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QScreen>
 
 #include "model/text/Platform.h"
 
@@ -49,6 +50,11 @@ TAbout2::TAbout2(QWidget* Parent)
 void TAbout2::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
+    // In the middle of the screen, not wherever the desktop puts a frameless window.
+    if (const QScreen* sc = screen()) {
+        const QRect area = sc->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
     SetWindowAlpha(this, 215);
     label2_->setText(QStringLiteral("v.") + ToQt(GetVersionText(false)));
     label8_->setText(QStringLiteral("wersja ") + ToQt(GetVersionText(true)) + QStringLiteral(" "));

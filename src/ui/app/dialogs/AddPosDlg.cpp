@@ -40,6 +40,7 @@ TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent)
     memo1_ = new QPlainTextEdit(this);
     memo1_->setObjectName(QStringLiteral("Memo1"));
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo1_->setTabChangesFocus(true);
     v->addWidget(memo1_, 1);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

@@ -1,9 +1,12 @@
 #include "ui/app/dialogs/TabManeagerDlg.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -29,6 +32,28 @@ constexpr int kFormerRole = Qt::UserRole;
 constexpr int kKindRole = Qt::UserRole + 1;
 constexpr int kDescriptionRole = Qt::UserRole + 2;
 constexpr int kNameRole = Qt::UserRole + 3;
+constexpr int kIconSide = 20;
+constexpr int kMaxNameWidth = 260;
+
+// The move buttons' pictures: a filled arrow head up or down, with a bar at its tip for
+// "to the first" and "to the last", so the four read apart at a glance.
+QIcon MoveIcon(bool Up, bool ToEnd, const QColor& Colour)
+{
+    QPixmap pm(kIconSide, kIconSide);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Colour);
+    if (!Up) { // drawn as the up arrow, mirrored
+        p.translate(0, kIconSide);
+        p.scale(1, -1);
+    }
+    const double tip = ToEnd ? 6 : 3, base = ToEnd ? 17 : 16;
+    p.drawPolygon(QPolygonF({QPointF(10, tip), QPointF(2, base), QPointF(18, base)}));
+    if (ToEnd) p.drawRect(QRectF(2, 1.5, 16, 3));
+    return QIcon(pm);
+}
 
 } // namespace
 
@@ -69,6 +94,10 @@ TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
         b->setObjectName(QLatin1String(tips[i].first));
         b->setToolTip(QString::fromUtf8(tips[i].second));
         b->setText(glyphs[i]);
+        if (i < 4) {
+            b->setIcon(MoveIcon(i < 2, i == 0 || i == 3, palette().color(QPalette::ButtonText)));
+            b->setIconSize(QSize(kIconSide, kIconSide));
+        }
         b->setAutoRaise(true);
         b->setFixedSize(28, 28);
         connect(b, &QToolButton::clicked, this, [this, f = actions[i]] {
@@ -122,6 +151,14 @@ void TTabManeagerDlg::FormShow()
         SetRowTexts(item, i + 1, FList[i].Name.Get(), FList[i].Params.Kind,
                     FList[i].Description.Get());
     }
+    // The number, name and kind columns as wide as their texts (a long name within
+    // bounds); the description takes the rest.
+    const int gap = list_->fontMetrics().averageCharWidth() * 2;
+    for (int c = 0; c < 3; ++c) {
+        list_->resizeColumnToContents(c);
+        list_->setColumnWidth(c, list_->columnWidth(c) + gap);
+    }
+    list_->setColumnWidth(1, std::min(list_->columnWidth(1), kMaxNameWidth));
     UpdateButtons();
 }
 

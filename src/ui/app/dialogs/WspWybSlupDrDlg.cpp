@@ -140,7 +140,12 @@ TWspWybSlupDrDlg::TWspWybSlupDrDlg(QWidget* Parent) : QDialog(Parent)
     PretTyp2_->setWrapping(true);
     PretTyp2_->setMovement(QListView::Static);
     PretTyp2_->setGridSize(QSize(64, 92));
-    PretTyp2_->setFixedSize(3 * 64 + 12, 2 * 92 + 12);
+    // Three pictures a row, two rows, nothing to scroll: no scroll bar takes room.
+    PretTyp2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PretTyp2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PretTyp2_->setSpacing(0);
+    const int frame = 2 * PretTyp2_->frameWidth() + 4;
+    PretTyp2_->setFixedSize(3 * 64 + frame, 2 * 92 + frame);
     for (int i = 0; i < 5; ++i) {
         auto* item = new QListWidgetItem(QIcon(SchemePicture(i)), QString(), PretTyp2_);
         item->setToolTip(SchemeDescription(i));

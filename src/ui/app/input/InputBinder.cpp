@@ -1,6 +1,8 @@
 #include "ui/app/input/InputBinder.h"
 
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +15,32 @@
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
 
+#include "ui/app/input/PageBuilder.h"
+
+namespace {
+
+// The control's value into the field: integers cut toward zero, as a control of codes
+// and flags holds whole numbers anyway.
+void StoreNumber(TElementRec& E, const TRecordField& F, double V)
+{
+    SetRecordNumber(E, F, IsIntegerField(F.Type) ? std::trunc(V) : V);
+}
+
+} // namespace
+
+double TInputRow::Get(const TElementRec& E) const
+{
+    return View.Get ? View.Get(E) : GetRecordNumber(E, *Field);
+}
+
+void TInputRow::Set(TElementRec& E, double V) const
+{
+    if (View.Set)
+        View.Set(E, V);
+    else
+        StoreNumber(E, *Field, V);
+}
+
 InputBinder::InputBinder(InputHost& Host, QWidget& Root) : host_(Host), root_(Root) {}
 
 QWidget* InputBinder::Find(const QString& Name) const
@@ -21,40 +49,66 @@ QWidget* InputBinder::Find(const QString& Name) const
     return root_.findChild<QWidget*>(Name);
 }
 
-const TInputRow* InputBinder::RowOf(const QString& Control) const
+const TInputRow* InputBinder::RowOf(const QWidget* Control) const
 {
     for (const auto& r : rows_)
         if (r->Control == Control) return r.get();
     return nullptr;
 }
 
-void InputBinder::Add(const QString& Control, const QStringList& Mirrors,
-                      std::function<double(const TElementRec&)> Get,
-                      std::function<void(TElementRec&, double)> Set, std::function<void()> After)
+std::vector<const TInputRow*> InputBinder::RowsOf(const TRecordField& Field) const
 {
-    Add(TInputRow{Control, Mirrors, std::move(Get), std::move(Set), std::move(After)});
+    std::vector<const TInputRow*> out;
+    for (const auto& r : rows_)
+        if (r->Field == &Field) out.push_back(r.get());
+    return out;
 }
 
-void InputBinder::Add(TInputRow Row)
+TInputRow& InputBinder::Add(const QString& Control, std::string_view Field,
+                            std::function<void()> After)
 {
-    QWidget* w = Find(Row.Control);
-    if (!w) throw std::logic_error("no control " + FromQt(Row.Control));
-    for (const QString& m : Row.Mirrors)
-        if (!Find(m)) throw std::logic_error("no mirror " + FromQt(m));
-    const QString name = Row.Control;
-    rows_.push_back(std::make_unique<TInputRow>(std::move(Row)));
-    auto handle = Guarded([this, name] { Handle(name); });
-    if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w)) {
+    return Add(Control, Field, TFieldView{}, std::move(After));
+}
+
+TInputRow& InputBinder::Add(const QString& Control, std::string_view Field, TFieldView View,
+                            std::function<void()> After)
+{
+    QWidget* w = Find(Control);
+    if (!w) throw std::logic_error("no control " + FromQt(Control));
+    return Add(w, Field, std::move(View), std::move(After));
+}
+
+TInputRow& InputBinder::Add(QWidget* Control, std::string_view Field, std::function<void()> After)
+{
+    return Add(Control, Field, TFieldView{}, std::move(After));
+}
+
+TInputRow& InputBinder::Add(QWidget* Control, std::string_view Field, TFieldView View,
+                            std::function<void()> After)
+{
+    if (!Control) throw std::logic_error("no control for " + std::string(Field));
+    const TRecordField* f = FindRecordField(Field);
+    if (!f || !IsNumberField(f->Type))
+        throw std::logic_error("no number field " + std::string(Field));
+    if (static_cast<bool>(View.Get) != static_cast<bool>(View.Set))
+        throw std::logic_error("a view needs both ways " + std::string(Field));
+    rows_.push_back(
+        std::make_unique<TInputRow>(TInputRow{Control, f, std::move(View), std::move(After)}));
+    const TInputRow* row = rows_.back().get();
+    DescribeInput(Control);
+    auto handle = Guarded([this, row] { Handle(*row); });
+    if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control)) {
         connect(e, &TSpinSpeedRealEdit::Exited, this, handle);
         connect(e, &TSpinSpeedRealEdit::UpClicked, this, handle);
         connect(e, &TSpinSpeedRealEdit::DownClicked, this, handle);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    } else if (auto* c = qobject_cast<QComboBox*>(Control)) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, handle);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    } else if (auto* b = qobject_cast<QAbstractButton*>(Control)) {
         connect(b, &QAbstractButton::toggled, this, handle);
     } else {
-        throw std::logic_error("control of no bindable kind " + FromQt(name));
+        throw std::logic_error("control of no bindable kind " + FromQt(Control->objectName()));
     }
+    return *rows_.back();
 }
 
 double InputBinder::ReadControl(QWidget* Control)
@@ -81,19 +135,33 @@ void InputBinder::WriteControl(QWidget* Control, double Value)
 void InputBinder::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
-    for (const auto& r : rows_) WriteControl(Find(r->Control), r->Get(e));
+    for (const auto& r : rows_) WriteControl(r->Control, r->Get(e));
 }
 
-void InputBinder::Handle(const QString& Control)
+void InputBinder::ShowField(std::string_view Field)
 {
-    const TInputRow* row = RowOf(Control);
-    if (!row || host_.Updating()) return;
-    const double v = ReadControl(Find(Control));
+    const TRecordField* f = FindRecordField(Field);
+    if (!f) throw std::logic_error("no field " + std::string(Field));
+    const TElementRec& e = host_.ActiveElement();
+    for (const auto& r : rows_)
+        if (r->Field == f) WriteControl(r->Control, r->Get(e));
+}
+
+void InputBinder::Handle(QWidget* Control)
+{
+    if (const TInputRow* row = RowOf(Control)) Handle(*row);
+}
+
+void InputBinder::Handle(const TInputRow& Row)
+{
+    if (host_.Updating()) return;
+    const double v = ReadControl(Row.Control);
     TElementRec& e = host_.ActiveElement();
-    if (row->Get(e) == v) return;
-    row->Set(e, v);
-    for (const QString& m : row->Mirrors) WriteControl(Find(m), v);
-    if (row->After) row->After();
+    if (Row.Get(e) == v) return;
+    Row.Set(e, v);
+    for (const auto& r : rows_)
+        if (r->Field == Row.Field && r.get() != &Row) WriteControl(r->Control, r->Get(e));
+    if (Row.After) Row.After();
     host_.MarkModified();
     host_.Recalculate();
 }

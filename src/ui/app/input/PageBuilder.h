@@ -18,6 +18,14 @@ struct TEditSpec {
     int Precision = -1; // -1: the edit's own
 };
 
+// The "Co to jest?" text of an input control from what its page says of it: a numeric edit
+// names the caption beside it (and the heading above, when the caption is a symbol only)
+// and its range as it stands when asked; a check box or radio button its own text; a list
+// its items. A control that has a text of its own keeps it.
+void DescribeInput(QWidget* Control);
+// The caption's markup as rich text, without the trailing "=" and runs of blanks.
+QString CaptionHtml(const QString& Caption);
+
 // The formula label in column Column, the edit right of it.
 template <class Edit>
 Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec, int Column = 0)
@@ -32,8 +40,11 @@ Edit* AddEditRow(QGridLayout* Grid, int Row, const TEditSpec& Spec, int Column =
     edit->setFixedWidth(90);
     Grid->addWidget(label, Row, Column);
     Grid->addWidget(edit, Row, Column + 1);
+    DescribeInput(edit);
     return edit;
 }
 
-// A page of a notebook that holds only its title until its inputs come.
+// A page of a notebook that holds its title above its inputs.
 QWidget* MakeNotebookPage(const QString& Title);
+// The same with its object name.
+QWidget* MakeNotebookPage(const char* Name, const char* Title);

@@ -7,13 +7,12 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "ui/materials/RoofLoadCalculators.h"
-
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/pages/RoofInputs.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 using namespace RoofInputs;
 
@@ -40,11 +39,10 @@ W* Button(QGridLayout* Grid, int Row, const char* Name, const char* Caption)
     return b;
 }
 
-void SchemeChanged(InputHost& Host, QWidget& Root)
+void SchemeChanged(InputHost& Host, const QRadioButton* Two)
 {
     if (Host.Updating()) return;
-    const auto* two = Root.findChild<QRadioButton*>(QStringLiteral("laty_schemat1"));
-    const std::uint8_t v = two && two->isChecked() ? 1 : 0;
+    const std::uint8_t v = Two && Two->isChecked() ? 1 : 0;
     TElementRec& e = Host.ActiveElement();
     if (v == e.Params.BattenScheme) return;
     e.Params.BattenScheme = v;
@@ -52,11 +50,7 @@ void SchemeChanged(InputHost& Host, QWidget& Root)
     Host.Recalculate();
 }
 
-} // namespace
-
-namespace BattenPage {
-
-QWidget* BuildGeometry()
+QWidget* BuildGeometry(QRadioButton* (&Scheme)[2])
 {
     QWidget* page = MakeNotebookPage(QStringLiteral("Łaty"));
     page->setObjectName(QStringLiteral("laty"));
@@ -68,8 +62,9 @@ QWidget* BuildGeometry()
     auto* a2 = AddRow<TSpinRealEdit>(g, 2, "Rozstaw podparć", {"a2", "a [m] =", 0, 100, "", "", 2});
     a2->SetIncrement(0.05);
     QGridLayout* s = Frame(page, 2, " Schemat obliczeniowy ");
-    Button<QRadioButton>(s, 0, "laty_schemat0", "belka jednoprzęsłowa")->setChecked(true);
-    Button<QRadioButton>(s, 1, "laty_schemat1", "belka dwuprzęsłowa");
+    Scheme[0] = Button<QRadioButton>(s, 0, "laty_schemat0", "belka jednoprzęsłowa");
+    Scheme[0]->setChecked(true);
+    Scheme[1] = Button<QRadioButton>(s, 1, "laty_schemat1", "belka dwuprzęsłowa");
     Button<QCheckBox>(s, 2, "statecznosc3", "sprawdź warunek stateczności");
     Button<QCheckBox>(s, 3, "elmn_remont1", "element w remontowanym obiekcie starym");
     return page;
@@ -106,47 +101,63 @@ QWidget* BuildLoads()
     return page;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, TRoofLoadCalculators* Calc,
-             std::function<void()> Refill)
-{
-    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
-                        std::function<void()> After = {}) {
-        const QString self = QLatin1String(Control);
-        Binder.Add(self, Existing(Root, Group, self), Get, Set, std::move(After));
-    };
-    mirrored("alfak2", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [&Host, Calc, Refill] {
-        if (Calc &&
-            TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(), Calc->LibraryInUse()) &&
-            Refill)
-            Refill();
-    });
-    Binder.Add(QStringLiteral("a_lat1"), {}, LUMORA_FIELD(Params.BattenSpacing));
-    mirrored("a2", {"a1"}, LUMORA_FIELD(Params.Spacing));
-    mirrored("statecznosc3", {"statecznosc1", "statecznosc2", "statecznosc4"},
-             LUMORA_FIELD(Params.CheckStability));
-    mirrored("elmn_remont1", kRenovationBoxes, LUMORA_FIELD(Params.Renovation));
+} // namespace
 
-    Binder.Add(QStringLiteral("gk1"), {}, LUMORA_FIELD(Params.BattenDeadLoad));
-    mirrored("g_gamma_f1", {"g_gamma_f2", "g_gamma_f3"}, LUMORA_FIELD(Params.DeadLoadGammaF));
-    mirrored("skl1", {"skl2", "skl3"}, LUMORA_FIELD(Params.SnowLoad));
-    Binder.Add(
-        QStringLiteral("s_gammaf4"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Params.SnowGammaF, kSnowFactors); },
-        [](TElementRec& e, double v) {
-            e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+TBattenPage::TBattenPage(const TPageContext& Context) : ctx_(Context) {}
+
+void TBattenPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][1] = BuildGeometry(scheme_);
+    Slots.Notebooks[NotebookLoads][1] = BuildLoads();
+}
+
+void TBattenPage::Bind(InputBinder& Binder)
+{
+    InputHost& Host = ctx_.Host;
+    QWidget& Root = ctx_.Root;
+    TRoofLoadCalculators* Calc = ctx_.LoadCalculators;
+    const std::function<void()> Refill = ctx_.Refill;
+    auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
+        Binder.Add(QLatin1String(Control), Field, std::move(After));
+    };
+    TInputRow& slope =
+        Binder.Add(QStringLiteral("alfak2"), "Params.RoofSlope", [&Host, Calc, Refill] {
+            if (Calc &&
+                TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(),
+                                                        Calc->LibraryInUse()) &&
+                Refill)
+                Refill();
         });
-    mirrored("snieg_s_trwaly1", kSnowMediumBoxes, LUMORA_FIELD(Params.SnowMediumTerm));
-    mirrored("pkp1", {"pkp2", "pkp3"}, LUMORA_FIELD(Params.WindPressure));
-    mirrored("pkpmin1", {"pkpmin2", "pkpmin3"}, LUMORA_FIELD(Extra.WindSuction));
-    Binder.Add(
-        QStringLiteral("w_gammaf2"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Buckling.WindGammaF, kWindFactors); },
-        [](TElementRec& e, double v) {
-            e.Buckling.WindGammaF = FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
-        });
-    Binder.Add(QStringLiteral("Pk1"), {}, LUMORA_FIELD(Params.AssemblyForce));
-    Binder.Add(QStringLiteral("Pk_gamma_f1"), {}, LUMORA_FIELD(Params.AssemblyForceGammaF));
-    mirrored("Nc3", {"Nc1", "Nc2", "Nc4"}, LUMORA_FIELD(Params.Nc));
+    ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
+    Binder.Add(QStringLiteral("a_lat1"), "Params.BattenSpacing");
+    mirrored("a2", "Params.Spacing");
+    mirrored("statecznosc3", "Params.CheckStability");
+    mirrored("elmn_remont1", "Params.Renovation");
+
+    Binder.Add(QStringLiteral("gk1"), "Params.BattenDeadLoad");
+    mirrored("g_gamma_f1", "Params.DeadLoadGammaF");
+    mirrored("skl1", "Params.SnowLoad");
+    Binder.Add(QStringLiteral("s_gammaf4"), "Params.SnowGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Params.SnowGammaF, kSnowFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+                          }});
+    mirrored("snieg_s_trwaly1", "Params.SnowMediumTerm");
+    mirrored("pkp1", "Params.WindPressure");
+    mirrored("pkpmin1", "Extra.WindSuction");
+    Binder.Add(QStringLiteral("w_gammaf2"), "Buckling.WindGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Buckling.WindGammaF, kWindFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Buckling.WindGammaF =
+                                  FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
+                          }});
+    Binder.Add(QStringLiteral("Pk1"), "Params.AssemblyForce");
+    Binder.Add(QStringLiteral("Pk_gamma_f1"), "Params.AssemblyForceGammaF");
+    mirrored("Nc3", "Params.Nc");
 
     if (Calc) {
         auto run = [&Host, Calc, Refill](auto F) {
@@ -167,22 +178,17 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, TRoofLoadCalcu
                               return C.Wind(E, false, true);
                           }));
     }
-    for (const char* n : {"laty_schemat0", "laty_schemat1"})
-        if (auto* b = Root.findChild<QRadioButton*>(QLatin1String(n)))
-            QObject::connect(b, &QRadioButton::toggled, b, Guarded([&Host, &Root](bool on) {
-                                 if (on) SchemeChanged(Host, Root);
-                             }));
+    for (QRadioButton* b : scheme_)
+        QObject::connect(b, &QRadioButton::toggled, b, Guarded([this](bool on) {
+                             if (on) SchemeChanged(ctx_.Host, scheme_[1]);
+                         }));
 }
 
-void AfterFill(InputHost& Host, QWidget& Root)
+void TBattenPage::Fill()
 {
-    const bool two = Host.ActiveElement().Params.BattenScheme == 1;
-    for (const auto& [name, on] :
-         {std::pair{"laty_schemat0", !two}, std::pair{"laty_schemat1", two}})
-        if (auto* b = Root.findChild<QRadioButton*>(QLatin1String(name))) {
-            const QSignalBlocker block(b);
-            b->setChecked(on);
-        }
+    const bool two = ctx_.Host.ActiveElement().Params.BattenScheme == 1;
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker block(scheme_[i]);
+        scheme_[i]->setChecked(i == 1 ? two : !two);
+    }
 }
-
-} // namespace BattenPage

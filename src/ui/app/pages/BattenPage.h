@@ -1,23 +1,24 @@
 #pragma once
 // The battens' inputs: the page "laty" of the geometry tab (slope, batten and support
 // spacings, the static scheme, stability and renovation) and the page "Łaty" of the loads
-// tab (covering, snow, wind and the assembly force). Rows go into the main window's
-// binder; the scheme's radio buttons share one handler.
+// tab (covering, snow, wind and the assembly force). The scheme's radio buttons share one
+// handler.
 
-class InputBinder;
-class InputHost;
-class QWidget;
-class TRoofLoadCalculators;
+#include "ui/app/pages/InputPage.h"
 
-#include <functional>
+class QRadioButton;
 
-namespace BattenPage {
-QWidget* BuildGeometry(); // "laty"
-QWidget* BuildLoads();    // "Laty"
-// Calc (may be null): the load windows behind the "..." buttons; Refill fills the
-// controls again after a load window changed values.
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
-             TRoofLoadCalculators* Calc = nullptr, std::function<void()> Refill = {});
-// The scheme's radio buttons from the record (the binder fills the other controls).
-void AfterFill(InputHost& Host, QWidget& Root);
-} // namespace BattenPage
+class TBattenPage : public InputPage {
+public:
+    explicit TBattenPage(const TPageContext& Context);
+
+    void Build(TPageSlots& Slots) override;
+    // The rows; the load windows behind the "..." buttons when the context has them.
+    void Bind(InputBinder& Binder) override;
+    // The scheme's radio buttons from the record (the binder fills the other controls).
+    void Fill() override;
+
+private:
+    TPageContext ctx_;
+    QRadioButton* scheme_[2] = {}; // laty_schemat0, laty_schemat1
+};

@@ -11,14 +11,13 @@
 
 #include "model/record/DllString.h"
 
-#include "ui/analysis/StaticCalculationDlg.h"
-
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/BeamDrawing.h"
 
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/SlotGuard.h"
 
+#include "ui/analysis/StaticCalculationDlg.h"
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
@@ -43,16 +42,6 @@ Edit* Spin(QGridLayout* G, int Row, const TEditSpec& Spec, double Step)
     Edit* e = AddEditRow<Edit>(G, Row, Spec);
     e->SetIncrement(Step);
     return e;
-}
-
-// The mirrors of a row that stand in the window now (the section design's twins come with
-// its own pages).
-QStringList Existing(InputBinder& B, std::initializer_list<const char*> Names)
-{
-    QStringList out;
-    for (const char* n : Names)
-        if (B.Find(QLatin1String(n))) out << QLatin1String(n);
-    return out;
 }
 
 const char* const kDurations[5] = {"stałe", "długotrwałe", "średniotrwałe", "krótkotrwałe",
@@ -182,33 +171,35 @@ QWidget* TBeamPage::BuildObciazenia()
     return page;
 }
 
-void TBeamPage::Connect(InputBinder& B)
+void TBeamPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][6] = BuildGeometria();
+    Slots.Notebooks[NotebookLoads][6] = BuildObciazenia();
+}
+
+void TBeamPage::Bind(InputBinder& B)
 {
     auto repaint = [this] {
         if (repaint_) repaint_();
     };
-    B.Add(QStringLiteral("Bl_typ1"), {}, LUMORA_FIELD(Params.BeamScheme), [this, repaint] {
+    B.Add(QStringLiteral("Bl_typ1"), "Params.BeamScheme", [this, repaint] {
         UpdateBeamSchemeControls();
         repaint();
     });
-    B.Add(QStringLiteral("leff1"), Existing(B, {"leff2", "leff3"}),
-          LUMORA_FIELD(Params.EffectiveSpan), repaint);
-    B.Add(QStringLiteral("t_podp1"), {}, LUMORA_FIELD(Params.SupportWidth), repaint);
-    B.Add(QStringLiteral("elmn_remont5"),
-          Existing(B, {"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4",
-                       "elmn_remont6", "elmn_remont7"}),
-          LUMORA_FIELD(Params.Renovation));
+    B.Add(QStringLiteral("leff1"), "Params.EffectiveSpan", repaint);
+    B.Add(QStringLiteral("t_podp1"), "Params.SupportWidth", repaint);
+    B.Add(QStringLiteral("elmn_remont5"), "Params.Renovation");
     // A typed load no longer matches a definition of the load library: its description goes.
-    B.Add(QStringLiteral("Qk_blk1"), {}, LUMORA_FIELD(Params.BeamDeadLoad), [this] {
+    B.Add(QStringLiteral("Qk_blk1"), "Params.BeamDeadLoad", [this] {
         host_.ActiveElement().Extra.LoadTexts[LoadText::BeamDeadDesc] = StrToDllStr("");
     });
-    B.Add(QStringLiteral("Q_gf_blk1"), {}, LUMORA_FIELD(Params.BeamDeadGammaF));
-    B.Add(QStringLiteral("uwzg_ciezar_blk1"), {}, LUMORA_FIELD(Params.BeamSelfWeight));
-    B.Add(QStringLiteral("Gk_blk1"), {}, LUMORA_FIELD(Params.BeamVariableLoad), [this] {
+    B.Add(QStringLiteral("Q_gf_blk1"), "Params.BeamDeadGammaF");
+    B.Add(QStringLiteral("uwzg_ciezar_blk1"), "Params.BeamSelfWeight");
+    B.Add(QStringLiteral("Gk_blk1"), "Params.BeamVariableLoad", [this] {
         host_.ActiveElement().Extra.LoadTexts[LoadText::BeamVariableDesc] = StrToDllStr("");
     });
-    B.Add(QStringLiteral("G_gf_blk1"), {}, LUMORA_FIELD(Params.BeamVariableGammaF));
-    B.Add(QStringLiteral("bl_klasa_obciazenia1"), {}, LUMORA_FIELD(Params.BeamVariableDuration));
+    B.Add(QStringLiteral("G_gf_blk1"), "Params.BeamVariableGammaF");
+    B.Add(QStringLiteral("bl_klasa_obciazenia1"), "Params.BeamVariableDuration");
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug2")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao3")));

@@ -9,14 +9,14 @@
 
 #include <QPixmap>
 
+#include "ui/app/pages/InputPage.h"
+
 class QWidget;
-class InputBinder;
-class InputHost;
 class TStaticCalculationDlg;
 class TStaticsEngine;
 struct TCommonColors;
 
-class TBeamPage {
+class TBeamPage : public InputPage {
 public:
     // Statics: the program's statics engine, which the statics window shows; Colors: the
     // drawing colours; Repaint: repaints the drawing pane.
@@ -24,12 +24,14 @@ public:
               std::function<void()> Repaint);
     ~TBeamPage();
 
+    // "belka" of the geometry and of the loads notebook.
+    void Build(TPageSlots& Slots) override;
     QWidget* BuildGeometria();
     QWidget* BuildObciazenia();
     // Once every page exists: the binder's rows and the handlers of these pages.
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // The filling of these pages' own controls (the binder fills its rows).
-    void Fill();
+    void Fill() override;
 
     // The scheme's picture on the load page.
     void UpdateBeamSchemeControls();

@@ -1,9 +1,11 @@
 #include "ui/app/pages/ColumnPage.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVBoxLayout>
 
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/SlotGuard.h"
@@ -11,6 +13,7 @@
 #include "ui/app/dialogs/WspWybSlupDrDlg.h"
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/TimberPage.h"
 
 namespace {
 
@@ -35,90 +38,80 @@ Edit* Row(QGridLayout* G, int R, const char* Label, const TEditSpec& Spec,
     return e;
 }
 
-// The mirrors of a field that exist in the window (the pages that show them may be absent).
-QStringList Existing(const InputBinder& Binder, const QStringList& Names)
-{
-    QStringList out;
-    for (const QString& n : Names)
-        if (Binder.Find(n)) out << n;
-    return out;
-}
-
 } // namespace
 
-namespace ColumnPage {
+TColumnPage::TColumnPage(const TPageContext& Context) : ctx_(Context) {}
 
-void BuildGeometry(QWidget* Page)
+void TColumnPage::Build(TPageSlots& Slots)
 {
+    QWidget* Page = MakeNotebookPage("slup", "Słup");
+    Slots.Notebooks[NotebookGeometry][7] = Page;
     QGridLayout* g = Group(Page, " Geometria ", 1);
     auto* l12 =
         Row<TSpinRealEdit>(g, 0, "Wysokość słupa",
                            {"l12", "l_col_ [m] = ", 0.1, 100, "Minimalna wysokość słupa 0,1 m.",
                             "Maksymalna wysokość słupa 100 m", 2});
     l12->SetIncrement(0.2);
+    height_ = l12;
     QGridLayout* m = Group(Page, " Współczynniki długości wyboczeniowej ", 2);
-    Row<TSpeedRealEdit>(m, 0, "względem osi y ", {"miy1", "@m@_y_=", 0, 10, "", "", 2});
-    Row<TSpeedRealEdit>(m, 2, "względem osi z ", {"miz1", "@m@_z_=", 0, 10, "", "", 2});
+    mu_[0] = Row<TSpeedRealEdit>(m, 0, "względem osi y ", {"miy1", "@m@_y_=", 0, 10, "", "", 2});
+    mu_[1] = Row<TSpeedRealEdit>(m, 2, "względem osi z ", {"miz1", "@m@_z_=", 0, 10, "", "", 2});
+
+    QWidget* loads = MakeNotebookPage("slup", "Słup");
+    auto* v = static_cast<QBoxLayout*>(loads->layout());
+    v->insertWidget(1, new QLabel(QStringLiteral("Klasa trwania obciążenia"), loads));
+    v->insertWidget(2, TTimberPage::MakeDurationPicker(3, loads));
+    v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), loads));
+    QGridLayout* gl = Group(loads, " Obciążenia ", 1);
+    Row<TSpinRealEdit>(gl, 0, " Siła ściskająca", {"Nc4", "N_c_ =", 0, 100000, "", "", 2}, "kN");
+    Row<TSpinRealEdit>(gl, 2, " Moment zginający", {"My5", "M_y_ =", 0, 10000, "", "", 2}, "kNm");
+    Row<TSpinRealEdit>(gl, 4, " Moment zginający", {"Mz5", "M_z_ =", 0, 10000, "", "", 2}, "kNm");
+    Slots.Notebooks[NotebookLoads][8] = loads;
 }
 
-void BuildLoads(QWidget* Page)
+void TColumnPage::Bind(InputBinder& Binder)
 {
-    QGridLayout* g = Group(Page, " Obciążenia ", 1);
-    Row<TSpinRealEdit>(g, 0, " Siła ściskająca", {"Nc4", "N_c_ =", 0, 100000, "", "", 2}, "kN");
-    Row<TSpinRealEdit>(g, 2, " Moment zginający", {"My5", "M_y_ =", 0, 10000, "", "", 2}, "kNm");
-    Row<TSpinRealEdit>(g, 4, " Moment zginający", {"Mz5", "M_z_ =", 0, 10000, "", "", 2}, "kNm");
+    InputHost& Host = ctx_.Host;
+    QWidget& Root = ctx_.Root;
+    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, &Root] {
+        // The fastener spacing of a built-up section stays within the length.
+        TElementRec& e = Host.ActiveElement();
+        const double max = 1000 * e.Params.Span;
+        if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
+            s11->SetMaxValue(max);
+            if (e.Params.FastenerSpacing > max) {
+                e.Params.FastenerSpacing = max;
+                s11->SetValue(max);
+            }
+        }
+        if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
+    });
+    Binder.Add(QStringLiteral("miy1"), "Buckling.MuY");
+    Binder.Add(QStringLiteral("miz1"), "Buckling.MuZ");
+    Binder.Add(QStringLiteral("Nc4"), "Params.Nc");
+    Binder.Add(QStringLiteral("My5"), "Params.My");
+    Binder.Add(QStringLiteral("Mz5"), "Params.Mz");
+    for (const bool y : {true, false})
+        QObject::connect(mu_[y ? 0 : 1], &TSpinSpeedRealEdit::ButtonClicked, &Root,
+                         Guarded([this, y] { MuButtonClick(y); }));
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
+void TColumnPage::MuButtonClick(bool Y)
 {
-    Binder.Add(QStringLiteral("l12"), Existing(Binder, {"l11"}), LUMORA_FIELD(Params.Span),
-               [&Host, &Root] {
-                   // The fastener spacing of a built-up section stays within the length.
-                   TElementRec& e = Host.ActiveElement();
-                   const double max = 1000 * e.Params.Span;
-                   if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
-                       s11->SetMaxValue(max);
-                       if (e.Params.FastenerSpacing > max) {
-                           e.Params.FastenerSpacing = max;
-                           s11->SetValue(max);
-                       }
-                   }
-                   if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
-               });
-    Binder.Add(QStringLiteral("miy1"), {}, LUMORA_FIELD(Buckling.MuY));
-    Binder.Add(QStringLiteral("miz1"), {}, LUMORA_FIELD(Buckling.MuZ));
-    Binder.Add(QStringLiteral("Nc4"), Existing(Binder, {"Nc1", "Nc2", "Nc3"}),
-               LUMORA_FIELD(Params.Nc));
-    Binder.Add(QStringLiteral("My5"), Existing(Binder, {"My1", "My2", "My3", "My4"}),
-               LUMORA_FIELD(Params.My));
-    Binder.Add(QStringLiteral("Mz5"), Existing(Binder, {"Mz1", "Mz2", "Mz3", "Mz4"}),
-               LUMORA_FIELD(Params.Mz));
-    for (const bool y : {true, false}) {
-        auto* edit = Root.findChild<TSpinSpeedRealEdit*>(y ? QStringLiteral("miy1")
-                                                           : QStringLiteral("miz1"));
-        QObject::connect(edit, &TSpinSpeedRealEdit::ButtonClicked, &Root,
-                         Guarded([&Host, &Root, y] { MuButtonClick(Host, Root, y); }));
-    }
-}
-
-void MuButtonClick(InputHost& Host, QWidget& Root, bool Y)
-{
+    InputHost& Host = ctx_.Host;
+    QWidget& Root = ctx_.Root;
     auto* dlg = Root.findChild<TWspWybSlupDrDlg*>();
     if (!dlg) dlg = new TWspWybSlupDrDlg(&Root);
     TElementRec& e = Host.ActiveElement();
     TBucklingScheme& scheme = Y ? e.Buckling.SchemeY : e.Buckling.SchemeZ;
     dlg->Scheme = scheme;
-    auto* l12 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("l12"));
-    dlg->ColumnHeight = l12 ? l12->Value() : double(e.Params.Span);
+    dlg->ColumnHeight = height_->Value();
     dlg->exec();
     if (dlg->OK != 1) return;
     scheme = dlg->Scheme;
-    auto* edit =
-        Root.findChild<TSpinSpeedRealEdit*>(Y ? QStringLiteral("miy1") : QStringLiteral("miz1"));
+    TSpinSpeedRealEdit* edit = mu_[Y ? 0 : 1];
     edit->SetValue(dlg->Mu);
     (Y ? e.Buckling.MuY : e.Buckling.MuZ) = edit->Value();
     Host.MarkModified();
     Host.Recalculate();
 }
-
-} // namespace ColumnPage

@@ -37,6 +37,7 @@
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/app/pages/TimberPage.h"
 
 namespace {
 
@@ -297,62 +298,81 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
         if (Name) l->setObjectName(QLatin1String(Name));
         G->addWidget(l, R, 0, 1, 3);
     };
+    // Member 1's timber: the element's type and class lists, above its thickness.
+    const auto member1 = [&](QGridLayout* G, int R, const char* Heading, const char* Type,
+                             const char* Class, const char* HeadingName = nullptr,
+                             const char* ClassName = nullptr) {
+        QWidget* parent = G->parentWidget();
+        if (Heading) label(G, R++, Heading, HeadingName);
+        auto* type = TTimberPage::MakeTypeCombo(QLatin1String(Type), parent);
+        G->addWidget(type, R++, 0, 1, 2);
+        label(G, R++, "Klasa drewna", ClassName);
+        G->addWidget(TTimberPage::MakeClassCombo(QLatin1String(Class), parent), R++, 0, 1, 2);
+        return R;
+    };
     // The thickness edits name no limit of their own: the range message alone.
     const char* kT1Min = "";
     const char* kT1Max = "";
     {
         QGridLayout* g = grid("drewno-drewno");
-        label(g, 0, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+        int r = member1(g, 0, nullptr, "typ_drewna1a", "klasa_drewna1a");
+        label(g, r++, "Grubość elementu drewnianego");
+        AddEditRow<TSpinRealEdit>(g, r++, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
             ->SetIncrement(0.5);
-        label(g, 2, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
-        AddEditRow<TSpinRealEdit>(g, 3, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
-        g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
-        label(g, 4, "Klasa drewna");
+        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
+        AddEditRow<TSpinRealEdit>(g, r, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
+        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
+        label(g, r++, "Klasa drewna");
         auto* t2 = new QComboBox(g->parentWidget());
         t2->setObjectName(QStringLiteral("typ_drewna2"));
-        g->addWidget(t2, 5, 0, 1, 2);
+        g->addWidget(t2, r++, 0, 1, 2);
         auto* k2 = new QComboBox(g->parentWidget());
         k2->setObjectName(QStringLiteral("klasa_drewna2"));
-        g->addWidget(k2, 6, 0, 1, 2);
-        label(g, 7, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, 8, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+        g->addWidget(k2, r++, 0, 1, 2);
+        label(g, r++, "Grubość elementu drewnianego");
+        AddEditRow<TSpinRealEdit>(g, r++, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
             ->SetIncrement(0.5);
-        label(g, 9, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
-        AddEditRow<TSpinRealEdit>(g, 10, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
-        g->itemAtPosition(10, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
-        g->setRowStretch(11, 1);
+        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
+        AddEditRow<TSpinRealEdit>(g, r, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
+        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
+        g->setRowStretch(r, 1);
     }
     {
         QGridLayout* g = grid("drewno-stal");
-        label(g, 0, "Grubość elementu ");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+        int r = member1(g, 0, "Element drewniany", "typ_drewna1c", "Klasa_drewna1c");
+        label(g, r++, "Grubość elementu ");
+        AddEditRow<TSpinRealEdit>(g, r++, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
             ->SetIncrement(0.5);
-        label(g, 2, "Kąt nachylenia siły w stosunku do włókien elementu     ", "Label140");
-        AddEditRow<TSpinRealEdit>(g, 3, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1});
-        g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel148"));
-        label(g, 4, "Płytka stalowa");
-        AddEditRow<TSpinRealEdit>(g, 5, {"ts1", "t [mm] = ", 2, 100, "", "", 1});
-        g->setRowStretch(6, 1);
+        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu     ", "Label140");
+        AddEditRow<TSpinRealEdit>(g, r, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1});
+        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel148"));
+        label(g, r++, "Płytka stalowa");
+        AddEditRow<TSpinRealEdit>(g, r++, {"ts1", "t [mm] = ", 2, 100, "", "", 1});
+        g->setRowStretch(r, 1);
     }
     {
         QGridLayout* g = grid("obciazenie osiowe");
-        label(g, 0, "Grubość elementu ", "Label158");
-        AddEditRow<TSpinRealEdit>(g, 1, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+        int r = member1(g, 0, "Element drewniany", "typ_drewna1b", "Klasa_drewna1b", "Label149",
+                        "Label147");
+        label(g, r++, "Grubość elementu ", "Label158");
+        AddEditRow<TSpinRealEdit>(g, r, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
             ->SetIncrement(0.5);
-        g->itemAtPosition(1, 0)->widget()->setObjectName(QStringLiteral("MathLabel157"));
+        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel157"));
         auto* nolimit =
             new QCheckBox(QStringLiteral(" nieograniczona grubość elementu"), g->parentWidget());
         nolimit->setObjectName(QStringLiteral("t1_nolimit1"));
-        g->addWidget(nolimit, 2, 0, 1, 3);
+        g->addWidget(nolimit, r++, 0, 1, 3);
         auto* nb8 = new QStackedWidget(g->parentWidget());
         nb8->setObjectName(QStringLiteral("Notebook8"));
         auto* def = new QWidget(nb8);
         def->setObjectName(QStringLiteral("Default"));
         auto* dg = new QGridLayout(def);
-        dg->addWidget(new QLabel(QStringLiteral("Grubość elementu drewnianego "), def), 0, 0, 1, 2);
+        auto* t2Heading = new QLabel(QStringLiteral("Grubość elementu drewnianego "), def);
+        t2Heading->setObjectName(QStringLiteral("MathLabel151"));
+        dg->addWidget(t2Heading, 0, 0, 1, 2);
         AddEditRow<TSpinRealEdit>(dg, 1, {"t2b", "t_2_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
             ->SetIncrement(0.5);
+        dg->itemAtPosition(1, 0)->widget()->setObjectName(QStringLiteral("MathLabel150"));
         auto* plate = new QWidget(nb8);
         plate->setObjectName(QStringLiteral("płytka stalowa"));
         auto* pg = new QGridLayout(plate);
@@ -360,8 +380,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
         AddEditRow<TSpinRealEdit>(pg, 1, {"ts2", "t [mm] = ", 2, 100, "", "", 1});
         nb8->addWidget(def);
         nb8->addWidget(plate);
-        g->addWidget(nb8, 3, 0, 1, 3);
-        g->setRowStretch(4, 1);
+        g->addWidget(nb8, r++, 0, 1, 3);
+        g->setRowStretch(r, 1);
     }
     static_cast<QBoxLayout*>(Tab->layout())->insertWidget(1, nb1);
 }
@@ -648,8 +668,8 @@ void TFastenerPage::UpdateConnectorPages()
     W<QWidget>("NawierconyOtwor1")->setVisible(item == 2 || item == 3);
     ShowJointPictures();
     const bool axialInputs = code >= 2 && code <= 6;
-    for (const char* n : {"t2b", "t1_nolimit1", "MathLabel150", "Label180", "MathLabel151",
-                          "typ_drewna1b", "Label149", "Label147", "Klasa_drewna1b"})
+    for (const char* n : {"t2b", "t1_nolimit1", "MathLabel150", "MathLabel151", "typ_drewna1b",
+                          "Label149", "Label147", "Klasa_drewna1b"})
         if (auto* w = W<QWidget>(n)) w->setEnabled(axialInputs);
     const bool t1Free = axialInputs && !W<QCheckBox>("t1_nolimit1")->isChecked();
     for (const char* n : {"Label158", "MathLabel157", "t11c"})
@@ -713,7 +733,20 @@ void TFastenerPage::Fill()
     UpdateConnectorPages();
 }
 
-void TFastenerPage::Connect(InputBinder& Binder)
+void TFastenerPage::Build(TPageSlots& Slots)
+{
+    auto* lacznik = new QWidget;
+    lacznik->setObjectName(QStringLiteral("TabSheet5"));
+    auto* v = new QVBoxLayout(lacznik);
+    v->addStretch(1);
+    BuildLacznik(lacznik);
+    Slots.Tabs[TabLacznik] = lacznik;
+    QWidget* joint = MakeNotebookPage("TabSheet6", "Charakterystyka złącza");
+    BuildCharakterystyka(joint);
+    Slots.Tabs[TabCharakterystyka] = joint;
+}
+
+void TFastenerPage::Bind(InputBinder& Binder)
 {
     const auto on = [this](auto* Sender, auto Signal, auto Handler) {
         QObject::connect(Sender, Signal, &root_, Guarded(Handler));
@@ -751,18 +784,18 @@ void TFastenerPage::Connect(InputBinder& Binder)
     for (const QString& n : t1) {
         QStringList m = t1;
         m.removeAll(n);
-        Binder.Add(n, m, LUMORA_FIELD(Connection.Thickness1));
+        Binder.Add(n, "Connection.Thickness1");
     }
-    Binder.Add(QStringLiteral("t2a"), {"t2b"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("t2b"), {"t2a"}, LUMORA_FIELD(Connection.Thickness2));
-    Binder.Add(QStringLiteral("ts1"), {"ts2"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("ts2"), {"ts1"}, LUMORA_FIELD(Connection.PlateThickness));
-    Binder.Add(QStringLiteral("alfa11a"), {"alfa11"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa11"), {"alfa11a"}, LUMORA_FIELD(Connection.Angle1));
-    Binder.Add(QStringLiteral("alfa21"), {}, LUMORA_FIELD(Connection.Angle2));
-    Binder.Add(QStringLiteral("klasa_sruby1"), {}, LUMORA_FIELD(Connection.BoltClass));
-    Binder.Add(QStringLiteral("ZlaczeTyp1"), {}, LUMORA_FIELD(Connection.JointType),
+    Binder.Add(QStringLiteral("t2a"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("t2b"), "Connection.Thickness2");
+    Binder.Add(QStringLiteral("ts1"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("ts2"), "Connection.PlateThickness");
+    Binder.Add(QStringLiteral("alfa11a"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa11"), "Connection.Angle1");
+    Binder.Add(QStringLiteral("alfa21"), "Connection.Angle2");
+    Binder.Add(QStringLiteral("klasa_sruby1"), "Connection.BoltClass");
+    Binder.Add(QStringLiteral("ZlaczeTyp1"), "Connection.JointType",
                [this] { UpdateConnectorPages(); });
-    Binder.Add(QStringLiteral("t1_nolimit1"), {}, LUMORA_FIELD(Params.UnlimitedThickness),
+    Binder.Add(QStringLiteral("t1_nolimit1"), "Params.UnlimitedThickness",
                [this] { UpdateConnectorPages(); });
 }

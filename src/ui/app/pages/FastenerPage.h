@@ -6,27 +6,29 @@
 
 #include <QString>
 
+#include "ui/app/pages/InputPage.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class QStackedWidget;
 class QWidget;
-class InputBinder;
-class InputHost;
-class TTimber03150Service;
 
-class TFastenerPage {
+class TFastenerPage : public InputPage {
 public:
     TFastenerPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
 
+    // The tabs "Łącznik" (with the timber of the joint's members) and "Charakterystyka
+    // złącza".
+    void Build(TPageSlots& Slots) override;
     // Put the inputs into the two tabs (the tab widgets have a box layout).
     void BuildLacznik(QWidget* Tab);
     void BuildCharakterystyka(QWidget* Tab);
     // Once every control exists: the rows and the handlers.
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // The filling of the controls (the window's updating flag is set).
-    void Fill();
+    void Fill() override;
 
     int FastenerKindCode() const;
     void FillFastenerDiameters();

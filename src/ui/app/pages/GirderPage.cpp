@@ -34,10 +34,6 @@ const char* const kGirderTypes[4] = {"jednotrapezowy", "dwutrapezowy",
                                      "o zakrzywionej osi i stałej wysokości",
                                      "o zakrzywionej osi i zmiennej wysokości"};
 
-} // namespace
-
-namespace GirderPage {
-
 QWidget* BuildPrzekroj()
 {
     QGridLayout* g = nullptr;
@@ -94,17 +90,27 @@ QWidget* BuildObciazenia()
     return page;
 }
 
-void Connect(InputBinder& B, std::function<void()> Repaint)
+} // namespace
+
+TGirderPage::TGirderPage(const TPageContext& Context) : ctx_(Context) {}
+
+void TGirderPage::Build(TPageSlots& Slots)
 {
+    Slots.Notebooks[NotebookSection][2] = BuildPrzekroj();
+    Slots.Notebooks[NotebookGeometry][5] = BuildGeometria();
+    Slots.Notebooks[NotebookLoads][5] = BuildObciazenia();
+}
+
+void TGirderPage::Bind(InputBinder& B)
+{
+    const std::function<void()> Repaint = ctx_.Repaint;
     auto repaint = [Repaint] {
         if (Repaint) Repaint();
     };
-    B.Add(QStringLiteral("lc1"), {}, LUMORA_FIELD(Params.GirderLength), repaint);
+    B.Add(QStringLiteral("lc1"), "Params.GirderLength", repaint);
     // Shown from the element too, so that a stale value is never stored on leaving.
-    B.Add(QStringLiteral("alfa1"), {}, LUMORA_FIELD(Params.RoofSlope), repaint);
-    B.Add(QStringLiteral("dzwigar_typ1"), {}, LUMORA_FIELD(Params.GirderType), repaint);
-    B.Add(QStringLiteral("leff_dz1"), {}, LUMORA_FIELD(Params.EffectiveSpan), repaint);
-    B.Add(QStringLiteral("h1"), {}, LUMORA_FIELD(Params.GirderHeight), repaint);
+    B.Add(QStringLiteral("alfa1"), "Params.RoofSlope", repaint);
+    B.Add(QStringLiteral("dzwigar_typ1"), "Params.GirderType", repaint);
+    B.Add(QStringLiteral("leff_dz1"), "Params.EffectiveSpan", repaint);
+    B.Add(QStringLiteral("h1"), "Params.GirderHeight", repaint);
 }
-
-} // namespace GirderPage

@@ -3,15 +3,16 @@
 // "dzwigar" of "Geometria" (length, slope, type, span, height at the support) and
 // "Dzwigar" of "Obciążenia". The girder has no calculation; its inputs feed its drawing.
 
-#include <functional>
+#include "ui/app/pages/InputPage.h"
 
-class QWidget;
-class InputBinder;
+class TGirderPage : public InputPage {
+public:
+    explicit TGirderPage(const TPageContext& Context);
 
-namespace GirderPage {
-QWidget* BuildPrzekroj();
-QWidget* BuildGeometria();
-QWidget* BuildObciazenia();
-// Repaint: repaints the drawing pane after a change.
-void Connect(InputBinder& Binder, std::function<void()> Repaint);
-} // namespace GirderPage
+    void Build(TPageSlots& Slots) override;
+    // Every row repaints the drawing pane after a change.
+    void Bind(InputBinder& Binder) override;
+
+private:
+    TPageContext ctx_;
+};

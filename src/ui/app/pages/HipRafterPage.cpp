@@ -1,5 +1,7 @@
 #include "ui/app/pages/HipRafterPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,11 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include "ui/materials/RoofLoadCalculators.h"
-
-#include "ui/project/HelpTopics.h"
 
 #include "render/drawing/CommonColors.h"
 
@@ -25,6 +24,8 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
+#include "ui/materials/RoofLoadCalculators.h"
+#include "ui/project/HelpTopics.h"
 
 namespace {
 
@@ -56,7 +57,12 @@ QGridLayout* Panel(QVBoxLayout* V, QWidget* Parent, const char* Name, const char
     QWidget* p = Title ? new QGroupBox(QString::fromUtf8(Title), Parent) : new QWidget(Parent);
     p->setObjectName(QLatin1String(Name));
     V->addWidget(p);
-    return new QGridLayout(p);
+    // One column of edits down the page: the captions' column as wide in every panel, the
+    // room left over right of the edits.
+    auto* g = new QGridLayout(p);
+    g->setColumnMinimumWidth(0, 220);
+    g->setColumnStretch(2, 1);
+    return g;
 }
 
 const QStringList kSnowFactors{QStringLiteral("1,40"), QStringLiteral("1,50")};
@@ -64,8 +70,9 @@ const QStringList kWindFactors{QStringLiteral("1,30"), QStringLiteral("1,50")};
 
 } // namespace
 
-THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root)
-    : host_(Host), settings_(Settings), root_(Root)
+THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root,
+                               std::function<void()> ShowKindPages)
+    : host_(Host), settings_(Settings), root_(Root), showKindPages_(std::move(ShowKindPages))
 {
     ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
 }
@@ -94,6 +101,8 @@ QWidget* THipRafterPage::BuildGeometry()
     krnar->setChecked(true);
     auto* krkosz = new QRadioButton(QStringLiteral("krokiew koszowa"), g->parentWidget());
     krkosz->setObjectName(QStringLiteral("krkosz1"));
+    hip_ = krnar;
+    valley_ = krkosz;
     g->addWidget(krnar, 0, 0, 1, 2);
     g->addWidget(krkosz, 1, 0, 1, 2);
     Box(g, 2, "krkosz_rozne_polacie1", "połacie o różnych kątach nachylenia");
@@ -198,85 +207,61 @@ QWidget* THipRafterPage::BuildLoads()
                      QStringLiteral("na środkowym odcinku krokwi"),
                      QStringLiteral("na górnym odcinku krokwi"),
                      QStringLiteral("na całej krokwi")});
-    p13->addWidget(range, 3, 0, 1, 2);
+    p13->addWidget(range, 3, 0, 1, 3);
     v->addStretch(1);
     return InScrollBox(page);
 }
 
-void THipRafterPage::Connect(InputBinder& Binder)
+void THipRafterPage::Build(TPageSlots& Slots)
 {
-    auto mirrors = [this](std::initializer_list<const char*> Names) {
-        QStringList l;
-        for (const char* n : Names) l << QLatin1String(n);
-        return RoofInputs::Existing(root_, l, QString());
-    };
-    // The double section of the shared section page: kept hidden, as no input
-    // shows it.
-    if (auto* section = Find<QWidget>("Platew");
-        section && section->layout() && !Find<QWidget>("pr_dbl1")) {
-        auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), section);
-        dbl->setObjectName(QStringLiteral("pr_dbl1"));
-        dbl->setVisible(false);
-        section->layout()->addWidget(dbl);
-        Binder.Add(QStringLiteral("pr_dbl1"), {}, LUMORA_FIELD(Params.DoubleSection),
-                   [this] { root_.update(); });
-    }
-    Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), {}, LUMORA_FIELD(Params.DifferentSlopes),
+    Slots.Notebooks[NotebookGeometry][3] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][3] = BuildLoads();
+}
+
+void THipRafterPage::Bind(InputBinder& Binder)
+{
+    Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
                [this] { UpdateRoofSlopePanels(); });
-    Binder.Add(QStringLiteral("alfak5"), mirrors({"alfak3", "alfak1"}),
-               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfak3"), mirrors({"alfak5", "alfak1"}),
-               LUMORA_FIELD(Params.RoofSlope), [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("alfa_kB1"), {}, LUMORA_FIELD(Extra2.SlopeB),
-               [this] { SlopeChanged(); });
-    Binder.Add(QStringLiteral("polac_wym1"), {}, LUMORA_FIELD(Extra2.DimensionsSide));
-    Binder.Add(QStringLiteral("lkw2"), mirrors({"lkw1"}), LUMORA_FIELD(Params.CantileverLength));
-    Binder.Add(QStringLiteral("lkd2"), mirrors({"lkd1"}), LUMORA_FIELD(Params.MiddleLength));
-    Binder.Add(QStringLiteral("lkg2"), mirrors({"lkg1"}), LUMORA_FIELD(Params.UpperLength),
-               [this] { UpdateTopEndBox(); });
+    for (const auto& [name, field] :
+         {std::pair{"alfak5", "Params.RoofSlope"}, std::pair{"alfak3", "Params.RoofSlope"},
+          std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
+        TInputRow& slope = Binder.Add(QLatin1String(name), field, [this] { SlopeChanged(); });
+        RoofInputs::ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
+    }
+    Binder.Add(QStringLiteral("polac_wym1"), "Extra2.DimensionsSide");
+    Binder.Add(QStringLiteral("lkw2"), "Params.CantileverLength");
+    Binder.Add(QStringLiteral("lkd2"), "Params.MiddleLength");
+    Binder.Add(QStringLiteral("lkg2"), "Params.UpperLength", [this] { UpdateTopEndBox(); });
     // Checked: the lengths run along the roof plane.
     Binder.Add(
-        QStringLiteral("wym_rzut2"), mirrors({"wym_rzut1"}),
-        [](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
-        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; },
+        QStringLiteral("wym_rzut2"), "Params.DimensionsInPlan",
+        TFieldView{[](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
+                   [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; }},
         [this] { UpdateLengthLabels(); });
-    Binder.Add(QStringLiteral("krkosz_skl1"), {}, LUMORA_FIELD(Params.FoldedRafter),
-               [this] { UpdateTopEndBox(); });
-    Binder.Add(QStringLiteral("krokiew_wspornik2"), mirrors({"krokiew_wspornik1"}),
-               LUMORA_FIELD(Extra.TopEndFree));
-    Binder.Add(
-        QStringLiteral("elmn_remont3"),
-        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont3")),
-        LUMORA_FIELD(Params.Renovation));
+    Binder.Add(QStringLiteral("krkosz_skl1"), "Params.FoldedRafter", [this] { UpdateTopEndBox(); });
+    Binder.Add(QStringLiteral("krokiew_wspornik2"), "Extra.TopEndFree");
+    Binder.Add(QStringLiteral("elmn_remont3"), "Params.Renovation");
     if (auto* b = Find<QPushButton>("DefPodKrkoszBtn1"))
         QObject::connect(b, &QPushButton::clicked, &root_,
                          Guarded([this](bool) { EditSupports(); }));
 
-    Binder.Add(QStringLiteral("gk3"), mirrors({"gk2"}), LUMORA_FIELD(Params.RoofDeadLoad));
-    Binder.Add(QStringLiteral("g_gamma_f3"), mirrors({"g_gamma_f1", "g_gamma_f2"}),
-               LUMORA_FIELD(Params.DeadLoadGammaF));
-    Binder.Add(QStringLiteral("uwzg_ciezar_krkosz1"), {}, LUMORA_FIELD(Params.HipRafterSelfWeight));
-    Binder.Add(QStringLiteral("skl3"), mirrors({"skl1", "skl2"}), LUMORA_FIELD(Params.SnowLoad));
-    Binder.Add(QStringLiteral("snieg_s_trwaly3"),
-               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
-                                    QStringLiteral("snieg_s_trwaly3")),
-               LUMORA_FIELD(Params.SnowMediumTerm));
-    Binder.Add(QStringLiteral("pkp3"), mirrors({"pkp1", "pkp2"}),
-               LUMORA_FIELD(Params.WindPressure));
-    Binder.Add(QStringLiteral("pkpmin3"), mirrors({"pkpmin1", "pkpmin2"}),
-               LUMORA_FIELD(Extra.WindSuction));
+    Binder.Add(QStringLiteral("gk3"), "Params.RoofDeadLoad");
+    Binder.Add(QStringLiteral("g_gamma_f3"), "Params.DeadLoadGammaF");
+    Binder.Add(QStringLiteral("uwzg_ciezar_krkosz1"), "Params.HipRafterSelfWeight");
+    Binder.Add(QStringLiteral("skl3"), "Params.SnowLoad");
+    Binder.Add(QStringLiteral("snieg_s_trwaly3"), "Params.SnowMediumTerm");
+    Binder.Add(QStringLiteral("pkp3"), "Params.WindPressure");
+    Binder.Add(QStringLiteral("pkpmin3"), "Extra.WindSuction");
     // Side B's loads typed by hand are kept as typed.
-    Binder.Add(QStringLiteral("skB1"), {}, LUMORA_FIELD(Extra2.SnowLoadB),
+    Binder.Add(QStringLiteral("skB1"), "Extra2.SnowLoadB",
                [this] { host_.ActiveElement().Extra2.SnowBByHand = 1; });
-    Binder.Add(QStringLiteral("pkBmax1"), {}, LUMORA_FIELD(Extra2.WindPressureB),
+    Binder.Add(QStringLiteral("pkBmax1"), "Extra2.WindPressureB",
                [this] { host_.ActiveElement().Extra2.WindPressureBByHand = 1; });
-    Binder.Add(QStringLiteral("pkBmin1"), {}, LUMORA_FIELD(Extra2.WindSuctionB),
+    Binder.Add(QStringLiteral("pkBmin1"), "Extra2.WindSuctionB",
                [this] { host_.ActiveElement().Extra2.WindSuctionBByHand = 1; });
-    Binder.Add(QStringLiteral("gwk2"), mirrors({"gwk1"}), LUMORA_FIELD(Params.InsulationLoad));
-    Binder.Add(QStringLiteral("gw_gamma_f2"), mirrors({"gw_gamma_f1"}),
-               LUMORA_FIELD(Params.InsulationGammaF));
-    Binder.Add(QStringLiteral("ociep_range2"), mirrors({"ociep_range1"}),
-               LUMORA_FIELD(Params.InsulationRange));
+    Binder.Add(QStringLiteral("gwk2"), "Params.InsulationLoad");
+    Binder.Add(QStringLiteral("gw_gamma_f2"), "Params.InsulationGammaF");
+    Binder.Add(QStringLiteral("ociep_range2"), "Params.InsulationRange");
     if (calc_) {
         auto run = [this](std::function<TCalcOutcome(TElementRec&)> Calc) {
             return [this, Calc] {
@@ -314,6 +299,9 @@ void THipRafterPage::Connect(InputBinder& Binder)
         root_, host_, "s_gammaf2", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(
         root_, host_, "w_gammaf4", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
+    Binder.Add(QStringLiteral("krkosz1"), "Params.ValleyRafter", [this] {
+        if (showKindPages_) showKindPages_();
+    });
 }
 
 void THipRafterPage::Fill()
@@ -324,6 +312,11 @@ void THipRafterPage::Fill()
     UpdateLengthLabels();
     UpdateTopEndBox();
     UpdateRoofSlopePanels();
+    for (const auto& [b, on] : {std::pair{hip_, e.Params.ValleyRafter == 0},
+                                std::pair{valley_, e.Params.ValleyRafter != 0}}) {
+        const QSignalBlocker block(b);
+        b->setChecked(on);
+    }
 }
 
 void THipRafterPage::UpdateRoofSlopePanels()

@@ -6,26 +6,30 @@
 
 #include <functional>
 
+#include "ui/app/pages/InputPage.h"
+
+class QRadioButton;
 class QWidget;
-class InputBinder;
-class InputHost;
-class SettingsStore;
 class TPodKrkoszDlg;
 class TRoofLoadCalculators;
 
-class THipRafterPage {
+class THipRafterPage : public InputPage {
 public:
-    THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root);
+    // ShowKindPages: what the window shows for the kind, after hip or valley was chosen.
+    THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget& Root,
+                   std::function<void()> ShowKindPages = {});
 
     // The load windows behind the "..." buttons, before Connect; Refill fills the
     // controls again.
     void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
 
+    // "krokiew koszowa" of the geometry notebook, "Krokiew koszowa" of the loads notebook.
+    void Build(TPageSlots& Slots) override;
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // After the binder filled the rows (the window's updating flag is set).
-    void Fill();
+    void Fill() override;
 
     void UpdateRoofSlopePanels();
     void UpdateLengthLabels();
@@ -45,4 +49,7 @@ private:
     QWidget& root_;
     TRoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
+    std::function<void()> showKindPages_;
+    QRadioButton* hip_ = nullptr;    // krnar1
+    QRadioButton* valley_ = nullptr; // krkosz1
 };

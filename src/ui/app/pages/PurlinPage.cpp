@@ -1,16 +1,21 @@
 #include "ui/app/pages/PurlinPage.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "model/text/NumberFormat.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
@@ -21,6 +26,7 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 namespace {
 
@@ -68,7 +74,11 @@ QWidget* TPurlinPage::BuildGeometry()
     g->addWidget(new QLabel(QStringLiteral("Typ płatwi"), box), 0, 0, 1, 2);
     auto* type = new QComboBox(box);
     type->setObjectName(QStringLiteral("pltyp1"));
+    const TSize icon = ProgramPictureSize("PL_TYP1");
+    type->setIconSize({icon.Cx, icon.Cy});
     for (const char* t : kPurlinTypes) type->addItem(QString::fromUtf8(t));
+    types_ = type;
+    ShowTypePictures();
     g->addWidget(type, 1, 0, 1, 2);
 
     auto* spanLabel = new QLabel(QStringLiteral("Rozstaw słupów "), box);
@@ -116,6 +126,12 @@ QWidget* TPurlinPage::BuildLoads()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PlatewObciazenia"));
     auto* v = new QVBoxLayout(page);
+    auto* scheme = new QLabel(page);
+    scheme->setObjectName(QStringLiteral("Image6"));
+    const TSize size = ProgramPictureSize("OBC_PL_SCHEM");
+    scheme->setFixedSize(size.Cx, size.Cy);
+    v->addWidget(scheme, 0, Qt::AlignHCenter);
+    scheme_ = scheme;
     auto* box = new QGroupBox(QStringLiteral(" Obciążenia  [kN/m]"), page);
     v->addWidget(box);
     v->addStretch(1);
@@ -174,16 +190,21 @@ QWidget* TPurlinPage::BuildLoads()
     auto named = [](QGridLayout* G, int Row, const char* LabelName) {
         G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
     };
-    AddEditRow<TSpinSpeedRealEdit>(g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3});
     named(g, 0, kExtraLabels[0]);
     auto* f1 =
         AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
     f1->SetIncrement(0.01);
     f1->SetValue(1.1);
     named(g, 1, kExtraLabels[1]);
-    AddEditRow<TSpinSpeedRealEdit>(g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3})
-        ->SetIncrement(0.01);
+    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(
+        g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3});
+    // Spin buttons until the filling finds the load-definition library in use.
+    for (TSpinSpeedRealEdit* e : {gkExtra, qkExtra}) {
+        e->SetIncrement(0.01);
+        e->SetSpeedButtonVisible(false);
+    }
     named(g, 2, kExtraLabels[2]);
     auto* f2 =
         AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
@@ -202,64 +223,60 @@ QWidget* TPurlinPage::BuildLoads()
     return InScrollBox(page);
 }
 
-void TPurlinPage::Connect(InputBinder& Binder)
+void TPurlinPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookGeometry][4] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][4] = BuildLoads();
+}
+
+void TPurlinPage::Bind(InputBinder& Binder)
 {
     Binder.Add(
-        QStringLiteral("pltyp1"), {},
-        [](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
-        [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; },
+        QStringLiteral("pltyp1"), "Params.PurlinType",
+        TFieldView{[](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
+                   [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; }},
         [this] { UpdatePurlinTypeControls(); });
     // The brace distance is at most a third of the spacing, as soon as the
     // spacing changes.
-    Binder.Add(QStringLiteral("pl_l1"), {}, LUMORA_FIELD(Params.PurlinSpan), [this] {
+    Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
         if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1"))
             am->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
     });
-    Binder.Add(QStringLiteral("pl_am1"), {}, LUMORA_FIELD(Params.StrutDistance));
-    Binder.Add(QStringLiteral("pl_wspornik1"), {}, LUMORA_FIELD(Buckling.PurlinCantilever),
+    Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
+    Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",
                [this] { UpdatePurlinTypeControls(); });
-    Binder.Add(QStringLiteral("pl_lw1"), {}, LUMORA_FIELD(Buckling.PurlinCantileverLength));
-    Binder.Add(
-        QStringLiteral("elmn_remont4"),
-        RoofInputs::Existing(root_, RoofInputs::kRenovationBoxes, QStringLiteral("elmn_remont4")),
-        LUMORA_FIELD(Params.Renovation));
+    Binder.Add(QStringLiteral("pl_lw1"), "Buckling.PurlinCantileverLength");
+    Binder.Add(QStringLiteral("elmn_remont4"), "Params.Renovation");
 
     // A typed load clears the description of where it came from.
     struct Load {
         const char* Name;
         int Desc;
-        std::function<double(const TElementRec&)> Get;
-        std::function<void(TElementRec&, double)> Set;
+        const char* Field;
     };
     const Load loads[] = {
-        {"qk_pl1", LoadText::PurlinDeadDesc, LUMORA_FIELD(Params.PurlinDeadLoad)},
-        {"sk_pl1", LoadText::PurlinSnowDesc, LUMORA_FIELD(Params.PurlinSnowLoad)},
-        {"pk_ply1", LoadText::PurlinWindYDesc, LUMORA_FIELD(Params.PurlinWindY)},
-        {"pk_plz1", LoadText::PurlinWindZDesc, LUMORA_FIELD(Params.PurlinWindZ)},
-        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, LUMORA_FIELD(Extra.PurlinWindYMin)},
-        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, LUMORA_FIELD(Extra.PurlinWindZMin)},
-        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, LUMORA_FIELD(Params.PurlinExtraDead)},
-        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, LUMORA_FIELD(Params.PurlinExtraVariable)},
+        {"qk_pl1", LoadText::PurlinDeadDesc, "Params.PurlinDeadLoad"},
+        {"sk_pl1", LoadText::PurlinSnowDesc, "Params.PurlinSnowLoad"},
+        {"pk_ply1", LoadText::PurlinWindYDesc, "Params.PurlinWindY"},
+        {"pk_plz1", LoadText::PurlinWindZDesc, "Params.PurlinWindZ"},
+        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, "Extra.PurlinWindYMin"},
+        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, "Extra.PurlinWindZMin"},
+        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, "Params.PurlinExtraDead"},
+        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, "Params.PurlinExtraVariable"},
     };
     for (const Load& l : loads) {
         const int desc = l.Desc;
-        Binder.Add(QLatin1String(l.Name), {}, l.Get, l.Set,
+        Binder.Add(QLatin1String(l.Name), l.Field,
                    [this, desc] { ClearLoadText(host_.ActiveElement().Extra.LoadTexts[desc]); });
     }
-    Binder.Add(QStringLiteral("g_gamma_f_pl1"), {}, LUMORA_FIELD(Params.PurlinDeadGammaF));
-    Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), {}, LUMORA_FIELD(Params.PurlinSelfWeight));
-    Binder.Add(QStringLiteral("snieg_s_trwaly4"),
-               RoofInputs::Existing(root_, RoofInputs::kSnowMediumBoxes,
-                                    QStringLiteral("snieg_s_trwaly4")),
-               LUMORA_FIELD(Params.SnowMediumTerm));
-    Binder.Add(QStringLiteral("obc_dod1"), {}, LUMORA_FIELD(Params.PurlinExtraLoad),
+    Binder.Add(QStringLiteral("g_gamma_f_pl1"), "Params.PurlinDeadGammaF");
+    Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), "Params.PurlinSelfWeight");
+    Binder.Add(QStringLiteral("snieg_s_trwaly4"), "Params.SnowMediumTerm");
+    Binder.Add(QStringLiteral("obc_dod1"), "Params.PurlinExtraLoad",
                [this] { UpdatePurlinExtraLoadControls(); });
-    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), {},
-               LUMORA_FIELD(Params.PurlinExtraDeadGammaF));
-    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), {},
-               LUMORA_FIELD(Params.PurlinExtraVariableGammaF));
-    Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), {},
-               LUMORA_FIELD(Extra2.PurlinVariableDuration));
+    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), "Params.PurlinExtraDeadGammaF");
+    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), "Params.PurlinExtraVariableGammaF");
+    Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), "Extra2.PurlinVariableDuration");
 
     if (calc_ && colors_) {
         // The purlin-load window on its dead-load, snow or wind page; the four wind
@@ -275,6 +292,18 @@ void TPurlinPage::Connect(InputBinder& Binder)
             });
         }
     }
+    // The additional loads: the library's window while the library is in use.
+    if (calc_)
+        for (const auto& [name, variable] :
+             {std::pair{"gk_pl_dod1", false}, std::pair{"qk_pl_dod1", true}}) {
+            const bool v = variable;
+            if (auto* e = Find<TSpinSpeedRealEdit>(name))
+                QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, &root_, Guarded([this, v] {
+                                     RoofInputs::ApplyOutcome(
+                                         calc_->PurlinExtra(host_.ActiveElement(), v), host_,
+                                         refill_);
+                                 }));
+        }
     ConnectFactorCombo(
         root_, host_, "s_gammaf3", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
     ConnectFactorCombo(
@@ -292,6 +321,44 @@ void TPurlinPage::Fill()
     ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
+    UpdateLoadModuleButtons();
+    LoadPurlinLoadBitmap();
+}
+
+TColor TPurlinPage::PictureFill() const
+{
+    return colors_ ? (*colors_)[csDWypelnienie] : DefaultDrawColors()[csDWypelnienie];
+}
+
+void TPurlinPage::LoadPurlinLoadBitmap()
+{
+    if (scheme_)
+        scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
+}
+
+void TPurlinPage::ShowTypePictures()
+{
+    if (!types_) return;
+    for (int i = 0; i < types_->count(); ++i)
+        types_->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ProgramPicture("PL_TYP" + std::to_string(i + 1),
+                                                       PictureFill(), false, clWindow))));
+}
+
+void TPurlinPage::ColorsChanged(bool Shown)
+{
+    ShowTypePictures();
+    if (Shown) LoadPurlinLoadBitmap();
+}
+
+void TPurlinPage::UpdateLoadModuleButtons()
+{
+    const bool library = calc_ && calc_->LibraryInUse();
+    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1"})
+        if (auto* e = Find<TSpinSpeedRealEdit>(n)) {
+            e->SetSpeedButtonVisible(library);
+            e->SetUpDownVisible(!library);
+        }
 }
 
 void TPurlinPage::UpdatePurlinTypeControls()

@@ -5,13 +5,16 @@
 
 #include <functional>
 
+#include "render/drawing/Canvas.h"
+
+#include "ui/app/pages/InputPage.h"
+
+class QComboBox;
+class QLabel;
 class QWidget;
 class TRoofLoadCalculators;
-struct TCommonColors;
-class InputBinder;
-class InputHost;
 
-class TPurlinPage {
+class TPurlinPage : public InputPage {
 public:
     TPurlinPage(InputHost& Host, QWidget& Root);
 
@@ -20,17 +23,30 @@ public:
     void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
                             const TCommonColors* Colors);
 
+    // "platew" of the geometry notebook, "Płatew" of the loads notebook.
+    void Build(TPageSlots& Slots) override;
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
     // Once every control exists: the rows and handlers of this page.
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // After the binder filled the rows (the window's updating flag is set).
-    void Fill();
+    void Fill() override;
+
+    void ColorsChanged(bool Shown) override;
 
     void UpdatePurlinTypeControls();
     void UpdatePurlinExtraLoadControls();
+    // The additional loads step with spin buttons, or show the library's "..." while the
+    // load-definition library is in use.
+    void UpdateLoadModuleButtons();
+    // The load scheme into Image6, in the timber fill of the drawing colours.
+    void LoadPurlinLoadBitmap();
 
 private:
+    // The pictures "PL_TYP1".."PL_TYP6" beside the types of pltyp1.
+    void ShowTypePictures();
+    TColor PictureFill() const;
+
     template <class T>
     T* Find(const char* Name) const;
 
@@ -39,4 +55,6 @@ private:
     TRoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
     const TCommonColors* colors_ = nullptr;
+    QComboBox* types_ = nullptr; // pltyp1
+    QLabel* scheme_ = nullptr;   // Image6
 };

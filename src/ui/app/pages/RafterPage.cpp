@@ -14,8 +14,6 @@
 
 #include "model/text/MessageBox.h"
 
-#include "ui/materials/RoofLoadCalculators.h"
-
 #include "render/drawing/QPainterCanvas.h"
 
 #include "ui/controls/MathLabel.h"
@@ -26,6 +24,7 @@
 #include "ui/app/dialogs/ZaciosDlg.h"
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/pages/RoofInputs.h"
+#include "ui/materials/RoofLoadCalculators.h"
 
 using namespace RoofInputs;
 
@@ -193,58 +192,65 @@ void TRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<v
     refill_ = std::move(Refill);
 }
 
-void TRafterPage::Connect(InputBinder& Binder)
+void TRafterPage::Build(TPageSlots& Slots)
 {
-    auto mirrored = [&](const char* Control, const QStringList& Group, auto Get, auto Set,
-                        std::function<void()> After = {}) {
-        const QString self = QLatin1String(Control);
-        Binder.Add(self, Existing(root_, Group, self), Get, Set, std::move(After));
+    Slots.Notebooks[NotebookGeometry][2] = BuildGeometry();
+    Slots.Notebooks[NotebookLoads][2] = BuildLoads();
+}
+
+void TRafterPage::Bind(InputBinder& Binder)
+{
+    auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
+        Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    mirrored("alfak1", kSlopeEdits, LUMORA_FIELD(Params.RoofSlope), [this] {
+    TInputRow& slope = Binder.Add(QStringLiteral("alfak1"), "Params.RoofSlope", [this] {
         if (calc_ &&
             TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
             refill_)
             refill_();
     });
-    mirrored("a1", {"a2"}, LUMORA_FIELD(Params.Spacing));
-    mirrored("lkw1", {"lkw2"}, LUMORA_FIELD(Params.CantileverLength));
-    mirrored("lkd1", {"lkd2"}, LUMORA_FIELD(Params.MiddleLength));
-    mirrored("lkg1", {"lkg2"}, LUMORA_FIELD(Params.UpperLength), [this] { UpdateTopEndBox(); });
+    ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
+    mirrored("a1", "Params.Spacing");
+    mirrored("lkw1", "Params.CantileverLength");
+    mirrored("lkd1", "Params.MiddleLength");
+    mirrored("lkg1", "Params.UpperLength", [this] { UpdateTopEndBox(); });
     // Checked means lengths along the slope.
-    mirrored(
-        "wym_rzut1", {"wym_rzut2"},
-        [](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
-        [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; },
+    Binder.Add(
+        QStringLiteral("wym_rzut1"), "Params.DimensionsInPlan",
+        TFieldView{[](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
+                   [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; }},
         [this] { UpdateRafterLengthLabels(); });
-    mirrored("krokiew_wspornik1", {"krokiew_wspornik2"}, LUMORA_FIELD(Extra.TopEndFree));
-    mirrored("elmn_remont2", kRenovationBoxes, LUMORA_FIELD(Params.Renovation));
+    mirrored("krokiew_wspornik1", "Extra.TopEndFree");
+    mirrored("elmn_remont2", "Params.Renovation");
 
-    mirrored("gk2", {"gk3"}, LUMORA_FIELD(Params.RoofDeadLoad));
-    mirrored("g_gamma_f2", {"g_gamma_f1", "g_gamma_f3"}, LUMORA_FIELD(Params.DeadLoadGammaF));
-    Binder.Add(QStringLiteral("uwzg_ciezar_krokwi1"), {}, LUMORA_FIELD(Params.RafterSelfWeight));
-    mirrored("skl2", {"skl1", "skl3"}, LUMORA_FIELD(Params.SnowLoad));
-    Binder.Add(
-        QStringLiteral("s_gammaf1"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Params.SnowGammaF, kSnowFactors); },
-        [](TElementRec& e, double v) {
-            e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
-        });
-    mirrored("snieg_s_trwaly2", kSnowMediumBoxes, LUMORA_FIELD(Params.SnowMediumTerm));
-    mirrored("pkp2", {"pkp1", "pkp3"}, LUMORA_FIELD(Params.WindPressure));
-    mirrored("pkpmin2", {"pkpmin1", "pkpmin3"}, LUMORA_FIELD(Extra.WindSuction));
-    Binder.Add(
-        QStringLiteral("w_gammaf3"), {},
-        [](const TElementRec& e) { return FactorIndex(e.Buckling.WindGammaF, kWindFactors); },
-        [](TElementRec& e, double v) {
-            e.Buckling.WindGammaF = FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
-        });
-    mirrored("gwk1", {"gwk2"}, LUMORA_FIELD(Params.InsulationLoad));
-    mirrored("gw_gamma_f1", {"gw_gamma_f2"}, LUMORA_FIELD(Params.InsulationGammaF));
-    mirrored("ociep_range1", {"ociep_range2"}, LUMORA_FIELD(Params.InsulationRange),
-             [this] { UpdateInsulationRangePanel(); });
+    mirrored("gk2", "Params.RoofDeadLoad");
+    mirrored("g_gamma_f2", "Params.DeadLoadGammaF");
+    Binder.Add(QStringLiteral("uwzg_ciezar_krokwi1"), "Params.RafterSelfWeight");
+    mirrored("skl2", "Params.SnowLoad");
+    Binder.Add(QStringLiteral("s_gammaf1"), "Params.SnowGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Params.SnowGammaF, kSnowFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
+                          }});
+    mirrored("snieg_s_trwaly2", "Params.SnowMediumTerm");
+    mirrored("pkp2", "Params.WindPressure");
+    mirrored("pkpmin2", "Extra.WindSuction");
+    Binder.Add(QStringLiteral("w_gammaf3"), "Buckling.WindGammaF",
+               TFieldView{[](const TElementRec& e) {
+                              return FactorIndex(e.Buckling.WindGammaF, kWindFactors);
+                          },
+                          [](TElementRec& e, double v) {
+                              e.Buckling.WindGammaF =
+                                  FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
+                          }});
+    mirrored("gwk1", "Params.InsulationLoad");
+    mirrored("gw_gamma_f1", "Params.InsulationGammaF");
+    mirrored("ociep_range1", "Params.InsulationRange", [this] { UpdateInsulationRangePanel(); });
     // Stored as they are: their order is the range window's concern.
-    Binder.Add(QStringLiteral("oc_a1"), {}, LUMORA_FIELD(Extra2.InsulationFrom));
-    Binder.Add(QStringLiteral("oc_b1"), {}, LUMORA_FIELD(Extra2.InsulationTo));
+    Binder.Add(QStringLiteral("oc_a1"), "Extra2.InsulationFrom");
+    Binder.Add(QStringLiteral("oc_b1"), "Extra2.InsulationTo");
 
     if (calc_) {
         auto run = [this](auto Calc) {
@@ -291,7 +297,7 @@ bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
     return false;
 }
 
-void TRafterPage::AfterFill()
+void TRafterPage::Fill()
 {
     if (QWidget* tk = Find("tk1")) {
         tk1Enter();

@@ -10,28 +10,30 @@
 
 #include "render/drawing/CommonColors.h"
 
-class InputBinder;
-class InputHost;
+#include "ui/app/pages/InputPage.h"
+
 class QWidget;
 class TKrokiewObcRangeDlg;
 class TRoofLoadCalculators;
 class TZaciosDlg;
 
-class TRafterPage : public QObject {
+class TRafterPage : public QObject, public InputPage {
     Q_OBJECT
 public:
     // Root: the window that holds the pages (controls are found by name under it).
     TRafterPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors);
 
-    QWidget* BuildGeometry(); // "krokiew"
-    QWidget* BuildLoads();    // "Krokiew"
+    // "krokiew" of the geometry notebook and "Krokiew" of the loads notebook.
+    void Build(TPageSlots& Slots) override;
+    QWidget* BuildGeometry();
+    QWidget* BuildLoads();
     // The load windows behind the load edits' "..." buttons and the recomputation of snow
     // and wind after a slope change; Refill fills the controls again. Before Connect.
     void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
     // Rows and handlers; call after every page is built (mirrors are the controls found).
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
     // What filling the controls adds: labels, enabling, the range panel.
-    void AfterFill();
+    void Fill() override;
 
     void UpdateRafterLengthLabels();
     void UpdateInsulationRangePanel();

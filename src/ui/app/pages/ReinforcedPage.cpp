@@ -34,14 +34,6 @@ const char* const kChannelTypes[4] = {"ceownik walcowany zwykły", "ceownik walc
                                       "ceownik walcowany ekonomiczny",
                                       "ceownik walcowany specjalny"};
 
-QStringList Existing(InputBinder& B, std::initializer_list<const char*> Names)
-{
-    QStringList out;
-    for (const char* n : Names)
-        if (B.Find(QLatin1String(n))) out << QLatin1String(n);
-    return out;
-}
-
 // The sketch of the section ("PaintBox2").
 class SectionSketch : public QWidget {
 public:
@@ -161,10 +153,8 @@ QWidget* TReinforcedPage::BuildObciazenia()
                               {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2})
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
-    auto* alfa =
-        AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
-    // The deflection-coefficient dialog comes with the section design's deflection inputs.
-    alfa->SetSpeedButtonVisible(false);
+    // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
+    AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
     AddEditRow<TSpinRealEdit>(gd, 3,
                               {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2})
         ->SetIncrement(1);
@@ -182,7 +172,13 @@ QWidget* TReinforcedPage::BuildObciazenia()
     return page;
 }
 
-void TReinforcedPage::Connect(InputBinder& B)
+void TReinforcedPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookSection][3] = BuildPrzekroj();
+    Slots.Notebooks[NotebookLoads][7] = BuildObciazenia();
+}
+
+void TReinforcedPage::Bind(InputBinder& B)
 {
     // bk5 and hk5 are rows of the section sizes; the sketch follows them.
     for (const char* n : {"bk5", "hk5"})
@@ -200,26 +196,17 @@ void TReinforcedPage::Connect(InputBinder& B)
     QObject::connect(type, &QComboBox::activated, type, sizeChange);
     QObject::connect(steel, &QComboBox::textActivated, steel,
                      Guarded([this] { stalBox1Change(); }));
-    B.Add(QStringLiteral("wzm_jednostronne1"), {}, LUMORA_FIELD(Extra.OneSided),
-          [this] { RepaintSketch(); });
-    B.Add(QStringLiteral("SGNTyp2"), {}, LUMORA_FIELD(Extra.ReinforcedCheck),
-          [this] { SGNTyp2Change(); });
-    B.Add(QStringLiteral("My4"), Existing(B, {"My1", "My2", "My3", "My5"}),
-          LUMORA_FIELD(Params.My));
-    B.Add(QStringLiteral("Mz4"), Existing(B, {"Mz1", "Mz2", "Mz3", "Mz5"}),
-          LUMORA_FIELD(Params.Mz));
-    B.Add(QStringLiteral("statecznosc4"),
-          Existing(B, {"statecznosc1", "statecznosc2", "statecznosc3"}),
-          LUMORA_FIELD(Params.CheckStability), [this] { UpdateStabilityControls(); });
-    B.Add(QStringLiteral("ld3"), Existing(B, {"ld1", "ld2"}), LUMORA_FIELD(Params.LateralLength));
-    B.Add(QStringLiteral("leff2"), Existing(B, {"leff1", "leff3"}),
-          LUMORA_FIELD(Params.EffectiveSpan));
-    B.Add(QStringLiteral("alfa_k1"), Existing(B, {"alfa_k2"}), LUMORA_FIELD(Extra.AlphaK));
-    B.Add(QStringLiteral("Mky1"), Existing(B, {"Mky2"}), LUMORA_FIELD(Extra.Myk));
-    B.Add(QStringLiteral("elmn_remont6"),
-          Existing(B, {"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4",
-                       "elmn_remont5", "elmn_remont7"}),
-          LUMORA_FIELD(Params.Renovation));
+    B.Add(QStringLiteral("wzm_jednostronne1"), "Extra.OneSided", [this] { RepaintSketch(); });
+    B.Add(QStringLiteral("SGNTyp2"), "Extra.ReinforcedCheck", [this] { SGNTyp2Change(); });
+    B.Add(QStringLiteral("My4"), "Params.My");
+    B.Add(QStringLiteral("Mz4"), "Params.Mz");
+    B.Add(QStringLiteral("statecznosc4"), "Params.CheckStability",
+          [this] { UpdateStabilityControls(); });
+    B.Add(QStringLiteral("ld3"), "Params.LateralLength");
+    B.Add(QStringLiteral("leff2"), "Params.EffectiveSpan");
+    B.Add(QStringLiteral("alfa_k1"), "Extra.AlphaK");
+    B.Add(QStringLiteral("Mky1"), "Extra.Myk");
+    B.Add(QStringLiteral("elmn_remont6"), "Params.Renovation");
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug3")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao4")));

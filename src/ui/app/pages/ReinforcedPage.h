@@ -7,21 +7,22 @@
 #include <functional>
 #include <string>
 
-class QWidget;
-class InputBinder;
-class InputHost;
-struct TCommonColors;
+#include "ui/app/pages/InputPage.h"
 
-class TReinforcedPage {
+class QWidget;
+
+class TReinforcedPage : public InputPage {
 public:
     // ProgramDir: where the channel table lies; Repaint: repaints the drawing pane.
     TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
                     std::string ProgramDir, std::function<void()> Repaint);
 
+    // "Przekroj-wzmocniony" of the section notebook, "Przekroj-wzmocnienie" of the loads.
+    void Build(TPageSlots& Slots) override;
     QWidget* BuildPrzekroj();
     QWidget* BuildObciazenia();
-    void Connect(InputBinder& Binder);
-    void Fill();
+    void Bind(InputBinder& Binder) override;
+    void Fill() override;
 
     // Handlers with rules of their own.
     void ceowniksize1Change();

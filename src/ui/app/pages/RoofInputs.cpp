@@ -3,25 +3,19 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 
 #include "model/text/NumberFormat.h"
-
-#include "ui/materials/RoofLoadCalculators.h"
 
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
+#include "ui/materials/RoofLoadCalculators.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace RoofInputs {
-
-const QStringList kSlopeEdits = {"alfak1", "alfak2", "alfak3", "alfak4", "alfak5"};
-const QStringList kRenovationBoxes = {"elmn_remont1", "elmn_remont2", "elmn_remont3",
-                                      "elmn_remont4", "elmn_remont5", "elmn_remont6",
-                                      "elmn_remont7"};
-const QStringList kSnowMediumBoxes = {"snieg_s_trwaly1", "snieg_s_trwaly2", "snieg_s_trwaly3",
-                                      "snieg_s_trwaly4"};
 
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
 {
@@ -29,9 +23,50 @@ TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
         Grid, Row, "Kąt nachylenia połaci dachowej",
         {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.", "Maksymalny kąt 80 st.", 1});
     e->SetIncrement(1);
-    // The slope window that its "..." button and a double click open is not built yet.
-    e->SetSpeedButtonVisible(false);
     return e;
+}
+
+namespace {
+
+// Double clicks on a slope edit open the slope window as its "..." button does.
+class DoubleClickFilter final : public QObject {
+public:
+    DoubleClickFilter(QObject* Parent, std::function<void()> Run)
+        : QObject(Parent), run_(std::move(Run))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseButtonDblClick) {
+            run_();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> run_;
+};
+
+} // namespace
+
+void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder)
+{
+    if (!Edit) return;
+    Edit->SetSpeedButtonVisible(true);
+    InputBinder* binder = &Binder;
+    const auto open = Guarded([Edit, binder] {
+        double alpha = Edit->Value();
+        if (!ShowPercentDlg(Edit->window(), alpha) || !std::isfinite(alpha) ||
+            alpha == Edit->Value())
+            return;
+        Edit->SetValue(alpha);
+        binder->Handle(Edit);
+    });
+    QObject::connect(Edit, &TSpinSpeedRealEdit::ButtonClicked, Edit, open);
+    Edit->installEventFilter(new DoubleClickFilter(Edit, open));
 }
 
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
@@ -81,14 +116,6 @@ double FactorAt(double Index, std::initializer_list<double> Factors, double Curr
         ++i;
     }
     return Current;
-}
-
-QStringList Existing(const QWidget& Root, const QStringList& List, const QString& Self)
-{
-    QStringList out;
-    for (const QString& n : List)
-        if (n != Self && (Root.objectName() == n || Root.findChild<QWidget*>(n))) out << n;
-    return out;
 }
 
 void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill)

@@ -1,6 +1,6 @@
 #pragma once
 // What the roof-member pages share: the slope edit, the load edits, the partial-factor
-// combos, the renovation and snow boxes, and mirror lists cut to the controls that exist.
+// combos, the renovation and snow boxes.
 
 #include <functional>
 #include <initializer_list>
@@ -36,6 +36,9 @@ Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& S
 
 // The slope edit alfakN: 0..80 degrees, step 1, one decimal.
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name);
+// The slope window on the "..." button and a double click of a slope edit: on OK with
+// another slope the edit shows it and its row's handler runs as on leaving the edit.
+void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder);
 // A load edit of kN/m² with three decimals: its "..." button stays hidden until a load
 // window is connected to it.
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
@@ -50,18 +53,11 @@ QComboBox* AddFactorCombo(QGridLayout* Grid, int Row, const char* Name,
 double FactorIndex(double Factor, std::initializer_list<double> Factors);
 double FactorAt(double Index, std::initializer_list<double> Factors, double Current);
 
-// Names of List (other than Self) that Root holds.
-QStringList Existing(const QWidget& Root, const QStringList& List, const QString& Self);
-
 // What a load window's answer does: values changed -> the controls are filled again, the
 // project is modified and recalculated; texts stored -> modified only.
 void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<void()>& Refill);
 // Shows the "..." button of the load edit Name and runs Handler on it.
 void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context,
                        std::function<void()> Handler);
-
-extern const QStringList kSlopeEdits;      // alfak1 .. alfak5
-extern const QStringList kRenovationBoxes; // elmn_remont1 .. elmn_remont7
-extern const QStringList kSnowMediumBoxes; // snieg_s_trwaly1 .. 4
 
 } // namespace RoofInputs

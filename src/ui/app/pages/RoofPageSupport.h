@@ -15,13 +15,6 @@
 class QWidget;
 class InputHost;
 
-// The names of Names that are controls under Root (the pages of other kinds may
-// not have been built yet).
-QStringList ExistingControls(const QWidget& Root, const QStringList& Names);
-// The seven renovation boxes and the four medium-term snow boxes, all but Own.
-QStringList RenovationBoxes(const char* Own);
-QStringList MediumTermSnowBoxes(const char* Own);
-
 // The slot becomes an empty text.
 void ClearLoadText(TDllString& Slot);
 

@@ -1,6 +1,7 @@
 #include "ui/app/pages/SectionLoadPage.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -17,8 +18,10 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
 
@@ -32,6 +35,8 @@
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/SectionPage.h"
+#include "ui/app/pages/TimberPage.h"
+#include "ui/materials/SmallCalculators.h"
 
 namespace {
 
@@ -50,7 +55,7 @@ TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
     return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
-TColor FillColour() { return SectionPage::PictureFill(); }
+TColor FillColour() { return TSectionPage::PictureFill(); }
 
 // One numeric row: spin edit by default, with its step.
 template <class E = TSpinRealEdit>
@@ -302,6 +307,14 @@ public:
     }
 };
 
+// The stress window lives as long as the main window, so its sides stay between uses.
+TSigmaCalcDlg& StressWindow(QWidget& Root)
+{
+    auto* dlg = Root.findChild<TSigmaCalcDlg*>(QStringLiteral("SigmaCalcDlg"));
+    if (!dlg) dlg = new TSigmaCalcDlg(&Root);
+    return *dlg;
+}
+
 void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
 {
     DeflectionCoefficientLibrary& lib =
@@ -338,9 +351,12 @@ DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary()
     return dialog;
 }
 
-namespace SectionLoadPage {
+void TSectionLoadPage::SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library)
+{
+    g_library = Library;
+}
 
-void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library) { g_library = Library; }
+namespace {
 
 QWidget* BuildCheckPage(int Kind, QWidget* Parent)
 {
@@ -477,56 +493,50 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
             if (w->objectName().startsWith(QLatin1String("SGNPage"))) return true;
         return false;
     };
-    const auto family = [&](QStringList Names, auto Get, auto Set,
+    const auto family = [&](QStringList Names, const char* Field,
                             std::function<void()> After = {}) {
-        const QStringList present = existing(Names);
-        for (const QString& n : present) {
-            if (!mine(n)) continue;
-            QStringList mirrors = present;
-            mirrors.removeAll(n);
-            Binder.Add(n, mirrors, Get, Set, After);
-        }
+        for (const QString& n : existing(Names))
+            if (mine(n)) Binder.Add(n, Field, After);
     };
-    family({"Nt1", "Nt3"}, LUMORA_FIELD(Params.Nt));
-    family({"sigma_roz901", "sigma_roz902"}, LUMORA_FIELD(Params.SigmaT90d));
-    family({"Nc1", "Nc2", "Nc3", "Nc4"}, LUMORA_FIELD(Params.Nc));
-    family({"lex1", "lex2"}, LUMORA_FIELD(Params.BucklingLengthY));
-    family({"ley1", "ley2"}, LUMORA_FIELD(Params.BucklingLengthZ));
-    family({"My1", "My2", "My3", "My4", "My5"}, LUMORA_FIELD(Params.My));
-    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, LUMORA_FIELD(Params.Mz));
-    family({"ld1", "ld2", "ld3"}, LUMORA_FIELD(Params.LateralLength));
-    family({"Ty1", "Ty2"}, LUMORA_FIELD(Params.V));
-    family({"Mtor1", "Mtor2"}, LUMORA_FIELD(Params.Mtor));
-    family({"leff1", "leff2", "leff3"}, LUMORA_FIELD(Params.EffectiveSpan));
-    family({"alfa_k1", "alfa_k2"}, LUMORA_FIELD(Extra.AlphaK));
-    family({"Mky1", "Mky2"}, LUMORA_FIELD(Extra.Myk));
+    family({"Nt1", "Nt3"}, "Params.Nt");
+    family({"sigma_roz901", "sigma_roz902"}, "Params.SigmaT90d");
+    family({"Nc1", "Nc2", "Nc3", "Nc4"}, "Params.Nc");
+    family({"lex1", "lex2"}, "Params.BucklingLengthY");
+    family({"ley1", "ley2"}, "Params.BucklingLengthZ");
+    family({"My1", "My2", "My3", "My4", "My5"}, "Params.My");
+    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, "Params.Mz");
+    family({"ld1", "ld2", "ld3"}, "Params.LateralLength");
+    family({"Ty1", "Ty2"}, "Params.V");
+    family({"Mtor1", "Mtor2"}, "Params.Mtor");
+    family({"leff1", "leff2", "leff3"}, "Params.EffectiveSpan");
+    family({"alfa_k1", "alfa_k2"}, "Extra.AlphaK");
+    family({"Mky1", "Mky2"}, "Extra.Myk");
     family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
             "elmn_remont6", "elmn_remont7"},
-           LUMORA_FIELD(Params.Renovation));
+           "Params.Renovation");
     family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
-           LUMORA_FIELD(Params.CheckStability),
-           [root, host] { UpdateStabilityControls(*host, *root); });
+           "Params.CheckStability", [root, host] { UpdateStabilityControls(*host, *root); });
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
     LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
-    Binder.Add(QStringLiteral("An1"), {}, LUMORA_FIELD(Params.NetArea));
-    Binder.Add(QStringLiteral("sigma_sc901"), {}, LUMORA_FIELD(Params.SigmaC90d));
-    Binder.Add(QStringLiteral("sc90_a1"), {}, LUMORA_FIELD(Params.BearingEdgeDistance));
-    Binder.Add(QStringLiteral("sc90_l1"), {}, LUMORA_FIELD(Params.BearingLength));
-    Binder.Add(QStringLiteral("sc90_l11"), {}, LUMORA_FIELD(Params.BearingSpacing));
-    Binder.Add(QStringLiteral("sc90_alfa1"), {}, LUMORA_FIELD(Params.BearingAngle),
+    Binder.Add(QStringLiteral("An1"), "Params.NetArea");
+    Binder.Add(QStringLiteral("sigma_sc901"), "Params.SigmaC90d");
+    Binder.Add(QStringLiteral("sc90_a1"), "Params.BearingEdgeDistance");
+    Binder.Add(QStringLiteral("sc90_l1"), "Params.BearingLength");
+    Binder.Add(QStringLiteral("sc90_l11"), "Params.BearingSpacing");
+    Binder.Add(QStringLiteral("sc90_alfa1"), "Params.BearingAngle",
                [root, host] { UpdateCompressionPerpControls(*host, *root); });
-    Binder.Add(QStringLiteral("sc901"), {}, LUMORA_FIELD(Params.BearingPerpendicular),
+    Binder.Add(QStringLiteral("sc901"), "Params.BearingPerpendicular",
                [root, host] { UpdateCompressionPerpControls(*host, *root); });
-    Binder.Add(QStringLiteral("he1"), {}, LUMORA_FIELD(Params.EffectiveHeight));
-    Binder.Add(QStringLiteral("x1"), {}, LUMORA_FIELD(Params.ChamferStart));
-    Binder.Add(QStringLiteral("l_skos1"), {}, LUMORA_FIELD(Params.ChamferLength));
-    Binder.Add(QStringLiteral("tau_d1"), {}, LUMORA_FIELD(Params.TauD));
-    Binder.Add(QStringLiteral("scin_blk_podc1"), {}, LUMORA_FIELD(Params.NotchedSupport),
+    Binder.Add(QStringLiteral("he1"), "Params.EffectiveHeight");
+    Binder.Add(QStringLiteral("x1"), "Params.ChamferStart");
+    Binder.Add(QStringLiteral("l_skos1"), "Params.ChamferLength");
+    Binder.Add(QStringLiteral("tau_d1"), "Params.TauD");
+    Binder.Add(QStringLiteral("scin_blk_podc1"), "Params.NotchedSupport",
                [root, host] { UpdateNotchControls(*host, *root); });
-    Binder.Add(QStringLiteral("scin_kraw_rozc1"), {}, LUMORA_FIELD(Params.NotchOnTensionEdge),
+    Binder.Add(QStringLiteral("scin_kraw_rozc1"), "Params.NotchOnTensionEdge",
                [root, host] { UpdateNotchControls(*host, *root); });
-    Binder.Add(QStringLiteral("oslabienie1"), {}, LUMORA_FIELD(Params.SectionWeakening),
+    Binder.Add(QStringLiteral("oslabienie1"), "Params.SectionWeakening",
                [root, host] { UpdateWeakeningControls(*host, *root); });
     for (int n = 0; n < 3; ++n) {
         auto* b =
@@ -547,10 +557,29 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
-    if (auto* a = Child<TSpinSpeedRealEdit>(Root, "alfa_k2"))
-        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root] {
-                             AlfaKButtonClick(*host, *root, "alfa_k2", "alfa_k1");
+    // The α_k edits of this page and of the reinforced beam open the same dialog.
+    for (const auto& [edit, other] :
+         {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
+        if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
+            a->SetSpeedButtonVisible(true);
+            QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
+                             Guarded([host, root, edit, other] {
+                                 AlfaKButtonClick(*host, *root, edit, other);
+                             }));
+        }
+    // The stress window presets its force from N_c once; its answer is stored as typed.
+    if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
+        InputBinder* binder = &Binder;
+        QObject::connect(s, &TSpinSpeedRealEdit::ButtonClicked, s, Guarded([host, root, s, binder] {
+                             double sigma = 0;
+                             if (!ShowSigmaCalcDlg(StressWindow(*root),
+                                                   host->ActiveElement().Params.Nc, sigma) ||
+                                 !std::isfinite(sigma))
+                                 return;
+                             s->SetValue(sigma);
+                             binder->Handle(s);
                          }));
+    }
 }
 
 void RefreshPictures(QWidget& Root)
@@ -588,4 +617,61 @@ void Fill(InputHost& Host, QWidget& Root)
     UpdateCompressionPerpControls(Host, Root);
 }
 
-} // namespace SectionLoadPage
+} // namespace
+
+TSectionLoadPage::TSectionLoadPage(const TPageContext& Context, TSectionPage& Section)
+    : ctx_(Context), section_(Section)
+{
+}
+
+void TSectionLoadPage::Build(TPageSlots& Slots)
+{
+    QWidget* sgn = MakeNotebookPage("Przekroj", "Wymiarowanie przekroju");
+    auto* v = static_cast<QBoxLayout*>(sgn->layout());
+    auto* kinds = new QComboBox(sgn);
+    kinds->setObjectName(QStringLiteral("SGNTyp1"));
+    for (std::string_view k : kCheckKindNames) kinds->addItem(ToQt(k));
+    v->insertWidget(1, kinds);
+    auto* nb3 = new QStackedWidget(sgn);
+    nb3->setObjectName(QStringLiteral("Notebook3"));
+    // Each check kind's page with its duration picker.
+    const int pickers[12] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    for (int n : pickers) {
+        auto* page = new QWidget(nb3);
+        auto* pl = new QVBoxLayout(page);
+        pl->setContentsMargins(0, 0, 0, 0);
+        pl->addWidget(BuildCheckPage(nb3->count(), page));
+        // The picker's caption stands right above it on every check page.
+        auto* label = new QLabel(QStringLiteral("Klasa trwania obciążenia"), page);
+        if (nb3->count() == 0) label->setObjectName(QStringLiteral("Label6"));
+        pl->addWidget(label);
+        pl->addWidget(TTimberPage::MakeDurationPicker(n, page));
+        pl->addStretch(1);
+        nb3->addWidget(page);
+    }
+    v->insertWidget(2, nb3);
+    checkPages_ = nb3;
+    Slots.Notebooks[NotebookLoads][0] = sgn;
+}
+
+void TSectionLoadPage::Bind(InputBinder& Binder)
+{
+    Connect(Binder, ctx_.Host, ctx_.Root);
+    Binder.Add(QStringLiteral("SGNTyp1"), "Params.CheckKind", [this] {
+        checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+        section_.UpdateEffectiveHeightLimits();
+        if (ctx_.ShowKindPages) ctx_.ShowKindPages();
+    });
+}
+
+void TSectionLoadPage::Fill()
+{
+    ::Fill(ctx_.Host, ctx_.Root);
+    checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
+}
+
+void TSectionLoadPage::ColorsChanged(bool Shown)
+{
+    RefreshPictures(ctx_.Root);
+    if (Shown) ::Fill(ctx_.Host, ctx_.Root);
+}

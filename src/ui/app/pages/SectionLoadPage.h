@@ -4,12 +4,12 @@
 // deflection data), the shared families they start (load-level pickers, limiting
 // slenderness, deflection limit, α_k with the deflection-coefficient dialog).
 
-#include <functional>
 #include <string>
 
+#include "ui/app/pages/InputPage.h"
+
+class QStackedWidget;
 class QWidget;
-class InputBinder;
-class InputHost;
 
 // What the deflection-coefficient library gives: a positive α_k on acceptance with the
 // description rewritten, a value not above 0 when cancelled. Available false: the library
@@ -25,19 +25,27 @@ public:
 // Our own dialog in place of the maker's library.
 DeflectionCoefficientLibrary& DefaultDeflectionCoefficientLibrary();
 
-namespace SectionLoadPage {
+class TSectionPage;
 
-// The inputs of check kind Kind (0..11), to stand above the page's duration picker.
-QWidget* BuildCheckPage(int Kind, QWidget* Parent);
+class TSectionLoadPage : public InputPage {
+public:
+    // Section: the page that sets the limits of h_e after a change of the check kind.
+    TSectionLoadPage(const TPageContext& Context, TSectionPage& Section);
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root);
-// The controls that the binder's rows do not fill, and the enabling that follows them.
-void Fill(InputHost& Host, QWidget& Root);
+    // The page "Przekroj" of Notebook12: the check kind, and Notebook3 with the inputs of
+    // each check kind above its duration picker.
+    void Build(TPageSlots& Slots) override;
+    void Bind(InputBinder& Binder) override;
+    // The controls that the binder's rows do not fill, and the enabling that follows them.
+    void Fill() override;
+    // The load-level icons again.
+    void ColorsChanged(bool Shown) override;
 
-// The load-level icons again, after the drawing colours changed.
-void RefreshPictures(QWidget& Root);
+    // The library the α_k buttons call (tests put a fake; nullptr restores our dialog).
+    static void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library);
 
-// The library the α_k buttons call (tests put a fake; nullptr restores our dialog).
-void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library);
-
-} // namespace SectionLoadPage
+private:
+    TPageContext ctx_;
+    TSectionPage& section_;
+    QStackedWidget* checkPages_ = nullptr; // Notebook3
+};

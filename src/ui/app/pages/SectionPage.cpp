@@ -4,26 +4,34 @@
 #include <cmath>
 #include <memory>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "model/record/ElementTexts.h"
 #include "model/text/NumberFormat.h"
 
-#include "ui/materials/TarcicaDlg.h"
+#include "analysis/hip/HipAngles.h"
+#include "analysis/section/SectionShapes.h"
 
 #include "render/drawing/CommonColors.h"
+#include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/ExplanatoryPictures.h"
+#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/kinds/SectionDrawing.h"
 
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/materials/TarcicaDlg.h"
 
 namespace {
 
@@ -139,7 +147,7 @@ void NameCaption(QGridLayout* G, int Row, const char* Name)
 
 } // namespace
 
-namespace SectionPage {
+namespace {
 
 QWidget* BuildPrzekroj()
 {
@@ -283,52 +291,138 @@ QWidget* BuildPrzekroj()
     return page;
 }
 
-QWidget* BuildPlatew()
+// The section preview of the roof members ("PaintBox1"): the rectangle b x h of battens,
+// rafters, purlins and beams, the hip or valley rafter under its two roof planes.
+class RoofSectionPreview final : public QWidget {
+public:
+    RoofSectionPreview(InputHost& Host, const TCommonColors& Colors, QWidget* Parent)
+        : QWidget(Parent), host_(Host), colors_(Colors)
+    {
+        setObjectName(QStringLiteral("PaintBox1"));
+        setMinimumSize(220, 200);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+    QCheckBox* DoubleSection = nullptr; // pr_dbl1
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QPainterCanvas c(p);
+        c.Brush().SetColor(clBtnFace);
+        c.FillRect({0, 0, width(), height()});
+        c.Brush().SetColor(clYellow);
+        c.Pen().Color = clBlack;
+        c.Pen().Width = 1;
+        const TParametryObliczen& e = host_.ActiveElement().Params;
+        const TSize size{width(), height()};
+        switch (e.Kind) {
+        case KindBattens:
+        case KindRafter:
+        case KindPurlin:
+        case KindBeam:
+            RysujPrzekroj(c, size, kShapeRect, e.Height, e.Width, 0, 0, 0, 0, 0, 0, 0, true, 0, "y",
+                          "z", {colors_[csDKontur], colors_[csDWypelnienie]});
+            break;
+        case KindHipRafter:
+            PaintPrzekrojKoszowej(c, size, e.ValleyRafter != 0, e.Height, e.Width,
+                                  KatPomocniczyNaroza(e.RoofSlope),
+                                  DoubleSection ? DoubleSection->isChecked() : e.DoubleSection != 0,
+                                  {colors_[csDKontur], colors_[csDWypelnienie]});
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    InputHost& host_;
+    const TCommonColors& colors_;
+};
+
+QWidget* BuildPlatew(InputHost& Host, const TCommonColors& Colors)
 {
     QGridLayout* g = nullptr;
     QWidget* page = Page("Wymiary przekroju", g);
     page->setObjectName(QStringLiteral("Platew"));
     AddEditRow<TTimberEdit>(g, 0, {"bk2", "Szerokość b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
     AddEditRow<TTimberEdit>(g, 1, {"hk2", "Wysokość h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
+    auto* list = new QPushButton(QStringLiteral("Z listy"), page);
+    list->setObjectName(QStringLiteral("Button2"));
+    g->addWidget(list, 0, 2, 2, 1, Qt::AlignLeft);
     auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
     notch->setObjectName(QStringLiteral("Label50"));
     g->addWidget(notch, 2, 0, 1, 2);
     auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
     g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
-    // Shown, not edited, until the rafter inputs with their notch rule and dialog come.
+    // The rafter page binds it with its notch rule and dialog.
     tk->SetSpeedButtonVisible(false);
     tk->SetEnabled(false);
+    // The double section of a hip or valley rafter: no input shows it, the preview draws it.
+    auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), page);
+    dbl->setObjectName(QStringLiteral("pr_dbl1"));
+    dbl->setVisible(false);
+    g->addWidget(dbl, 4, 0, 1, 2);
+    auto* preview = new RoofSectionPreview(Host, Colors, page);
+    preview->DoubleSection = dbl;
+    static_cast<QBoxLayout*>(page->layout())->insertWidget(2, preview, 1);
     return page;
 }
 
-QWidget* BuildWzmocniony()
+// A round section with flats in the shear check of a notched beam end: h_e is measured on
+// the depth the flats leave.
+bool RoundInShear(const TParametryObliczen& P)
 {
-    QGridLayout* g = nullptr;
-    QWidget* page = Page("Przekrój wzmocniony", g);
-    page->setObjectName(QStringLiteral("Przekroj-wzmocniony"));
-    AddEditRow<TTimberEdit>(
-        g, 0, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
-    AddEditRow<TTimberEdit>(
-        g, 1, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
-    g->addWidget(new QLabel(QStringLiteral("Ceownik"), page), 2, 0);
-    auto* channel = new QComboBox(page);
-    channel->setObjectName(QStringLiteral("ceowniksize1"));
-    g->addWidget(channel, 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Stal"), page), 3, 0);
-    auto* steel = new QComboBox(page);
-    steel->setObjectName(QStringLiteral("stalBox1"));
-    g->addWidget(steel, 3, 1);
-    return page;
+    const int shape = P.SectionShape;
+    return (shape == kShapeHalfRound || shape == kShapeOneFlat || shape == kShapeTwoFlats) &&
+           P.CheckKind == kShearCheck;
+}
+
+} // namespace
+
+TLimits EffectiveHeightLimits(const TParametryObliczen& P)
+{
+    const double d = P.Height, c = double(float(P.FlatCut));
+    if (!RoundInShear(P)) return {d / 3, d};
+    switch (P.SectionShape) {
+    case kShapeHalfRound:
+        return {d / 6, d / 2};
+    case kShapeOneFlat:
+        return {(d - c) / 3, d - c};
+    default:
+        return {(d - 2 * c) / 3, d - 2 * c};
+    }
+}
+
+bool CheckTimberEditRange(TTimberEdit& Edit) { return Edit.CheckLeave(); }
+bool CheckSpinEditRange(TSpinRealEdit& Edit) { return Edit.CheckLeave(); }
+
+int SectionShapeFromCombo(const QComboBox& Shapes)
+{
+    return Shapes.currentIndex() < 0 ? 1 : Shapes.currentIndex() + 1;
+}
+
+void SectionShapeToCombo(QComboBox& Shapes, int Shape)
+{
+    const QSignalBlocker b(&Shapes);
+    Shapes.setCurrentIndex(Shape >= 1 && Shape <= Shapes.count() ? Shape - 1 : -1);
 }
 
 bool SectionInputsValid(QWidget& Root)
 {
     for (const char* n :
-         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"})
-        if (auto* e = Edit(Root, n))
-            if (!e->CheckLeave()) return false;
+         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"}) {
+        QWidget* w = Child<QWidget>(Root, n);
+        if (auto* t = qobject_cast<TTimberEdit*>(w)) {
+            if (!CheckTimberEditRange(*t)) return false;
+        } else if (auto* e = qobject_cast<TSpinRealEdit*>(w)) {
+            if (!CheckSpinEditRange(*e)) return false;
+        }
+    }
     return true;
 }
+
+namespace {
 
 void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
 {
@@ -336,20 +430,8 @@ void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
     const int shape = p.SectionShape;
     const double d = p.Height, c = double(float(p.FlatCut));
     auto* he = Edit(Root, "he1");
-    double maxV = d, minV = d / 3;
-    const bool round = (shape == 8 || shape == 9 || shape == 10) && p.CheckKind == kShearCheck;
-    if (round) {
-        if (shape == 8) {
-            maxV = d / 2;
-            minV = d / 6;
-        } else if (shape == 9) {
-            maxV = d - c;
-            minV = (d - c) / 3;
-        } else {
-            maxV = d - 2 * c;
-            minV = (d - 2 * c) / 3;
-        }
-    }
+    const bool round = RoundInShear(p);
+    const auto [minV, maxV] = EffectiveHeightLimits(p);
     if (he) {
         he->SetMaxValue(maxV);
         he->SetMinValue(minV);
@@ -361,14 +443,14 @@ void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
         p.EffectiveHeight = minV;
         ShowEdit(Root, "he1", minV);
     }
-    if (shape == 10) {
+    if (shape == kShapeTwoFlats) {
         const double limit = d / 2 - 1;
         if (d - 2 * c < 2) {
             p.FlatCut = float(limit);
             ShowEdit(Root, "dr_c1", limit);
         }
         SetChamferLimit(Root, limit);
-    } else if (shape == 9) {
+    } else if (shape == kShapeOneFlat) {
         SetChamferLimit(Root, std::max(0.875 * d, d - 2));
     }
 }
@@ -377,26 +459,26 @@ void ShowSectionShape(InputHost& Host, QWidget& Root)
 {
     const int shape = Host.ActiveElement().Params.SectionShape;
     if (auto* nb5 = Child<QStackedWidget>(Root, "Notebook5"))
-        nb5->setCurrentIndex(shape <= 2 ? 0 : shape <= 6 ? 1 : 2);
+        nb5->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
     if (auto* nb6 = Child<QStackedWidget>(Root, "Notebook6")) {
-        if (shape >= 4 && shape <= 6 && nb6->currentIndex() == 2)
+        if (shape >= kShapeTee && shape <= kShapeI2 && nb6->currentIndex() == 2)
             nb6->setCurrentIndex(0);
-        else if (shape == 3 && nb6->currentIndex() == 0)
+        else if (shape == kShapeSpaced && nb6->currentIndex() == 0)
             nb6->setCurrentIndex(2);
     }
     if (auto* image = Child<QLabel>(Root, "Image5"))
         image->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
-            std::string("PRZEKROJ_TYPE").append(std::to_string(std::clamp(shape, 1, 10))),
+            std::string("PRZEKROJ_TYPE")
+                .append(std::to_string(std::clamp<int>(shape, kShapeRect, kShapeTwoFlats))),
             FillColour())));
     SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"},
-               shape == 5 || shape == 6);
-    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= 4 && shape <= 6);
-    SetVisible(Root, {"dr_c1", "Label183", "Label184"}, shape == 9 || shape == 10);
-    const bool span = Host.ActiveElement().Params.Kind < 7;
+               shape == kShapeI1 || shape == kShapeI2);
+    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= kShapeTee && shape <= kShapeI2);
+    SetVisible(Root, {"dr_c1", "Label183", "Label184"},
+               shape == kShapeOneFlat || shape == kShapeTwoFlats);
+    const bool span = Host.ActiveElement().Params.Kind < KindReinforcedBeam;
     SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
 }
-
-TColor PictureFill() { return g_fill; }
 
 void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
 {
@@ -408,11 +490,35 @@ void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
                        std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
 }
 
+} // namespace
+
 TTarcicaDlg& SawnSizesWindow(QWidget& Root)
 {
     auto* dlg = Root.findChild<TTarcicaDlg*>(QStringLiteral("TarcicaDlg"));
     if (!dlg) dlg = new TTarcicaDlg(nullptr, &Root);
     return *dlg;
+}
+
+namespace {
+
+// "Z listy": the sawn sizes window from the page's h and b; on OK the height first, then the
+// width, each through its own row.
+void ConnectSawnSizes(QPushButton* List, TSpinSpeedRealEdit* H, TSpinSpeedRealEdit* B,
+                      InputBinder& Binder, QWidget& Root)
+{
+    if (!List || !H || !B) return;
+    QWidget* root = &Root;
+    InputBinder* binder = &Binder;
+    QObject::connect(List, &QPushButton::clicked, List, Guarded([root, binder, H, B] {
+                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
+                         dlg.h = 10 * H->Value();
+                         dlg.b = 10 * B->Value();
+                         if (dlg.exec() != QDialog::Accepted) return;
+                         H->SetValue(dlg.h / 10);
+                         binder->Handle(H);
+                         B->SetValue(dlg.b / 10);
+                         binder->Handle(B);
+                     }));
 }
 
 void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
@@ -425,31 +531,33 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             if (root->findChild<QWidget*>(n)) out << n;
         return out;
     };
-    const auto repaint = [Repaint] {
+    QWidget* preview = Child<QWidget>(Root, "PaintBox1");
+    const auto repaint = [Repaint, preview] {
         if (Repaint) Repaint();
+        if (preview) preview->update();
     };
     const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
     const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
     for (const QString& w : widths) {
         QStringList mirrors = widths;
         mirrors.removeAll(w);
-        Binder.Add(w, mirrors, LUMORA_FIELD(Params.Width), repaint);
+        Binder.Add(w, "Params.Width", repaint);
     }
     // A new height moves the limits of the effective height and keeps h_e within them.
     const auto heightAfter = [root, host, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
-        const double h = p.Height;
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
         if (auto* he = Edit(*root, "he1")) {
-            he->SetMaxValue(h);
-            he->SetMinValue(h / 3);
+            he->SetMaxValue(maxV);
+            he->SetMinValue(minV);
         }
-        if (p.EffectiveHeight > h) {
-            p.EffectiveHeight = h;
-            ShowEdit(*root, "he1", h);
+        if (p.EffectiveHeight > maxV) {
+            p.EffectiveHeight = maxV;
+            ShowEdit(*root, "he1", maxV);
         }
-        if (h / 3 > p.EffectiveHeight) {
-            p.EffectiveHeight = h / 3;
-            ShowEdit(*root, "he1", h / 3);
+        if (minV > p.EffectiveHeight) {
+            p.EffectiveHeight = minV;
+            ShowEdit(*root, "he1", minV);
         }
         repaint();
     };
@@ -457,42 +565,47 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
         QStringList mirrors = heights;
         mirrors.removeAll(h);
         mirrors << existing({"do2"});
-        Binder.Add(h, mirrors, LUMORA_FIELD(Params.Height), heightAfter);
+        Binder.Add(h, "Params.Height", heightAfter);
     }
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
-        Binder.Add(QStringLiteral("tk1"), {}, LUMORA_FIELD(Params.NotchDepth));
+        Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
+    if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1"))
+        Binder.Add(dbl, "Params.DoubleSection", repaint);
+    // "Z listy" of the roof members' page: the same window and order as on the section page.
+    if (auto* list = Child<QPushButton>(Root, "Button2"))
+        ConnectSawnSizes(list, Edit(Root, "hk2"), Edit(Root, "bk2"), Binder, Root);
     if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
 
-    Binder.Add(QStringLiteral("b11"), {}, LUMORA_FIELD(Params.UpperWidth), repaint);
-    Binder.Add(QStringLiteral("h11"), {}, LUMORA_FIELD(Params.UpperHeight), repaint);
-    Binder.Add(QStringLiteral("b31"), {}, LUMORA_FIELD(Params.LowerWidth), repaint);
-    Binder.Add(QStringLiteral("h31"), {}, LUMORA_FIELD(Params.LowerHeight), repaint);
+    Binder.Add(QStringLiteral("b11"), "Params.UpperWidth", repaint);
+    Binder.Add(QStringLiteral("h11"), "Params.UpperHeight", repaint);
+    Binder.Add(QStringLiteral("b31"), "Params.LowerWidth", repaint);
+    Binder.Add(QStringLiteral("h31"), "Params.LowerHeight", repaint);
     Binder.Add(
-        QStringLiteral("LacznikTyp2"), {},
-        [](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
-        [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }, repaint);
-    Binder.Add(QStringLiteral("d1"), {}, LUMORA_FIELD(Params.FastenerDiameter), repaint);
-    Binder.Add(QStringLiteral("s11"), {}, LUMORA_FIELD(Params.FastenerSpacing), repaint);
-    Binder.Add(QStringLiteral("ap1"), {}, LUMORA_FIELD(Params.PackingThickness), repaint);
-    Binder.Add(QStringLiteral("lp1"), {}, LUMORA_FIELD(Params.PackingSpacing));
+        QStringLiteral("LacznikTyp2"), "Params.FastenerKind",
+        TFieldView{[](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
+                   [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }},
+        repaint);
+    Binder.Add(QStringLiteral("d1"), "Params.FastenerDiameter", repaint);
+    Binder.Add(QStringLiteral("s11"), "Params.FastenerSpacing", repaint);
+    Binder.Add(QStringLiteral("ap1"), "Params.PackingThickness", repaint);
+    Binder.Add(QStringLiteral("lp1"), "Params.PackingSpacing");
     // A shorter span bounds the fastener spacing.
-    Binder.Add(QStringLiteral("l11"), existing({"l12"}), LUMORA_FIELD(Params.Span),
-               [root, host, repaint] {
-                   TParametryObliczen& p = host->ActiveElement().Params;
-                   const double limit = 1000 * p.Span;
-                   if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
-                   if (p.FastenerSpacing > limit) {
-                       p.FastenerSpacing = limit;
-                       ShowEdit(*root, "s11", limit);
-                   }
-                   repaint();
-               });
+    Binder.Add(QStringLiteral("l11"), "Params.Span", [root, host, repaint] {
+        TParametryObliczen& p = host->ActiveElement().Params;
+        const double limit = 1000 * p.Span;
+        if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
+        if (p.FastenerSpacing > limit) {
+            p.FastenerSpacing = limit;
+            ShowEdit(*root, "s11", limit);
+        }
+        repaint();
+    });
     // The diameter of a round section: the limits of h_e and of the chamfer follow it.
-    Binder.Add(QStringLiteral("do2"), heights, LUMORA_FIELD(Params.Height), [root, host, repaint] {
+    Binder.Add(QStringLiteral("do2"), "Params.Height", [root, host, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double d = p.Height;
         const int shape = p.SectionShape;
-        const double maxV = shape == 8 ? d / 2 : d, minV = shape == 8 ? d / 6 : d / 3;
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
         if (auto* he = Edit(*root, "he1")) {
             he->SetMaxValue(maxV);
             he->SetMinValue(minV);
@@ -505,8 +618,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             p.EffectiveHeight = minV;
             ShowEdit(*root, "he1", minV);
         }
-        if (shape == 9 || shape == 10) {
-            const double limit = shape == 10 ? d / 2 - 1 : d - 2;
+        if (shape == kShapeOneFlat || shape == kShapeTwoFlats) {
+            const double limit = shape == kShapeTwoFlats ? d / 2 - 1 : d - 2;
             SetChamferLimit(*root, limit);
             if (double(float(p.FlatCut)) > limit) {
                 p.FlatCut = float(limit);
@@ -515,20 +628,19 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
         }
         repaint();
     });
-    Binder.Add(QStringLiteral("dr_c1"), {}, LUMORA_FIELD(Params.FlatCut), repaint);
+    Binder.Add(QStringLiteral("dr_c1"), "Params.FlatCut", repaint);
 
     // The shape list: refused while a section edit holds a value out of its range.
     auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
     QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
-                     Guarded([root, host, shapes](int Index) {
+                     Guarded([root, host, shapes](int) {
                          if (host->Updating()) return;
                          TParametryObliczen& p = host->ActiveElement().Params;
                          if (!SectionInputsValid(*root)) {
-                             const QSignalBlocker b(shapes);
-                             shapes->setCurrentIndex(p.SectionShape - 1);
+                             SectionShapeToCombo(*shapes, p.SectionShape);
                              return;
                          }
-                         const int shape = Index < 0 ? 1 : Index + 1;
+                         const int shape = SectionShapeFromCombo(*shapes);
                          if (shape == p.SectionShape) return;
                          p.SectionShape = std::uint8_t(shape);
                          UpdateEffectiveHeightLimits(*host, *root);
@@ -550,23 +662,12 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             *shown = Index;
             const int shape = host->ActiveElement().Params.SectionShape;
             if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
-                nb6->setCurrentIndex(Index == 1 ? 1 : (shape >= 4 && shape <= 6 ? 0 : 2));
+                nb6->setCurrentIndex(
+                    Index == 1 ? 1 : (shape >= kShapeTee && shape <= kShapeI2 ? 0 : 2));
         }));
     tabs->setChangeCurrentOnDrag(false);
-    // "Z listy": the height first, then the width, each through its own handler.
-    auto* list = Child<QPushButton>(Root, "BitBtn1");
-    QObject::connect(list, &QPushButton::clicked, list, Guarded([root, &Binder] {
-                         auto* hk1 = Edit(*root, "hk1");
-                         auto* bk1 = Edit(*root, "bk1");
-                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
-                         dlg.h = 10 * hk1->Value();
-                         dlg.b = 10 * bk1->Value();
-                         if (dlg.exec() != QDialog::Accepted) return;
-                         hk1->SetValue(dlg.h / 10);
-                         Binder.Handle(QStringLiteral("hk1"));
-                         bk1->SetValue(dlg.b / 10);
-                         Binder.Handle(QStringLiteral("bk1"));
-                     }));
+    ConnectSawnSizes(Child<QPushButton>(Root, "BitBtn1"), Edit(Root, "hk1"), Edit(Root, "bk1"),
+                     Binder, Root);
 }
 
 void Fill(InputHost& Host, QWidget& Root)
@@ -576,14 +677,12 @@ void Fill(InputHost& Host, QWidget& Root)
         s->SetMaxValue(1000 * p.Span);
         InputBinder::WriteControl(s, p.FastenerSpacing);
     }
-    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1")) {
-        const QSignalBlocker b(shapes);
-        shapes->setCurrentIndex(p.SectionShape >= 1 && p.SectionShape <= 10 ? p.SectionShape - 1
-                                                                            : -1);
-    }
+    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
+        SectionShapeToCombo(*shapes, p.SectionShape);
     if (auto* he = Edit(Root, "he1")) {
-        he->SetMaxValue(p.Height);
-        he->SetMinValue(p.Height / 3);
+        const auto [minV, maxV] = EffectiveHeightLimits(p);
+        he->SetMaxValue(maxV);
+        he->SetMinValue(minV);
         InputBinder::WriteControl(he, p.EffectiveHeight);
     }
     UpdateEffectiveHeightLimits(Host, Root);
@@ -591,4 +690,39 @@ void Fill(InputHost& Host, QWidget& Root)
     ShowSectionShape(Host, Root);
 }
 
-} // namespace SectionPage
+} // namespace
+
+TSectionPage::TSectionPage(const TPageContext& Context) : ctx_(Context) {}
+
+void TSectionPage::Build(TPageSlots& Slots)
+{
+    Slots.Notebooks[NotebookSection][0] = BuildPrzekroj();
+    Slots.Notebooks[NotebookSection][1] = BuildPlatew(ctx_.Host, ctx_.Colors);
+    Slots.Notebooks[NotebookGeometry][0] = MakeNotebookPage("przekroj", "Przekrój");
+}
+
+void TSectionPage::Bind(InputBinder& Binder)
+{
+    Connect(Binder, ctx_.Host, ctx_.Root, ctx_.Repaint);
+}
+
+void TSectionPage::Fill() { ::Fill(ctx_.Host, ctx_.Root); }
+
+void TSectionPage::ShowKind(int Kind)
+{
+    SetVisible(ctx_.Root, {"Label50", "MathLabel57", "tk1"},
+               Kind == KindRafter || Kind == KindHipRafter);
+}
+
+void TSectionPage::ColorsChanged(bool Shown)
+{
+    SetPictureColors(ctx_.Colors, ctx_.Root);
+    if (Shown) ShowSectionShape(ctx_.Host, ctx_.Root);
+}
+
+void TSectionPage::UpdateEffectiveHeightLimits()
+{
+    ::UpdateEffectiveHeightLimits(ctx_.Host, ctx_.Root);
+}
+
+TColor TSectionPage::PictureFill() { return g_fill; }

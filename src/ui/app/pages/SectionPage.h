@@ -6,47 +6,60 @@
 // height of a notched beam (its edit is on the load page) and of the chamfer; the check of
 // all section edits that guards a change of shape; "Z listy" through the sawn sizes window.
 
-#include <functional>
+#include "model/record/ElementRec.h"
 
 #include "render/drawing/CommonColors.h"
 
-class QWidget;
-class InputBinder;
-class InputHost;
+#include "ui/app/pages/InputPage.h"
+
+class QComboBox;
+class TSpinRealEdit;
 class TTarcicaDlg;
+class TTimberEdit;
 
-namespace SectionPage {
+class TSectionPage : public InputPage {
+public:
+    explicit TSectionPage(const TPageContext& Context);
 
-// The pages of Notebook11, filled with their inputs.
-QWidget* BuildPrzekroj();
-QWidget* BuildPlatew();
-QWidget* BuildWzmocniony();
+    // The pages "Przekroj" and "Platew" of Notebook11 and the empty section page of
+    // Notebook4.
+    void Build(TPageSlots& Slots) override;
+    // The rows of every section input and the handlers of the shape list, the built-up tabs
+    // and "Z listy" (he1 of the load page, when built, gets its limits from here).
+    void Bind(InputBinder& Binder) override;
+    // The shape list, the limits of he1, s11 and dr_c1, and the page layout of the shape.
+    void Fill() override;
+    // The rafter's notch depth on "Platew".
+    void ShowKind(int Kind) override;
+    void ColorsChanged(bool Shown) override;
 
-// The rows of every section input and the handlers of the shape list, the built-up tabs
-// and "Z listy". Root: the window that holds the pages (and he1 of the load page, when
-// built); Repaint: the drawing pane and the section preview.
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
-             std::function<void()> Repaint = {});
+    // The limits of the effective height and of the chamfer for the shape and check kind.
+    void UpdateEffectiveHeightLimits();
 
-// What filling the controls adds after the binder's rows: the shape list, the limits of
-// he1, s11 and dr_c1, and the page layout of the shape.
-void Fill(InputHost& Host, QWidget& Root);
+    // The timber fill of the explanatory pictures: the drawing colours' "D_Wypelnienie" (one
+    // main window per program). Setting it redraws the shape icons; the other pictures take
+    // it at their next showing.
+    static TColor PictureFill();
+
+private:
+    TPageContext ctx_;
+};
+
+struct TLimits {
+    double Min, Max;
+};
+// The span of the effective height h_e of a notched beam end: a third of the height to the
+// height, or in the shear check of a round section with flats, of the depth they leave.
+TLimits EffectiveHeightLimits(const TParametryObliczen& P);
 
 // The check of every section edit (hidden ones too), stopping at the first that fails
 // with its message shown.
 bool SectionInputsValid(QWidget& Root);
-// The limits of the effective height and of the chamfer for the shape and check kind.
-void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root);
-// The page, the members shown and the picture of the element's shape.
-void ShowSectionShape(InputHost& Host, QWidget& Root);
-
-// The timber fill of the explanatory pictures: the drawing colours' "D_Wypelnienie" (one
-// main window per program). Setting it redraws the shape icons; the other pictures take it
-// at their next showing (ShowSectionShape, the load page's Fill).
-TColor PictureFill();
-void SetPictureColors(const TCommonColors& Colors, QWidget& Root);
-
+// One edit's value within its range; otherwise its message is shown and false returned.
+bool CheckTimberEditRange(TTimberEdit& Edit);
+bool CheckSpinEditRange(TSpinRealEdit& Edit);
+// The section shape of the shape list DrewnoTyp1 (1 when nothing is chosen) and back.
+int SectionShapeFromCombo(const QComboBox& Shapes);
+void SectionShapeToCombo(QComboBox& Shapes, int Shape);
 // The sawn sizes window the "Z listy" button shows (tests answer it); made on first use.
 TTarcicaDlg& SawnSizesWindow(QWidget& Root);
-
-} // namespace SectionPage

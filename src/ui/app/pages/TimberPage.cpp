@@ -184,7 +184,13 @@ QComboBox* TTimberPage::Combo(const char* Name) const
     return root_.findChild<QComboBox*>(QLatin1String(Name));
 }
 
-void TTimberPage::Connect(InputBinder& Binder)
+void TTimberPage::Build(TPageSlots& Slots)
+{
+    Slots.Tabs[TabDrewno] = BuildDrewnoTab();
+    Slots.Tabs[TabWarunki] = BuildWarunkiTab();
+}
+
+void TTimberPage::Bind(InputBinder& Binder)
 {
     for (const char* n : kTimberTypeCombos)
         if (QComboBox* c = Combo(n))
@@ -202,7 +208,7 @@ void TTimberPage::Connect(InputBinder& Binder)
         if (auto* c = root_.findChild<QComboBox*>(DurationName(n)))
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { DurationChanged(c); }));
-    Binder.Add(QStringLiteral("zwksz_wyt1"), {}, LUMORA_FIELD(Params.StrengthIncrease));
+    Binder.Add(QStringLiteral("zwksz_wyt1"), "Params.StrengthIncrease");
 }
 
 void TTimberPage::FillTimberLists()

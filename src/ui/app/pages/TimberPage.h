@@ -10,17 +10,19 @@
 
 #include <QString>
 
+#include "ui/app/pages/InputPage.h"
+
 class QComboBox;
 class QLabel;
 class QWidget;
-class InputBinder;
-class InputHost;
 class TTimber03150Service;
 
-class TTimberPage {
+class TTimberPage : public InputPage {
 public:
     TTimberPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
 
+    // The tabs "Drewno" and "Warunki środowiskowe".
+    void Build(TPageSlots& Slots) override;
     // The contents of the tabs.
     QWidget* BuildDrewnoTab();
     QWidget* BuildWarunkiTab();
@@ -33,10 +35,10 @@ public:
     static QLabel* MakeDescriptionLabel(const QString& Name, QWidget* Parent);
 
     // Once every control exists: the handlers and the binder's rows of this page.
-    void Connect(InputBinder& Binder);
+    void Bind(InputBinder& Binder) override;
 
     // The filling of this page's controls (the window's updating flag is set).
-    void Fill();
+    void Fill() override;
     void FillTimberLists();
     void UpdateTimberEdits();
 

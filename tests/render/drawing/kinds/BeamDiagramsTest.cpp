@@ -3,6 +3,8 @@
 #include "render/drawing/kinds/BeamDiagrams.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -80,13 +82,58 @@ TEST(RysujObwiednie, MomentExtremesStandAtTheirClosedFormValues)
             EXPECT_EQ(t.Op->Font.lfWeight, 700);
             EXPECT_EQ(t.P.Y, 182);
         }
-    EXPECT_EQ(spanMax, 2);
+    ASSERT_EQ(spanMax, 2);
     EXPECT_EQ(Find(texts, "11,25")->P.X, 40 + RoundI(520 * b.E->SpanMdMax[1].X / 8));
     EXPECT_EQ(Find(texts, "11,25")->P.X, 138);
     // Supports A, B, C on the axis, drawn with the beam.
     for (const char* s : {"A", "B", "C"}) EXPECT_NE(Find(texts, s), nullptr) << s;
-    EXPECT_EQ(Find(texts, "B")->P, (TPoint{300 + 8, 160 + 12}));
+    const auto* supportB = Find(texts, "B");
+    ASSERT_NE(supportB, nullptr);
+    EXPECT_EQ(supportB->P, (TPoint{300 + 8, 160 + 12}));
     ExpectAllCoordinatesValid(r);
+}
+
+// On a box far wider than the grid (6000 columns for 500 grid steps, as in a metafile)
+// the curves are polylines with a vertex only where the direction changes, and through
+// every column they pass the point the column's grid value gives:
+// y(c) = 160 + Round(40 · S[Round(500 c / 6000)] / 20). The columns whose grid step holds
+// a support (grid 0, 250, 500) get the end pixel alone.
+TEST(RysujObwiednie, CurvesAreCompactPolylinesThroughEveryColumn)
+{
+    TwoSpans b;
+    Recorder r;
+    double mRef = 0, vRef = 0;
+    RysujObwiednie(r.C, {6080, 300}, true, false, false, false, false, false, 2, b.Points, *b.E,
+                   b.Spans, 0, mRef, vRef, 10, 10, 0, 0, false, DefaultDrawColors());
+    ASSERT_DOUBLE_EQ(mRef, 20);
+    std::map<int, std::vector<int>> ys; // column -> y of every curve through it
+    std::size_t vertices = 0;
+    for (const TPictureOp* op : r.Of(TOpKind::Polyline)) {
+        vertices += op->Points.size();
+        for (std::size_t k = 1; k < op->Points.size(); ++k) {
+            const TPoint a = op->Points[k - 1], e = op->Points[k];
+            ASSERT_LT(a.X, e.X);
+            for (int x = a.X + (k > 1); x <= e.X; ++x) {
+                const std::int64_t num = std::int64_t(e.Y - a.Y) * (x - a.X);
+                ASSERT_EQ(num % (e.X - a.X), 0) << "a left-out vertex off the line at " << x;
+                ys[x - 40].push_back(a.Y + int(num / (e.X - a.X)));
+            }
+        }
+    }
+    EXPECT_LT(vertices, 4u * 501); // two curves of at most two vertices a grid step
+    int checked = 0;
+    for (int c = 1; c <= 6000; ++c) {
+        const int i0 = RoundI(double(c - 1) / 6000 * 500), i = RoundI(double(c) / 6000 * 500);
+        if ((i0 <= 0 && 0 <= i) || (i0 <= 250 && 250 <= i) || i >= 500) continue;
+        std::vector<int> want{160 + RoundI(40 * b.E->MdMaxSeries[std::size_t(i)] / 20),
+                              160 + RoundI(40 * b.E->MdMinSeries[std::size_t(i)] / 20)};
+        std::vector<int> got = ys[c];
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        ASSERT_EQ(got, want) << "column " << c;
+        ++checked;
+    }
+    EXPECT_GT(checked, 5900);
 }
 
 TEST(RysujObwiednie, ShearJumpsShowBothValuesAtTheInteriorSupport)
@@ -127,7 +174,9 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
     const auto texts = r.Texts();
     for (const char* s : {"15,00", "13,50", "50,00", "45,00"})
         EXPECT_NE(Find(texts, s), nullptr) << s;
-    EXPECT_EQ(Find(texts, "50,00")->Escapement, 900);
+    const auto* largest = Find(texts, "50,00");
+    ASSERT_NE(largest, nullptr);
+    EXPECT_EQ(largest->Escapement, 900);
     // The largest reaction has the full shaft U(40) + U(4): its outline reaches
     // 160 + 14 + 12 + 44.
     bool longest = false;
@@ -146,6 +195,17 @@ TEST(RysujObwiednie, ReactionsAndAZeroEnvelope)
     // (one-pixel marks at the supports reach 161)
     for (const auto& l : z.Lines())
         for (const TPoint& p : l) EXPECT_TRUE(p.Y == 160 || p.Y == 161) << p.Y;
+    // The curves: straight runs of two vertices on the axis, from support to support
+    // (x 40, 300, 560), broken only at the supports.
+    const auto curves = z.Of(TOpKind::Polyline);
+    ASSERT_FALSE(curves.empty());
+    for (const TPictureOp* op : curves) {
+        ASSERT_EQ(op->Points.size(), 2u);
+        EXPECT_EQ(op->Points[0].Y, 160);
+        EXPECT_EQ(op->Points[1].Y, 160);
+        EXPECT_GE(op->Points[0].X, 40);
+        EXPECT_LE(op->Points[1].X, 560);
+    }
 }
 
 TEST(RysujObwiednie, BrokenListsDrawNothingPastTheirCapacity)
@@ -196,7 +256,10 @@ TEST(RysujSchemat, OneSchemeWithItsReactionsAndSupportMoment)
                  0, 0, keep, v2, 10, 10, DefaultDrawColors());
     EXPECT_DOUBLE_EQ(keep, 40);
     // y(-18) = 160 + Round(40 · -18 / 40) = 142.
-    EXPECT_EQ(Find(k.Texts(), "-18,00")->P, (TPoint{300, 142 - 13}));
+    const auto kept = k.Texts();
+    const auto* keptSupport = Find(kept, "-18,00");
+    ASSERT_NE(keptSupport, nullptr);
+    EXPECT_EQ(keptSupport->P, (TPoint{300, 142 - 13}));
 }
 
 TEST(BeamSymbols, SupportHingeAndReactionArrow)
@@ -206,6 +269,7 @@ TEST(BeamSymbols, SupportHingeAndReactionArrow)
     const auto poly = r.Of(TOpKind::Polyline);
     ASSERT_EQ(poly.size(), 1u);
     EXPECT_EQ(poly[0]->Points, (std::vector<TPoint>{{100, 53}, {92, 61}, {108, 61}, {100, 53}}));
+    ASSERT_FALSE(r.Texts().empty());
     EXPECT_EQ(r.Texts()[0].P, (TPoint{108, 62}));
 
     Recorder w;
@@ -222,7 +286,10 @@ TEST(BeamSymbols, SupportHingeAndReactionArrow)
     EXPECT_EQ(texts[0].S, "4,0");
     EXPECT_EQ(texts[1].S, "2,0");
     // len = 40 + 4 = 44 exceeds the texts' width: the tip at 10 + 12 + 44.
-    EXPECT_EQ(d.Of(TOpKind::Polyline)[0]->Points[0], (TPoint{50, 66}));
+    const auto arrow = d.Of(TOpKind::Polyline);
+    ASSERT_FALSE(arrow.empty());
+    ASSERT_FALSE(arrow[0]->Points.empty());
+    EXPECT_EQ(arrow[0]->Points[0], (TPoint{50, 66}));
 }
 
 } // namespace

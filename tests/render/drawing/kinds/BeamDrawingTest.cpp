@@ -113,7 +113,9 @@ TEST(PaintBelka, DegenerateInputDrawsOnlyTheLegend)
                DefaultDrawColors());
     for (const TPictureOp& op : huge.Ops())
         for (const TPoint& p : op.Points)
-            if (op.Kind != TOpKind::Text) EXPECT_TRUE(p.X >= -5 && p.X <= 605) << p.X;
+            if (op.Kind != TOpKind::Text) {
+                EXPECT_TRUE(p.X >= -5 && p.X <= 605) << p.X;
+            }
     Picture pic;
     PaintBelkaWMF(pic, Beam(1, 3, 20, 10), *e, 10, 4, true, false, false, false, false, false,
                   DefaultDrawColors());

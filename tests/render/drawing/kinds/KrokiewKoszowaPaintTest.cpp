@@ -244,7 +244,9 @@ TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions)
     EXPECT_EQ(t.find("połać"), std::string::npos);
     // No upright dimension with equal slopes.
     for (const auto& x : full.Rec.Texts())
-        if (x.S == FormatFloat("0.00", 2.8284)) EXPECT_EQ(x.Escapement, 0);
+        if (x.S == FormatFloat("0.00", 2.8284)) {
+            EXPECT_EQ(x.Escapement, 0);
+        }
 }
 
 TEST(KrokiewKoszowaPaint, DegenerateInputs)
