@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_BENCH=ON -DLUMORA_WERROR=ON
 cmake --build build --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
@@ -22,11 +22,12 @@ find build/src -maxdepth 1 -name 'test_engine_*' -type f -executable -print0 |
      { cat "$log"; echo "valgrind found errors in {}"; exit 255; }'
 echo "valgrind: the engine's test programs are clean"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON \
+  -DLUMORA_PCH=OFF
 cmake --build build-asan --parallel "$jobs"
 ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
 
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_FUZZ=ON \
-  -DLUMORA_UI=OFF -DLUMORA_TESTS=ON
+  -DLUMORA_UI=OFF -DLUMORA_TESTS=ON -DLUMORA_WERROR=ON
 cmake --build build-fuzz --parallel "$jobs" --target fuzz_all
 ctest --test-dir build-fuzz -L fuzz --output-on-failure --parallel "$jobs"

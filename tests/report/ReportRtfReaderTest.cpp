@@ -51,7 +51,8 @@ std::string ExpectedLine(const TReportLine& l)
     std::string s = l.X1 == 3 ? "\t\t" : l.X1 == 2 ? "\t" : "";
     const std::size_t at = l.Text.find("@@");
     s += Plain(l.Text.substr(0, at));
-    if (at != std::string::npos && at + 2 < l.Text.size()) s += "\t" + Plain(l.Text.substr(at + 2));
+    if (at != std::string::npos && at + 2 < l.Text.size())
+        s.append("\t").append(Plain(l.Text.substr(at + 2)));
     return s;
 }
 

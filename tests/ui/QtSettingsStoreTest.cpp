@@ -170,9 +170,11 @@ TEST(QtSettingsStore, FileIsReadOnceAndOverlongTextsReadAsMissing)
 {
     QTemporaryDir dir;
     const std::string ini = dir.filePath("Brenlow.ini").toStdString();
-    WriteBytes(ini, "[Parametrs]\nDefaultName=Jan\nOpenDir=" +
-                        std::string(kMaxSettingText + 1, 'd') + "\n[Word]\nFontName=" +
-                        std::string(kMaxSettingText, 'f') + "\n");
+    WriteBytes(ini, std::string("[Parametrs]\nDefaultName=Jan\nOpenDir=")
+                        .append(kMaxSettingText + 1, 'd')
+                        .append("\n[Word]\nFontName=")
+                        .append(kMaxSettingText, 'f')
+                        .append("\n"));
     QtSettingsStore store(dir.path());
     std::string v;
     EXPECT_EQ(store.Read(kBrenlowKey, kParamsSection, "OpenDir", v), SettingsRead::Missing);

@@ -13,7 +13,7 @@
 #include "ui/platform/SlotGuard.h"
 
 namespace {
-const char* const kIdleLine = "Podgląd toku obliczeń....";
+const std::string kIdleLine = "Podgląd toku obliczeń....";
 }
 
 TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWidget* Parent)

@@ -87,7 +87,7 @@ public:
         V[1] = -0.4;
         V[2] = 1.5;
         const bool ok = Answer("ShowSnowWindRoofLoadsDlg", T[0], T[2]);
-        for (int i : {1, 3, 4, 5}) T[i] = StrToDllStr("t" + std::to_string(i));
+        for (int i : {1, 3, 4, 5}) T[i] = StrToDllStr(std::string("t").append(std::to_string(i)));
         return ok;
     }
     bool ShowSnowWindTwoSlopeRoofLoadsDlg(TOwnerHandle, std::int32_t Kind, double, std::uint8_t,

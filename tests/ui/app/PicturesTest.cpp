@@ -41,7 +41,7 @@ std::vector<TNamedPicture> ProgramPictureNames()
     };
     for (int i = 1; i <= 10; ++i) {
         byName("PRZEKROJ_TYPE" + std::to_string(i));
-        byName("D" + std::to_string(i));
+        byName(std::string("D").append(std::to_string(i)));
     }
     for (const char* n :
          {"BELKA_PODP1", "BELKA_PODP2", "SC_90", "SC_ALFA", "POLOZENIE_OBC_0", "POLOZENIE_OBC_1",

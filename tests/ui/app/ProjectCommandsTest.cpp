@@ -295,8 +295,8 @@ TEST(ProjectNames, DisplayNameAndRecentCaption)
     EXPECT_EQ(ProjectDisplayName("stary.abc"), "stary");
     const std::string thirty(30, 'x'), thirtyFive(35, 'y');
     EXPECT_EQ(RecentFileCaption(3, "/a/" + thirty + ".tmbd"), "&3 " + thirty);
-    EXPECT_EQ(RecentFileCaption(1, "/a/" + thirtyFive + ".tmbd"),
-              "&1 " + std::string(28, 'y') + "...");
+    EXPECT_EQ(RecentFileCaption(1, std::string("/a/").append(thirtyFive).append(".tmbd")),
+              std::string("&1 ").append(28, 'y').append("..."));
 }
 
 TEST_F(ProjectCommands, ExamplesOpenWithoutAMessageAndEveryElementCalculates)

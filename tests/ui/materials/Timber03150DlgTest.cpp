@@ -328,8 +328,9 @@ TEST_F(TimberWindow, TableCommandsAndButtonStates)
 TEST_F(TimberWindow, DamagedFileIsReportedAndLeftAsItWas)
 {
     const std::string damaged =
-        std::string(KlasyDrewnaHeader) +
-        "\r\nSosna\t24\t14\t0,5\t21\t2,5\t2,5\t11\t7,4\t0,37\t0,69\t420\t500\tx\t\t\r\n";
+        std::string(KlasyDrewnaHeader)
+            .append(
+                "\r\nSosna\t24\t14\t0,5\t21\t2,5\t2,5\t11\t7,4\t0,37\t0,69\t420\t500\tx\t\t\r\n");
     WriteBytes(File(), damaged);
     EXPECT_FALSE(Service().LoadUserClasses());
     ASSERT_EQ(box_.Count(), 1u);

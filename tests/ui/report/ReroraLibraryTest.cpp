@@ -128,8 +128,9 @@ TEST_F(Rerora, ColoursConfirmWritesEverySlotAndReadsThemBack)
     EXPECT_EQ(colors[csElement], clRed);
     // Every named slot is written as an integer; the background slot is not.
     for (int s = 1; s <= kCommonColorCount; ++s) {
-        if (!ColorSlotName(s).empty())
+        if (!ColorSlotName(s).empty()) {
             EXPECT_TRUE(store.Has(kKey, "Colors", ColorSlotName(s))) << s;
+        }
     }
 
     const std::size_t before = store.Size();
