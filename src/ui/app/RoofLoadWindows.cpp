@@ -1,6 +1,7 @@
 #include "ui/app/RoofLoadWindows.h"
 
 #include "materials/loaddefs/LoadLibrary.h"
+
 #include "ui/materials/LoadTableDlg.h"
 #include "ui/materials/NormaSniegowa.h"
 #include "ui/materials/NormaWiatrowa.h"
@@ -8,9 +9,11 @@
 #include "ui/materials/RoofLoadCalculators.h"
 #include "ui/materials/SmallCalculators.h"
 
-struct TRoofLoadWindows::Parts {
-    AbsentLibraries Loader;
-    LoadLibraryBridge Bridge{Loader};
+namespace {
+
+// The windows are top-level windows of their own: as children of the main window their
+// controls would be found by the main window's control names (several share them).
+struct Dialogs {
     TNormaObciazen Covering;
     TNormaObcStalych2 BattenCovering;
     TObciazenieOciepDlg Insulation;
@@ -18,11 +21,8 @@ struct TRoofLoadWindows::Parts {
     TNormaWiatrowa Wind;
     TLoadWindows Windows;
     TPlObcDlg1 Purlin;
-    TRoofLoadCalculators Calc;
 
-    // The windows are top-level windows of their own: as children of the main window their
-    // controls would be found by the main window's control names (several share them).
-    Parts(const ProgramPaths& Paths, QWidget* Owner)
+    Dialogs(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Owner)
         : Covering(Paths), BattenCovering(Paths), Insulation(Paths), Snow(Bridge, Paths),
           Wind(Bridge, Paths), Windows{
                                    Covering,
@@ -33,7 +33,28 @@ struct TRoofLoadWindows::Parts {
                                    Paths,
                                    [] { return false; },
                                    [Owner](double& Alpha) { return ShowPercentDlg(Owner, Alpha); }},
-          Purlin(Windows), Calc(Windows, BattenCovering, Purlin, Owner)
+          Purlin(Windows)
+    {
+    }
+};
+
+} // namespace
+
+struct TRoofLoadWindows::Parts {
+    AbsentLibraries Loader;
+    LoadLibraryBridge Bridge{Loader};
+    // Made on the first button that needs a window, then kept for the run with its state.
+    std::unique_ptr<Dialogs> Made;
+    TRoofLoadCalculators Calc;
+
+    Parts(const ProgramPaths& Paths, QWidget* Owner)
+        : Calc(
+              Bridge, Paths, [] { return false; },
+              [this, &Paths, Owner] {
+                  if (!Made) Made = std::make_unique<Dialogs>(Bridge, Paths, Owner);
+                  return TRoofLoadDialogs{&Made->Windows, &Made->BattenCovering, &Made->Purlin};
+              },
+              Owner)
     {
     }
 };

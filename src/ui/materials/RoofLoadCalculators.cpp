@@ -15,14 +15,15 @@
 #include "materials/loaddefs/ObcDef.h"
 #include "materials/loads/SnowLoad.h"
 #include "materials/loads/WindLoad.h"
+
+#include "project/ProgramPaths.h"
+
 #include "ui/materials/LoadDialogSupport.h"
 #include "ui/materials/LoadTableDlg.h"
 #include "ui/materials/MaterialText.h"
 #include "ui/materials/NormaSniegowa.h"
 #include "ui/materials/NormaWiatrowa.h"
 #include "ui/materials/PlObcDlg1.h"
-
-#include "project/ProgramPaths.h"
 
 namespace {
 
@@ -54,11 +55,31 @@ private:
 
 TRoofLoadCalculators::TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStalych2& BattenCovering,
                                            TPlObcDlg1& PurlinLoads, QWidget* Owner)
-    : w_(Windows), battens_(BattenCovering), purlin_(PurlinLoads), owner_(Owner)
+    : TRoofLoadCalculators(
+          Windows.Bridge, Windows.Paths, [&Windows] { return Windows.LibraryInUse(); },
+          [&Windows, &BattenCovering, &PurlinLoads] {
+              return TRoofLoadDialogs{&Windows, &BattenCovering, &PurlinLoads};
+          },
+          Owner)
 {
 }
 
-bool TRoofLoadCalculators::LibraryInUse() const { return w_.LibraryInUse(); }
+TRoofLoadCalculators::TRoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+                                           std::function<bool()> LibraryInUse,
+                                           std::function<TRoofLoadDialogs()> MakeDialogs,
+                                           QWidget* Owner)
+    : bridge_(Bridge), paths_(Paths), libraryInUse_(std::move(LibraryInUse)),
+      makeDialogs_(std::move(MakeDialogs)), owner_(Owner)
+{
+}
+
+const TRoofLoadDialogs& TRoofLoadCalculators::Dialogs()
+{
+    if (!dialogs_.Windows) dialogs_ = makeDialogs_();
+    return dialogs_;
+}
+
+bool TRoofLoadCalculators::LibraryInUse() const { return libraryInUse_(); }
 
 TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
 {
@@ -68,8 +89,8 @@ TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::CoveringDef]);
         double value = gk1, gammaF = p.DeadLoadGammaF;
-        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc,
-                                         def, value, gammaF, 1))
+        if (!bridge_.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(), desc, def,
+                                       value, gammaF, 1))
             return TCalcOutcome::Cancelled;
         p.DeadLoadByHand = 0;
         Put(x.LoadTexts[LoadText::CoveringDef], def);
@@ -82,16 +103,17 @@ TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
         p.RoofDeadLoad = battenTable ? value + kBattens : value;
         return TCalcOutcome::Changed;
     }
-    battens_.Value = gk1 > 0 ? gk1 + kBattens : gk1;
-    battens_.Name = p.CoveringName.Get();
-    if (battens_.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
+    TNormaObcStalych2& battens = *Dialogs().BattenCovering;
+    battens.Value = gk1 > 0 ? gk1 + kBattens : gk1;
+    battens.Name = p.CoveringName.Get();
+    if (battens.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
     // A covering lighter than the battens gives no negative load.
-    const double onBattens = std::max(battens_.Value - kBattens, 0.0);
-    p.CoveringName.Set(battens_.Name);
-    p.CoveringIsUser = battens_.UserFlag ? 1 : 0;
+    const double onBattens = std::max(battens.Value - kBattens, 0.0);
+    p.CoveringName.Set(battens.Name);
+    p.CoveringIsUser = battens.UserFlag ? 1 : 0;
     p.DeadLoadByHand = 0;
     TObcDef def{};
-    MakePokrycieDef(battens_.Name, battens_.UserFlag, def, battens_.Value, p.DeadLoadGammaF);
+    MakePokrycieDef(battens.Name, battens.UserFlag, def, battens.Value, p.DeadLoadGammaF);
     x.LoadTexts[LoadText::CoveringDef] = def;
     if (onBattens == p.BattenDeadLoad) return TCalcOutcome::Stored;
     p.BattenDeadLoad = onBattens;
@@ -106,8 +128,8 @@ TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2,
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::CoveringDef]);
         double value = p.RoofDeadLoad, gammaF = p.DeadLoadGammaF;
-        if (!w_.Bridge.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), desc,
-                                         def, value, gammaF, FromGk2 && SelfWeightBox ? 1 : 0))
+        if (!bridge_.ShowRoofLoads2Dlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(), desc, def,
+                                       value, gammaF, FromGk2 && SelfWeightBox ? 1 : 0))
             return TCalcOutcome::Cancelled;
         p.DeadLoadByHand = 0;
         Put(x.LoadTexts[LoadText::CoveringDef], def);
@@ -126,7 +148,7 @@ TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2,
         p.BattenDeadLoad = battenTable ? value : std::max(value - kBattens, 0.0);
         return TCalcOutcome::Changed;
     }
-    TNormaObciazen& win = w_.Covering;
+    TNormaObciazen& win = Dialogs().Windows->Covering;
     win.Value = p.RoofDeadLoad;
     win.Name = p.CoveringName.Get();
     if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
@@ -149,8 +171,8 @@ TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
     if (LibraryInUse()) {
         std::string desc, def = Get(x.LoadTexts[LoadText::InsulationDef]);
         double value = EditValue, gammaF = p.InsulationGammaF;
-        if (!w_.Bridge.ShowRoofOcieplenieLoadsDlg(owner_ ? owner_->winId() : 0,
-                                                  w_.Paths.ProgramDir(), desc, def, value, gammaF))
+        if (!bridge_.ShowRoofOcieplenieLoadsDlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(),
+                                                desc, def, value, gammaF))
             return TCalcOutcome::Cancelled;
         p.InsulationByHand = 0;
         Put(x.LoadTexts[LoadText::InsulationDef], def);
@@ -163,7 +185,7 @@ TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
         p.InsulationGammaF = gammaF;
         return TCalcOutcome::Changed;
     }
-    TObciazenieOciepDlg& win = w_.Insulation;
+    TObciazenieOciepDlg& win = Dialogs().Windows->Insulation;
     win.Value = EditValue;
     win.Name = p.InsulationName.Get();
     if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
@@ -197,8 +219,8 @@ TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB)
                             Get(x.LoadTexts[LoadText::SnowWindShared2])};
         double v[3] = {oldLoad, 0, p.SnowGammaF};
         std::uint8_t scratch = 0;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(),
-                                                0, slope, scratch, t, v))
+        if (!bridge_.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(), 0,
+                                              slope, scratch, t, v))
             return TCalcOutcome::Cancelled;
         (SideB ? b.SnowBByHand : p.SnowByHand) = 0;
         Put(defSlot, t[2]);
@@ -223,7 +245,7 @@ TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB)
         load = v[0];
         gammaF = v[2];
     } else {
-        TNormaSniegowa& win = w_.Snow;
+        TNormaSniegowa& win = Dialogs().Windows->Snow;
         SetSnowWindow(win, p, slope);
         if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
         const TLoadResult c1 = win.ObliczSkl(), c2 = win.ObliczSkp();
@@ -276,8 +298,8 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
                             Get(x.LoadTexts[LoadText::SnowWindShared2])};
         double v[3] = {oldMax, oldMin, oldGamma};
         std::uint8_t both = x.WindDefinitionFlag;
-        if (!w_.Bridge.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(),
-                                                1, slope, both, t, v))
+        if (!bridge_.ShowSnowWindRoofLoadsDlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(), 1,
+                                              slope, both, t, v))
             return TCalcOutcome::Cancelled;
         x.WindDefinitionFlag = both;
         byHandMax = 0;
@@ -307,7 +329,7 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
         }
         gammaF = v[2];
     } else {
-        TNormaWiatrowa& win = w_.Wind;
+        TNormaWiatrowa& win = Dialogs().Windows->Wind;
         SetWindWindow(win, p, E.Buckling, slope);
         if (win.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
         const TLoadResult I = win.ObliczPklI(), II = win.ObliczPklII(), lee = win.ObliczPkp();
@@ -343,16 +365,17 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
 TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page,
                                                const TCommonColors& Colors)
 {
-    purlin_.Params = E.Params;
-    purlin_.Extra = E.Extra;
-    purlin_.Buckling = E.Buckling;
-    purlin_.Colors = Colors;
-    purlin_.Page = Page;
-    if (purlin_.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
-    E.Params = purlin_.Params;
-    E.Extra = purlin_.Extra;
-    E.Buckling = purlin_.Buckling;
-    const TPurlinLoads& o = purlin_.Out;
+    TPlObcDlg1& purlin = *Dialogs().PurlinLoads;
+    purlin.Params = E.Params;
+    purlin.Extra = E.Extra;
+    purlin.Buckling = E.Buckling;
+    purlin.Colors = Colors;
+    purlin.Page = Page;
+    if (purlin.exec() != QDialog::Accepted) return TCalcOutcome::Cancelled;
+    E.Params = purlin.Params;
+    E.Extra = purlin.Extra;
+    E.Buckling = purlin.Buckling;
+    const TPurlinLoads& o = purlin.Out;
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
     if (Page == PurlinLoadPageDead) {
@@ -410,8 +433,8 @@ TCalcOutcome TRoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable)
         Variable ? double(p.PurlinExtraVariableGammaF) : double(p.PurlinExtraDeadGammaF);
     std::string desc, def = Get(defSlot);
     double value = oldValue, gammaF = oldGamma;
-    if (!w_.Bridge.ShowAllObcDlg(owner_ ? owner_->winId() : 0, w_.Paths.ProgramDir(), LoadDlgState,
-                                 desc, def, value, gammaF))
+    if (!bridge_.ShowAllObcDlg(owner_ ? owner_->winId() : 0, paths_.ProgramDir(), LoadDlgState,
+                               desc, def, value, gammaF))
         return TCalcOutcome::Cancelled;
     Put(defSlot, def);
     Put(descSlot, desc);

@@ -6,9 +6,11 @@
 // slope change and the partial-factor combos of snow and wind.
 //
 //   TRoofLoadCalculators calc(windows, battenCovering, purlinDialog, mainWindow);
-//   switch (calc.Snow(element, false)) {          // skl1ButtonClick
-//   case TCalcOutcome::Cancelled: break;          // nothing was written
-//   case TCalcOutcome::Stored:    ...             // texts and flags written, values as they were:
+//   // or, the windows made on the first button that needs one:
+//   TRoofLoadCalculators calc(bridge, paths, libraryInUse, [&] { return MakeDialogs(); },
+//   mainWindow); switch (calc.Snow(element, false)) {          // skl1ButtonClick case
+//   TCalcOutcome::Cancelled: break;          // nothing was written case TCalcOutcome::Stored: ...
+//   // texts and flags written, values as they were:
 //                                                 // mark the project modified, no recalculation
 //   case TCalcOutcome::Changed:   ...             // values changed: show them in every edit of
 //                                                 // the field, mark modified, recalculate
@@ -17,6 +19,7 @@
 // The calculators compute no figure of their own: the loads come from the engine through
 // the snow and wind windows, the purlin's line loads from the purlin-load dialog.
 
+#include <functional>
 #include <string>
 
 #include "model/record/ElementRec.h"
@@ -25,6 +28,7 @@
 
 #include "render/drawing/CommonColors.h"
 
+class ProgramPaths;
 class QComboBox;
 class QWidget;
 class TNormaObcStalych2;
@@ -33,10 +37,22 @@ struct TLoadWindows;
 
 enum class TCalcOutcome { Cancelled, Stored, Changed };
 
+// The windows the calculators show; they outlive the calculators.
+struct TRoofLoadDialogs {
+    TLoadWindows* Windows = nullptr;
+    TNormaObcStalych2* BattenCovering = nullptr;
+    TPlObcDlg1* PurlinLoads = nullptr;
+};
+
 class TRoofLoadCalculators {
 public:
     TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStalych2& BattenCovering,
                          TPlObcDlg1& PurlinLoads, QWidget* Owner);
+    // MakeDialogs is called once, when a calculator first needs a window: the windows cost
+    // more to build than the main window can spare at its start.
+    TRoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+                         std::function<bool()> LibraryInUse,
+                         std::function<TRoofLoadDialogs()> MakeDialogs, QWidget* Owner);
 
     // The library is present and the main window's switch is on.
     bool LibraryInUse() const;
@@ -67,9 +83,13 @@ public:
     LoadLibraryBridge::AllObcState LoadDlgState;
 
 private:
-    TLoadWindows& w_;
-    TNormaObcStalych2& battens_;
-    TPlObcDlg1& purlin_;
+    const TRoofLoadDialogs& Dialogs();
+
+    LoadLibraryBridge& bridge_;
+    const ProgramPaths& paths_;
+    std::function<bool()> libraryInUse_;
+    std::function<TRoofLoadDialogs()> makeDialogs_;
+    TRoofLoadDialogs dialogs_;
     QWidget* owner_;
 };
 

@@ -94,6 +94,35 @@ TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff)
     EXPECT_EQ(e_->Params.DeadLoadByHand, 1);
 }
 
+// Windows made on first need: not for the library or a slope change, then once for the run,
+// so a window keeps what it showed last.
+TEST_F(Calculators, WindowsMadeOnFirstNeedAndKept)
+{
+    int made = 0;
+    TRoofLoadCalculators lazy(
+        bridge_, *paths_, [this] { return library_; },
+        [&] {
+            ++made;
+            return TRoofLoadDialogs{windows_.get(), battens_.get(), purlin_.get()};
+        },
+        nullptr);
+    library_ = true;
+    loader_.Answer.Value = 0.4;
+    loader_.Answer.GammaF = 1.2;
+    EXPECT_TRUE(lazy.LibraryInUse());
+    EXPECT_EQ(lazy.CoveringRafters(*e_, true, false), TCalcOutcome::Changed);
+    EXPECT_EQ(made, 0);
+    library_ = false;
+    for (int i = 0; i < 2; ++i) {
+        auto cancelled = OnNextModal([](QDialog& d) { d.reject(); });
+        EXPECT_EQ(lazy.CoveringBattens(*e_), TCalcOutcome::Cancelled);
+        EXPECT_TRUE(cancelled->Ran);
+    }
+    auto snow = OnNextModal([](QDialog& d) { d.reject(); });
+    EXPECT_EQ(lazy.Snow(*e_, false), TCalcOutcome::Cancelled);
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(Calculators, RafterCoveringFromTheLibrary)
 {
     library_ = true;
