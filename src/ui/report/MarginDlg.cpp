@@ -13,15 +13,15 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
+#include "render/pages/NoteOutput.h"
 
 #include "ui/report/WydrukCalc.h"
 
@@ -226,39 +226,14 @@ void PaintMarginTestPage(QPainter& Painter, const TRect& R)
 bool WriteMarginTestPdf(const TPrinterMetrics& M, const TMarginDlg::Margins& Margins,
                         const QString& FileName, QString& Error)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = file.errorString();
-        return false;
-    }
-    bool ok = true;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(std::max(1, M.DpiX));
-        writer.setTitle(QStringLiteral("Ustaw marginesy strony"));
-        writer.setCreator(QStringLiteral("Lumora"));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
-            ok = false;
-        } else {
-            painter.translate(M.OffX, M.OffY); // the sheet whole, the page where it prints
-            PaintMarginTestPage(painter, MarginRect(M, Margins));
-            painter.end();
-        }
-    }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Error = file.errorString();
-        return false;
-    }
-    return true;
+    return WritePdfSheets(
+        M, FileName, QStringLiteral("Ustaw marginesy strony"),
+        [&](QPainter& Painter, QPagedPaintDevice&) {
+            Painter.translate(M.OffX, M.OffY); // the sheet whole, the page where it prints
+            PaintMarginTestPage(Painter, MarginRect(M, Margins));
+            return true;
+        },
+        Error);
 }
 
 bool PrintMarginTestPage(QPrinter& Printer, const TMarginDlg::Margins& Margins)
