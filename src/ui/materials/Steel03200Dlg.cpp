@@ -26,18 +26,12 @@
 #include "project/Settings.h"
 
 #include "ui/platform/QtFormPlacement.h"
+#include "ui/controls/DialogButtons.h"
 
 namespace {
 
 constexpr const char* kPlacementKey = "Steel03200";
 constexpr double kLimit = 1000;
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    return b;
-}
 
 QAction* MakeAction(const char* Name, const char* Caption, QWidget* Owner)
 {

@@ -22,6 +22,7 @@
 #include "project/Settings.h"
 
 #include "ui/platform/QtFormPlacement.h"
+#include "ui/controls/DialogButtons.h"
 
 namespace {
 
@@ -83,13 +84,6 @@ QToolButton* MakeTool(const char* Name, const QString& Text, const char* Hint, Q
     b->setToolTip(Qs(Hint));
     b->setAutoRaise(true);
     b->setFixedSize(28, 28);
-    return b;
-}
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
     return b;
 }
 

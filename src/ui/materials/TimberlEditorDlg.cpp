@@ -21,18 +21,12 @@
 #include "materials/timber/PanelValues.h"
 #include "materials/timber/Timber03150.h"
 #include "ui/materials/MaterialText.h"
+#include "ui/controls/DialogButtons.h"
 
 namespace {
 
 constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    return b;
-}
 
 // One row of a frame: the label, the formula label and the edit.
 void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDoubleSpinBox* Edit)

@@ -24,6 +24,7 @@
 #include "render/pages/NoteOutput.h"
 
 #include "ui/report/WydrukCalc.h"
+#include "ui/controls/DialogButtons.h"
 
 namespace {
 
@@ -103,17 +104,10 @@ TMarginDlg::TMarginDlg(QWidget* Parent, MetricsSource Metrics)
     pv->addStretch();
     book->addTab(params, QStringLiteral("Parametry"));
 
-    auto* box = new QDialogButtonBox(this);
-    auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    QDialogButtonBox* box = MakeOkCancel(*this, "OkButton", "CancelButton").Box;
     auto* print = box->addButton(QStringLiteral("Drukuj"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
     print->setObjectName(QStringLiteral("PrintButton"));
     print->setToolTip(QStringLiteral("Drukuj stronę próbną z marginesami"));
-    connect(box, &QDialogButtonBox::accepted, this, &TMarginDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &TMarginDlg::reject);
     connect(print, &QPushButton::clicked, this, [this] { PrintTestPage(); });
 
     auto* left = new QVBoxLayout;

@@ -23,6 +23,8 @@
 #include "project/Settings.h"
 #include "project/SettingsStore.h"
 
+#include "ui/controls/DialogButtons.h"
+
 namespace {
 
 constexpr std::string_view kPrinting = "Printing";
@@ -32,15 +34,7 @@ QString Q(const std::string& S) { return QString::fromStdString(S); }
 
 QDialogButtonBox* Buttons(QDialog* Dlg)
 {
-    auto* box = new QDialogButtonBox(Dlg);
-    auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    QObject::connect(box, &QDialogButtonBox::accepted, Dlg, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, Dlg, &QDialog::reject);
-    return box;
+    return MakeOkCancel(*Dlg, "OkButton", "CancelButton").Box;
 }
 
 QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* ObjectName)
