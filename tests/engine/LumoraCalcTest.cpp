@@ -22,12 +22,12 @@
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
+#include "analysis/common/ResultFields.h"
 
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
-#include "project/ResultFields.h"
 
 #include "JsonValue.h"
 #include "engine/FixtureElements.h"

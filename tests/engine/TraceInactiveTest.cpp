@@ -15,8 +15,9 @@
 
 #include "report/WynikiLines.h"
 
+#include "analysis/common/ResultFields.h"
+
 #include "project/CalcElement.h"
-#include "project/ResultFields.h"
 
 #include "FixtureElements.h"
 

@@ -3,7 +3,7 @@
 // declaration order, for everything that prints, binds or inspects result fields by name
 // (lumora-calc, the sweep, the result pages). A field added to TWynikiObliczen or
 // TKlasaDrewna must be added here too: the size checks below fail until it is, and the
-// project tests check that the table covers the record's layout member by member.
+// tests check that the table covers the record's layout member by member.
 
 #include <array>
 #include <cstdint>
