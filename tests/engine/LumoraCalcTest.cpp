@@ -18,11 +18,11 @@
 #include "model/record/ElementTexts.h"
 
 #include "analysis/beam/Fixtures.h"
+#include "analysis/common/ResultFields.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
 #include "analysis/section/SectionFixture.h"
-#include "analysis/common/ResultFields.h"
 
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"

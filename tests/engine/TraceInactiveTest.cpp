@@ -13,9 +13,9 @@
 
 #include "model/record/CalcTrace.h"
 
-#include "report/WynikiLines.h"
-
 #include "analysis/common/ResultFields.h"
+
+#include "report/WynikiLines.h"
 
 #include "project/CalcElement.h"
 

@@ -33,8 +33,7 @@ bool PaintNotePages(QPainter& Painter, QPagedPaintDevice& Device, const TPrintPa
 }
 
 bool WritePdfSheets(const TPrinterMetrics& M, const QString& FileName, const QString& Title,
-                    const std::function<bool(QPainter&, QPagedPaintDevice&)>& Paint,
-                    QString& Error)
+                    const std::function<bool(QPainter&, QPagedPaintDevice&)>& Paint, QString& Error)
 {
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {

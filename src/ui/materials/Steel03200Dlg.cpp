@@ -25,8 +25,8 @@
 
 #include "project/Settings.h"
 
-#include "ui/platform/QtFormPlacement.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/platform/QtFormPlacement.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 
 #include "project/Settings.h"
 
-#include "ui/platform/QtFormPlacement.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/platform/QtFormPlacement.h"
 
 namespace {
 

@@ -20,8 +20,10 @@
 
 #include "materials/timber/PanelValues.h"
 #include "materials/timber/Timber03150.h"
-#include "ui/materials/MaterialText.h"
+
 #include "ui/controls/DialogButtons.h"
+
+#include "ui/materials/MaterialText.h"
 
 namespace {
 

@@ -23,8 +23,9 @@
 
 #include "render/pages/NoteOutput.h"
 
-#include "ui/report/WydrukCalc.h"
 #include "ui/controls/DialogButtons.h"
+
+#include "ui/report/WydrukCalc.h"
 
 namespace {
 

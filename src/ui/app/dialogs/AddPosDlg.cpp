@@ -12,8 +12,8 @@
 
 #include "model/text/MessageBox.h"
 
-#include "ui/platform/QtText.h"
 #include "ui/controls/DialogButtons.h"
+#include "ui/platform/QtText.h"
 
 std::string JoinDescriptionLines(const QString& MemoText)
 {

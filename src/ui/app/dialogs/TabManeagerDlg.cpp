@@ -18,11 +18,11 @@
 #include "project/Settings.h"
 #include "ui/project/HelpTopics.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtFormPlacement.h"
 #include "ui/platform/QtText.h"
 
 #include "ui/app/dialogs/AddPosDlg.h"
-#include "ui/controls/DialogButtons.h"
 
 namespace {
 
