@@ -16,25 +16,14 @@
 
 #include "materials/steel/UserSteelsFile.h"
 
+#include "support/FileBytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::vector<std::string> kBuiltIn = {"St0", "St3", "St4", "18G2", "18G2AV", "R35", "R45"};
 const char* const kTitle = "t\tR_e,min\tR_m\tf_d\r\n";
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 class SteelService : public ::testing::Test {
 protected:
