@@ -17,6 +17,7 @@
 #include "materials/steel/UserSteelsFile.h"
 
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +32,7 @@ protected:
     {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
-        root_ = fs::temp_directory_path() /
-                ("lumora-steel-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = FreshTestFolder("lumora-steel");
         fs::create_directories(root_ / "program");
         s_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }

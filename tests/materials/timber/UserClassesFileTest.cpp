@@ -16,6 +16,7 @@
 #include "materials/timber/Timber03150.h"
 
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,11 +31,7 @@ protected:
     {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
-        root_ = fs::temp_directory_path() /
-                ("lumora-timber-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = FreshTestFolder("lumora-timber");
         fs::create_directories(root_ / "program");
         service_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }

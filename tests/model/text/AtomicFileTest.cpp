@@ -21,6 +21,7 @@
 #include "model/text/TextFile.h"
 
 #include "support/FileBytes.h"
+#include "support/TestFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -30,12 +31,7 @@ class AtomicSave : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("lumora-atomic-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestFolder("lumora-atomic");
         savedMask_ = ::umask(022);
     }
     void TearDown() override
