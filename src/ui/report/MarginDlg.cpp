@@ -32,8 +32,6 @@ namespace {
 constexpr double kMinMargin = 5;
 constexpr double kMaxMargin = 100;
 
-double Mm(int Px, int Dpi) { return Dpi > 0 ? Px * 25.4 / Dpi : 0.0; }
-
 int RightBorder(const TPrinterMetrics& M) { return M.PhysX - M.PageW - M.OffX; }
 int BottomBorder(const TPrinterMetrics& M) { return M.PhysY - M.PageH - M.OffY; }
 
@@ -136,12 +134,13 @@ void TMarginDlg::ReadMetrics()
     labels_[0]->setText(px("PhysPage", m.PhysX, m.PhysY));
     labels_[1]->setText(mm("PhysPage", m.PhysWidthMm(), m.PhysHeightMm()));
     labels_[2]->setText(px("Printer.Page", m.PageW, m.PageH));
-    labels_[3]->setText(mm("Page", Mm(m.PageW, m.DpiX), Mm(m.PageH, m.DpiY)));
+    labels_[3]->setText(mm("Page", PixelsToMm(m.PageW, m.DpiX), PixelsToMm(m.PageH, m.DpiY)));
     labels_[4]->setText(px("PrOrigin", m.OffX, m.OffY));
     labels_[5]->setText(mm("PrOrigin", m.OffXMm(), m.OffYMm()));
     labels_[6]->setText(px("PrEnd", rb, bb));
-    labels_[7]->setText(mm("PrEnd", Mm(rb, m.DpiX), Mm(bb, m.DpiY)));
-    const std::array<double, 4> borders = {m.OffXMm(), Mm(rb, m.DpiX), m.OffYMm(), Mm(bb, m.DpiY)};
+    labels_[7]->setText(mm("PrEnd", PixelsToMm(rb, m.DpiX), PixelsToMm(bb, m.DpiY)));
+    const std::array<double, 4> borders = {m.OffXMm(), PixelsToMm(rb, m.DpiX), m.OffYMm(),
+                                           PixelsToMm(bb, m.DpiY)};
     for (std::size_t i = 0; i < edits_.size(); ++i)
         edits_[i]->setMinimum(std::clamp(borders[i], kMinMargin, kMaxMargin));
 }
