@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
@@ -23,5 +24,20 @@ DialogButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* Canc
     if (OkDefault) r.Ok->setDefault(true);
     QObject::connect(r.Box, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(r.Box, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    return r;
+}
+
+DialogButtonRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault)
+{
+    DialogButtonRow r;
+    r.Ok = MakeButton("OKBtn", QStringLiteral("OK"), &Dialog);
+    if (OkDefault) r.Ok->setDefault(true);
+    r.Cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), &Dialog);
+    QObject::connect(r.Ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
+    QObject::connect(r.Cancel, &QPushButton::clicked, &Dialog, &QDialog::reject);
+    r.Row = new QHBoxLayout;
+    r.Row->addStretch();
+    r.Row->addWidget(r.Ok);
+    r.Row->addWidget(r.Cancel);
     return r;
 }

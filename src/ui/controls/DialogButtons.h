@@ -5,6 +5,7 @@
 
 class QDialog;
 class QDialogButtonBox;
+class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -20,3 +21,13 @@ struct DialogButtons {
 };
 DialogButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* CancelName,
                            bool OkDefault = true);
+
+// The same two buttons, "OKBtn" and "CancelBtn", at the right of a row of a dialog laid out
+// by hand: a stretch, OK, "Anuluj", clicked connected to accept and reject. A control
+// left of them is inserted at 0, one right of them added after.
+struct DialogButtonRow {
+    QHBoxLayout* Row = nullptr;
+    QPushButton* Ok = nullptr;
+    QPushButton* Cancel = nullptr;
+};
+DialogButtonRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault = true);
