@@ -18,6 +18,7 @@
 #include "model/record/ElementTexts.h"
 
 #include "analysis/beam/Fixtures.h"
+#include "analysis/common/ResultFields.h"
 #include "analysis/fastener/LacznikFixture.h"
 #include "analysis/hip/HipFixtures.h"
 #include "analysis/rafter/RafterFixture.h"
@@ -27,10 +28,10 @@
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
 #include "project/ProjectFile.h"
-#include "project/ResultFields.h"
 
 #include "JsonValue.h"
 #include "engine/FixtureElements.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -56,14 +57,6 @@ private:
     fs::path dir_;
 };
 
-std::string ReadAll(const std::string& Path)
-{
-    std::ifstream in(Path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct ToolRun {
     int Exit = -1;
     std::string Out, Err;
@@ -86,8 +79,8 @@ ToolRun RunTool(const Scratch& S, const std::string& Args)
     const int status = std::system(cmd.c_str());
     ToolRun r;
     r.Exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.Out = ReadAll(out);
-    r.Err = ReadAll(err);
+    r.Out = ReadBytes(out);
+    r.Err = ReadBytes(err);
     return r;
 }
 

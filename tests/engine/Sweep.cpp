@@ -15,10 +15,11 @@
 
 #include "materials/timber/Timber03150.h"
 
+#include "analysis/common/ResultFields.h"
+
 #include "project/CalcElement.h"
 #include "project/ElementDefaults.h"
 #include "project/MemorySettingsStore.h"
-#include "project/ResultFields.h"
 
 namespace sweep {
 namespace {

@@ -110,12 +110,9 @@ constexpr int kFixtureStride = 4;
 constexpr int kDrawStarts = 0;
 #endif
 
-} // namespace
-
-// Each element of the fixture that calculates, and some draws of the sweep that do: every
-// number field the calculation reads, set alone to NaN or to an infinity, is refused with
-// status 3 and its reason.
-TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
+// The elements both sweeps start from: every kFixtureStride-th element of the fixture, and
+// per kind the first kDrawStarts draws of the sweep that calculate.
+std::vector<std::pair<std::string, TElementRec>> SweepStarts()
 {
     sweep::InstallSweepUserClasses();
     std::vector<std::pair<std::string, TElementRec>> starts;
@@ -123,7 +120,7 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
     for (std::size_t i = 0; i < fixtureElements.size(); i += kFixtureStride)
         starts.emplace_back(fixtureElements[i].Name.Get(), fixtureElements[i]);
     const std::uint64_t seed = sweep::SeedFromEnvironment();
-    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9}) {
+    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9})
         for (int i = 0, found = 0; i < 1000 && found < kDrawStarts; ++i) {
             sweep::Draw d = sweep::MakeDraw(kind, seed, i);
             int status = -1;
@@ -132,7 +129,17 @@ TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
             starts.emplace_back(
                 "draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")", d.Element);
         }
-    }
+    return starts;
+}
+
+} // namespace
+
+// Each element of the fixture that calculates, and some draws of the sweep that do: every
+// number field the calculation reads, set alone to NaN or to an infinity, is refused with
+// status 3 and its reason.
+TEST(SweepNonFinite, EveryReadFieldRefusesNaNAndInfinity)
+{
+    const auto starts = SweepStarts();
 
     int elements = 0, fields = 0;
     for (const auto& [name, e] : starts) {
@@ -225,21 +232,7 @@ const std::vector<sweep::PositiveField>& PositiveFields()
 // with status 3 and its reason (a zero that means "none" only when negative).
 TEST(SweepNotPositive, EveryNeededLengthRefusesZeroAndNegative)
 {
-    sweep::InstallSweepUserClasses();
-    std::vector<std::pair<std::string, TElementRec>> starts;
-    const TTarnList fixtureElements = fixture::Elements();
-    for (std::size_t i = 0; i < fixtureElements.size(); i += kFixtureStride)
-        starts.emplace_back(fixtureElements[i].Name.Get(), fixtureElements[i]);
-    const std::uint64_t seed = sweep::SeedFromEnvironment();
-    for (int kind : {0, 1, 2, 3, 4, 5, 7, 8, 9})
-        for (int i = 0, found = 0; i < 1000 && found < kDrawStarts; ++i) {
-            sweep::Draw d = sweep::MakeDraw(kind, seed, i);
-            int status = -1;
-            if (!sweep::CheckCalculation(d.Element, {0}, status).empty()) continue;
-            ++found;
-            starts.emplace_back(
-                "draw " + std::to_string(i) + " (seed " + std::to_string(seed) + ")", d.Element);
-        }
+    const auto starts = SweepStarts();
     int elements = 0, checked = 0;
     std::set<int> kinds;
     for (const auto& [name, e] : starts) {

@@ -13,10 +13,11 @@
 
 #include "model/record/CalcTrace.h"
 
+#include "analysis/common/ResultFields.h"
+
 #include "report/WynikiLines.h"
 
 #include "project/CalcElement.h"
-#include "project/ResultFields.h"
 
 #include "FixtureElements.h"
 

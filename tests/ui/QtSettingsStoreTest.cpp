@@ -21,14 +21,7 @@
 
 #include "ui/platform/QtFormPlacement.h"
 
-namespace {
-
-void WriteBytes(const std::filesystem::path& P, const std::string& Bytes)
-{
-    std::ofstream(P, std::ios::binary) << Bytes;
-}
-
-} // namespace
+#include "support/FileBytes.h"
 
 TEST(QtSettingsStore, KeysBecomeIniFilesAndValuesReadBack)
 {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "project/ResultFields.h"
+#include "analysis/common/ResultFields.h"
 
 namespace {
 

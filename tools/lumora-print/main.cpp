@@ -19,11 +19,8 @@
 #include <vector>
 
 #include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
@@ -56,52 +53,28 @@ int Usage()
 bool WritePdfWhileComposing(const TNoteInput& In, const TPrinterMetrics& M,
                             const SettingsStore& Store, const QString& FileName, QString& Error)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = file.errorString();
-        return false;
-    }
-    bool ok = true;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(std::max(1, M.DpiX));
-        writer.setTitle(QStringLiteral("Lumora"));
-        writer.setCreator(QStringLiteral("Lumora"));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
-            ok = false;
-        } else {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
+    return WritePdfSheets(
+        M, FileName, QStringLiteral("Lumora"),
+        [&](QPainter& Painter, QPagedPaintDevice& Device) {
+            Painter.setRenderHint(QPainter::Antialiasing);
+            Painter.setRenderHint(QPainter::TextAntialiasing);
+            bool ok = true;
             bool first = true;
             WydrukWMF(In, M, Store, [&](Picture&& Page) {
                 if (!ok) return;
-                if (!first && !writer.newPage()) {
+                if (!first && !Device.newPage()) {
                     ok = false;
                     return;
                 }
                 first = false;
                 TPrintPages one;
                 one.push_back(std::move(Page));
-                ok = PaintNotePages(painter, writer, one);
+                ok = PaintNotePages(Painter, Device, one);
             });
-            painter.end();
             if (!ok) Error = QStringLiteral("Nie można dodać strony do dokumentu PDF.");
-        }
-    }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Error = file.errorString();
-        return false;
-    }
-    return true;
+            return ok;
+        },
+        Error);
 }
 
 } // namespace

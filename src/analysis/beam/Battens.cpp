@@ -13,13 +13,13 @@
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 
 namespace {
 
 constexpr double kKm = 0.7;
 
-std::string F2(double X) { return FormatFloat("0.00", X); }
-std::string F3(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 
 // Geometry of the batten in m.
 struct TBatten {
@@ -47,13 +47,6 @@ double PartStress(const TBatten& B, double qy, double qz)
     return StressOf(B, k * qy, k * qz);
 }
 
-std::string DurationName(int Duration)
-{
-    std::string Name;
-    KlasaObciazeniaName(Duration, Name);
-    return Name;
-}
-
 // Stresses, strengths, ratios and stability of one combination from its moments (steps
 // common to A..E). Returns the utilisation.
 double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
@@ -61,8 +54,8 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 {
     R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
     R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
-    Trace.Add("  sigma_y = " + F3(R.SigmaMyd / 1e6) + " MPa;   sigma_z = " + F3(R.SigmaMzd / 1e6) +
-              " MPa");
+    Trace.Add("  sigma_y = " + F000(R.SigmaMyd / 1e6) +
+              " MPa;   sigma_z = " + F000(R.SigmaMzd / 1e6) + " MPa");
     Trace.Add("  przyjęto klasę trwania obciążenia - " + DurationName(Duration));
 
     const std::string Name = P.TimberClass.Get();
@@ -75,7 +68,7 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
     R.RatioBending2 = kKm * ry + rz;
     R.RatioBending1 = ry + kKm * rz;
     double Util = std::max(R.RatioBending2, R.RatioBending1);
-    Trace.Add("  f_myd = " + F3(R.FmYd / 1e6) + " MPa;   f_mzd = " + F3(R.FmZd / 1e6) + " MPa");
+    Trace.Add("  f_myd = " + F000(R.FmYd / 1e6) + " MPa;   f_mzd = " + F000(R.FmZd / 1e6) + " MPa");
 
     const TKlasaDrewna& K = R.TimberClass;
     const double EG = std::sqrt(K.E0mean / K.Gmean);
@@ -84,11 +77,11 @@ double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
     R.KcritY = KcritFromLambda(R.LambdaRelMY);
     R.KcritZ = KcritFromLambda(R.LambdaRelMZ);
     if (P.CheckStability) {
-        Trace.Add("  lambda y =" + F2(R.LambdaRelMY) + ";   kcrit,y =" + F2(R.KcritY));
-        Trace.Add("  lambda z =" + F2(R.LambdaRelMZ) + ";   kcrit,z =" + F2(R.KcritZ));
+        Trace.Add("  lambda y =" + F00(R.LambdaRelMY) + ";   kcrit,y =" + F00(R.KcritY));
+        Trace.Add("  lambda z =" + F00(R.LambdaRelMZ) + ";   kcrit,z =" + F00(R.KcritZ));
         Util = std::max({Util, R.SigmaMyd / (R.KcritY * R.FmYd), R.SigmaMzd / (R.KcritZ * R.FmZd)});
     }
-    Trace.Add("  wykorzystanie nośności przekroju " + F2(100.0 * Util) + "%");
+    Trace.Add("  wykorzystanie nośności przekroju " + F00(100.0 * Util) + "%");
     return Util;
 }
 
@@ -106,7 +99,7 @@ double PointDeflection(const TBatten& B, double F, double E, double I)
     return B.TwoSpans ? 0.015 * F * 1000.0 * l3 / (E * I) : F * 1000.0 * l3 / (48.0 * E * I);
 }
 
-std::string Mm(double U) { return F3(U * 1000.0) + " mm"; }
+std::string Mm(double U) { return F000(U * 1000.0) + " mm"; }
 
 // One deflection combination: the shear increases, its lines, and the total u (m).
 double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Title, double uz,
@@ -116,7 +109,7 @@ double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Tit
     if (B.l != 0 && B.l / B.h < 20) {
         const double k = 1.0 + 19.2 * (B.h / B.l) * (B.h / B.l);
         uz *= k;
-        Trace.Add("   ponieważ l/h<20 to zwiększamy ugięcie uz o " + F3(k) +
+        Trace.Add("   ponieważ l/h<20 to zwiększamy ugięcie uz o " + F000(k) +
                   " ->  Ugięcie sumaryczne uz = " + Mm(uz));
     } else {
         Trace.Add(" Ugięcie sumaryczne uz = " + Mm(uz));
@@ -124,7 +117,7 @@ double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Tit
     if (B.l != 0 && B.l / B.b < 20) {
         const double k = 1.0 + 19.2 * (B.b / B.l) * (B.b / B.l);
         uy *= k;
-        Trace.Add("   ponieważ l/b<20 to zwiększamy ugięcie uy o " + F3(k) +
+        Trace.Add("   ponieważ l/b<20 to zwiększamy ugięcie uy o " + F000(k) +
                   " ->  Ugięcie sumaryczne uy = " + Mm(uy));
     } else {
         Trace.Add(" Ugięcie sumaryczne uy = " + Mm(uy));
@@ -186,10 +179,11 @@ double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWyn
         Duration = P.SnowMediumTerm ? 2 : 3;
 
     Trace.Add("  obciążenia obliczeniowe:");
-    Trace.Add("  wzdłuż osi y: " + F3(qy) + " kN/m;   wzdłuż osi z: " + F3(qz) + " kN/m");
+    Trace.Add("  wzdłuż osi y: " + F000(qy) + " kN/m;   wzdłuż osi z: " + F000(qz) + " kN/m");
     R.BattenMy = qy * B.l * B.l / 8.0;
     R.BattenMz = qz * B.l * B.l / 8.0;
-    Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz = " + F3(R.BattenMz) + " kNm");
+    Trace.Add("  moment My = " + F000(R.BattenMy) + " kNm;   moment Mz = " + F000(R.BattenMz) +
+              " kNm");
     return CheckBending(Trace, P, B, R, Duration, Timber);
 }
 
@@ -206,7 +200,7 @@ double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWy
     const double SigmaG = StressOf(B, cq * B.a1 * Gy * l2, cq * B.a1 * Gz * l2);
     const double SigmaP = StressOf(B, cp * Py * B.l, cp * Pz * B.l);
     const int Duration = SigmaG >= SigmaP ? 0 : 4;
-    Trace.Add("  moment My = " + F3(R.BattenMy) + " kNm;   moment Mz =  " + F3(R.BattenMz) +
+    Trace.Add("  moment My = " + F000(R.BattenMy) + " kNm;   moment Mz =  " + F000(R.BattenMz) +
               " kNm");
     return CheckBending(Trace, P, B, R, Duration, Timber);
 }
@@ -409,7 +403,7 @@ std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
               " GPa");
     Trace.Add("");
     Trace.Add("SGN:");
-    if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F2(B.l));
+    if (P.CheckStability) Trace.Add("przyjęto długość zwichrzeniową ld =" + F00(B.l));
 
     WriteRectSection(R, B.b, B.h);
     R.MassPerMetre = R.Area * K.qk;

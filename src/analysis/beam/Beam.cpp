@@ -14,19 +14,12 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 #include "analysis/statics/BeamScheme.h"
 
 namespace {
 
-std::string F2(double X) { return FormatFloat("0.00", X); }
-std::string F3(double X) { return FormatFloat("0.000", X); }
-
-std::string DurationName(int Duration)
-{
-    std::string Name;
-    KlasaObciazeniaName(Duration, Name);
-    return Name;
-}
+using namespace tracefmt;
 
 bool IsSolid(const TKlasaDrewna& K) { return K.typ < TimberKindGlulam; }
 
@@ -90,7 +83,7 @@ bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
     double gwk = 0; // N/m
     if (P.BeamSelfWeight) {
         gwk = K.qk * R.Area * 10.0;
-        Trace.Add("  uwzględniono ciężar własny belki g_wk =  " + F3(gwk / 1000.0) + " kN/m");
+        Trace.Add("  uwzględniono ciężar własny belki g_wk =  " + F000(gwk / 1000.0) + " kN/m");
     }
     const double gk = P.BeamDeadLoad;
     const double g = gwk / 1000.0 + gk;
@@ -106,7 +99,7 @@ bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
     const TEnvelope& E = Envelope;
 
     Trace.Add("wyniki obliczeń statycznych:");
-    Trace.Add("Moment maksymalny Mmax = " + F2(E.MdMax.Value) + " kNm");
+    Trace.Add("Moment maksymalny Mmax = " + F00(E.MdMax.Value) + " kNm");
     // Load-duration class: permanent when the permanent load alone gives more than the
     // rest of the governing moment; a continuous beam decides at its support moment.
     auto DurationAt = [&](const TXValue& Extreme) {
@@ -115,7 +108,7 @@ bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
     };
     Duration = DurationAt(E.MdMax);
     if (N > 1) {
-        Trace.Add("Moment podporowy Mmin = " + F2(E.MdMin.Value) + " kNm");
+        Trace.Add("Moment podporowy Mmin = " + F00(E.MdMin.Value) + " kNm");
         Duration = DurationAt(E.MdMin);
     }
     P.LoadDurationClass = Duration;
@@ -127,7 +120,7 @@ bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
 void TBeamCalc::Forces(const TEnvelope& E)
 {
     R.BeamVmax = std::max(std::abs(E.VMax.Value), std::abs(E.VMin.Value));
-    Trace.Add("Maksymalna siła ścinające Vmax =" + F2(R.BeamVmax) + " kN");
+    Trace.Add("Maksymalna siła ścinające Vmax =" + F00(R.BeamVmax) + " kN");
     const TBeamSolution& Rs = E.MaxReactions;
     Trace.Add("Liczba reakcji n =" + std::to_string(Rs.SupportCount));
     R.BeamRmax = 0;
@@ -139,7 +132,7 @@ void TBeamCalc::Forces(const TEnvelope& E)
             R.BeamRmax = Rs.Reactions[i].Force;
             R.BeamRmaxSupport = i;
         }
-    Trace.Add("Maksymalna reakcja podporowa Rmax =" + F2(R.BeamRmax) + " kN");
+    Trace.Add("Maksymalna reakcja podporowa Rmax =" + F00(R.BeamRmax) + " kN");
 }
 
 // Bending in the span and over the supports, and the lateral stability.
@@ -155,42 +148,42 @@ void TBeamCalc::Bending(const TEnvelope& E)
     R.SupportRatio = SigmaSupport / fmd;
     Trace.Add("Zginanie:");
     Trace.Add(" - przęsło");
-    Trace.Add(ClassLine + " -> f_m,y,d = " + F3(fmd / 1e6) + " MPa");
-    Trace.Add("   sigma_m,y,d = " + F3(R.SigmaMyd / 1e6) + " MPa");
+    Trace.Add(ClassLine + " -> f_m,y,d = " + F000(fmd / 1e6) + " MPa");
+    Trace.Add("   sigma_m,y,d = " + F000(R.SigmaMyd / 1e6) + " MPa");
     if (N > 1) {
         Trace.Add(" - podpora");
-        Trace.Add(ClassLine + " -> f_m,y,d = " + F3(fmd / 1e6) + " MPa");
-        Trace.Add("   sigma_m,y,d = " + F3(SigmaSupport / 1e6) + " MPa");
+        Trace.Add(ClassLine + " -> f_m,y,d = " + F000(fmd / 1e6) + " MPa");
+        Trace.Add("   sigma_m,y,d = " + F000(SigmaSupport / 1e6) + " MPa");
     }
 
     Trace.Add("Stateczność:");
-    Trace.Add("  przyjęto ld = " + F2(ld) + " m");
+    Trace.Add("  przyjęto ld = " + F00(ld) + " m");
     R.LambdaRelMY = std::sqrt(ld * h * fmd * std::sqrt(K.E0mean / K.Gmean) /
                               (std::numbers::pi * b * b * K.E005));
-    Trace.Add("  lambda y =" + F2(R.LambdaRelMY));
+    Trace.Add("  lambda y =" + F00(R.LambdaRelMY));
     R.KcritY = KcritFromLambda(R.LambdaRelMY);
-    Trace.Add("  kcrit,y = " + F2(R.KcritY));
+    Trace.Add("  kcrit,y = " + F00(R.KcritY));
 }
 
 void TBeamCalc::Shear()
 {
     Trace.Add("Ścinanie:");
     R.Fvd = Timber.Get_fvd(Name, Duration, Sc);
-    Trace.Add(ClassLine + " -> f_v,d = " + F3(R.Fvd / 1e6) + " MPa");
+    Trace.Add(ClassLine + " -> f_v,d = " + F000(R.Fvd / 1e6) + " MPa");
     R.Kv = 1;
     R.ShearStress = 1.5 * R.BeamVmax * 1000.0 / (h * b);
-    Trace.Add("  tau_y = " + F3(R.ShearStress / 1e6) + " MPa");
+    Trace.Add("  tau_y = " + F000(R.ShearStress / 1e6) + " MPa");
 }
 
 void TBeamCalc::Bearing()
 {
     Trace.Add("Docisk na podporze:");
     R.Fc90d = Timber.Get_fc90d(Name, Duration, Sc);
-    Trace.Add(" " + ClassLine + " -> f_c90,d = " + F3(R.Fc90d / 1e6) + " MPa");
+    Trace.Add(" " + ClassLine + " -> f_c90,d = " + F000(R.Fc90d / 1e6) + " MPa");
     R.BeamSigmaC90 = R.BeamRmax / (b * a) / 1000.0;
     R.Kc90 = GetKc90(N == 1 ? 0.0 : 100.0, a * 1000.0, (L - a) * 1000.0);
-    Trace.Add("   k_c,90 = " + F3(R.Kc90));
-    Trace.Add("   sigma_c,90,d = " + F3(R.BeamSigmaC90) + " MPa");
+    Trace.Add("   k_c,90 = " + F000(R.Kc90));
+    Trace.Add("   sigma_c,90,d = " + F000(R.BeamSigmaC90) + " MPa");
 }
 
 // The final deflection, with its shear part on a short beam, and its limit.
@@ -202,12 +195,12 @@ void TBeamCalc::Deflection(const TEnvelope& E)
     R.DeflGov = std::max(std::abs(E.UFinMax.Value), std::abs(E.UFinMin.Value));
     if (L / h < 20) {
         R.DeflGov *= 1.0 + 19.2 * (h / L) * (h / L);
-        Trace.Add("   u_fin = u_M + u_V = " + F3(R.DeflGov) + " mm");
+        Trace.Add("   u_fin = u_M + u_V = " + F000(R.DeflGov) + " mm");
     } else {
-        Trace.Add("   u_fin = " + F3(R.DeflGov) + " mm");
+        Trace.Add("   u_fin = " + F000(R.DeflGov) + " mm");
     }
     R.DeflGovLimit = GraniczneUgiecie(P.Renovation != 0, P.DeflectionLimit, L) * 1000.0;
-    Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
+    Trace.Add("   u_net,fin = " + F000(R.DeflGovLimit) + " mm");
 }
 
 std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params, TWynikiObliczen& Wyniki,

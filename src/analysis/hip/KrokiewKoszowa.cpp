@@ -12,6 +12,7 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 #include "analysis/hip/HipAngles.h"
 #include "analysis/hip/HipModel.h"
 #include "analysis/hip/HipSection.h"
@@ -22,8 +23,7 @@ namespace {
 
 constexpr double kToRad = std::numbers::pi / 180.0;
 
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 std::string F0000(double X) { return FormatFloat("0.0000", X); }
 
 bool SlopeInRange(double Slope) { return std::isfinite(Slope) && Slope > 0 && Slope < 90; }

@@ -14,15 +14,14 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 #include "analysis/rafter/PurlinBending.h"
 #include "analysis/rafter/PurlinDeflection.h"
 #include "analysis/rafter/RafterInput.h"
 
 namespace {
 
-std::string F0(double X) { return FormatFloat("0.0", X); }
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 std::string Mm(double U) { return F000(1000 * U); }
 
 // Deflection load cases as the program numbers them.

@@ -9,12 +9,9 @@
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
 
-namespace {
+#include "analysis/common/TraceNumbers.h"
 
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
-
-} // namespace
+using namespace tracefmt;
 
 bool PurlinWithCantilever(const TParametryObliczen& Par, const TDaneWyboczenia& Buckling)
 {

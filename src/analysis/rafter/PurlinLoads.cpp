@@ -6,11 +6,11 @@
 
 #include "model/text/NumberFormat.h"
 
+#include "analysis/common/TraceNumbers.h"
+
 namespace {
 
-std::string F0(double X) { return FormatFloat("0.0", X); }
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 
 const std::string kDot = "·";
 const std::string kDeg = "%Io%N";

@@ -15,6 +15,7 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/GoverningCombination.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 #include "analysis/rafter/RafterBending.h"
 #include "analysis/rafter/RafterDeflection.h"
 #include "analysis/rafter/RafterInput.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 
 enum { S1, S2, S3, S4, S5, S6 };
 using TWorkSeries = TRafterWorkSeries;

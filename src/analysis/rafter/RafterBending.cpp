@@ -10,11 +10,11 @@
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/Timber03150.h"
 
+#include "analysis/common/TraceNumbers.h"
+
 namespace {
 
-std::string F0(double X) { return FormatFloat("0.0", X); }
-std::string F00(double X) { return FormatFloat("0.00", X); }
-std::string F000(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 
 struct TChecker {
     const TParametryObliczen& Par;
@@ -63,13 +63,6 @@ struct TChecker {
         return p;
     }
 };
-
-std::string DurationName(int Duration)
-{
-    std::string Name;
-    KlasaObciazeniaName(Duration, Name);
-    return Name;
-}
 
 void TracePoint(CalcTrace& Lines, const char* Head, const char* ClassHead,
                 const TRafterBendingPoint& p, const TParametryObliczen& Par,

@@ -6,9 +6,11 @@
 
 #include "model/text/NumberFormat.h"
 
+#include "analysis/common/TraceNumbers.h"
+
 namespace {
 
-std::string F00(double X) { return FormatFloat("0.00", X); }
+using namespace tracefmt;
 
 // The sample of largest |U| among First..Last (the first of equals; First when all are 0).
 int LargestSample(const TRafterSeries& S, int First, int Last)

@@ -15,13 +15,13 @@
 #include "analysis/common/CalcStatus.h"
 #include "analysis/common/CheckFunctions.h"
 #include "analysis/common/RectSection.h"
+#include "analysis/common/TraceNumbers.h"
 
 namespace {
 
 constexpr double kKm = 0.7;
 
-std::string F2(double X) { return FormatFloat("0.00", X); }
-std::string F3(double X) { return FormatFloat("0.000", X); }
+using namespace tracefmt;
 
 // Text cut to at most N characters, as a short string of that length holds it.
 std::string CutChars(const std::string& Utf8, std::size_t N)
@@ -42,7 +42,7 @@ std::string ReinforcementLine(bool Two, const std::string& Channel, const std::s
 
 std::string SharesLine(double Timber, double Steel)
 {
-    return " dla drewna k = " + F3(Timber) + ";  dla stali k = " + F3(Steel);
+    return " dla drewna k = " + F000(Timber) + ";  dla stali k = " + F000(Steel);
 }
 
 // Why the steel grade gives no usable f_d for a part Tmm thick, or "".
@@ -142,7 +142,7 @@ bool Deflections(CalcTrace& Trace, const TParametryObliczen& P, const TDaneDodat
     const double l = P.EffectiveSpan, Myk = X.Myk, Mzk = X.Mzk;
     const double Limit = GraniczneUgiecie(P.Renovation != 0, P.DeflectionLimit, l);
     R.DeflGovLimit = Limit * 1000.0;
-    Trace.Add("   u_net,fin = " + F3(R.DeflGovLimit) + " mm");
+    Trace.Add("   u_net,fin = " + F000(R.DeflGovLimit) + " mm");
     const double c = l * l * 5.0 / 48.0;
     const double uy =
         c * X.AlphaK * Myk * 1000.0 * R.TimberShareV / (K.E0mean * R.InertiaY) * (1.0 + kdef);
@@ -155,12 +155,12 @@ bool Deflections(CalcTrace& Trace, const TParametryObliczen& P, const TDaneDodat
     const double usz = c * X.AlphaKz * Mzk * 1000.0 * R.SteelShareH / (Ch.Es * Ch.Iy * 1e-8);
     if (X.ReinforcedCheck == 1) {
         Trace.Add(" dla drewna (po uzwględnieniu pełzania):");
-        Trace.Add("  u,net,y =" + F2(uy * 1000.0) + " mm");
-        Trace.Add("  u,net,z =" + F2(uz * 1000.0) + " mm");
-        Trace.Add("  u,net =" + F2(u * 1000.0) + " mm");
+        Trace.Add("  u,net,y =" + F00(uy * 1000.0) + " mm");
+        Trace.Add("  u,net,z =" + F00(uz * 1000.0) + " mm");
+        Trace.Add("  u,net =" + F00(u * 1000.0) + " mm");
         Trace.Add(" dla stali:");
-        Trace.Add("  u,net,y =" + F2(usy * 1000.0) + " mm");
-        Trace.Add("  u,net,z =" + F2(usz * 1000.0) + " mm");
+        Trace.Add("  u,net,y =" + F00(usy * 1000.0) + " mm");
+        Trace.Add("  u,net,z =" + F00(usz * 1000.0) + " mm");
     }
     return std::isfinite(usy) && std::isfinite(usz);
 }
@@ -229,8 +229,8 @@ std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& P
     R.ChannelRatioY = std::abs(Mz) * R.SteelShareH / R.ChannelMRy;
 
     if (X.ReinforcedCheck == 0) {
-        Trace.Add("  Wyliczono sigma_m,y,d =" + F2(R.SigmaMyd / 1e6) + " MPa");
-        Trace.Add("  Wyliczono sigma_m,z,d =" + F2(R.SigmaMzd / 1e6) + " MPa");
+        Trace.Add("  Wyliczono sigma_m,y,d =" + F00(R.SigmaMyd / 1e6) + " MPa");
+        Trace.Add("  Wyliczono sigma_m,z,d =" + F00(R.SigmaMzd / 1e6) + " MPa");
         Trace.Add("  Przyjęto k_m = " + FormatFloat("0.0", kKm));
     }
 

@@ -32,8 +32,8 @@ bool PaintNotePages(QPainter& Painter, QPagedPaintDevice& Device, const TPrintPa
     return true;
 }
 
-bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QString& FileName,
-                  const QString& Title, QString& Error)
+bool WritePdfSheets(const TPrinterMetrics& M, const QString& FileName, const QString& Title,
+                    const std::function<bool(QPainter&, QPagedPaintDevice&)>& Paint, QString& Error)
 {
     QSaveFile file(FileName);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -54,9 +54,7 @@ bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QStr
             Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
             ok = false;
         } else {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            ok = PaintNotePages(painter, writer, Pages);
+            ok = Paint(painter, writer);
             painter.end();
         }
     }
@@ -69,6 +67,19 @@ bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QStr
         return false;
     }
     return true;
+}
+
+bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& M, const QString& FileName,
+                  const QString& Title, QString& Error)
+{
+    return WritePdfSheets(
+        M, FileName, Title,
+        [&Pages](QPainter& Painter, QPagedPaintDevice& Device) {
+            Painter.setRenderHint(QPainter::Antialiasing);
+            Painter.setRenderHint(QPainter::TextAntialiasing);
+            return PaintNotePages(Painter, Device, Pages);
+        },
+        Error);
 }
 
 namespace {

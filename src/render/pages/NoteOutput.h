@@ -19,6 +19,13 @@ class QPagedPaintDevice;
 bool PaintNotePages(QPainter& Painter, QPagedPaintDevice& Device, const TPrintPages& Pages,
                     const std::function<bool()>& Aborted = {});
 
+// A PDF of sheets of the metrics' size (no unprintable border) that Paint draws onto, the
+// painter begun on the writer. Written to a temporary file first, so a failed write (or a
+// false from Paint) keeps an older file; Error says why, where Paint has not said it.
+bool WritePdfSheets(const TPrinterMetrics& Metrics, const QString& FileName, const QString& Title,
+                    const std::function<bool(QPainter&, QPagedPaintDevice&)>& Paint,
+                    QString& Error);
+
 // The pages as a PDF of sheets of the metrics' size (no unprintable border). Written to a
 // temporary file first, so a failed write keeps an older file; Error says why.
 bool WriteNotePdf(const TPrintPages& Pages, const TPrinterMetrics& Metrics, const QString& FileName,

@@ -5,16 +5,14 @@
 #include <QPageLayout>
 #include <QRect>
 
-namespace {
-double Mm(int Px, int Dpi) { return Dpi > 0 ? Px * 25.4 / Dpi : 0.0; }
-} // namespace
+double PixelsToMm(int Px, int Dpi) { return Dpi > 0 ? Px * 25.4 / Dpi : 0.0; }
 
 double TPrinterMetrics::WidthCm() const { return (PhysWidthMm() - 2 * OffXMm()) / 10.0; }
 double TPrinterMetrics::HeightCm() const { return (PhysHeightMm() - 2 * OffYMm()) / 10.0; }
-double TPrinterMetrics::PhysWidthMm() const { return Mm(PhysX, DpiX); }
-double TPrinterMetrics::PhysHeightMm() const { return Mm(PhysY, DpiY); }
-double TPrinterMetrics::OffXMm() const { return Mm(OffX, DpiX); }
-double TPrinterMetrics::OffYMm() const { return Mm(OffY, DpiY); }
+double TPrinterMetrics::PhysWidthMm() const { return PixelsToMm(PhysX, DpiX); }
+double TPrinterMetrics::PhysHeightMm() const { return PixelsToMm(PhysY, DpiY); }
+double TPrinterMetrics::OffXMm() const { return PixelsToMm(OffX, DpiX); }
+double TPrinterMetrics::OffYMm() const { return PixelsToMm(OffY, DpiY); }
 
 TPrinterMetrics PrinterMetricsFromLayout(const QPageLayout& Layout, int Dpi)
 {
@@ -39,10 +37,10 @@ TPrinterMetrics A4Metrics(int Dpi)
 
 TRect SetMargin(const TPrinterMetrics& M, double Left, double Right, double Top, double Bottom)
 {
-    const double bl = Mm(M.OffX, M.DpiX);
-    const double bt = Mm(M.OffY, M.DpiY);
-    const double br = Mm(M.PhysX - M.PageW - M.OffX, M.DpiX);
-    const double bb = Mm(M.PhysY - M.PageH - M.OffY, M.DpiY);
+    const double bl = PixelsToMm(M.OffX, M.DpiX);
+    const double bt = PixelsToMm(M.OffY, M.DpiY);
+    const double br = PixelsToMm(M.PhysX - M.PageW - M.OffX, M.DpiX);
+    const double bb = PixelsToMm(M.PhysY - M.PageH - M.OffY, M.DpiY);
     const double l = std::max({5.0, bl, Left});
     const double t = std::max({5.0, bt, Top});
     const double r = std::max({5.0, br, Right});

@@ -26,6 +26,9 @@ struct TPrinterMetrics {
     double OffYMm() const;
 };
 
+// Printer pixels at Dpi in millimetres (0 without a resolution).
+double PixelsToMm(int Px, int Dpi);
+
 // The metrics of a page layout at Dpi: the full rect is the sheet, the paint rect the
 // printable page (a PDF's layout without margins prints the whole sheet).
 TPrinterMetrics PrinterMetricsFromLayout(const QPageLayout& Layout, int Dpi);

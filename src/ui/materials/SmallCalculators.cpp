@@ -22,6 +22,7 @@
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/SystemColors.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
 #include "ui/platform/QtText.h"
@@ -53,22 +54,15 @@ void EnterMovesOnIn(QDialog& Dialog)
 
 QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false)
 {
-    auto* box = new QDialogButtonBox(&Dialog);
-    QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setToolTip(QStringLiteral("OK"));
-    QPushButton* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
     // Return presses the focused button (Enter in an edit moves on before it gets here).
-    ok->setDefault(true);
+    const DialogButtons b = MakeOkCancel(Dialog, "OKBtn", "CancelBtn");
+    b.Ok->setToolTip(QStringLiteral("OK"));
+    b.Cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
     if (Help) {
-        QPushButton* h = box->addButton(QStringLiteral("Pomoc"), QDialogButtonBox::HelpRole);
+        QPushButton* h = b.Box->addButton(QStringLiteral("Pomoc"), QDialogButtonBox::HelpRole);
         h->setObjectName(QStringLiteral("HelpBtn"));
     }
-    QObject::connect(box, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
-    return box;
+    return b.Box;
 }
 
 TSpinSpeedRealEdit* Spin(const char* Name, int Decimals, double Min, double Max, double Value,

@@ -25,19 +25,13 @@
 
 #include "project/Settings.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtFormPlacement.h"
 
 namespace {
 
 constexpr const char* kPlacementKey = "Steel03200";
 constexpr double kLimit = 1000;
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    return b;
-}
 
 QAction* MakeAction(const char* Name, const char* Caption, QWidget* Owner)
 {
@@ -108,19 +102,11 @@ TStell03200EditorExtDlg::TStell03200EditorExtDlg(QWidget* Parent) : QDialog(Pare
     list_->setObjectName(QStringLiteral("SteelList1"));
     list_->setToolTip(QStringLiteral("Gatunek stali"));
     list_->setMaxVisibleItems(12);
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral(" Wstaw właściwości jak stali .... ")));
     layout->addWidget(list_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 }
 
 void TStell03200EditorExtDlg::showEvent(QShowEvent* Event)
@@ -189,9 +175,8 @@ TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* copyBtn = MakeButton("KopiujBtn", QStringLiteral("Kopiuj właściwości ..."), this);
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
-    ok->setAutoDefault(false);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this, false);
+    buttons.Ok->setAutoDefault(false);
 
     auto* tools = new QVBoxLayout;
     for (QToolButton* b : {addLine, removeLine, clear}) tools->addWidget(b);
@@ -199,11 +184,8 @@ TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
     auto* middle = new QHBoxLayout;
     middle->addWidget(grid_, 1);
     middle->addLayout(tools);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(copyBtn);
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    QHBoxLayout* bottom = buttons.Row;
+    bottom->insertWidget(0, copyBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Gatunek stali:")));
     layout->addWidget(name_);
@@ -218,8 +200,6 @@ TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
     connect(removeItem, &QAction::triggered, this, &TSteel03200EditorDlg::RemoveLine);
     connect(clear, &QToolButton::clicked, this, &TSteel03200EditorDlg::ClearTable);
     connect(copyBtn, &QPushButton::clicked, this, &TSteel03200EditorDlg::CopyProperties);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid_, &QTableWidget::currentCellChanged, this, &TSteel03200EditorDlg::CellLeft);
 
     SetRanges({});
@@ -516,9 +496,7 @@ TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Setti
     removeItem_ = MakeAction("UsunStal", "Usuń stal", grid_);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this);
     auto* help = MakeButton("HelpBtn", QStringLiteral("Pomoc"), this);
 
     auto* side = new QVBoxLayout;
@@ -527,11 +505,8 @@ TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Setti
     auto* top = new QHBoxLayout;
     top->addWidget(grid_, 1);
     top->addLayout(side);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new QLabel(QStringLiteral("*)  stal do produkcji rur ")));
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    QHBoxLayout* bottom = buttons.Row;
+    bottom->insertWidget(0, new QLabel(QStringLiteral("*)  stal do produkcji rur ")));
     bottom->addWidget(help);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
@@ -548,8 +523,6 @@ TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Setti
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] {
         if (edit_->isEnabled()) EditGrade();
     });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("Charakterystykastali")); });
 

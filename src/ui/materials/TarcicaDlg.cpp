@@ -20,6 +20,7 @@
 #include "render/drawing/kinds/SectionDrawing.h"
 
 #include "ui/controls/CoolGrid.h"
+#include "ui/controls/DialogButtons.h"
 
 namespace {
 
@@ -249,15 +250,10 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
         props_[k]->setObjectName(QLatin1String(names[k]));
         right->addWidget(props_[k]);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok_->setObjectName(QStringLiteral("OKBtn"));
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("CancelBtn"));
-    cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const DialogButtons okCancel = MakeOkCancel(*this, "OKBtn", "CancelBtn", false);
+    QDialogButtonBox* buttons = okCancel.Box;
+    ok_ = okCancel.Ok;
+    okCancel.Cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
     auto* top = new QHBoxLayout;
     top->addWidget(grid_, 1);
     top->addLayout(right);

@@ -21,6 +21,7 @@
 
 #include "project/Settings.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtFormPlacement.h"
 
 namespace {
@@ -83,13 +84,6 @@ QToolButton* MakeTool(const char* Name, const QString& Text, const char* Hint, Q
     b->setToolTip(Qs(Hint));
     b->setAutoRaise(true);
     b->setFixedSize(28, 28);
-    return b;
-}
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
     return b;
 }
 
@@ -181,20 +175,14 @@ TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Se
     sg2_->addActions({addItem_, editItem_, removeItem_});
     sg2_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this);
     auto* help = MakeButton("HelpBtn", QStringLiteral("Pomoc"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
+    buttons.Row->addWidget(help);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(type_);
     layout->addWidget(notebook_, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
     connect(type_, &QComboBox::currentIndexChanged, this, &TTimber03150Dlg::ChooseType);
     connect(add_, &QToolButton::clicked, this, &TTimber03150Dlg::AddClass);
@@ -208,8 +196,6 @@ TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Se
     connect(up_, &QToolButton::clicked, this, &TTimber03150Dlg::MoveUp);
     connect(down_, &QToolButton::clicked, this, &TTimber03150Dlg::MoveDown);
     connect(sg2_, &QTableWidget::currentCellChanged, this, &TTimber03150Dlg::UpdateButtons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { emit helpRequested(QStringLiteral("Charakterystyka_drewna")); });
 

@@ -20,19 +20,15 @@
 
 #include "materials/timber/PanelValues.h"
 #include "materials/timber/Timber03150.h"
+
+#include "ui/controls/DialogButtons.h"
+
 #include "ui/materials/MaterialText.h"
 
 namespace {
 
 constexpr double kMPa = 1e6;
 constexpr double kGPa = 1e9;
-
-QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Parent)
-{
-    auto* b = new QPushButton(Caption, Parent);
-    b->setObjectName(QString::fromLatin1(Name));
-    return b;
-}
 
 // One row of a frame: the label, the formula label and the edit.
 void AddRow(QGridLayout* Grid, const char* Caption, const char* Formula, QDoubleSpinBox* Edit)
@@ -136,21 +132,13 @@ TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, Q
     classes_->setToolTip(QStringLiteral("Klasa drewna"));
     classes_->setMaxVisibleItems(12);
 
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral(" Wstaw właściwości jak dla klasy drewna.... ")));
     layout->addWidget(types_);
     layout->addWidget(classes_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
     types_->setItemDelegate(new TimberKindDelegate(types_));
     std::vector<std::string> kinds;
@@ -254,20 +242,15 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
     derive_ = new QCheckBox(QStringLiteral("definiuj tylko właściwości podstawowe"), this);
     derive_->setObjectName(QStringLiteral("przelicz1"));
     auto* copyBtn = MakeButton("KopiujBtn", QStringLiteral("Kopiuj właściwości ..."), this);
-    auto* ok = MakeButton("OKBtn", QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), this);
+    const DialogButtonRow buttons = MakeOkCancelRow(*this);
 
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral(" Klasa drewna")), 0, 0);
     head->addWidget(name_, 1, 0);
     head->addWidget(new QLabel(QStringLiteral(" Rodzaj drewna")), 0, 1);
     head->addWidget(kind_, 1, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(copyBtn);
-    bottom->addStretch();
-    bottom->addWidget(ok);
-    bottom->addWidget(cancel);
+    QHBoxLayout* bottom = buttons.Row;
+    bottom->insertWidget(0, copyBtn);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addWidget(strengths);
@@ -277,8 +260,6 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(copyBtn, &QPushButton::clicked, this, &TTimberlEditorDlg::CopyProperties);
     connect(derive_, &QCheckBox::clicked, this, [this] {
         SetDerivedEnabled();

@@ -10,12 +10,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-namespace {
+#include "ui/platform/QtText.h"
 
-QString ToQt(std::string_view S)
-{
-    return QString::fromUtf8(S.data(), static_cast<qsizetype>(S.size()));
-}
+namespace {
 
 // "Software\Brenlow\Tarnik" -> ("Brenlow", "Tarnik").
 std::pair<QString, QString> SplitKey(std::string_view Key)

@@ -29,6 +29,8 @@
 #include "project/Settings.h"
 #include "ui/project/HelpTopics.h"
 
+#include "ui/platform/QtText.h"
+
 namespace {
 
 // Enter moves the focus to the next control (not in the comment, where it breaks the line).
@@ -38,7 +40,6 @@ bool EnterToNext(const QDialog& D, const QKeyEvent* E)
     return !qobject_cast<QPlainTextEdit*>(D.focusWidget());
 }
 
-QString Q(const std::string& S) { return QString::fromStdString(S); }
 std::string S(const QString& Q) { return Q.toStdString(); }
 
 std::string Cut255(const QString& Text) { return S(Text.left(255)); }
@@ -312,7 +313,7 @@ TBeginPrint2::TBeginPrint2(ReroraLibrary& Lib, SettingsStore& Store, QWidget* Pa
 void TBeginPrint2::SetComment(const std::vector<std::string>& Lines)
 {
     QStringList l;
-    for (const std::string& s : Lines) l << Q(s);
+    for (const std::string& s : Lines) l << ToQt(s);
     memo_->setPlainText(l.join(QLatin1Char('\n')));
 }
 
@@ -354,10 +355,10 @@ void TBeginPrint2::FormShow()
     shownTitle_ = FPrintParams.Title.Get();
     shownFirst_ = std::clamp<int>(FPrintParams.FirstPage, 1, 1000);
     shownCount_ = std::clamp<int>(FPrintParams.PageCount, 1, 1000);
-    autor_->setText(Q(shownAuthor_));
-    tytul_->setText(Q(shownTitle_));
-    obiekt_->setText(Q(FPrintParams.Object.Get()));
-    nr_->setText(Q(FPrintParams.ProjectNumber.Get()));
+    autor_->setText(ToQt(shownAuthor_));
+    tytul_->setText(ToQt(shownTitle_));
+    obiekt_->setText(ToQt(FPrintParams.Object.Get()));
+    nr_->setText(ToQt(FPrintParams.ProjectNumber.Get()));
     str_->setValue(shownFirst_);
     ilStr_->setValue(shownCount_);
     const int place = FPrintParams.CommentPlacement;

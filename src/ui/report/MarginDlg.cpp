@@ -13,15 +13,17 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
+#include "render/pages/NoteOutput.h"
+
+#include "ui/controls/DialogButtons.h"
 
 #include "ui/report/WydrukCalc.h"
 
@@ -29,8 +31,6 @@ namespace {
 
 constexpr double kMinMargin = 5;
 constexpr double kMaxMargin = 100;
-
-double Mm(int Px, int Dpi) { return Dpi > 0 ? Px * 25.4 / Dpi : 0.0; }
 
 int RightBorder(const TPrinterMetrics& M) { return M.PhysX - M.PageW - M.OffX; }
 int BottomBorder(const TPrinterMetrics& M) { return M.PhysY - M.PageH - M.OffY; }
@@ -103,17 +103,10 @@ TMarginDlg::TMarginDlg(QWidget* Parent, MetricsSource Metrics)
     pv->addStretch();
     book->addTab(params, QStringLiteral("Parametry"));
 
-    auto* box = new QDialogButtonBox(this);
-    auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+    QDialogButtonBox* box = MakeOkCancel(*this, "OkButton", "CancelButton").Box;
     auto* print = box->addButton(QStringLiteral("Drukuj"), QDialogButtonBox::ActionRole);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
     print->setObjectName(QStringLiteral("PrintButton"));
     print->setToolTip(QStringLiteral("Drukuj stronę próbną z marginesami"));
-    connect(box, &QDialogButtonBox::accepted, this, &TMarginDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &TMarginDlg::reject);
     connect(print, &QPushButton::clicked, this, [this] { PrintTestPage(); });
 
     auto* left = new QVBoxLayout;
@@ -141,12 +134,13 @@ void TMarginDlg::ReadMetrics()
     labels_[0]->setText(px("PhysPage", m.PhysX, m.PhysY));
     labels_[1]->setText(mm("PhysPage", m.PhysWidthMm(), m.PhysHeightMm()));
     labels_[2]->setText(px("Printer.Page", m.PageW, m.PageH));
-    labels_[3]->setText(mm("Page", Mm(m.PageW, m.DpiX), Mm(m.PageH, m.DpiY)));
+    labels_[3]->setText(mm("Page", PixelsToMm(m.PageW, m.DpiX), PixelsToMm(m.PageH, m.DpiY)));
     labels_[4]->setText(px("PrOrigin", m.OffX, m.OffY));
     labels_[5]->setText(mm("PrOrigin", m.OffXMm(), m.OffYMm()));
     labels_[6]->setText(px("PrEnd", rb, bb));
-    labels_[7]->setText(mm("PrEnd", Mm(rb, m.DpiX), Mm(bb, m.DpiY)));
-    const std::array<double, 4> borders = {m.OffXMm(), Mm(rb, m.DpiX), m.OffYMm(), Mm(bb, m.DpiY)};
+    labels_[7]->setText(mm("PrEnd", PixelsToMm(rb, m.DpiX), PixelsToMm(bb, m.DpiY)));
+    const std::array<double, 4> borders = {m.OffXMm(), PixelsToMm(rb, m.DpiX), m.OffYMm(),
+                                           PixelsToMm(bb, m.DpiY)};
     for (std::size_t i = 0; i < edits_.size(); ++i)
         edits_[i]->setMinimum(std::clamp(borders[i], kMinMargin, kMaxMargin));
 }
@@ -226,39 +220,14 @@ void PaintMarginTestPage(QPainter& Painter, const TRect& R)
 bool WriteMarginTestPdf(const TPrinterMetrics& M, const TMarginDlg::Margins& Margins,
                         const QString& FileName, QString& Error)
 {
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Error = file.errorString();
-        return false;
-    }
-    bool ok = true;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(std::max(1, M.DpiX));
-        writer.setTitle(QStringLiteral("Ustaw marginesy strony"));
-        writer.setCreator(QStringLiteral("Lumora"));
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(M.PhysWidthMm(), M.PhysHeightMm()), QPageSize::Millimeter),
-                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            Error = QStringLiteral("Nie można utworzyć dokumentu PDF.");
-            ok = false;
-        } else {
-            painter.translate(M.OffX, M.OffY); // the sheet whole, the page where it prints
-            PaintMarginTestPage(painter, MarginRect(M, Margins));
-            painter.end();
-        }
-    }
-    if (!ok) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        Error = file.errorString();
-        return false;
-    }
-    return true;
+    return WritePdfSheets(
+        M, FileName, QStringLiteral("Ustaw marginesy strony"),
+        [&](QPainter& Painter, QPagedPaintDevice&) {
+            Painter.translate(M.OffX, M.OffY); // the sheet whole, the page where it prints
+            PaintMarginTestPage(Painter, MarginRect(M, Margins));
+            return true;
+        },
+        Error);
 }
 
 bool PrintMarginTestPage(QPrinter& Printer, const TMarginDlg::Margins& Margins)

@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ui/controls/DialogButtons.h"
+
 namespace {
 
 // The sizes offered when the printer names none (or there is no printer).
@@ -55,14 +57,7 @@ TPrinterSetupDlg::TPrinterSetupDlg(QPrinter& Printer, QWidget* Parent)
     auto* h = new QHBoxLayout(orientation);
     h->addWidget(portrait_);
     h->addWidget(landscape_);
-    auto* box = new QDialogButtonBox(this);
-    auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("CancelButton"));
-    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* box = MakeOkCancel(*this, "OkButton", "CancelButton").Box;
     auto* v = new QVBoxLayout(this);
     v->addLayout(form);
     v->addWidget(orientation);

@@ -23,24 +23,18 @@
 #include "project/Settings.h"
 #include "project/SettingsStore.h"
 
+#include "ui/controls/DialogButtons.h"
+
+#include "ui/platform/QtText.h"
+
 namespace {
 
 constexpr std::string_view kPrinting = "Printing";
 constexpr std::string_view kWord = "Word";
 
-QString Q(const std::string& S) { return QString::fromStdString(S); }
-
 QDialogButtonBox* Buttons(QDialog* Dlg)
 {
-    auto* box = new QDialogButtonBox(Dlg);
-    auto* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("OkButton"));
-    ok->setDefault(true);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    QObject::connect(box, &QDialogButtonBox::accepted, Dlg, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, Dlg, &QDialog::reject);
-    return box;
+    return MakeOkCancel(*Dlg, "OkButton", "CancelButton").Box;
 }
 
 QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* ObjectName)
@@ -48,7 +42,7 @@ QFontComboBox* FontCombo(QWidget* Parent, const std::string& Name, const char* O
     auto* c = new QFontComboBox(Parent);
     c->setObjectName(QLatin1String(ObjectName));
     c->setEditable(true);
-    c->setCurrentText(Q(Name));
+    c->setCurrentText(ToQt(Name));
     return c;
 }
 
@@ -128,7 +122,7 @@ TKstColorDlg::TKstColorDlg(const SettingsStore& Store, int Page, QWidget* Parent
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("ColorList"));
     for (int slot : EditedSlots()) {
-        auto* item = new QListWidgetItem(Q(std::string(ColorSlotName(slot))), list_);
+        auto* item = new QListWidgetItem(ToQt(std::string(ColorSlotName(slot))), list_);
         item->setData(Qt::UserRole, slot);
     }
     for (int r = 0; r < list_->count(); ++r) ShowRow(r);
@@ -201,7 +195,7 @@ TKstPrintDlg::TKstPrintDlg(const SettingsStore& Store, QWidget* Parent, double S
     headerType_->setObjectName(QStringLiteral("HeaderType"));
     headerType_->setRange(0, 9);
     headerType_->setValue(std::clamp(integer("HeaderType", 0), 0, 9));
-    logo_ = new QLineEdit(Q(str("LogoPath", "(brak)")), this);
+    logo_ = new QLineEdit(ToQt(str("LogoPath", "(brak)")), this);
     logo_->setObjectName(QStringLiteral("LogoPath"));
     logo_->setMaxLength(255);
     drawLogo_ =

@@ -11,6 +11,7 @@
 #include "analysis/common/CalcStatus.h"
 
 #include "Fixtures.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -27,20 +28,6 @@ TRun RunBeam(const TBeamCase& c)
     const TElementRec E = BeamElement(c);
     r.Status = ObliczBelke(r.Trace, E.Params, r.R, r.Env, BuiltInTimber());
     return r;
-}
-
-bool HasLine(const CalcTrace& T, const std::string& Line)
-{
-    for (const std::string& s : T.Lines())
-        if (s == Line) return true;
-    return false;
-}
-
-bool HasLineStarting(const CalcTrace& T, const std::string& Start)
-{
-    for (const std::string& s : T.Lines())
-        if (s.rfind(Start, 0) == 0) return true;
-    return false;
 }
 
 } // namespace

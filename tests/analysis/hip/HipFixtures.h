@@ -15,6 +15,8 @@
 #include "analysis/common/WynikiObliczen.h"
 #include "analysis/hip/KrokiewKoszowa.h"
 
+#include "support/TraceLines.h"
+
 struct THipCase {
     const char* Class = "C24";
     bool Valley = false, Double = false, Folded = false, TopFree = false;
@@ -128,11 +130,4 @@ inline std::unique_ptr<THipRun> RunHip(const THipCase& c)
     r->Status = ObliczKrokiewKoszowa(r->Trace, E->Params, E->Extra, E->Buckling, E->Extra2, r->R,
                                      BuiltInTimber());
     return r;
-}
-
-inline bool HasLine(const CalcTrace& T, const std::string& Line)
-{
-    for (const std::string& s : T.Lines())
-        if (s == Line) return true;
-    return false;
 }

@@ -15,19 +15,9 @@
 #include "analysis/rafter/PurlinDeflection.h"
 
 #include "RafterFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
-
-bool HasLine(const CalcTrace& T, const std::string& Line)
-{
-    return std::find(T.Lines().begin(), T.Lines().end(), Line) != T.Lines().end();
-}
-
-bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
-{
-    return std::any_of(T.Lines().begin(), T.Lines().end(),
-                       [&](const std::string& l) { return l.starts_with(Prefix); });
-}
 
 std::uint8_t Calc(const TPurlinCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
@@ -141,8 +131,9 @@ TEST_P(PurlinTypes, BiaxialBendingAndReactions)
         EXPECT_NEAR(R.ReactionHMax[k], 0.39 * L[k], 1e-9) << k;
         EXPECT_NEAR(R.ReactionHMin[k], 0.26 * L[k], 1e-9) << k;
     }
-    EXPECT_EQ(HasPrefix(T, "  rozpiętość płatwi lo,y = "), t.Type != 6);
-    EXPECT_EQ(HasPrefix(T, "  wysięg wspornika płatwi lwo,y = "), t.Type == 6 || t.Cantilever);
+    EXPECT_EQ(HasLineStarting(T, "  rozpiętość płatwi lo,y = "), t.Type != 6);
+    EXPECT_EQ(HasLineStarting(T, "  wysięg wspornika płatwi lwo,y = "),
+              t.Type == 6 || t.Cantilever);
     EXPECT_EQ(HasLine(T, " Ugięcie graniczne wspornika dla poszczególnych kierunków:"),
               t.Cantilever);
 }
@@ -251,7 +242,7 @@ TEST(Purlin, DeflectionCombinations)
                 1e-12);
     EXPECT_EQ(R.PurlinDeflCombination, "C (obc.stałe+wiatr-wariant I)");
     EXPECT_TRUE(HasLine(T, " UGIĘCIE: Decyduje kombinacja C (obc.stałe+wiatr-wariant I)"));
-    EXPECT_FALSE(HasPrefix(T, " Kombinacja: B")); // no snow
+    EXPECT_FALSE(HasLineStarting(T, " Kombinacja: B")); // no snow
     EXPECT_FALSE(HasLine(T, " Ugięcie od obciążenia wiatrem - wariant II:"));
 }
 
@@ -270,7 +261,7 @@ TEST(Purlin, CantileverDeflectionAndExtraLoad)
     CalcTrace T;
     ASSERT_EQ(Calc(c, R, T), StatusOk);
     EXPECT_TRUE(HasLine(T, " Ugięcie graniczne wspornika dla poszczególnych kierunków:"));
-    EXPECT_TRUE(HasPrefix(T, " UGIĘCIE WSPORNIKA: Decyduje kombinacja "));
+    EXPECT_TRUE(HasLineStarting(T, " UGIĘCIE WSPORNIKA: Decyduje kombinacja "));
     const double b = 0.12, h = 0.2, EI = E0 * b * h * h * h / 12, L = 4.5, a = 1.0;
     const auto Tip = [&](double q) {
         return (q * a * (3 * a * a * a + 4 * a * a * L - L * L * L) / (24 * EI) +

@@ -15,19 +15,9 @@
 #include "analysis/common/CalcStatus.h"
 
 #include "RafterFixture.h"
+#include "support/TraceLines.h"
 
 namespace {
-
-bool HasLine(const CalcTrace& T, const std::string& Line)
-{
-    return std::find(T.Lines().begin(), T.Lines().end(), Line) != T.Lines().end();
-}
-
-bool HasPrefix(const CalcTrace& T, const std::string& Prefix)
-{
-    return std::any_of(T.Lines().begin(), T.Lines().end(),
-                       [&](const std::string& l) { return l.starts_with(Prefix); });
-}
 
 std::uint8_t Calc(const TRafterCase& c, TWynikiObliczen& R, CalcTrace& T)
 {
@@ -165,8 +155,8 @@ TEST_P(RafterOnSupports, MatchesClosedFormStatics)
     EXPECT_NEAR(R.DeflSpanGov, Span.u, 1e-6);
     EXPECT_NEAR(R.DeflSpanGovLimit, Span.lim, 1e-12);
     EXPECT_NEAR(R.DeflExtremeMiddle, ExtremeMiddle, 1e-6);
-    EXPECT_EQ(HasPrefix(T, "Ugięcie ekstremalne wspornika"), g.Lw > 0);
-    EXPECT_EQ(HasPrefix(T, "Ugięcie ekstremalne odcinka górnego"), g.Lg > 0);
+    EXPECT_EQ(HasLineStarting(T, "Ugięcie ekstremalne wspornika"), g.Lw > 0);
+    EXPECT_EQ(HasLineStarting(T, "Ugięcie ekstremalne odcinka górnego"), g.Lg > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometries, RafterOnSupports,
@@ -234,8 +224,8 @@ TEST(Rafter, OnlyPermanentLoads)
     ASSERT_EQ(Calc(c, R, T), StatusOk);
     EXPECT_EQ(R.GoverningUlsCombination, 3);
     EXPECT_TRUE(HasLine(T, " NOŚNOŚĆ : Decyduje kombinacja C "));
-    EXPECT_FALSE(HasPrefix(T, " Kombinacja A"));
-    EXPECT_FALSE(HasPrefix(T, " Kombinacja D"));
+    EXPECT_FALSE(HasLineStarting(T, " Kombinacja A"));
+    EXPECT_FALSE(HasLineStarting(T, " Kombinacja D"));
     EXPECT_FALSE(HasLine(T, "  Obciążenia śniegiem:"));
     EXPECT_FALSE(HasLine(T, "  Obciążenie ssaniem wiatru:"));
 
@@ -284,8 +274,8 @@ TEST(Rafter, UpperEndFree)
     ASSERT_EQ(Calc(c, R, T), StatusOk);
     EXPECT_EQ(R.ReactionVMax[2], 0);
     EXPECT_EQ(R.ReactionVMin[2], 0);
-    EXPECT_TRUE(HasPrefix(T, "Ugięcie ekstremalne wspronika górnego  u_net,lg = "));
-    EXPECT_TRUE(HasPrefix(T, "  ugięcie końcowe wspornika górnego  uz = "));
+    EXPECT_TRUE(HasLineStarting(T, "Ugięcie ekstremalne wspronika górnego  u_net,lg = "));
+    EXPECT_TRUE(HasLineStarting(T, "  ugięcie końcowe wspornika górnego  uz = "));
     // Design moment over the purlin: −Q·c²/2 of combination A.
     const double ca = std::cos(std::numbers::pi / 6);
     const double QA = ca * 1.2 * 540 + ca * ca * 1.5 * 810 + 1.3 * 270;

@@ -13,21 +13,11 @@
 
 #include "materials/loaddefs/ObcDef.h"
 
+#include "support/FileBytes.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 struct LoadTableFile : ::testing::Test {
     fs::path dir;

@@ -15,6 +15,8 @@
 
 #include "model/text/SpecialFiles.h"
 
+#include "support/TestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -199,15 +201,7 @@ std::string Name(int i)
 
 class ChannelFiles : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("lumora-channels-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = FreshTestFolder("lumora-channels"); }
     void TearDown() override { fs::remove_all(dir_); }
     // A table of Count records named "R0", "R1", ... with H = the index; Extra bytes
     // appended.

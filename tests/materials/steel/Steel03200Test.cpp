@@ -16,6 +16,9 @@
 
 #include "materials/steel/UserSteelsFile.h"
 
+#include "support/FileBytes.h"
+#include "support/TestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,30 +26,13 @@ namespace {
 const std::vector<std::string> kBuiltIn = {"St0", "St3", "St4", "18G2", "18G2AV", "R35", "R45"};
 const char* const kTitle = "t\tR_e,min\tR_m\tf_d\r\n";
 
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
-
 class SteelService : public ::testing::Test {
 protected:
     void SetUp() override
     {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
-        root_ = fs::temp_directory_path() /
-                ("lumora-steel-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = FreshTestFolder("lumora-steel");
         fs::create_directories(root_ / "program");
         s_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }

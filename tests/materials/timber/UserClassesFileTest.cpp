@@ -15,21 +15,12 @@
 
 #include "materials/timber/Timber03150.h"
 
+#include "support/FileBytes.h"
+#include "support/TestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 const std::string kHeaderLine = "Klasa\tfmk\tft0k\tft90k\tfc0k\tfc90k\tfvk\tE0mean\tE0,"
                                 "05\tE90mean\tGmean\tqk\tqmean\ttyp\tdef_typ\r\n";
@@ -40,11 +31,7 @@ protected:
     {
         saved_ = GetDecimalSeparator();
         SetDecimalSeparator(',');
-        root_ = fs::temp_directory_path() /
-                ("lumora-timber-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
-        fs::remove_all(root_);
+        root_ = FreshTestFolder("lumora-timber");
         fs::create_directories(root_ / "program");
         service_.SetFolders((root_ / "user").string(), (root_ / "program").string());
     }

@@ -20,32 +20,18 @@
 
 #include "model/text/TextFile.h"
 
+#include "support/FileBytes.h"
+#include "support/TestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes)
-{
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
 
 class AtomicSave : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("lumora-atomic-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = FreshTestFolder("lumora-atomic");
         savedMask_ = ::umask(022);
     }
     void TearDown() override

@@ -10,21 +10,15 @@
 
 #include "model/text/SpecialFiles.h"
 
+#include "support/TestFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 class SpecialFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("lumora-textfile-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = FreshTestFolder("lumora-textfile"); }
     void TearDown() override { fs::remove_all(dir_); }
     std::string Path(const char* Name) const { return (dir_ / Name).string(); }
     fs::path dir_;

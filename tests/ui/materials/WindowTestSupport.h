@@ -20,19 +20,7 @@
 
 #include <gtest/gtest.h>
 
-inline std::string ReadBytes(const std::filesystem::path& P)
-{
-    std::ifstream f(P, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-inline void WriteBytes(const std::filesystem::path& P, const std::string& Bytes)
-{
-    std::ofstream f(P, std::ios::binary);
-    f << Bytes;
-}
+#include "support/FileBytes.h"
 
 // The control of W itself, not of a dialog that W owns.
 template <class T>

@@ -12,6 +12,7 @@
 
 #include "model/text/MessageBox.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtText.h"
 
 std::string JoinDescriptionLines(const QString& MemoText)
@@ -42,16 +43,7 @@ TAddPosDlg::TAddPosDlg(QWidget* Parent) : QDialog(Parent)
     memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo1_->setTabChangesFocus(true);
     v->addWidget(memo1_, 1);
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    QPushButton* cancel =
-        buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Button2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &TAddPosDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &TAddPosDlg::reject);
-    v->addWidget(buttons);
+    v->addWidget(MakeOkCancel(*this, "Button1", "Button2").Box);
     name1_->installEventFilter(this);
     tryb1_->installEventFilter(this);
     resize(420, 280);

@@ -69,15 +69,15 @@ TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent)
 
     pb1_->OnPaint = [this](Canvas& C, TSize S) { Paint(C, S); };
     pb1_->OnMouse = [this](Qt::MouseButtons B, TPoint P) { Mouse(B, P); };
-    connect(oc_a1, &TSpinRealEdit::Exited, this, roofdlg::Guard([this] {
+    connect(oc_a1, &TSpinRealEdit::Exited, this, Guarded([this] {
                 if (oc_a1->Value() > oc_b1->Value()) oc_b1->SetValue(oc_a1->Value());
                 Repaint();
             }));
-    connect(oc_b1, &TSpinRealEdit::Exited, this, roofdlg::Guard([this] {
+    connect(oc_b1, &TSpinRealEdit::Exited, this, Guarded([this] {
                 if (oc_b1->Value() < oc_a1->Value()) oc_a1->SetValue(oc_b1->Value());
                 Repaint();
             }));
-    connect(ok, &QPushButton::clicked, this, roofdlg::Guard([this] { OkClick(); }));
+    connect(ok, &QPushButton::clicked, this, Guarded([this] { OkClick(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { emit HelpRequested(QStringLiteral("Zasiegobciazeniaociepleniem")); });

@@ -7,8 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "model/text/MessageBox.h"
-
 #include "render/drawing/QPainterCanvas.h"
 
 namespace roofdlg {
@@ -45,11 +43,6 @@ void EnterMovesFocus(QDialog& Dialog)
     for (QWidget* w : Dialog.findChildren<QWidget*>()) w->installEventFilter(filter);
 }
 
-void ReportException(const char* What)
-{
-    TaskMessageDlg("Błąd programu.", What ? What : "", mkError, mbOK);
-}
-
 } // namespace roofdlg
 
 TCanvasBox::TCanvasBox(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
@@ -61,14 +54,14 @@ void TCanvasBox::paintEvent(QPaintEvent*)
     try {
         if (OnPaint) OnPaint(canvas, {width(), height()});
     } catch (const std::exception& e) {
-        roofdlg::ReportException(e.what());
+        ReportHandlerException(e.what());
     }
 }
 
 void TCanvasBox::mousePressEvent(QMouseEvent* Event)
 {
     if (OnMouse)
-        roofdlg::Guard([&] {
+        Guarded([&] {
             OnMouse(Event->buttons(),
                     {Event->position().toPoint().x(), Event->position().toPoint().y()});
         })();
@@ -77,7 +70,7 @@ void TCanvasBox::mousePressEvent(QMouseEvent* Event)
 void TCanvasBox::mouseMoveEvent(QMouseEvent* Event)
 {
     if (OnMouse)
-        roofdlg::Guard([&] {
+        Guarded([&] {
             OnMouse(Event->buttons(),
                     {Event->position().toPoint().x(), Event->position().toPoint().y()});
         })();

@@ -1,14 +1,14 @@
 #pragma once
-// What the rafter's small dialogs share: Enter moving the focus on, a handler guard that
-// keeps exceptions inside the handler, and a paint box that draws with a Canvas.
+// What the rafter's small dialogs share: Enter moving the focus on and a paint box that
+// draws with a Canvas. Their handlers run through Guarded (ui/platform/SlotGuard.h).
 
-#include <exception>
 #include <functional>
-#include <utility>
 
 #include <QWidget>
 
 #include "render/drawing/Canvas.h"
+
+#include "ui/platform/SlotGuard.h"
 
 class QDialog;
 
@@ -16,23 +16,6 @@ namespace roofdlg {
 
 // Enter and Return in any control of Dialog but a push button move the focus on.
 void EnterMovesFocus(QDialog& Dialog);
-
-// Shows "Błąd programu." with the exception's text.
-void ReportException(const char* What);
-
-template <class F>
-auto Guard(F Handler)
-{
-    return [Handler = std::move(Handler)](auto&&...) mutable {
-        try {
-            Handler();
-        } catch (const std::exception& e) {
-            ReportException(e.what());
-        } catch (...) {
-            ReportException("");
-        }
-    };
-}
 
 } // namespace roofdlg
 

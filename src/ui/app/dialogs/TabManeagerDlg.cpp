@@ -18,6 +18,7 @@
 #include "project/Settings.h"
 #include "ui/project/HelpTopics.h"
 
+#include "ui/controls/DialogButtons.h"
 #include "ui/platform/QtFormPlacement.h"
 #include "ui/platform/QtText.h"
 
@@ -110,15 +111,9 @@ TTabManeagerDlg::TTabManeagerDlg(SettingsStore& Settings, QWidget* Parent)
     side->addStretch(1);
     h->addLayout(side);
     v->addLayout(h, 1);
-    auto* box = new QDialogButtonBox(this);
-    QPushButton* ok = box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("BitBtn2"));
-    QPushButton* cancel = box->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("BitBtn1"));
+    QDialogButtonBox* box = MakeOkCancel(*this, "BitBtn2", "BitBtn1", false).Box;
     QPushButton* help = box->addButton(QStringLiteral("Pomoc"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("BitBtn3"));
-    connect(box, &QDialogButtonBox::accepted, this, &TTabManeagerDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &TTabManeagerDlg::reject);
     connect(box, &QDialogButtonBox::helpRequested, this,
             [this] { ShowHelpTopic(this, "elementy"); });
     v->addWidget(box);

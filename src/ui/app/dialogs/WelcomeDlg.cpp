@@ -114,23 +114,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent)
         }
         g->setColumnStretch(1, 1);
         v->addWidget(frame);
-        auto act = Guarded([this, tag = r.Tag] {
-            switch (tag) {
-            case 10:
-                SpeedButton4Click();
-                break;
-            case 11:
-                SpeedButton1Click();
-                break;
-            case 12:
-                SpeedButton2Click();
-                break;
-            default:
-                Label6Click();
-                break;
-            }
-        });
-        connect(b, &QToolButton::clicked, this, act);
+        connect(b, &QToolButton::clicked, this, Guarded([this, tag = r.Tag] { RowClick(tag); }));
     }
     check_ = new QCheckBox(QStringLiteral("nie pokazuj więcej tego okna"), this);
     check_->setObjectName(QStringLiteral("CheckBox1"));
@@ -182,29 +166,32 @@ void TWelcomeDlg::Highlight(int Tag)
     }
 }
 
+void TWelcomeDlg::RowClick(int Tag)
+{
+    switch (Tag) {
+    case 10:
+        SpeedButton4Click();
+        break;
+    case 11:
+        SpeedButton1Click();
+        break;
+    case 12:
+        SpeedButton2Click();
+        break;
+    case 13:
+        Label6Click();
+        break;
+    default:
+        break;
+    }
+}
+
 bool TWelcomeDlg::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Event->type() == QEvent::Enter) Highlight(Watched->property("tag").toInt());
     if (Event->type() == QEvent::MouseButtonRelease && qobject_cast<QLabel*>(Watched)) {
         const int tag = Watched->property("tag").toInt();
-        Guarded([this, tag] {
-            switch (tag) {
-            case 10:
-                SpeedButton4Click();
-                break;
-            case 11:
-                SpeedButton1Click();
-                break;
-            case 12:
-                SpeedButton2Click();
-                break;
-            case 13:
-                Label6Click();
-                break;
-            default:
-                break;
-            }
-        })();
+        Guarded([this, tag] { RowClick(tag); })();
         return tag >= 10;
     }
     return QDialog::eventFilter(Watched, Event);

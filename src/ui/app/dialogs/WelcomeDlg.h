@@ -35,5 +35,8 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
+    // The action of the row with Tag (10 to 13); nothing for any other tag.
+    void RowClick(int Tag);
+
     QCheckBox* check_;
 };

@@ -63,9 +63,9 @@ TZaciosDlg::TZaciosDlg(QWidget* Parent) : QDialog(Parent)
     main->addLayout(top);
     main->addLayout(buttons);
 
-    connect(zacios0_, &QRadioButton::clicked, this, roofdlg::Guard([this] { UpdateState(); }));
-    connect(zacios1_, &QRadioButton::clicked, this, roofdlg::Guard([this] { UpdateState(); }));
-    connect(ok, &QPushButton::clicked, this, roofdlg::Guard([this] { OkClick(); }));
+    connect(zacios0_, &QRadioButton::clicked, this, Guarded([this] { UpdateState(); }));
+    connect(zacios1_, &QRadioButton::clicked, this, Guarded([this] { UpdateState(); }));
+    connect(ok, &QPushButton::clicked, this, Guarded([this] { OkClick(); }));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this,
             [this] { emit HelpRequested(QStringLiteral("zaciosmurlata")); });

@@ -1,7 +1,7 @@
 // The field table of the result record against the record's layout, and the record's
 // finiteness check against the table.
 
-#include "project/ResultFields.h"
+#include "analysis/common/ResultFields.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,7 +3,7 @@
 // declaration order, for everything that prints, binds or inspects result fields by name
 // (lumora-calc, the sweep, the result pages). A field added to TWynikiObliczen or
 // TKlasaDrewna must be added here too: the size checks below fail until it is, and the
-// project tests check that the table covers the record's layout member by member.
+// tests check that the table covers the record's layout member by member.
 
 #include <array>
 #include <cstdint>
@@ -212,18 +212,33 @@ static_assert(sizeof(TWynikiObliczen) == 4512, "TWynikiObliczen changed: update 
 static_assert(sizeof(TKlasaDrewna) == 216, "TKlasaDrewna changed: update kClassFields");
 #endif
 
-// Calls Visit(path, value) for every double of R, nested ones included:
-// "Area", "TimberClass.fmk", "RafterEnvelopeMax[3].u", "ReactionVMax[0]".
-template <class Visitor>
-void ForEachDouble(const TWynikiObliczen& R, Visitor&& Visit)
+namespace detail {
+
+// The path of a double when the visitor takes none: nothing is built.
+struct NoPath {};
+inline std::string Join(const std::string& A, std::string_view B)
 {
-    const auto classDoubles = [&](const std::string& Prefix, const TKlasaDrewna& K) {
+    std::string r = A;
+    r += B;
+    return r;
+}
+inline NoPath Join(NoPath, std::string_view) { return {}; }
+inline std::string Indexed(const std::string& A, std::size_t I)
+{
+    return A + "[" + std::to_string(I) + "]";
+}
+inline NoPath Indexed(NoPath, std::size_t) { return {}; }
+
+template <class Path, class Visitor>
+void VisitDoubles(const TWynikiObliczen& R, Visitor& Visit)
+{
+    const auto classDoubles = [&](const Path& Prefix, const TKlasaDrewna& K) {
         for (const ClassField& C : kClassFields)
             if (const auto* p = std::get_if<double TKlasaDrewna::*>(&C.Member))
-                Visit(Prefix + "." + std::string(C.Name), K.**p);
+                Visit(Join(Join(Prefix, "."), C.Name), K.**p);
     };
     for (const ResultField& F : kResultFields) {
-        const std::string name(F.Name);
+        const Path name = Join(Path{}, F.Name);
         if (const auto* p = std::get_if<double TWynikiObliczen::*>(&F.Member)) {
             Visit(name, R.**p);
         } else if (const auto* p = std::get_if<TKlasaDrewna TWynikiObliczen::*>(&F.Member)) {
@@ -231,16 +246,33 @@ void ForEachDouble(const TWynikiObliczen& R, Visitor&& Visit)
         } else if (const auto* p = std::get_if<EnvelopeSeries TWynikiObliczen::*>(&F.Member)) {
             const EnvelopeSeries& S = R.**p;
             for (std::size_t i = 0; i < S.size(); ++i) {
-                const std::string at = name + "[" + std::to_string(i) + "]";
-                Visit(at + ".M", S[i].M);
-                Visit(at + ".u", S[i].u);
+                const Path at = Indexed(name, i);
+                Visit(Join(at, ".M"), S[i].M);
+                Visit(Join(at, ".u"), S[i].u);
             }
         } else if (const auto* p = std::get_if<Triple TWynikiObliczen::*>(&F.Member)) {
             const Triple& T = R.**p;
-            for (std::size_t i = 0; i < T.size(); ++i)
-                Visit(name + "[" + std::to_string(i) + "]", T[i]);
+            for (std::size_t i = 0; i < T.size(); ++i) Visit(Indexed(name, i), T[i]);
         }
     }
+}
+
+} // namespace detail
+
+// Calls Visit(path, value) for every double of R, nested ones included:
+// "Area", "TimberClass.fmk", "RafterEnvelopeMax[3].u", "ReactionVMax[0]".
+template <class Visitor>
+void ForEachDouble(const TWynikiObliczen& R, Visitor&& Visit)
+{
+    detail::VisitDoubles<std::string>(R, Visit);
+}
+
+// Calls Visit(value) for the same doubles in the same order, without building their paths.
+template <class Visitor>
+void ForEachDoubleValue(const TWynikiObliczen& R, Visitor&& Visit)
+{
+    const auto valueOnly = [&Visit](detail::NoPath, const double& V) { Visit(V); };
+    detail::VisitDoubles<detail::NoPath>(R, valueOnly);
 }
 
 } // namespace resultfields
