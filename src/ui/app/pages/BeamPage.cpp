@@ -203,6 +203,9 @@ void TBeamPage::Bind(InputBinder& B)
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug2")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao3")));
+    image_ = root_.findChild<QLabel*>(QStringLiteral("Image1"));
+    limits_ = LoadInputs::DeflectionLimitCombos(root_);
+    levels_ = LoadInputs::LoadLevelPickers(root_);
     auto* button = root_.findChild<QPushButton*>(QStringLiteral("Button1"));
     QObject::connect(button, &QPushButton::clicked, button, Guarded([this] { Button1Click(); }));
 }
@@ -211,14 +214,14 @@ void TBeamPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
     UpdateBeamSchemeControls();
-    LoadInputs::FillDeflectionLimits(root_, e.Params.DeflectionLimit);
-    LoadInputs::FillLoadLevels(root_, e.Params.LoadLevel);
+    LoadInputs::FillDeflectionLimits(limits_, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(levels_, e.Params.LoadLevel);
 }
 
 void TBeamPage::UpdateBeamSchemeControls()
 {
-    if (auto* image = root_.findChild<QLabel*>(QStringLiteral("Image1")))
-        image->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
+    if (image_)
+        image_->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
 }
 
 TStaticCalculationDlg& TBeamPage::PrepareStaticsWindow()

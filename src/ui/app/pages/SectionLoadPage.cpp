@@ -1,6 +1,8 @@
 #include "ui/app/pages/SectionLoadPage.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -48,11 +50,6 @@ template <class T>
 T* Child(QWidget& Root, const char* Name)
 {
     return Root.findChild<T*>(QLatin1String(Name));
-}
-
-TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
-{
-    return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
 TColor FillColour() { return TSectionPage::PictureFill(); }
@@ -160,28 +157,52 @@ void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
     LoadLevel(g, Ao);
 }
 
-// Enabling of the stability, weakening, compression and notch inputs.
-void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+} // namespace
+
+// The controls the page's rules work on, found once when binding.
+struct TSectionLoadPage::Controls {
+    std::vector<QWidget*> Stability, Weakening, Perpendicular, Angled, Notch, TensionNotch;
+    TMathLabel* CompressionCaption = nullptr; // MathLabel23
+    QLabel *Perp = nullptr, *Angle = nullptr, *Notched = nullptr; // Image4, Image3, Image2
+    std::vector<QComboBox*> Slenderness;                          // lambda_gr1, lambda_gr2
+    QList<QComboBox*> Limits, Levels;                             // ug*, ao*
+    // The radio pairs: σ_c,90 or at an angle, the notch on the tension or compression edge.
+    QAbstractButton *AtRightAngle = nullptr, *AtAngle = nullptr; // sc901, scalfa1
+    QAbstractButton *TensionEdge = nullptr, *CompressionEdge = nullptr;
+    std::array<QAbstractButton*, 3> Cases{}; // osl_typ0 .. osl_typ2
+};
+
+namespace {
+
+using Controls = TSectionLoadPage::Controls;
+
+std::vector<QWidget*> Existing(QWidget& Root, std::initializer_list<const char*> Names)
 {
+    std::vector<QWidget*> out;
     for (const char* n : Names)
-        if (auto* w = Child<QWidget>(Root, n)) {
-            if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
-                e->SetEnabled(On);
-            else
-                w->setEnabled(On);
-        }
+        if (auto* w = Child<QWidget>(Root, n)) out.push_back(w);
+    return out;
 }
 
-void UpdateStabilityControls(InputHost& Host, QWidget& Root)
+// Enabling of the stability, weakening, compression and notch inputs.
+void SetEnabled(const std::vector<QWidget*>& Widgets, bool On)
 {
-    SetEnabled(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"},
-               Host.ActiveElement().Params.CheckStability != 0);
+    for (QWidget* w : Widgets) {
+        if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
+            e->SetEnabled(On);
+        else
+            w->setEnabled(On);
+    }
 }
 
-void UpdateWeakeningControls(InputHost& Host, QWidget& Root)
+void UpdateStabilityControls(InputHost& Host, const Controls& C)
 {
-    SetEnabled(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"},
-               Host.ActiveElement().Params.SectionWeakening != 0);
+    SetEnabled(C.Stability, Host.ActiveElement().Params.CheckStability != 0);
+}
+
+void UpdateWeakeningControls(InputHost& Host, const Controls& C)
+{
+    SetEnabled(C.Weakening, Host.ActiveElement().Params.SectionWeakening != 0);
 }
 
 QString CompressionCaption(const TParametryObliczen& P)
@@ -191,37 +212,35 @@ QString CompressionCaption(const TParametryObliczen& P)
            QStringLiteral(",d_ [MPa] =");
 }
 
-void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root)
+void UpdateCompressionPerpControls(InputHost& Host, const Controls& C)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool perp = p.BearingPerpendicular != 0;
-    if (auto* l = Child<TMathLabel>(Root, "MathLabel23")) l->SetCaption(CompressionCaption(p));
-    SetEnabled(Root, {"sc90_a1", "sc90_l1", "sc90_l11"}, perp);
-    SetEnabled(Root, {"sc90_alfa1"}, !perp);
-    if (auto* i4 = Child<QLabel>(Root, "Image4"))
-        i4->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
-    if (auto* i3 = Child<QLabel>(Root, "Image3"))
-        i3->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
+    if (C.CompressionCaption) C.CompressionCaption->SetCaption(CompressionCaption(p));
+    SetEnabled(C.Perpendicular, perp);
+    SetEnabled(C.Angled, !perp);
+    if (C.Perp) C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
+    if (C.Angle)
+        C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
 
-void UpdateNotchControls(InputHost& Host, QWidget& Root)
+void UpdateNotchControls(InputHost& Host, const Controls& C)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
-    SetEnabled(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"}, notched);
-    SetEnabled(Root, {"x1", "l_skos1"}, tension);
-    if (auto* i2 = Child<QLabel>(Root, "Image2"))
-        i2->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+    SetEnabled(C.Notch, notched);
+    SetEnabled(C.TensionNotch, tension);
+    if (C.Notched)
+        C.Notched->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
             p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
 }
 
-void FillSlenderness(QWidget& Root, double V)
+void FillSlenderness(const Controls& C, double V)
 {
-    for (const char* n : {"lambda_gr1", "lambda_gr2"})
-        if (auto* c = Child<QComboBox>(Root, n)) {
-            const QSignalBlocker b(c);
-            c->setEditText(ToQt(FormatFloat("0", V)));
-        }
+    for (QComboBox* c : C.Slenderness) {
+        const QSignalBlocker b(c);
+        c->setEditText(ToQt(FormatFloat("0", V)));
+    }
 }
 
 void FocusBack(QWidget* W)
@@ -230,7 +249,7 @@ void FocusBack(QWidget* W)
 }
 
 // The limiting slenderness typed or picked.
-void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Second)
+void SlendernessChanged(InputHost& Host, QComboBox* Other, QComboBox* Combo, bool Second)
 {
     if (Host.Updating()) return;
     QString t = Combo->currentText().trimmed();
@@ -250,9 +269,9 @@ void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool S
     if (v == p.SlendernessLimit) return;
     p.SlendernessLimit = v;
     // The other combo shows it; the one typed in keeps the user's text and caret.
-    if (auto* other = Child<QComboBox>(Root, Second ? "lambda_gr1" : "lambda_gr2")) {
-        const QSignalBlocker b(other);
-        other->setEditText(ToQt(FormatFloat("0", v)));
+    if (Other) {
+        const QSignalBlocker b(Other);
+        Other->setEditText(ToQt(FormatFloat("0", v)));
     }
     Host.MarkModified();
     Host.Recalculate();
@@ -315,7 +334,8 @@ TSigmaCalcDlg& StressWindow(QWidget& Root)
     return *dlg;
 }
 
-void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
+void AlfaKButtonClick(InputHost& Host, QWidget& Root, TSpinSpeedRealEdit* Edit,
+                      TSpinSpeedRealEdit* Other)
 {
     DeflectionCoefficientLibrary& lib =
         g_library ? *g_library : DefaultDeflectionCoefficientLibrary();
@@ -331,14 +351,12 @@ void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const ch
     std::string buffer = e.Extra2.AlphaKText.Get();
     const double alpha = lib.ShowBexor(&Root, 1, e.Params.EffectiveSpan, e.Extra.Myk, buffer);
     if (!(alpha > 0) || !std::isfinite(alpha)) return;
-    auto* edit = ::Edit(Root, Edit);
-    if (!edit) return;
-    InputBinder::WriteControl(edit, alpha);
-    const double shown = edit->Value();
+    InputBinder::WriteControl(Edit, alpha);
+    const double shown = Edit->Value();
     if (shown == double(e.Extra.AlphaK) && buffer == e.Extra2.AlphaKText.Get()) return;
     e.Extra2.AlphaKText.Set(buffer);
     e.Extra.AlphaK = shown;
-    if (auto* other = ::Edit(Root, Other)) InputBinder::WriteControl(other, shown);
+    if (Other) InputBinder::WriteControl(Other, shown);
     Host.MarkModified();
     Host.Recalculate();
 }
@@ -475,11 +493,41 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     return page;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
+// The page's controls by their names, once; nullptr when the check pages are not built.
+std::shared_ptr<Controls> FindControls(QWidget& Root)
+{
+    if (!Child<QWidget>(Root, "Nt1")) return nullptr;
+    auto c = std::make_shared<Controls>();
+    c->Stability = Existing(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"});
+    c->Weakening = Existing(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"});
+    c->Perpendicular = Existing(Root, {"sc90_a1", "sc90_l1", "sc90_l11"});
+    c->Angled = Existing(Root, {"sc90_alfa1"});
+    c->Notch = Existing(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"});
+    c->TensionNotch = Existing(Root, {"x1", "l_skos1"});
+    c->CompressionCaption = Child<TMathLabel>(Root, "MathLabel23");
+    c->Perp = Child<QLabel>(Root, "Image4");
+    c->Angle = Child<QLabel>(Root, "Image3");
+    c->Notched = Child<QLabel>(Root, "Image2");
+    for (const char* n : {"lambda_gr1", "lambda_gr2"})
+        if (auto* l = Child<QComboBox>(Root, n)) c->Slenderness.push_back(l);
+    c->Limits = LoadInputs::DeflectionLimitCombos(Root);
+    c->Levels = LoadInputs::LoadLevelPickers(Root);
+    c->AtRightAngle = Child<QAbstractButton>(Root, "sc901");
+    c->AtAngle = Child<QAbstractButton>(Root, "scalfa1");
+    c->TensionEdge = Child<QAbstractButton>(Root, "scin_kraw_rozc1");
+    c->CompressionEdge = Child<QAbstractButton>(Root, "scin_kraw_scisk1");
+    for (int n = 0; n < 3; ++n)
+        c->Cases[n] =
+            Child<QAbstractButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
+    return c;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
+             const std::shared_ptr<const Controls>& C)
 {
     QWidget* root = &Root;
     InputHost* host = &Host;
-    if (!Child<QWidget>(Root, "Nt1")) return;
+    if (!C) return;
     const auto existing = [root](QStringList L) {
         QStringList out;
         for (const QString& n : L)
@@ -515,7 +563,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
             "elmn_remont6", "elmn_remont7"},
            "Params.Renovation");
     family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
-           "Params.CheckStability", [root, host] { UpdateStabilityControls(*host, *root); });
+           "Params.CheckStability", [C, host] { UpdateStabilityControls(*host, *C); });
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
     LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
@@ -525,19 +573,19 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
     Binder.Add(QStringLiteral("sc90_l1"), "Params.BearingLength");
     Binder.Add(QStringLiteral("sc90_l11"), "Params.BearingSpacing");
     Binder.Add(QStringLiteral("sc90_alfa1"), "Params.BearingAngle",
-               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+               [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("sc901"), "Params.BearingPerpendicular",
-               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+               [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("he1"), "Params.EffectiveHeight");
     Binder.Add(QStringLiteral("x1"), "Params.ChamferStart");
     Binder.Add(QStringLiteral("l_skos1"), "Params.ChamferLength");
     Binder.Add(QStringLiteral("tau_d1"), "Params.TauD");
     Binder.Add(QStringLiteral("scin_blk_podc1"), "Params.NotchedSupport",
-               [root, host] { UpdateNotchControls(*host, *root); });
+               [C, host] { UpdateNotchControls(*host, *C); });
     Binder.Add(QStringLiteral("scin_kraw_rozc1"), "Params.NotchOnTensionEdge",
-               [root, host] { UpdateNotchControls(*host, *root); });
+               [C, host] { UpdateNotchControls(*host, *C); });
     Binder.Add(QStringLiteral("oslabienie1"), "Params.SectionWeakening",
-               [root, host] { UpdateWeakeningControls(*host, *root); });
+               [C, host] { UpdateWeakeningControls(*host, *C); });
     for (int n = 0; n < 3; ++n) {
         auto* b =
             Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
@@ -552,8 +600,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
     for (const char* n : {"lambda_gr1", "lambda_gr2"}) {
         auto* c = Child<QComboBox>(Root, n);
         const bool second = n[9] == '2';
+        QComboBox* other = Child<QComboBox>(Root, second ? "lambda_gr1" : "lambda_gr2");
         const auto run =
-            Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
+            Guarded([host, other, c, second] { SlendernessChanged(*host, other, c, second); });
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
@@ -562,10 +611,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
          {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
         if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
             a->SetSpeedButtonVisible(true);
+            auto* b = Child<TSpinSpeedRealEdit>(Root, other);
             QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
-                             Guarded([host, root, edit, other] {
-                                 AlfaKButtonClick(*host, *root, edit, other);
-                             }));
+                             Guarded([host, root, a, b] { AlfaKButtonClick(*host, *root, a, b); }));
         }
     // The stress window presets its force from N_c once; its answer is stored as typed.
     if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
@@ -592,29 +640,27 @@ void RefreshPictures(QWidget& Root)
                                       FillColour()))));
 }
 
-void Fill(InputHost& Host, QWidget& Root)
+void Fill(InputHost& Host, const Controls* C)
 {
-    if (!Child<QWidget>(Root, "Nt1")) return;
+    if (!C) return;
     const TParametryObliczen& p = Host.ActiveElement().Params;
-    const auto check = [&](const char* Name, bool On) {
-        if (auto* b = Child<QAbstractButton>(Root, Name)) {
-            const QSignalBlocker block(b);
-            b->setChecked(On);
-        }
+    const auto check = [](QAbstractButton* B, bool On) {
+        if (!B) return;
+        const QSignalBlocker block(B);
+        B->setChecked(On);
     };
-    check("sc901", p.BearingPerpendicular != 0);
-    check("scalfa1", p.BearingPerpendicular == 0);
-    check("scin_kraw_rozc1", p.NotchOnTensionEdge != 0);
-    check("scin_kraw_scisk1", p.NotchOnTensionEdge == 0);
-    for (int n = 0; n < 3; ++n)
-        check(std::string("osl_typ").append(std::to_string(n)).c_str(), p.WeakeningCase == n);
-    FillSlenderness(Root, p.SlendernessLimit);
-    LoadInputs::FillDeflectionLimits(Root, p.DeflectionLimit);
-    LoadInputs::FillLoadLevels(Root, p.LoadLevel);
-    UpdateStabilityControls(Host, Root);
-    UpdateWeakeningControls(Host, Root);
-    UpdateNotchControls(Host, Root);
-    UpdateCompressionPerpControls(Host, Root);
+    check(C->AtRightAngle, p.BearingPerpendicular != 0);
+    check(C->AtAngle, p.BearingPerpendicular == 0);
+    check(C->TensionEdge, p.NotchOnTensionEdge != 0);
+    check(C->CompressionEdge, p.NotchOnTensionEdge == 0);
+    for (int n = 0; n < 3; ++n) check(C->Cases[n], p.WeakeningCase == n);
+    FillSlenderness(*C, p.SlendernessLimit);
+    LoadInputs::FillDeflectionLimits(C->Limits, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(C->Levels, p.LoadLevel);
+    UpdateStabilityControls(Host, *C);
+    UpdateWeakeningControls(Host, *C);
+    UpdateNotchControls(Host, *C);
+    UpdateCompressionPerpControls(Host, *C);
 }
 
 } // namespace
@@ -656,7 +702,8 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
 
 void TSectionLoadPage::Bind(InputBinder& Binder)
 {
-    Connect(Binder, ctx_.Host, ctx_.Root);
+    c_ = FindControls(ctx_.Root);
+    Connect(Binder, ctx_.Host, ctx_.Root, c_);
     Binder.Add(QStringLiteral("SGNTyp1"), "Params.CheckKind", [this] {
         checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
         section_.UpdateEffectiveHeightLimits();
@@ -666,12 +713,12 @@ void TSectionLoadPage::Bind(InputBinder& Binder)
 
 void TSectionLoadPage::Fill()
 {
-    ::Fill(ctx_.Host, ctx_.Root);
+    ::Fill(ctx_.Host, c_.get());
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)
 {
     RefreshPictures(ctx_.Root);
-    if (Shown) ::Fill(ctx_.Host, ctx_.Root);
+    if (Shown) ::Fill(ctx_.Host, c_.get());
 }
