@@ -73,18 +73,20 @@ void TColumnPage::Bind(InputBinder& Binder)
 {
     InputHost& Host = ctx_.Host;
     QWidget& Root = ctx_.Root;
-    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, &Root] {
+    auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"));
+    auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"));
+    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, s11, pane] {
         // The fastener spacing of a built-up section stays within the length.
         TElementRec& e = Host.ActiveElement();
         const double max = 1000 * e.Params.Span;
-        if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
+        if (s11) {
             s11->SetMaxValue(max);
             if (e.Params.FastenerSpacing > max) {
                 e.Params.FastenerSpacing = max;
                 s11->SetValue(max);
             }
         }
-        if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
+        if (pane) pane->update();
     });
     Binder.Add(QStringLiteral("miy1"), "Buckling.MuY");
     Binder.Add(QStringLiteral("miz1"), "Buckling.MuZ");

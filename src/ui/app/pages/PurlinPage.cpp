@@ -231,6 +231,29 @@ void TPurlinPage::Build(TPageSlots& Slots)
 
 void TPurlinPage::Bind(InputBinder& Binder)
 {
+    // The controls the rules below use, found once.
+    const auto all = [this](const auto& Names) {
+        std::vector<QWidget*> out;
+        for (const char* n : Names)
+            if (auto* w = Find<QWidget>(n)) out.push_back(w);
+        return out;
+    };
+    strut_ = Find<TSpinSpeedRealEdit>("pl_am1");
+    span_ = all(kSpanLabels);
+    if (auto* w = Find<QWidget>("pl_l1")) span_.push_back(w);
+    strutParts_ = all(kAmLabels);
+    if (strut_) strutParts_.push_back(strut_);
+    strutCaption_ = Find<QLabel>(kAmLabels[0]);
+    cantileverBox_ = Find<QCheckBox>("pl_wspornik1");
+    cantileverParts_ = all(std::initializer_list<const char*>{"pl_wspornik1", "GroupBox_pl_wspornik"});
+    cantileverLabels_ = all(kLwLabels);
+    cantileverLength_ = Find<TSpinSpeedRealEdit>("pl_lw1");
+    extraLabels_ = all(kExtraLabels);
+    for (const char* n : kExtraEdits)
+        if (auto* e = Find<TSpinSpeedRealEdit>(n)) extraEdits_.push_back(e);
+    extraDuration_ = Find<QComboBox>("pl_klasa_obciazenia1");
+    snowFactor_ = Find<QComboBox>("s_gammaf3");
+    windFactor_ = Find<QComboBox>("w_gammaf1");
     Binder.Add(
         QStringLiteral("pltyp1"), "Params.PurlinType",
         TFieldView{[](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
@@ -239,8 +262,8 @@ void TPurlinPage::Bind(InputBinder& Binder)
     // The brace distance is at most a third of the spacing, as soon as the
     // spacing changes.
     Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
-        if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1"))
-            am->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
+        if (strut_)
+            strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
     });
     Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
     Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",
@@ -313,12 +336,12 @@ void TPurlinPage::Bind(InputBinder& Binder)
 void TPurlinPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
-    if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1")) {
-        am->SetMaxValue(e.Params.PurlinSpan / 3);
-        InputBinder::WriteControl(am, e.Params.StrutDistance);
+    if (strut_) {
+        strut_->SetMaxValue(e.Params.PurlinSpan / 3);
+        InputBinder::WriteControl(strut_, e.Params.StrutDistance);
     }
-    ShowFactor(root_, "s_gammaf3", e.Params.SnowGammaF);
-    ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
+    ShowFactor(snowFactor_, e.Params.SnowGammaF);
+    ShowFactor(windFactor_, e.Buckling.WindGammaF);
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
     UpdateLoadModuleButtons();
@@ -354,51 +377,45 @@ void TPurlinPage::ColorsChanged(bool Shown)
 void TPurlinPage::UpdateLoadModuleButtons()
 {
     const bool library = calc_ && calc_->LibraryInUse();
-    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1"})
-        if (auto* e = Find<TSpinSpeedRealEdit>(n)) {
-            e->SetSpeedButtonVisible(library);
-            e->SetUpDownVisible(!library);
-        }
+    // The first two of the additional loads' edits: g_k and q_k.
+    for (std::size_t i = 0; i < 2 && i < extraEdits_.size(); ++i) {
+        extraEdits_[i]->SetSpeedButtonVisible(library);
+        extraEdits_[i]->SetUpDownVisible(!library);
+    }
 }
 
 void TPurlinPage::UpdatePurlinTypeControls()
 {
     const TElementRec& e = host_.ActiveElement();
     const int t = e.Params.PurlinType;
-    auto show = [this](const char* Name, bool On) {
-        if (auto* w = Find<QWidget>(Name)) w->setVisible(On);
+    const auto show = [](const std::vector<QWidget*>& Widgets, bool On) {
+        for (QWidget* w : Widgets) w->setVisible(On);
     };
     const bool span = t >= 1 && t <= 5, am = t >= 1 && t <= 4;
     const bool cantBox = t == 2 || t == 4 || t == 5, lw = cantBox || t == 6;
-    for (const char* n : kSpanLabels) show(n, span);
-    show("pl_l1", span);
-    for (const char* n : kAmLabels) show(n, am);
-    show("pl_am1", am);
-    if (auto* l = Find<QLabel>(kAmLabels[0]))
-        l->setText(t == 3 || t == 4 ? QStringLiteral("Długość wysięgu siodełek")
-                                    : QStringLiteral("Odległość podparcia płatwi mieczem"));
-    show("pl_wspornik1", cantBox);
-    show("GroupBox_pl_wspornik", cantBox);
-    for (const char* n : kLwLabels) show(n, lw);
-    show("pl_lw1", lw);
-    auto* box = Find<QCheckBox>("pl_wspornik1");
-    const bool lwOn = t == 6 || (box && box->isChecked());
-    for (const char* n : kLwLabels)
-        if (auto* w = Find<QWidget>(n)) w->setEnabled(lwOn);
-    if (auto* edit = Find<TSpinSpeedRealEdit>("pl_lw1")) edit->SetEnabled(lwOn);
+    show(span_, span);
+    show(strutParts_, am);
+    if (strutCaption_)
+        strutCaption_->setText(t == 3 || t == 4
+                                   ? QStringLiteral("Długość wysięgu siodełek")
+                                   : QStringLiteral("Odległość podparcia płatwi mieczem"));
+    show(cantileverParts_, cantBox);
+    show(cantileverLabels_, lw);
+    if (cantileverLength_) cantileverLength_->setVisible(lw);
+    const bool lwOn = t == 6 || (cantileverBox_ && cantileverBox_->isChecked());
+    for (QWidget* w : cantileverLabels_) w->setEnabled(lwOn);
+    if (cantileverLength_) cantileverLength_->SetEnabled(lwOn);
 }
 
 void TPurlinPage::UpdatePurlinExtraLoadControls()
 {
     const bool on = host_.ActiveElement().Params.PurlinExtraLoad == 1;
-    for (const char* n : kExtraLabels)
-        if (auto* w = Find<QWidget>(n)) w->setEnabled(on);
-    for (const char* n : kExtraEdits)
-        if (auto* edit = Find<TSpinSpeedRealEdit>(n)) {
-            edit->SetEnabled(on);
-            SetWindowColour(*edit, on);
-        }
-    if (auto* c = Find<QComboBox>("pl_klasa_obciazenia1")) {
+    for (QWidget* w : extraLabels_) w->setEnabled(on);
+    for (TSpinSpeedRealEdit* edit : extraEdits_) {
+        edit->SetEnabled(on);
+        SetWindowColour(*edit, on);
+    }
+    if (QComboBox* c = extraDuration_) {
         c->setEnabled(on);
         SetWindowColour(*c, on);
     }

@@ -200,6 +200,19 @@ void TRafterPage::Build(TPageSlots& Slots)
 
 void TRafterPage::Bind(InputBinder& Binder)
 {
+    // Every page is built: the controls the rules below use, found once.
+    tk_ = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    const char* const labels[] = {"MathLabel119", "MathLabel120", "MathLabel121",
+                                  "MathLabel122", "MathLabel126", "MathLabel127"};
+    for (int i = 0; i < 6; ++i) lengthLabels_[i] = qobject_cast<TMathLabel*>(Find(labels[i]));
+    topEnd_ = Find("krokiew_wspornik1");
+    hipTopEnd_ = Find("krokiew_wspornik2");
+    hipFolded_ = qobject_cast<QCheckBox*>(Find("krkosz_skl1"));
+    rangePanel_ = Find("Panel17");
+    rangeFrom_ = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_a1"));
+    rangeTo_ = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_b1"));
+    selfWeight_ = qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
+    insulation_ = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
@@ -257,14 +270,13 @@ void TRafterPage::Bind(InputBinder& Binder)
             return [this, Calc] { ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
         };
         ConnectLoadButton(root_, "gk2", this, run([this](TElementRec& E) {
-                              const auto* self =
-                                  qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
-                              return calc_->CoveringRafters(E, true, self && self->isChecked());
+                              return calc_->CoveringRafters(E, true,
+                                                            selfWeight_ && selfWeight_->isChecked());
                           }));
         ConnectLoadButton(root_, "gwk1", this, run([this](TElementRec& E) {
-                              const auto* edit = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
-                              return calc_->Insulation(E, edit ? edit->Value()
-                                                               : double(E.Params.InsulationLoad));
+                              return calc_->Insulation(E, insulation_
+                                                                ? insulation_->Value()
+                                                                : double(E.Params.InsulationLoad));
                           }));
         ConnectLoadButton(root_, "skl2", this,
                           run([this](TElementRec& E) { return calc_->Snow(E, false); }));
@@ -273,11 +285,11 @@ void TRafterPage::Bind(InputBinder& Binder)
         ConnectLoadButton(root_, "pkpmin2", this,
                           run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
     }
-    for (const char* n : {"oc_a1", "oc_b1"})
-        if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Find(n)))
+    for (TSpinSpeedRealEdit* e : {rangeFrom_, rangeTo_})
+        if (e)
             connect(e, &TSpinSpeedRealEdit::ButtonClicked, this,
                     Guarded([this] { OcRangeButtonClick(); }));
-    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"))) {
+    if (TSpinSpeedRealEdit* tk = tk_) {
         // The notch has a rule of its own: the section page's plain row only fills it.
         QObject::disconnect(tk, nullptr, &Binder, nullptr);
         tk->SetSpeedButtonVisible(true);
@@ -287,21 +299,21 @@ void TRafterPage::Bind(InputBinder& Binder)
         connect(tk, &TSpinSpeedRealEdit::ButtonClicked, this,
                 Guarded([this] { tk1ButtonClick(); }));
     }
-    if (QWidget* panel = Find("Panel17")) panel17Height_ = panel->sizeHint().height();
+    if (rangePanel_) panel17Height_ = rangePanel_->sizeHint().height();
 }
 
 bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusIn && Watched->objectName() == QLatin1String("tk1"))
+    if (Event->type() == QEvent::FocusIn && Watched == tk_)
         Guarded([this] { tk1Enter(); })();
     return false;
 }
 
 void TRafterPage::Fill()
 {
-    if (QWidget* tk = Find("tk1")) {
+    if (tk_) {
         tk1Enter();
-        InputBinder::WriteControl(tk, host_.ActiveElement().Params.NotchDepth);
+        InputBinder::WriteControl(tk_, host_.ActiveElement().Params.NotchDepth);
     }
     UpdateRafterLengthLabels();
     UpdateTopEndBox();
@@ -311,28 +323,23 @@ void TRafterPage::Fill()
 void TRafterPage::UpdateRafterLengthLabels()
 {
     const bool plan = host_.ActiveElement().Params.DimensionsInPlan == 1;
-    const char* const names[] = {"MathLabel119", "MathLabel120", "MathLabel121",
-                                 "MathLabel122", "MathLabel126", "MathLabel127"};
     const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
                                         {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
     for (int i = 0; i < 6; ++i)
-        if (auto* l = qobject_cast<TMathLabel*>(Find(names[i])))
+        if (TMathLabel* l = lengthLabels_[i])
             l->SetCaption(QString::fromUtf8(captions[plan ? 1 : 0][i % 3]));
 }
 
 void TRafterPage::UpdateTopEndBox()
 {
     const bool upper = double(host_.ActiveElement().Params.UpperLength) > 0;
-    if (QWidget* w = Find("krokiew_wspornik1")) w->setEnabled(upper);
-    if (QWidget* w = Find("krokiew_wspornik2")) {
-        const auto* folded = qobject_cast<QCheckBox*>(Find("krkosz_skl1"));
-        w->setEnabled(upper && !(folded && folded->isChecked()));
-    }
+    if (topEnd_) topEnd_->setEnabled(upper);
+    if (hipTopEnd_) hipTopEnd_->setEnabled(upper && !(hipFolded_ && hipFolded_->isChecked()));
 }
 
 void TRafterPage::UpdateInsulationRangePanel()
 {
-    QWidget* panel = Find("Panel17");
+    QWidget* panel = rangePanel_;
     if (!panel) return;
     const bool user = host_.ActiveElement().Params.InsulationRange == 4;
     panel->setFixedHeight(user ? std::max(panel17Height_, 1) : 1);
@@ -341,13 +348,13 @@ void TRafterPage::UpdateInsulationRangePanel()
 
 void TRafterPage::tk1Enter()
 {
-    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1")))
-        tk->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
+    if (tk_)
+        tk_->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
 }
 
 void TRafterPage::tk1Exit()
 {
-    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    TSpinSpeedRealEdit* tk = tk_;
     if (!tk || host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const double v = tk->Value();
@@ -367,7 +374,7 @@ void TRafterPage::tk1Exit()
 
 void TRafterPage::tk1ButtonClick()
 {
-    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    TSpinSpeedRealEdit* tk = tk_;
     if (!tk) return;
     tk1Enter();
     TZaciosDlg dlg(&root_);
@@ -381,8 +388,7 @@ void TRafterPage::tk1ButtonClick()
 
 void TRafterPage::OcRangeButtonClick()
 {
-    auto* a = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_a1"));
-    auto* b = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_b1"));
+    TSpinSpeedRealEdit *a = rangeFrom_, *b = rangeTo_;
     if (!a || !b) return;
     TElementRec& e = host_.ActiveElement();
     TKrokiewObcRangeDlg dlg(&root_);
