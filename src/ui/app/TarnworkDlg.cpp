@@ -54,6 +54,7 @@
 #include "ui/app/dialogs/WelcomeDlg.h"
 #include "ui/app/WhatsThis.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/app/input/PageTabKeys.h"
 #include "ui/app/pages/RafterPage.h"
 #include "ui/app/pages/TimberPage.h"
 
@@ -260,6 +261,7 @@ void TTarnworkDlg::BuildPanels()
     redit1_ = new QTextEdit(panel111_);
     redit1_->setObjectName(QStringLiteral("REdit1"));
     redit1_->setReadOnly(true);
+    redit1_->setFocusPolicy(Qt::ClickFocus); // a report to read: Tab passes it by
     redit1_->setFrameShape(QFrame::NoFrame);
     redit1_->setBackgroundRole(QPalette::Button);
     redit1_->viewport()->setBackgroundRole(QPalette::Button);
@@ -308,6 +310,7 @@ void TTarnworkDlg::BuildPages()
                                            "Warunki środowiskowe"};
     for (int t = 0; t < kTabCount; ++t)
         pages_->addTab(placed.Tabs[t], QString::fromUtf8(titles[t]));
+    SendTabIntoPage(*pages_);
 
     for (auto& page : inputPages_) page->Bind(*binder_);
 }

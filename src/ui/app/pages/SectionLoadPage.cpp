@@ -314,6 +314,7 @@ public:
         form->addRow(QStringLiteral("α_k (× 5/48) ="), alpha);
         auto* text = new QPlainTextEdit(ToQt(Description), &dlg);
         text->setObjectName(QStringLiteral("opis"));
+        text->setTabChangesFocus(true);
         form->addRow(QStringLiteral("Opis"), text);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
