@@ -1,6 +1,7 @@
 #include "ui/app/pages/RafterPage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,9 +91,11 @@ void NameLabel(QGridLayout* Grid, int Row, const char* Name)
 }
 
 TSpinSpeedRealEdit* Length(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
-                           const char* Label, double Min)
+                           const char* Label, double Min, const char* Field,
+                           std::function<void()> After = {})
 {
-    auto* e = AddRow<TSpinRealEdit>(Grid, Row, Caption, {Name, Label, Min, 100, "", "", 2});
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, Caption,
+                                    {Name, Label, Min, 100, "", "", 2, Field, std::move(After)});
     e->SetIncrement(0.05);
     return e;
 }
@@ -116,19 +119,20 @@ QWidget* TRafterPage::BuildGeometry()
     QWidget* page = Page("krokiew", "Krokiew");
     QGridLayout* g = nullptr;
     Frame(page, 1, " Geometria ", g);
-    AddSlopeEdit(g, 0, "alfak1");
-    auto* a = AddRow<TSpinRealEdit>(
-        g, 1, "Rozstaw krokwi ",
-        {"a1", "a [m] =", 0, 10, "Minimalny rozstaw 0 m.", "Maksymalny rozstaw 10 m.", 2});
+    slope_ = AddSlopeEdit(g, 0, "alfak1");
+    auto* a = AddRow<TSpinRealEdit>(g, 1, "Rozstaw krokwi ",
+                                    {"a1", "a [m] =", 0, 10, "Minimalny rozstaw 0 m.",
+                                     "Maksymalny rozstaw 10 m.", 2, "Params.Spacing"});
     a->SetIncrement(0.05);
     auto* lengths = new QLabel(QStringLiteral("Długości odcinków krokwi"), g->parentWidget());
     lengths->setObjectName(QStringLiteral("Label120"));
     g->addWidget(lengths, 2, 0, 1, 4);
-    Length(g, 3, "odcinek wspornika", "lkw1", "l_w_ [m] =", 0);
+    Length(g, 3, "odcinek wspornika", "lkw1", "l_w_ [m] =", 0, "Params.CantileverLength");
     NameLabel(g, 3, "MathLabel119");
-    Length(g, 4, "odcinek środkowy", "lkd1", "l_d_ [m] =", 0.5);
+    Length(g, 4, "odcinek środkowy", "lkd1", "l_d_ [m] =", 0.5, "Params.MiddleLength");
     NameLabel(g, 4, "MathLabel120");
-    Length(g, 5, "odcinek górny", "lkg1", "l_g_ [m] =", 0);
+    Length(g, 5, "odcinek górny", "lkg1", "l_g_ [m] =", 0, "Params.UpperLength",
+           [this] { UpdateTopEndBox(); });
     NameLabel(g, 5, "MathLabel121");
     Check(g, 6, "wym_rzut1", "podaj wymiary krokwi wg długości wzdłuż połaci dachowej");
     Check(g, 7, "krokiew_wspornik1", "górny koniec krokwi nie podparty");
@@ -142,24 +146,25 @@ QWidget* TRafterPage::BuildLoads()
     QGridLayout* g = nullptr;
     Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]", g);
     g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
-    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000);
-    AddFactorEdit(g, 2, "g_gamma_f2");
+    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000, "", "", "Params.RoofDeadLoad");
+    AddFactorEdit(g, 2, "g_gamma_f2", "Params.DeadLoadGammaF");
     Check(g, 3, "uwzg_ciezar_krokwi1", "uwzględnij automatycznie ciężar  własny krokwi");
     g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 4, 0);
-    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000);
+    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad");
     AddFactorCombo(g, 6, "s_gammaf1", kSnowFactors);
     Check(g, 7, "snieg_s_trwaly2", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 8, 0);
-    AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.");
-    auto* suction =
-        AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "", "Podaj wartość ujemną.");
+    AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.",
+                "Params.WindPressure");
+    auto* suction = AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "",
+                                "Podaj wartość ujemną.", "Extra.WindSuction");
     suction->setProperty("Tag", 1);
     AddFactorCombo(g, 11, "w_gammaf3", kWindFactors);
 
     QGridLayout* o = nullptr;
     Frame(page, 2, "Obciążenia ociepleniem [kN/m²] ", o);
-    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000);
-    AddFactorEdit(o, 1, "gw_gamma_f1");
+    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000, "", "", "Params.InsulationLoad");
+    AddFactorEdit(o, 1, "gw_gamma_f1", "Params.InsulationGammaF");
     o->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), o->parentWidget()), 2,
                  0, 1, 4);
     auto* range = new QComboBox(o->parentWidget());
@@ -175,11 +180,13 @@ QWidget* TRafterPage::BuildLoads()
     panel->setObjectName(QStringLiteral("Panel17"));
     auto* pg = new QGridLayout(panel);
     pg->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [row, name, label] :
-         {std::tuple{0, "oc_a1", "a/l ="}, std::tuple{1, "oc_b1", "b/l ="}}) {
-        auto* e = AddRow<TSpinSpeedRealEdit>(
-            pg, row, "",
-            {name, label, 0, 1, "Minimalna wartość  równa 0", "Maksymalna wartość  równa 1", 3});
+    // Stored as they are: their order is the range window's concern.
+    for (const auto& [row, name, label, field] :
+         {std::tuple{0, "oc_a1", "a/l =", "Extra2.InsulationFrom"},
+          std::tuple{1, "oc_b1", "b/l =", "Extra2.InsulationTo"}}) {
+        auto* e = AddRow<TSpinSpeedRealEdit>(pg, row, "",
+                                             {name, label, 0, 1, "Minimalna wartość  równa 0",
+                                              "Maksymalna wartość  równa 1", 3, field});
         e->SetIncrement(0.05);
     }
     o->addWidget(panel, 4, 0, 1, 4);
@@ -216,17 +223,14 @@ void TRafterPage::Bind(InputBinder& Binder)
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    TInputRow& slope = Binder.Add(QStringLiteral("alfak1"), "Params.RoofSlope", [this] {
+    Binder.AddDeclared(root_);
+    TInputRow& slope = Binder.Add(slope_, "Params.RoofSlope", [this] {
         if (calc_ &&
             TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
             refill_)
             refill_();
     });
     ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
-    mirrored("a1", "Params.Spacing");
-    mirrored("lkw1", "Params.CantileverLength");
-    mirrored("lkd1", "Params.MiddleLength");
-    mirrored("lkg1", "Params.UpperLength", [this] { UpdateTopEndBox(); });
     // Checked means lengths along the slope.
     Binder.Add(
         QStringLiteral("wym_rzut1"), "Params.DimensionsInPlan",
@@ -236,10 +240,7 @@ void TRafterPage::Bind(InputBinder& Binder)
     mirrored("krokiew_wspornik1", "Extra.TopEndFree");
     mirrored("elmn_remont2", "Params.Renovation");
 
-    mirrored("gk2", "Params.RoofDeadLoad");
-    mirrored("g_gamma_f2", "Params.DeadLoadGammaF");
     Binder.Add(QStringLiteral("uwzg_ciezar_krokwi1"), "Params.RafterSelfWeight");
-    mirrored("skl2", "Params.SnowLoad");
     Binder.Add(QStringLiteral("s_gammaf1"), "Params.SnowGammaF",
                TFieldView{[](const TElementRec& e) {
                               return FactorIndex(e.Params.SnowGammaF, kSnowFactors);
@@ -248,8 +249,6 @@ void TRafterPage::Bind(InputBinder& Binder)
                               e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
                           }});
     mirrored("snieg_s_trwaly2", "Params.SnowMediumTerm");
-    mirrored("pkp2", "Params.WindPressure");
-    mirrored("pkpmin2", "Extra.WindSuction");
     Binder.Add(QStringLiteral("w_gammaf3"), "Buckling.WindGammaF",
                TFieldView{[](const TElementRec& e) {
                               return FactorIndex(e.Buckling.WindGammaF, kWindFactors);
@@ -258,12 +257,7 @@ void TRafterPage::Bind(InputBinder& Binder)
                               e.Buckling.WindGammaF =
                                   FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
                           }});
-    mirrored("gwk1", "Params.InsulationLoad");
-    mirrored("gw_gamma_f1", "Params.InsulationGammaF");
     mirrored("ociep_range1", "Params.InsulationRange", [this] { UpdateInsulationRangePanel(); });
-    // Stored as they are: their order is the range window's concern.
-    Binder.Add(QStringLiteral("oc_a1"), "Extra2.InsulationFrom");
-    Binder.Add(QStringLiteral("oc_b1"), "Extra2.InsulationTo");
 
     if (calc_) {
         auto run = [this](auto Calc) {

@@ -60,6 +60,7 @@ private:
     const TCommonColors& colors_;
     int panel17Height_ = 0;
     // Found once when binding (those of the hip rafter's page too).
+    TSpinSpeedRealEdit* slope_ = nullptr; // alfak1
     TSpinSpeedRealEdit* tk_ = nullptr;
     std::array<TMathLabel*, 6> lengthLabels_{};
     QWidget *topEnd_ = nullptr, *hipTopEnd_ = nullptr, *rangePanel_ = nullptr;
