@@ -8,9 +8,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "ui/controls/RealEdit.h"
-
 #include "model/record/ElementTexts.h"
+
+#include "ui/controls/RealEdit.h"
 
 #include "ui/app/ElementKinds.h"
 #include "ui/app/pages/SectionLoadPage.h"

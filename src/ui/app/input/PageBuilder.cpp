@@ -14,9 +14,8 @@
 
 TInputDeclaration::TInputDeclaration(QWidget& Control, const TEditSpec& Spec)
     : QObject(&Control),
-      Field(Spec.Field),
-      Range{Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
-            QString::fromUtf8(Spec.MaxMessage)},
+      Field(Spec.Field), Range{Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
+                               QString::fromUtf8(Spec.MaxMessage)},
       After(Spec.After)
 {
 }

@@ -14,10 +14,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/app/input/InputBinder.h"
-
 #include "ui/controls/MathLabel.h"
 #include "ui/controls/RealEdit.h"
+
+#include "ui/app/input/InputBinder.h"
 
 struct TEditSpec {
     const char* Name;
@@ -25,8 +25,8 @@ struct TEditSpec {
     double Min, Max;
     const char* MinMessage;
     const char* MaxMessage;
-    int Precision = -1;          // -1: the edit's own
-    const char* Field = nullptr; // the record field it shows ("Params.Width"); none: unbound
+    int Precision = -1;               // -1: the edit's own
+    const char* Field = nullptr;      // the record field it shows ("Params.Width"); none: unbound
     std::function<void()> After = {}; // what the page adds after an edit (may be empty)
 };
 

@@ -111,8 +111,8 @@ QWidget* TBeamPage::BuildGeometria()
     g->addWidget(new QLabel(QStringLiteral("Szerokość podpór"), box), 3, 0, 1, 2);
     AddEditRow<TTimberEdit>(g, 4,
                             {"t_podp1", "b [cm] =", 5, 100,
-                             "Minimalna szerokość podpory  -  5,0 cm",
-                             "Maksymalna wartość 100 cm.", -1, "Params.SupportWidth", repaint});
+                             "Minimalna szerokość podpory  -  5,0 cm", "Maksymalna wartość 100 cm.",
+                             -1, "Params.SupportWidth", repaint});
     auto* renov = new QCheckBox(QStringLiteral("belka w remontowanym obiekcie starym"), box);
     renov->setObjectName(QStringLiteral("elmn_remont5"));
     g->addWidget(renov, 5, 0, 1, 2);
@@ -170,8 +170,7 @@ QWidget* TBeamPage::BuildObciazenia()
          }},
         1);
     Spin<TSpinRealEdit>(
-        gv, 1, {"G_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.BeamVariableGammaF"},
-        0.01);
+        gv, 1, {"G_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.BeamVariableGammaF"}, 0.01);
     gv->addWidget(new QLabel(QStringLiteral("Klasa trwania obciążenia zmiennego"), variable), 2, 0,
                   1, 2);
     auto* duration = new QComboBox(variable);
@@ -230,8 +229,7 @@ void TBeamPage::Fill()
 
 void TBeamPage::UpdateBeamSchemeControls()
 {
-    if (image_)
-        image_->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
+    if (image_) image_->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
 }
 
 TStaticCalculationDlg& TBeamPage::PrepareStaticsWindow()

@@ -54,8 +54,10 @@ void TColumnPage::Build(TPageSlots& Slots)
     l12->SetIncrement(0.2);
     height_ = l12;
     QGridLayout* m = Group(Page, " Współczynniki długości wyboczeniowej ", 2);
-    mu_[0] = Row<TSpeedRealEdit>(m, 0, "względem osi y ", {"miy1", "@m@_y_=", 0, 10, "", "", 2, "Buckling.MuY"});
-    mu_[1] = Row<TSpeedRealEdit>(m, 2, "względem osi z ", {"miz1", "@m@_z_=", 0, 10, "", "", 2, "Buckling.MuZ"});
+    mu_[0] = Row<TSpeedRealEdit>(m, 0, "względem osi y ",
+                                 {"miy1", "@m@_y_=", 0, 10, "", "", 2, "Buckling.MuY"});
+    mu_[1] = Row<TSpeedRealEdit>(m, 2, "względem osi z ",
+                                 {"miz1", "@m@_z_=", 0, 10, "", "", 2, "Buckling.MuZ"});
 
     QWidget* loads = MakeNotebookPage("slup", "Słup");
     auto* v = static_cast<QBoxLayout*>(loads->layout());
@@ -63,12 +65,12 @@ void TColumnPage::Build(TPageSlots& Slots)
     v->insertWidget(2, TTimberPage::MakeDurationPicker(3, loads));
     v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), loads));
     QGridLayout* gl = Group(loads, " Obciążenia ", 1);
-    Row<TSpinRealEdit>(gl, 0, " Siła ściskająca", {"Nc4", "N_c_ =", 0, 100000, "", "", 2, "Params.Nc"},
-                       "kN");
-    Row<TSpinRealEdit>(gl, 2, " Moment zginający", {"My5", "M_y_ =", 0, 10000, "", "", 2, "Params.My"},
-                       "kNm");
-    Row<TSpinRealEdit>(gl, 4, " Moment zginający", {"Mz5", "M_z_ =", 0, 10000, "", "", 2, "Params.Mz"},
-                       "kNm");
+    Row<TSpinRealEdit>(gl, 0, " Siła ściskająca",
+                       {"Nc4", "N_c_ =", 0, 100000, "", "", 2, "Params.Nc"}, "kN");
+    Row<TSpinRealEdit>(gl, 2, " Moment zginający",
+                       {"My5", "M_y_ =", 0, 10000, "", "", 2, "Params.My"}, "kNm");
+    Row<TSpinRealEdit>(gl, 4, " Moment zginający",
+                       {"Mz5", "M_z_ =", 0, 10000, "", "", 2, "Params.Mz"}, "kNm");
     Slots.Notebooks[NotebookLoads][8] = loads;
 }
 

@@ -227,8 +227,8 @@ std::shared_ptr<TFastenerPage::Controls> TFastenerPage::FindControls() const
             if (auto* w = W<QWidget>(n)) out.push_back(w);
         return out;
     };
-    c->BoltOnly = all({"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145",
-                       "MathLabel143", "alfa21", "Label142", "MathLabel144"});
+    c->BoltOnly = all({"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145", "MathLabel143",
+                       "alfa21", "Label142", "MathLabel144"});
     c->Axial = all({"t2b", "t1_nolimit1", "MathLabel150", "MathLabel151", "typ_drewna1b",
                     "Label149", "Label147", "Klasa_drewna1b"});
     c->Thickness1 = all({"Label158", "MathLabel157", "t11c"});
@@ -482,11 +482,9 @@ void TFastenerPage::FillFastenerDiameters()
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const int code = c.FastenerKind;
     if (code == 1)
-        c.Diameter =
-            SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
     else
-        c.Diameter =
-            SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
     if (code != 1) FillFastenerLengths();
 }
 
@@ -541,11 +539,9 @@ void TFastenerPage::LacznikTyp1Change()
     if (host_.Updating() || code == c.FastenerKind) return;
     c.FastenerKind = std::uint8_t(code);
     if (code == 1) {
-        c.Diameter =
-            SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
     } else {
-        c.Diameter =
-            SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
         FillFastenerLengths();
         if (c.SteelTimberType == 2) {
             c.SteelTimberType = 0;
@@ -640,7 +636,7 @@ void TFastenerPage::ZlaczeStal_Drewno_Typ0Click()
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const std::uint8_t v = c_->ZlaczeStal_Drewno_Typ2->isChecked()   ? 2
                            : c_->ZlaczeStal_Drewno_Typ1->isChecked() ? 1
-                                                                                    : 0;
+                                                                     : 0;
     if (v == c.SteelTimberType) return;
     c.SteelTimberType = v;
     UpdateConnectorPages();
@@ -749,8 +745,7 @@ void TFastenerPage::Fill()
 {
     TElementRec& e = host_.ActiveElement();
     TDaneLacznika& c = e.Connection;
-    c_->ZlaczeTyp1
-        ->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
+    c_->ZlaczeTyp1->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
     {
         auto* kind = c_->LacznikTyp1;
         auto* drilled = c_->NawierconyOtwor1;
@@ -764,8 +759,8 @@ void TFastenerPage::Fill()
         drilled->setChecked(code == 3 || code == 5);
     }
     QWidget* const radios[] = {c_->ZlaczeStal_Drewno_Typ0, c_->ZlaczeStal_Drewno_Typ1,
-                                     c_->ZlaczeStal_Drewno_Typ2, c_->ZlaczeDrewno_Drewno_Typ0,
-                                     c_->ZlaczeDrewno_Drewno_Typ1};
+                               c_->ZlaczeStal_Drewno_Typ2, c_->ZlaczeDrewno_Drewno_Typ0,
+                               c_->ZlaczeDrewno_Drewno_Typ1};
     for (QWidget* r : radios) r->blockSignals(true);
     const int sv = c.SteelTimberType <= 2 ? c.SteelTimberType : 0;
     (sv == 2   ? c_->ZlaczeStal_Drewno_Typ2

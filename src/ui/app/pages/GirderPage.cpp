@@ -57,8 +57,9 @@ QWidget* BuildGeometria(const std::function<void()>& Repaint)
     QGridLayout* g = nullptr;
     QWidget* page = Page("dzwigar", "Dźwigar klejony", g);
     g->addWidget(new QLabel(QStringLiteral(" Wymiary dźwigara "), page), 0, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(g, 1, {"lc1", "Długość całtowica       l_c_ [m] =", 1, 20, "", "", 2,
-                                  "Params.GirderLength", Repaint})
+    AddEditRow<TSpinRealEdit>(g, 1,
+                              {"lc1", "Długość całtowica       l_c_ [m] =", 1, 20, "", "", 2,
+                               "Params.GirderLength", Repaint})
         ->SetIncrement(0.1);
     AddEditRow<TSpinRealEdit>(g, 2,
                               {"alfa1", "@a@[!0!] =", 0, 80, "Minimalna wartość kąta - 0.",
@@ -75,8 +76,8 @@ QWidget* BuildGeometria(const std::function<void()>& Repaint)
                       QString::fromUtf8(kGirderTypes[i]));
     g->addWidget(type, 4, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rozpiętość w osiach podpór"), page), 5, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2,
-                                  "Params.EffectiveSpan", Repaint})
+    AddEditRow<TSpinRealEdit>(
+        g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2, "Params.EffectiveSpan", Repaint})
         ->SetIncrement(0.1);
     AddEditRow<TSpinRealEdit>(g, 7,
                               {"h1", "Wysokość dźwigara na podporze  h  =", 10, 10000, "", "", 1,

@@ -284,11 +284,11 @@ void THipRafterPage::Bind(InputBinder& Binder)
                                           return calc_->CoveringRafters(
                                               E, false, selfWeight_ && selfWeight_->isChecked());
                                       }));
-        RoofInputs::ConnectLoadButton(
-            root_, "gwk2", &root_, run([this](TElementRec& E) {
-                return calc_->Insulation(E, insulation_ ? insulation_->Value()
-                                                        : double(E.Params.InsulationLoad));
-            }));
+        RoofInputs::ConnectLoadButton(root_, "gwk2", &root_, run([this](TElementRec& E) {
+                                          return calc_->Insulation(
+                                              E, insulation_ ? insulation_->Value()
+                                                             : double(E.Params.InsulationLoad));
+                                      }));
         RoofInputs::ConnectLoadButton(
             root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
         RoofInputs::ConnectLoadButton(root_, "skB1", &root_,
@@ -350,8 +350,7 @@ void THipRafterPage::UpdateLengthLabels()
     const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
                                         {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
     for (int i = 0; i < 3; ++i)
-        if (TMathLabel* l = lengthLabels_[i])
-            l->SetCaption(QString::fromUtf8(captions[plan][i]));
+        if (TMathLabel* l = lengthLabels_[i]) l->SetCaption(QString::fromUtf8(captions[plan][i]));
 }
 
 void THipRafterPage::UpdateTopEndBox()

@@ -84,7 +84,10 @@ QList<QComboBox*> DeflectionLimitCombos(QWidget& Root)
     return Twins(Root, QStringLiteral("ug"), 1, 9);
 }
 
-QList<QComboBox*> LoadLevelPickers(QWidget& Root) { return Twins(Root, QStringLiteral("ao"), 1, 4); }
+QList<QComboBox*> LoadLevelPickers(QWidget& Root)
+{
+    return Twins(Root, QStringLiteral("ao"), 1, 4);
+}
 
 void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
 {

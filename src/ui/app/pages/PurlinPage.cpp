@@ -245,7 +245,8 @@ void TPurlinPage::Bind(InputBinder& Binder)
     if (strut_) strutParts_.push_back(strut_);
     strutCaption_ = Find<QLabel>(kAmLabels[0]);
     cantileverBox_ = Find<QCheckBox>("pl_wspornik1");
-    cantileverParts_ = all(std::initializer_list<const char*>{"pl_wspornik1", "GroupBox_pl_wspornik"});
+    cantileverParts_ =
+        all(std::initializer_list<const char*>{"pl_wspornik1", "GroupBox_pl_wspornik"});
     cantileverLabels_ = all(kLwLabels);
     cantileverLength_ = Find<TSpinSpeedRealEdit>("pl_lw1");
     extraLabels_ = all(kExtraLabels);
@@ -262,8 +263,7 @@ void TPurlinPage::Bind(InputBinder& Binder)
     // The brace distance is at most a third of the spacing, as soon as the
     // spacing changes.
     Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
-        if (strut_)
-            strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
+        if (strut_) strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
     });
     Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
     Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",

@@ -264,13 +264,13 @@ void TRafterPage::Bind(InputBinder& Binder)
             return [this, Calc] { ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
         };
         ConnectLoadButton(root_, "gk2", this, run([this](TElementRec& E) {
-                              return calc_->CoveringRafters(E, true,
-                                                            selfWeight_ && selfWeight_->isChecked());
+                              return calc_->CoveringRafters(
+                                  E, true, selfWeight_ && selfWeight_->isChecked());
                           }));
         ConnectLoadButton(root_, "gwk1", this, run([this](TElementRec& E) {
                               return calc_->Insulation(E, insulation_
-                                                                ? insulation_->Value()
-                                                                : double(E.Params.InsulationLoad));
+                                                              ? insulation_->Value()
+                                                              : double(E.Params.InsulationLoad));
                           }));
         ConnectLoadButton(root_, "skl2", this,
                           run([this](TElementRec& E) { return calc_->Snow(E, false); }));
@@ -298,8 +298,7 @@ void TRafterPage::Bind(InputBinder& Binder)
 
 bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusIn && Watched == tk_)
-        Guarded([this] { tk1Enter(); })();
+    if (Event->type() == QEvent::FocusIn && Watched == tk_) Guarded([this] { tk1Enter(); })();
     return false;
 }
 
@@ -342,8 +341,7 @@ void TRafterPage::UpdateInsulationRangePanel()
 
 void TRafterPage::tk1Enter()
 {
-    if (tk_)
-        tk_->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
+    if (tk_) tk_->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
 }
 
 void TRafterPage::tk1Exit()

@@ -83,8 +83,7 @@ TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption,
 
 TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name, const char* Field)
 {
-    auto* e =
-        AddRow<TSpinRealEdit>(Grid, Row, "", {Name, "@g@_f_ = ", 0.9, 2.0, "", "", 2, Field});
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, "", {Name, "@g@_f_ = ", 0.9, 2.0, "", "", 2, Field});
     e->SetIncrement(0.01);
     return e;
 }

@@ -54,12 +54,14 @@ T* Child(QWidget& Root, const char* Name)
 
 TColor FillColour() { return TSectionPage::PictureFill(); }
 
-// One numeric row: spin edit by default, with its step.
+// One numeric row: spin edit by default, with its step; Field: the record field it shows
+// (nullptr: its row is made when binding).
 template <class E = TSpinRealEdit>
-E* Row(QGridLayout* G, const char* Name, const char* Caption, double Max, double Step, int Decimals,
-       double Min = 0, const char* MaxMessage = kZero)
+E* Row(QGridLayout* G, const char* Name, const char* Field, const char* Caption, double Max,
+       double Step, int Decimals, double Min = 0, const char* MaxMessage = kZero)
 {
-    E* e = AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals});
+    E* e =
+        AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals, Field});
     e->SetIncrement(Step);
     return e;
 }
@@ -139,21 +141,21 @@ const QStringList kSlenderness = {"150", "175", "200"};
 
 void ForcesBending(QGridLayout* g, const char* My, const char* Mz)
 {
-    Row(g, My, "Moment zginający   M_y_ =", 10000, 1, 2);
-    Row(g, Mz, "Moment zginający   M_z_ =", 10000, 1, 2);
+    Row(g, My, "Params.My", "Moment zginający   M_y_ =", 10000, 1, 2);
+    Row(g, Mz, "Params.Mz", "Moment zginający   M_z_ =", 10000, 1, 2);
 }
 
 void Buckling(QGridLayout* g, const char* Lex, const char* Ley)
 {
     Text(g, "", "Długości wyboczeniowe pręta [m]");
-    Row(g, Lex, "l_ey_ =", 100, 0.1, 2);
-    Row(g, Ley, "l_ez_ =", 100, 0.1, 2);
+    Row(g, Lex, "Params.BucklingLengthY", "l_ey_ =", 100, 0.1, 2);
+    Row(g, Ley, "Params.BucklingLengthZ", "l_ez_ =", 100, 0.1, 2);
 }
 
 void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
 {
     Button<QCheckBox>(g, Box, "Zwichrzenie");
-    Row(g, Ld, "l_d_ =", 1000, 0.1, 2);
+    Row(g, Ld, "Params.LateralLength", "l_d_ =", 1000, 0.1, 2);
     LoadLevel(g, Ao);
 }
 
@@ -162,7 +164,7 @@ void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
 // The controls the page's rules work on, found once when binding.
 struct TSectionLoadPage::Controls {
     std::vector<QWidget*> Stability, Weakening, Perpendicular, Angled, Notch, TensionNotch;
-    TMathLabel* CompressionCaption = nullptr; // MathLabel23
+    TMathLabel* CompressionCaption = nullptr;                     // MathLabel23
     QLabel *Perp = nullptr, *Angle = nullptr, *Notched = nullptr; // Image4, Image3, Image2
     std::vector<QComboBox*> Slenderness;                          // lambda_gr1, lambda_gr2
     QList<QComboBox*> Limits, Levels;                             // ug*, ao*
@@ -219,7 +221,8 @@ void UpdateCompressionPerpControls(InputHost& Host, const Controls& C)
     if (C.CompressionCaption) C.CompressionCaption->SetCaption(CompressionCaption(p));
     SetEnabled(C.Perpendicular, perp);
     SetEnabled(C.Angled, !perp);
-    if (C.Perp) C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
+    if (C.Perp)
+        C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
     if (C.Angle)
         C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
@@ -386,18 +389,18 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     g->setColumnStretch(2, 1);
     switch (Kind) {
     case 0:
-        Row(g, "Nt1", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
+        Row(g, "Nt1", "Params.Nt", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
         break;
     case 1:
         Text(g, "", "Naprężenia rozciągające");
-        Row(g, "sigma_roz901", "@s@_t,90,d_ =", 10000, 1, 2);
+        Row(g, "sigma_roz901", "Params.SigmaT90d", "@s@_t,90,d_ =", 10000, 1, 2);
         break;
     case 2: {
         Text(g, "", "Siła ściskająca");
-        Row(g, "Nc1", "N_c_ =", 10000, 1, 2);
+        Row(g, "Nc1", "Params.Nc", "N_c_ =", 10000, 1, 2);
         Buckling(g, "lex1", "ley1");
         Button<QCheckBox>(g, "oslabienie1", "Osłabienie przekroju");
-        Row(g, "An1", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
+        Row(g, "An1", "Params.NetArea", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
             "Wartość nie większa od pola przekroju brutto.");
         Button<QRadioButton>(g, "osl_typ0", "symetryczne osłabienia nie naruszają krawędzi pręta");
         Button<QRadioButton>(g, "osl_typ1",
@@ -409,19 +412,21 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     case 3: {
         Text(g, "", "Naprężenia ściskające");
         auto* s = AddEditRow<TSpeedRealEdit>(
-            g, g->rowCount(), {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2});
+            g, g->rowCount(),
+            {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2, "Params.SigmaC90d"});
         g->itemAtPosition(g->rowCount() - 1, 0)
             ->widget()
             ->setObjectName(QStringLiteral("MathLabel23"));
         (void)s;
         Button<QRadioButton>(g, "sc901", "Ściskanie prostopadłe do włókien");
         PictureLabel(g, "Image4");
-        Row(g, "sc90_a1", "a [mm] =", 1000, 5, 0);
-        Row(g, "sc90_l1", "l [mm] =", 1000, 5, 0);
-        Row(g, "sc90_l11", "l_1_ [mm] =", 1000, 5, 0);
+        Row(g, "sc90_a1", "Params.BearingEdgeDistance", "a [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l1", "Params.BearingLength", "l [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l11", "Params.BearingSpacing", "l_1_ [mm] =", 1000, 5, 0);
         Button<QRadioButton>(g, "scalfa1", "Ściskanie skośne do włókien");
         PictureLabel(g, "Image3");
-        Row(g, "sc90_alfa1", "Kąt nachylenia przekroju                @a@ [!0!]=", 90, 1, 1);
+        Row(g, "sc90_alfa1", nullptr, "Kąt nachylenia przekroju                @a@ [!0!]=", 90, 1,
+            1);
         break;
     }
     case 4:
@@ -430,46 +435,46 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
         break;
     case 5:
         ForcesBending(g, "My2", "Mz2");
-        Row(g, "Nt3", "Siła rozciągająca    N_t_ =", 10000, 1, 2);
+        Row(g, "Nt3", "Params.Nt", "Siła rozciągająca    N_t_ =", 10000, 1, 2);
         break;
     case 6:
         ForcesBending(g, "My3", "Mz3");
-        Row(g, "Nc2", "Siła ściskająca       N_c_ =", 10000, 1, 2);
+        Row(g, "Nc2", "Params.Nc", "Siła ściskająca       N_c_ =", 10000, 1, 2);
         Stability(g, "statecznosc2", "ld2", "ao2");
         Buckling(g, "lex2", "ley2");
         TypedCombo(g, "lambda_gr2", "@l@_gr_ =", kSlenderness);
         break;
     case 7:
         Text(g, "", "Siła ścinająca");
-        Row(g, "Ty1", "V =", 10000, 1, 2);
+        Row(g, "Ty1", "Params.V", "V =", 10000, 1, 2);
         Button<QCheckBox>(g, "scin_blk_podc1", "Belka podcięta na podporze");
         Button<QRadioButton>(g, "scin_kraw_scisk1", "podcięcie krawędzi ściskanej");
         Button<QRadioButton>(g, "scin_kraw_rozc1", "podcięcie krawędzi rozciąganej");
         PictureLabel(g, "Image2");
         Text(g, "Label26", "Efektywna wysokość przekroju");
-        Row(g, "he1", "h_e_[cm] =", 200, 1, 1, 0,
+        Row(g, "he1", nullptr, "h_e_[cm] =", 200, 1, 1, 0,
             "Wysokość efektywna nie większa niż wysokość przekroju.")
             ->SetRange(
                 0, 200,
                 QStringLiteral("Wysokość efektywna nie mniejsza niż 1/3 wysokości  przekroju."),
                 QStringLiteral("Wysokość efektywna nie większa niż wysokość przekroju."));
         Text(g, "Label24", "Odległość od punktu podparcia do początku skosu");
-        Row(g, "x1", "x [cm] =", 100, 1, 1);
+        Row(g, "x1", "Params.ChamferStart", "x [cm] =", 100, 1, 1);
         Text(g, "Label251", "Długość skosu");
-        Row(g, "l_skos1", "a [cm] =", 100, 1, 1);
+        Row(g, "l_skos1", "Params.ChamferLength", "a [cm] =", 100, 1, 1);
         break;
     case 8:
-        Row(g, "Mtor1", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        Row(g, "Mtor1", "Params.Mtor", "Moment skręcający M_tor_ =", 10000, 1, 2);
         break;
     case 9:
-        Row(g, "Mtor2", "Moment skręcający M_tor_ =", 10000, 1, 2);
-        Row(g, "Ty2", "Siła ścinająca             V =", 10000, 1, 2);
+        Row(g, "Mtor2", "Params.Mtor", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        Row(g, "Ty2", "Params.V", "Siła ścinająca             V =", 10000, 1, 2);
         break;
     case 10:
         Text(g, "", "Naprężenia rozciągające");
-        Row(g, "sigma_roz902", "@s@_t,90,d_ [MPa] =", 10000, 1, 2);
+        Row(g, "sigma_roz902", "Params.SigmaT90d", "@s@_t,90,d_ [MPa] =", 10000, 1, 2);
         Text(g, "", "Naprężenia ścinające");
-        Row(g, "tau_d1", "@t@_d_ [MPa] =", 10000, 1, 2);
+        Row(g, "tau_d1", "Params.TauD", "@t@_d_ [MPa] =", 10000, 1, 2);
         break;
     case 11: {
         Text(g, "", "Ugięcie graniczne");
@@ -480,12 +485,12 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
         }
         Button<QCheckBox>(g, "elmn_remont7", "element w remontowanym obiekcie starym");
         Text(g, "", "Rozpiętość przesła");
-        Row(g, "leff3", "l_eff_ =", 20, 0.1, 2, 1);
+        Row(g, "leff3", "Params.EffectiveSpan", "l_eff_ =", 20, 0.1, 2, 1);
         Text(g, "", "Współczynnik ugięcia");
-        AddEditRow<TSpeedRealEdit>(g, g->rowCount(),
-                                   {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
+        AddEditRow<TSpeedRealEdit>(
+            g, g->rowCount(), {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
         Text(g, "", "Moment zginający");
-        Row(g, "Mky2", "M_y,k_ =", 10000, 1, 2);
+        Row(g, "Mky2", "Extra.Myk", "M_y,k_ =", 10000, 1, 2);
         break;
     }
     default:
@@ -547,19 +552,8 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
         for (const QString& n : existing(Names))
             if (mine(n)) Binder.Add(n, Field, After);
     };
-    family({"Nt1", "Nt3"}, "Params.Nt");
-    family({"sigma_roz901", "sigma_roz902"}, "Params.SigmaT90d");
-    family({"Nc1", "Nc2", "Nc3", "Nc4"}, "Params.Nc");
-    family({"lex1", "lex2"}, "Params.BucklingLengthY");
-    family({"ley1", "ley2"}, "Params.BucklingLengthZ");
-    family({"My1", "My2", "My3", "My4", "My5"}, "Params.My");
-    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, "Params.Mz");
-    family({"ld1", "ld2", "ld3"}, "Params.LateralLength");
-    family({"Ty1", "Ty2"}, "Params.V");
-    family({"Mtor1", "Mtor2"}, "Params.Mtor");
-    family({"leff1", "leff2", "leff3"}, "Params.EffectiveSpan");
-    family({"alfa_k1", "alfa_k2"}, "Extra.AlphaK");
-    family({"Mky1", "Mky2"}, "Extra.Myk");
+    // The numeric edits as declared where they were built.
+    Binder.AddDeclared(Root);
     family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
             "elmn_remont6", "elmn_remont7"},
            "Params.Renovation");
@@ -568,19 +562,11 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
     LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
-    Binder.Add(QStringLiteral("An1"), "Params.NetArea");
-    Binder.Add(QStringLiteral("sigma_sc901"), "Params.SigmaC90d");
-    Binder.Add(QStringLiteral("sc90_a1"), "Params.BearingEdgeDistance");
-    Binder.Add(QStringLiteral("sc90_l1"), "Params.BearingLength");
-    Binder.Add(QStringLiteral("sc90_l11"), "Params.BearingSpacing");
     Binder.Add(QStringLiteral("sc90_alfa1"), "Params.BearingAngle",
                [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("sc901"), "Params.BearingPerpendicular",
                [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("he1"), "Params.EffectiveHeight");
-    Binder.Add(QStringLiteral("x1"), "Params.ChamferStart");
-    Binder.Add(QStringLiteral("l_skos1"), "Params.ChamferLength");
-    Binder.Add(QStringLiteral("tau_d1"), "Params.TauD");
     Binder.Add(QStringLiteral("scin_blk_podc1"), "Params.NotchedSupport",
                [C, host] { UpdateNotchControls(*host, *C); });
     Binder.Add(QStringLiteral("scin_kraw_rozc1"), "Params.NotchOnTensionEdge",

@@ -426,8 +426,8 @@ struct TSectionPage::Controls {
 
 namespace {
 
-const std::initializer_list<const char*> kCheckedEdits = {
-    "bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"};
+const std::initializer_list<const char*> kCheckedEdits = {"bk1", "hk1", "b11", "h11", "bk4", "hk4",
+                                                          "b31", "h31", "d1",  "s11", "l11", "do2"};
 
 bool EditsValid(const std::vector<QWidget*>& Edits)
 {
@@ -500,7 +500,8 @@ void UpdateEffectiveHeightLimits(InputHost& Host, const Controls& C)
 void ShowSectionShape(InputHost& Host, const Controls& C)
 {
     const int shape = Host.ActiveElement().Params.SectionShape;
-    if (C.Members) C.Members->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
+    if (C.Members)
+        C.Members->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
     if (C.Parts) {
         if (shape >= kShapeTee && shape <= kShapeI2 && C.Parts->currentIndex() == 2)
             C.Parts->setCurrentIndex(0);
@@ -748,9 +749,6 @@ void TSectionPage::ColorsChanged(bool Shown)
     if (Shown) ShowSectionShape(ctx_.Host, *c_);
 }
 
-void TSectionPage::UpdateEffectiveHeightLimits()
-{
-    ::UpdateEffectiveHeightLimits(ctx_.Host, *c_);
-}
+void TSectionPage::UpdateEffectiveHeightLimits() { ::UpdateEffectiveHeightLimits(ctx_.Host, *c_); }
 
 TColor TSectionPage::PictureFill() { return g_fill; }

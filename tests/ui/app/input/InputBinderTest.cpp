@@ -225,8 +225,8 @@ TEST(InputDeclaration, TheRowIsMadeOfTheSpecTheEditWasBuiltFrom)
     auto* span = AddEditRow<TSpinRealEdit>(
         grid, 0,
         {"l1", "l [m] =", 0.5, 20, "Za krótko.", "Za długo.", 2, "Params.Span", [&] { ++after; }});
-    auto* mirror = AddEditRow<TSpinRealEdit>(grid, 1, {"l2", "l [m] =", 0.5, 20, "", "", 2,
-                                                       "Params.Span"});
+    auto* mirror =
+        AddEditRow<TSpinRealEdit>(grid, 1, {"l2", "l [m] =", 0.5, 20, "", "", 2, "Params.Span"});
     AddEditRow<TSpinRealEdit>(grid, 2, {"free", "x =", 0, 1, "", ""}); // no field: no row
     InputBinder binder(host, root);
     binder.AddDeclared(root);
