@@ -85,14 +85,21 @@ QWidget* TPurlinPage::BuildGeometry()
     spanLabel->setObjectName(QLatin1String(kSpanLabels[0]));
     g->addWidget(spanLabel, 2, 0, 1, 2);
     auto* span = AddEditRow<TSpinRealEdit>(
-        g, 3, {"pl_l1", " l [m] =", 0, 12, "Rozstaw słupów", "Rozstaw słupów", 2});
+        g, 3,
+        {"pl_l1", " l [m] =", 0, 12, "Rozstaw słupów", "Rozstaw słupów", 2, "Params.PurlinSpan",
+         // The brace distance is at most a third of the spacing, as soon as the spacing
+         // changes.
+         [this] {
+             if (strut_) strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
+         }});
     span->SetIncrement(0.1);
     g->itemAtPosition(3, 0)->widget()->setObjectName(QLatin1String(kSpanLabels[1]));
 
     auto* amLabel = new QLabel(QStringLiteral("Odległość podparcia płatwi mieczem"), box);
     amLabel->setObjectName(QLatin1String(kAmLabels[0]));
     g->addWidget(amLabel, 4, 0, 1, 2);
-    auto* am = AddEditRow<TSpinRealEdit>(g, 5, {"pl_am1", "a_m_ [m] =", 0, 3, "", "", 2});
+    auto* am = AddEditRow<TSpinRealEdit>(
+        g, 5, {"pl_am1", "a_m_ [m] =", 0, 3, "", "", 2, "Params.StrutDistance"});
     am->SetIncrement(0.05);
     g->itemAtPosition(5, 0)->widget()->setObjectName(QLatin1String(kAmLabels[1]));
 
@@ -107,10 +114,10 @@ QWidget* TPurlinPage::BuildGeometry()
     auto* lwLabel = new QLabel(QStringLiteral("Wysięg wspornika"), box);
     lwLabel->setObjectName(QLatin1String(kLwLabels[0]));
     g->addWidget(lwLabel, 7, 0, 1, 2);
-    auto* lw =
-        AddEditRow<TSpinRealEdit>(g, 8,
-                                  {"pl_lw1", "l_w_ [m] =", 0, 4, "Maksymalny wysięg wspornika ",
-                                   "Maksymalny wysięg wspornika ", 2});
+    auto* lw = AddEditRow<TSpinRealEdit>(
+        g, 8,
+        {"pl_lw1", "l_w_ [m] =", 0, 4, "Maksymalny wysięg wspornika ",
+         "Maksymalny wysięg wspornika ", 2, "Buckling.PurlinCantileverLength"});
     lw->SetIncrement(0.1);
     g->itemAtPosition(8, 0)->widget()->setObjectName(QLatin1String(kLwLabels[1]));
 
@@ -152,9 +159,25 @@ QWidget* TPurlinPage::BuildLoads()
         return c;
     };
 
+    // A typed load clears the description of where it came from.
+    const auto load = [this](const char* Name, const char* Label, double Min, const char* Field,
+                             int Desc) {
+        return TEditSpec{Name,
+                         Label,
+                         Min,
+                         1000,
+                         "",
+                         "",
+                         3,
+                         Field,
+                         [this, Desc] {
+                             ClearLoadText(host_.ActiveElement().Extra.LoadTexts[Desc]); }};
+    };
     QGridLayout* dead = group(" Stałe ");
-    AddEditRow<TSpeedRealEdit>(dead, 0, {"qk_pl1", "G_k_ = ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(dead, 1, {"g_gamma_f_pl1", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+    AddEditRow<TSpeedRealEdit>(
+        dead, 0, load("qk_pl1", "G_k_ = ", 0, "Params.PurlinDeadLoad", LoadText::PurlinDeadDesc));
+    AddEditRow<TSpinRealEdit>(
+        dead, 1, {"g_gamma_f_pl1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.PurlinDeadGammaF"})
         ->SetIncrement(0.01);
     auto* self = new QCheckBox(QStringLiteral("uwzględnij automatycznie ciężar  własny płatwi"),
                                dead->parentWidget());
@@ -162,7 +185,8 @@ QWidget* TPurlinPage::BuildLoads()
     dead->addWidget(self, 2, 0, 1, 3);
 
     QGridLayout* snow = group(" Śnieg ");
-    AddEditRow<TSpeedRealEdit>(snow, 0, {"sk_pl1", "S_k_ = ", 0, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(
+        snow, 0, load("sk_pl1", "S_k_ = ", 0, "Params.PurlinSnowLoad", LoadText::PurlinSnowDesc));
     factor(snow, 1, "s_gammaf3", {QStringLiteral("1,40"), QStringLiteral("1,50")});
     auto* medium =
         new QCheckBox(QStringLiteral("obciążenie śniegiem traktuj jako obciążenie średniotrwałe"),
@@ -172,11 +196,19 @@ QWidget* TPurlinPage::BuildLoads()
 
     QGridLayout* wind = group(" Wiatr ");
     wind->addWidget(new QLabel(QStringLiteral("wariant I"), wind->parentWidget()), 0, 0, 1, 2);
-    AddEditRow<TSpeedRealEdit>(wind, 1, {"pk_ply1", "W_k,z_ = ", -1000, 1000, "", "", 3});
-    AddEditRow<TSpeedRealEdit>(wind, 2, {"pk_plz1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(
+        wind, 1,
+        load("pk_ply1", "W_k,z_ = ", -1000, "Params.PurlinWindY", LoadText::PurlinWindYDesc));
+    AddEditRow<TSpeedRealEdit>(
+        wind, 2,
+        load("pk_plz1", "W_k,y_ = ", -1000, "Params.PurlinWindZ", LoadText::PurlinWindZDesc));
     wind->addWidget(new QLabel(QStringLiteral("wariant II"), wind->parentWidget()), 3, 0, 1, 2);
-    AddEditRow<TSpeedRealEdit>(wind, 4, {"pk_ply_min1", "W_k,z_ = ", -1000, 1000, "", "", 3});
-    AddEditRow<TSpeedRealEdit>(wind, 5, {"pk_plz_min1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(wind, 4,
+                               load("pk_ply_min1", "W_k,z_ = ", -1000, "Extra.PurlinWindYMin",
+                                    LoadText::PurlinWindYMinDesc));
+    AddEditRow<TSpeedRealEdit>(wind, 5,
+                               load("pk_plz_min1", "W_k,y_ = ", -1000, "Extra.PurlinWindZMin",
+                                    LoadText::PurlinWindZMinDesc));
     factor(wind, 6, "w_gammaf1", {QStringLiteral("1,30"), QStringLiteral("1,50")});
 
     auto* extra = new QCheckBox(QStringLiteral("Dodatkowe obciążenie płatwi "), box);
@@ -190,24 +222,30 @@ QWidget* TPurlinPage::BuildLoads()
     auto named = [](QGridLayout* G, int Row, const char* LabelName) {
         G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
     };
-    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(
-        g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3});
+    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(g, 0,
+                                                   load("gk_pl_dod1", "stałe    G_k,z_ = ", 0,
+                                                        "Params.PurlinExtraDead",
+                                                        LoadText::PurlinExtraDeadDesc));
     named(g, 0, kExtraLabels[0]);
-    auto* f1 =
-        AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    auto* f1 = AddEditRow<TSpinRealEdit>(
+        g, 1,
+        {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.PurlinExtraDeadGammaF"});
     f1->SetIncrement(0.01);
     f1->SetValue(1.1);
     named(g, 1, kExtraLabels[1]);
-    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(
-        g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3});
+    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(g, 2,
+                                                   load("qk_pl_dod1", "zmienne Q_k,z_= ", 0,
+                                                        "Params.PurlinExtraVariable",
+                                                        LoadText::PurlinExtraVariableDesc));
     // Spin buttons until the filling finds the load-definition library in use.
     for (TSpinSpeedRealEdit* e : {gkExtra, qkExtra}) {
         e->SetIncrement(0.01);
         e->SetSpeedButtonVisible(false);
     }
     named(g, 2, kExtraLabels[2]);
-    auto* f2 =
-        AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    auto* f2 = AddEditRow<TSpinRealEdit>(g, 3,
+                                         {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2,
+                                          "Params.PurlinExtraVariableGammaF"});
     f2->SetIncrement(0.01);
     f2->SetValue(1.4);
     named(g, 3, kExtraLabels[3]);
@@ -260,45 +298,15 @@ void TPurlinPage::Bind(InputBinder& Binder)
         TFieldView{[](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
                    [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; }},
         [this] { UpdatePurlinTypeControls(); });
-    // The brace distance is at most a third of the spacing, as soon as the
-    // spacing changes.
-    Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
-        if (strut_) strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
-    });
-    Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
+    Binder.AddDeclared(root_);
     Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",
                [this] { UpdatePurlinTypeControls(); });
-    Binder.Add(QStringLiteral("pl_lw1"), "Buckling.PurlinCantileverLength");
     Binder.Add(QStringLiteral("elmn_remont4"), "Params.Renovation");
 
-    // A typed load clears the description of where it came from.
-    struct Load {
-        const char* Name;
-        int Desc;
-        const char* Field;
-    };
-    const Load loads[] = {
-        {"qk_pl1", LoadText::PurlinDeadDesc, "Params.PurlinDeadLoad"},
-        {"sk_pl1", LoadText::PurlinSnowDesc, "Params.PurlinSnowLoad"},
-        {"pk_ply1", LoadText::PurlinWindYDesc, "Params.PurlinWindY"},
-        {"pk_plz1", LoadText::PurlinWindZDesc, "Params.PurlinWindZ"},
-        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, "Extra.PurlinWindYMin"},
-        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, "Extra.PurlinWindZMin"},
-        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, "Params.PurlinExtraDead"},
-        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, "Params.PurlinExtraVariable"},
-    };
-    for (const Load& l : loads) {
-        const int desc = l.Desc;
-        Binder.Add(QLatin1String(l.Name), l.Field,
-                   [this, desc] { ClearLoadText(host_.ActiveElement().Extra.LoadTexts[desc]); });
-    }
-    Binder.Add(QStringLiteral("g_gamma_f_pl1"), "Params.PurlinDeadGammaF");
     Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), "Params.PurlinSelfWeight");
     Binder.Add(QStringLiteral("snieg_s_trwaly4"), "Params.SnowMediumTerm");
     Binder.Add(QStringLiteral("obc_dod1"), "Params.PurlinExtraLoad",
                [this] { UpdatePurlinExtraLoadControls(); });
-    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), "Params.PurlinExtraDeadGammaF");
-    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), "Params.PurlinExtraVariableGammaF");
     Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), "Extra2.PurlinVariableDuration");
 
     if (calc_ && colors_) {

@@ -138,16 +138,18 @@ QWidget* TReinforcedPage::BuildObciazenia()
     auto* bending = new QWidget(nb7);
     bending->setObjectName(QStringLiteral("4"));
     auto* gb = new QGridLayout(bending);
-    AddEditRow<TSpinRealEdit>(gb, 0,
-                              {"My4", "Moment zginający   M_y_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 0, {"My4", "Moment zginający   M_y_ = [kNm]", 0, 10000, "", "", 2, "Params.My"})
         ->SetIncrement(1);
-    AddEditRow<TSpinRealEdit>(gb, 1,
-                              {"Mz4", "Moment zginający   M_z_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 1, {"Mz4", "Moment zginający   M_z_ = [kNm]", 0, 10000, "", "", 2, "Params.Mz"})
         ->SetIncrement(1);
     auto* stab = new QCheckBox(QStringLiteral("zwichrzenie"), bending);
     stab->setObjectName(QStringLiteral("statecznosc4"));
     gb->addWidget(stab, 2, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(gb, 3, {"ld3", "długość obliczeniowa l_d_ = [m]", 0, 1000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 3,
+        {"ld3", "długość obliczeniowa l_d_ = [m]", 0, 1000, "", "", 2, "Params.LateralLength"})
         ->SetIncrement(1);
     gb->addWidget(new QLabel(QStringLiteral("Poziom  przyłożenia obciążenia"), bending), 4, 0, 1,
                   2);
@@ -160,14 +162,16 @@ QWidget* TReinforcedPage::BuildObciazenia()
     auto* deflection = new QWidget(nb7);
     deflection->setObjectName(QStringLiteral("ugięcie"));
     auto* gd = new QGridLayout(deflection);
-    AddEditRow<TSpinRealEdit>(gd, 0,
-                              {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gd, 0,
+        {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2, "Params.EffectiveSpan"})
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
     // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
-    AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
-    AddEditRow<TSpinRealEdit>(gd, 3,
-                              {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpeedRealEdit>(gd, 2,
+                               {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
+    AddEditRow<TSpinRealEdit>(
+        gd, 3, {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2, "Extra.Myk"})
         ->SetIncrement(1);
     gd->addWidget(new TMathLabel(QStringLiteral("Ugięcie graniczne  u_net,fin_ = "), deflection), 4,
                   0);
@@ -215,14 +219,9 @@ void TReinforcedPage::Bind(InputBinder& B)
                      Guarded([this] { stalBox1Change(); }));
     B.Add(QStringLiteral("wzm_jednostronne1"), "Extra.OneSided", [this] { RepaintSketch(); });
     B.Add(QStringLiteral("SGNTyp2"), "Extra.ReinforcedCheck", [this] { SGNTyp2Change(); });
-    B.Add(QStringLiteral("My4"), "Params.My");
-    B.Add(QStringLiteral("Mz4"), "Params.Mz");
+    B.AddDeclared(root_);
     B.Add(QStringLiteral("statecznosc4"), "Params.CheckStability",
           [this] { UpdateStabilityControls(); });
-    B.Add(QStringLiteral("ld3"), "Params.LateralLength");
-    B.Add(QStringLiteral("leff2"), "Params.EffectiveSpan");
-    B.Add(QStringLiteral("alfa_k1"), "Extra.AlphaK");
-    B.Add(QStringLiteral("Mky1"), "Extra.Myk");
     B.Add(QStringLiteral("elmn_remont6"), "Params.Renovation");
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug3")));
