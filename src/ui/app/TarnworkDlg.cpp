@@ -57,6 +57,7 @@
 #include "ui/app/dialogs/WelcomeDlg.h"
 #include "ui/app/WhatsThis.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/app/input/PageTabKeys.h"
 #include "ui/app/pages/RafterPage.h"
 #include "ui/app/pages/TimberPage.h"
 
@@ -268,6 +269,7 @@ void TTarnworkDlg::BuildPanels()
     redit1_ = new QTextEdit(panel111_);
     redit1_->setObjectName(QStringLiteral("REdit1"));
     redit1_->setReadOnly(true);
+    redit1_->setFocusPolicy(Qt::ClickFocus); // a report to read: Tab passes it by
     redit1_->setFrameShape(QFrame::NoFrame);
     redit1_->setBackgroundRole(QPalette::Button);
     redit1_->viewport()->setBackgroundRole(QPalette::Button);
@@ -335,6 +337,7 @@ void TTarnworkDlg::BuildPages()
     }
     // The inputs' side as wide as the widest page, whatever the kind shown.
     inputsWidth_ = widest + pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    SendTabIntoPage(*pages_);
 
     for (auto& page : inputPages_) page->Bind(*binder_);
 }

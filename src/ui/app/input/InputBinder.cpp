@@ -92,9 +92,12 @@ TInputRow& InputBinder::Add(QWidget* Control, std::string_view Field, TFieldView
         throw std::logic_error("no number field " + std::string(Field));
     if (static_cast<bool>(View.Get) != static_cast<bool>(View.Set))
         throw std::logic_error("a view needs both ways " + std::string(Field));
+    if (RowOf(Control)) throw std::logic_error("a second row for " + std::string(Field));
     rows_.push_back(
-        std::make_unique<TInputRow>(TInputRow{Control, f, std::move(View), std::move(After)}));
-    const TInputRow* row = rows_.back().get();
+        std::make_unique<TInputRow>(TInputRow{Control, f, std::move(View), std::move(After), {}}));
+    TInputRow* row = rows_.back().get();
+    if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control))
+        row->Range = {e->MinValue(), e->MaxValue(), e->MinMessage(), e->MaxMessage()};
     DescribeInput(Control);
     auto handle = Guarded([this, row] { Handle(*row); });
     if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Control)) {
@@ -109,6 +112,16 @@ TInputRow& InputBinder::Add(QWidget* Control, std::string_view Field, TFieldView
         throw std::logic_error("control of no bindable kind " + FromQt(Control->objectName()));
     }
     return *rows_.back();
+}
+
+void InputBinder::AddDeclared(QWidget& Under)
+{
+    for (TInputDeclaration* d : Under.findChildren<TInputDeclaration*>()) {
+        auto* control = static_cast<QWidget*>(d->parent());
+        TInputRow& row = Add(control, d->Field, std::move(d->After));
+        row.Range = d->Range;
+        delete d;
+    }
 }
 
 double InputBinder::ReadControl(QWidget* Control)

@@ -42,11 +42,19 @@ struct TFieldView {
     std::function<void(TElementRec&, double)> Set;
 };
 
+// The range a numeric input was declared with and the messages of its refusal (the edit
+// refuses a value outside it on leaving; a page's rules may narrow it for the element).
+struct TInputRange {
+    double Min = 0, Max = 0;
+    QString MinMessage, MaxMessage;
+};
+
 struct TInputRow {
     QWidget* Control = nullptr;
     const TRecordField* Field = nullptr;
     TFieldView View;             // empty: the field's number as it is
     std::function<void()> After; // what the control adds to the pattern (may be empty)
+    TInputRange Range;           // numeric edits: as declared; others: empty
 
     double Get(const TElementRec& E) const;
     void Set(TElementRec& E, double V) const;
@@ -69,6 +77,11 @@ public:
                    std::function<void()> After = {});
     TInputRow& Add(const QString& Control, std::string_view Field, TFieldView View,
                    std::function<void()> After = {});
+
+    // The rows of the inputs declared with their field under Under (TEditSpec::Field), in
+    // the order they were built; each declaration is used once, so a second call adds only
+    // what was declared since.
+    void AddDeclared(QWidget& Under);
 
     // Every row's field into its control; call with the host's updating flag set.
     void Fill();

@@ -12,6 +12,14 @@
 
 #include "ui/platform/QtText.h"
 
+TInputDeclaration::TInputDeclaration(QWidget& Control, const TEditSpec& Spec)
+    : QObject(&Control),
+      Field(Spec.Field), Range{Spec.Min, Spec.Max, QString::fromUtf8(Spec.MinMessage),
+                               QString::fromUtf8(Spec.MaxMessage)},
+      After(Spec.After)
+{
+}
+
 namespace {
 
 // The caption of the grid cell left of W and the heading above it, "" for none.

@@ -101,12 +101,16 @@ QWidget* TBeamPage::BuildGeometria()
     }
     g->addWidget(scheme, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Rozpiętość przesła"), box), 1, 0, 1, 2);
-    Spin<TSpinRealEdit>(g, 2, {"leff1", "l_eff_ [m] =", 0.5, 20, "", "", 2}, 0.1);
+    const auto repaint = [this] {
+        if (repaint_) repaint_();
+    };
+    Spin<TSpinRealEdit>(
+        g, 2, {"leff1", "l_eff_ [m] =", 0.5, 20, "", "", 2, "Params.EffectiveSpan", repaint}, 0.1);
     g->addWidget(new QLabel(QStringLiteral("Szerokość podpór"), box), 3, 0, 1, 2);
     AddEditRow<TTimberEdit>(g, 4,
                             {"t_podp1", "b [cm] =", 5, 100,
-                             "Minimalna szerokość podpory  -  5,0 cm",
-                             "Maksymalna wartość 100 cm."});
+                             "Minimalna szerokość podpory  -  5,0 cm", "Maksymalna wartość 100 cm.",
+                             -1, "Params.SupportWidth", repaint});
     auto* renov = new QCheckBox(QStringLiteral("belka w remontowanym obiekcie starym"), box);
     renov->setObjectName(QStringLiteral("elmn_remont5"));
     g->addWidget(renov, 5, 0, 1, 2);
@@ -138,8 +142,16 @@ QWidget* TBeamPage::BuildObciazenia()
 
     auto* dead = new QGroupBox(QStringLiteral(" Stałe "), box);
     auto* gd = new QGridLayout(dead);
-    auto* gk = Spin<TSpinSpeedRealEdit>(gd, 0, {"Qk_blk1", "g_k_ = ", 0, 1000, "", "", 2}, 1);
-    Spin<TSpinRealEdit>(gd, 1, {"Q_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2}, 0.01);
+    // A typed load no longer matches a definition of the load library: its description goes.
+    auto* gk = Spin<TSpinSpeedRealEdit>(
+        gd, 0,
+        {"Qk_blk1", "g_k_ = ", 0, 1000, "", "", 2, "Params.BeamDeadLoad",
+         [this] {
+             host_.ActiveElement().Extra.LoadTexts[LoadText::BeamDeadDesc] = StrToDllStr("");
+         }},
+        1);
+    Spin<TSpinRealEdit>(
+        gd, 1, {"Q_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.BeamDeadGammaF"}, 0.01);
     auto* self =
         new QCheckBox(QStringLiteral("uwzględnij automatycznie ciężar własny belki"), dead);
     self->setObjectName(QStringLiteral("uwzg_ciezar_blk1"));
@@ -148,8 +160,15 @@ QWidget* TBeamPage::BuildObciazenia()
 
     auto* variable = new QGroupBox(QStringLiteral(" Zmienne "), box);
     auto* gv = new QGridLayout(variable);
-    auto* qk = Spin<TSpinSpeedRealEdit>(gv, 0, {"Gk_blk1", "q_k_ = ", 0, 1000, "", "", 2}, 1);
-    Spin<TSpinRealEdit>(gv, 1, {"G_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2}, 0.01);
+    auto* qk = Spin<TSpinSpeedRealEdit>(
+        gv, 0,
+        {"Gk_blk1", "q_k_ = ", 0, 1000, "", "", 2, "Params.BeamVariableLoad",
+         [this] {
+             host_.ActiveElement().Extra.LoadTexts[LoadText::BeamVariableDesc] = StrToDllStr("");
+         }},
+        1);
+    Spin<TSpinRealEdit>(
+        gv, 1, {"G_gf_blk1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.BeamVariableGammaF"}, 0.01);
     gv->addWidget(new QLabel(QStringLiteral("Klasa trwania obciążenia zmiennego"), variable), 2, 0,
                   1, 2);
     auto* duration = new QComboBox(variable);
@@ -184,23 +203,16 @@ void TBeamPage::Bind(InputBinder& B)
         UpdateBeamSchemeControls();
         repaint();
     });
-    B.Add(QStringLiteral("leff1"), "Params.EffectiveSpan", repaint);
-    B.Add(QStringLiteral("t_podp1"), "Params.SupportWidth", repaint);
+    B.AddDeclared(root_);
     B.Add(QStringLiteral("elmn_remont5"), "Params.Renovation");
-    // A typed load no longer matches a definition of the load library: its description goes.
-    B.Add(QStringLiteral("Qk_blk1"), "Params.BeamDeadLoad", [this] {
-        host_.ActiveElement().Extra.LoadTexts[LoadText::BeamDeadDesc] = StrToDllStr("");
-    });
-    B.Add(QStringLiteral("Q_gf_blk1"), "Params.BeamDeadGammaF");
     B.Add(QStringLiteral("uwzg_ciezar_blk1"), "Params.BeamSelfWeight");
-    B.Add(QStringLiteral("Gk_blk1"), "Params.BeamVariableLoad", [this] {
-        host_.ActiveElement().Extra.LoadTexts[LoadText::BeamVariableDesc] = StrToDllStr("");
-    });
-    B.Add(QStringLiteral("G_gf_blk1"), "Params.BeamVariableGammaF");
     B.Add(QStringLiteral("bl_klasa_obciazenia1"), "Params.BeamVariableDuration");
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug2")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao3")));
+    image_ = root_.findChild<QLabel*>(QStringLiteral("Image1"));
+    limits_ = LoadInputs::DeflectionLimitCombos(root_);
+    levels_ = LoadInputs::LoadLevelPickers(root_);
     auto* button = root_.findChild<QPushButton*>(QStringLiteral("Button1"));
     QObject::connect(button, &QPushButton::clicked, button, Guarded([this] { Button1Click(); }));
 }
@@ -209,14 +221,13 @@ void TBeamPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
     UpdateBeamSchemeControls();
-    LoadInputs::FillDeflectionLimits(root_, e.Params.DeflectionLimit);
-    LoadInputs::FillLoadLevels(root_, e.Params.LoadLevel);
+    LoadInputs::FillDeflectionLimits(limits_, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(levels_, e.Params.LoadLevel);
 }
 
 void TBeamPage::UpdateBeamSchemeControls()
 {
-    if (auto* image = root_.findChild<QLabel*>(QStringLiteral("Image1")))
-        image->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
+    if (image_) image_->setPixmap(SchemePicture(host_.ActiveElement().Params.BeamScheme));
 }
 
 TStaticCalculationDlg& TBeamPage::PrepareStaticsWindow()

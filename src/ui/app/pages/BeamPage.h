@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include <QList>
 #include <QPixmap>
 
 #include "ui/app/pages/InputPage.h"
 
+class QComboBox;
+class QLabel;
 class QWidget;
 class TStaticCalculationDlg;
 class TStaticsEngine;
@@ -48,6 +51,9 @@ private:
     TStaticsEngine& statics_;
     const TCommonColors& colors_;
     std::function<void()> repaint_;
+    // Found once when binding.
+    QLabel* image_ = nullptr;           // Image1
+    QList<QComboBox*> limits_, levels_; // every page's ug* and ao*
     // A window of its own, not a child of the main window: its control names ("x1",
     // "Button1", ...) are names of the main window's controls too.
     std::unique_ptr<TStaticCalculationDlg> statics1_;

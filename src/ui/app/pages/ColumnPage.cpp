@@ -54,8 +54,10 @@ void TColumnPage::Build(TPageSlots& Slots)
     l12->SetIncrement(0.2);
     height_ = l12;
     QGridLayout* m = Group(Page, " Współczynniki długości wyboczeniowej ", 2);
-    mu_[0] = Row<TSpeedRealEdit>(m, 0, "względem osi y ", {"miy1", "@m@_y_=", 0, 10, "", "", 2});
-    mu_[1] = Row<TSpeedRealEdit>(m, 2, "względem osi z ", {"miz1", "@m@_z_=", 0, 10, "", "", 2});
+    mu_[0] = Row<TSpeedRealEdit>(m, 0, "względem osi y ",
+                                 {"miy1", "@m@_y_=", 0, 10, "", "", 2, "Buckling.MuY"});
+    mu_[1] = Row<TSpeedRealEdit>(m, 2, "względem osi z ",
+                                 {"miz1", "@m@_z_=", 0, 10, "", "", 2, "Buckling.MuZ"});
 
     QWidget* loads = MakeNotebookPage("slup", "Słup");
     auto* v = static_cast<QBoxLayout*>(loads->layout());
@@ -63,9 +65,12 @@ void TColumnPage::Build(TPageSlots& Slots)
     v->insertWidget(2, TTimberPage::MakeDurationPicker(3, loads));
     v->insertWidget(3, TTimberPage::MakeDescriptionLabel(QStringLiteral("Label163"), loads));
     QGridLayout* gl = Group(loads, " Obciążenia ", 1);
-    Row<TSpinRealEdit>(gl, 0, " Siła ściskająca", {"Nc4", "N_c_ =", 0, 100000, "", "", 2}, "kN");
-    Row<TSpinRealEdit>(gl, 2, " Moment zginający", {"My5", "M_y_ =", 0, 10000, "", "", 2}, "kNm");
-    Row<TSpinRealEdit>(gl, 4, " Moment zginający", {"Mz5", "M_z_ =", 0, 10000, "", "", 2}, "kNm");
+    Row<TSpinRealEdit>(gl, 0, " Siła ściskająca",
+                       {"Nc4", "N_c_ =", 0, 100000, "", "", 2, "Params.Nc"}, "kN");
+    Row<TSpinRealEdit>(gl, 2, " Moment zginający",
+                       {"My5", "M_y_ =", 0, 10000, "", "", 2, "Params.My"}, "kNm");
+    Row<TSpinRealEdit>(gl, 4, " Moment zginający",
+                       {"Mz5", "M_z_ =", 0, 10000, "", "", 2, "Params.Mz"}, "kNm");
     Slots.Notebooks[NotebookLoads][8] = loads;
 }
 
@@ -73,24 +78,22 @@ void TColumnPage::Bind(InputBinder& Binder)
 {
     InputHost& Host = ctx_.Host;
     QWidget& Root = ctx_.Root;
-    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, &Root] {
+    auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"));
+    auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"));
+    Binder.Add(QStringLiteral("l12"), "Params.Span", [&Host, s11, pane] {
         // The fastener spacing of a built-up section stays within the length.
         TElementRec& e = Host.ActiveElement();
         const double max = 1000 * e.Params.Span;
-        if (auto* s11 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("s11"))) {
+        if (s11) {
             s11->SetMaxValue(max);
             if (e.Params.FastenerSpacing > max) {
                 e.Params.FastenerSpacing = max;
                 s11->SetValue(max);
             }
         }
-        if (auto* pane = Root.findChild<QWidget*>(QStringLiteral("PB2"))) pane->update();
+        if (pane) pane->update();
     });
-    Binder.Add(QStringLiteral("miy1"), "Buckling.MuY");
-    Binder.Add(QStringLiteral("miz1"), "Buckling.MuZ");
-    Binder.Add(QStringLiteral("Nc4"), "Params.Nc");
-    Binder.Add(QStringLiteral("My5"), "Params.My");
-    Binder.Add(QStringLiteral("Mz5"), "Params.Mz");
+    Binder.AddDeclared(Root);
     for (const bool y : {true, false})
         QObject::connect(mu_[y ? 0 : 1], &TSpinSpeedRealEdit::ButtonClicked, &Root,
                          Guarded([this, y] { MuButtonClick(y); }));

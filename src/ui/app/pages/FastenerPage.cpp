@@ -1,5 +1,6 @@
 #include "ui/app/pages/FastenerPage.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -161,6 +162,79 @@ template <class T>
 T* TFastenerPage::W(const char* Name) const
 {
     return root_.findChild<T*>(QLatin1String(Name));
+}
+
+// The controls the page's rules work on, found once when binding.
+struct TFastenerPage::Controls {
+    QCheckBox* NawierconyOtwor1 = nullptr;
+    QComboBox* LacznikTyp1 = nullptr;
+    QComboBox* d2a = nullptr;
+    QComboBox* d2 = nullptr;
+    QComboBox* l1 = nullptr;
+    QRadioButton* ZlaczeStal_Drewno_Typ0 = nullptr;
+    QRadioButton* ZlaczeDrewno_Drewno_Typ1 = nullptr;
+    QRadioButton* ZlaczeStal_Drewno_Typ2 = nullptr;
+    QRadioButton* ZlaczeStal_Drewno_Typ1 = nullptr;
+    QComboBox* typ_drewna2 = nullptr;
+    QComboBox* klasa_drewna2 = nullptr;
+    QStackedWidget* Notebook2 = nullptr;
+    QStackedWidget* Notebook1 = nullptr;
+    QStackedWidget* Notebook8 = nullptr;
+    QStackedWidget* Notebook1a = nullptr;
+    QCheckBox* t1_nolimit1 = nullptr;
+    TSpinSpeedRealEdit* t11c = nullptr;
+    TSpinSpeedRealEdit* t2b = nullptr;
+    QComboBox* ZlaczeTyp1 = nullptr;
+    QRadioButton* ZlaczeDrewno_Drewno_Typ0 = nullptr;
+    QWidget* ts1 = nullptr;
+    QWidget* ts2 = nullptr;
+    std::array<QLabel*, 4> Pictures{}; // ImageQLM1 .. ImageQLM4
+    // What shows for bolts only, what axial loading enables, the thickness t_1 while
+    // limited, the service and load-duration classes.
+    std::vector<QWidget*> BoltOnly, Axial, Thickness1, Conditions;
+};
+
+std::shared_ptr<TFastenerPage::Controls> TFastenerPage::FindControls() const
+{
+    auto c = std::make_shared<Controls>();
+    c->NawierconyOtwor1 = W<QCheckBox>("NawierconyOtwor1");
+    c->LacznikTyp1 = W<QComboBox>("LacznikTyp1");
+    c->d2a = W<QComboBox>("d2a");
+    c->d2 = W<QComboBox>("d2");
+    c->l1 = W<QComboBox>("l1");
+    c->ZlaczeStal_Drewno_Typ0 = W<QRadioButton>("ZlaczeStal_Drewno_Typ0");
+    c->ZlaczeDrewno_Drewno_Typ1 = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ1");
+    c->ZlaczeStal_Drewno_Typ2 = W<QRadioButton>("ZlaczeStal_Drewno_Typ2");
+    c->ZlaczeStal_Drewno_Typ1 = W<QRadioButton>("ZlaczeStal_Drewno_Typ1");
+    c->typ_drewna2 = W<QComboBox>("typ_drewna2");
+    c->klasa_drewna2 = W<QComboBox>("klasa_drewna2");
+    c->Notebook2 = W<QStackedWidget>("Notebook2");
+    c->Notebook1 = W<QStackedWidget>("Notebook1");
+    c->Notebook8 = W<QStackedWidget>("Notebook8");
+    c->Notebook1a = W<QStackedWidget>("Notebook1a");
+    c->t1_nolimit1 = W<QCheckBox>("t1_nolimit1");
+    c->t11c = W<TSpinSpeedRealEdit>("t11c");
+    c->t2b = W<TSpinSpeedRealEdit>("t2b");
+    c->ZlaczeTyp1 = W<QComboBox>("ZlaczeTyp1");
+    c->ZlaczeDrewno_Drewno_Typ0 = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ0");
+    c->ts1 = W<QWidget>("ts1");
+    c->ts2 = W<QWidget>("ts2");
+    for (int i = 0; i < 4; ++i)
+        c->Pictures[i] = W<QLabel>(("ImageQLM" + std::to_string(i + 1)).c_str());
+    const auto all = [this](std::initializer_list<const char*> Names) {
+        std::vector<QWidget*> out;
+        for (const char* n : Names)
+            if (auto* w = W<QWidget>(n)) out.push_back(w);
+        return out;
+    };
+    c->BoltOnly = all({"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145", "MathLabel143",
+                       "alfa21", "Label142", "MathLabel144"});
+    c->Axial = all({"t2b", "t1_nolimit1", "MathLabel150", "MathLabel151", "typ_drewna1b",
+                    "Label149", "Label147", "Klasa_drewna1b"});
+    c->Thickness1 = all({"Label158", "MathLabel157", "t11c"});
+    c->Conditions = all({"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2",
+                         "Klasa_obciazenia2"});
+    return c;
 }
 
 QString TFastenerPage::JointBitmapName(int Picture, int Kind, int Variant)
@@ -388,8 +462,8 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
 
 int TFastenerPage::FastenerKindCode() const
 {
-    const bool drilled = W<QCheckBox>("NawierconyOtwor1")->isChecked();
-    switch (W<QComboBox>("LacznikTyp1")->currentIndex()) {
+    const bool drilled = c_->NawierconyOtwor1->isChecked();
+    switch (c_->LacznikTyp1->currentIndex()) {
     case 0:
         return 1;
     case 1:
@@ -408,17 +482,15 @@ void TFastenerPage::FillFastenerDiameters()
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const int code = c.FastenerKind;
     if (code == 1)
-        c.Diameter =
-            SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
     else
-        c.Diameter =
-            SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
     if (code != 1) FillFastenerLengths();
 }
 
 void TFastenerPage::FillFastenerLengths()
 {
-    auto* l1 = W<QComboBox>("l1");
+    auto* l1 = c_->l1;
     const QSignalBlocker b(l1);
     const QString oldText = l1->currentText();
     const bool wasItem = l1->findText(oldText) >= 0;
@@ -457,7 +529,7 @@ void TFastenerPage::StoreLengthFromText()
 {
     double v = 0;
     TDaneLacznika& c = host_.ActiveElement().Connection;
-    if (TryStrToFloat(FromQt(W<QComboBox>("l1")->currentText()), v) && v != c.Length) c.Length = v;
+    if (TryStrToFloat(FromQt(c_->l1->currentText()), v) && v != c.Length) c.Length = v;
 }
 
 void TFastenerPage::LacznikTyp1Change()
@@ -467,15 +539,13 @@ void TFastenerPage::LacznikTyp1Change()
     if (host_.Updating() || code == c.FastenerKind) return;
     c.FastenerKind = std::uint8_t(code);
     if (code == 1) {
-        c.Diameter =
-            SelectOrFirst(W<QComboBox>("d2a"), DiameterTexts(1), DiameterText(1, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2a, DiameterTexts(1), DiameterText(1, c.Diameter));
     } else {
-        c.Diameter =
-            SelectOrFirst(W<QComboBox>("d2"), DiameterTexts(code), DiameterText(code, c.Diameter));
+        c.Diameter = SelectOrFirst(c_->d2, DiameterTexts(code), DiameterText(code, c.Diameter));
         FillFastenerLengths();
         if (c.SteelTimberType == 2) {
             c.SteelTimberType = 0;
-            W<QRadioButton>("ZlaczeStal_Drewno_Typ0")->setChecked(true);
+            c_->ZlaczeStal_Drewno_Typ0->setChecked(true);
         }
     }
     StoreLengthFromText();
@@ -488,7 +558,7 @@ void TFastenerPage::StoreChosenDiameter()
 {
     TDaneLacznika& c = host_.ActiveElement().Connection;
     const bool bolt = c.FastenerKind == 1;
-    c.Diameter = DiameterOf(W<QComboBox>(bolt ? "d2a" : "d2")->currentText());
+    c.Diameter = DiameterOf((bolt ? c_->d2a : c_->d2)->currentText());
     if (!bolt) {
         FillFastenerLengths();
         StoreLengthFromText();
@@ -511,7 +581,7 @@ void TFastenerPage::d2aChange()
 void TFastenerPage::l1Change()
 {
     if (host_.Updating()) return;
-    auto* l1 = W<QComboBox>("l1");
+    auto* l1 = c_->l1;
     if (l1->findText(l1->currentText()) < 0) return;
     const double v = StrToFloatDef0(FromQt(l1->currentText()));
     TDaneLacznika& c = host_.ActiveElement().Connection;
@@ -524,7 +594,7 @@ void TFastenerPage::l1Change()
 bool TFastenerPage::l1Exit()
 {
     if (host_.Updating()) return true;
-    auto* l1 = W<QComboBox>("l1");
+    auto* l1 = c_->l1;
     QString text = l1->currentText();
     if (text.isEmpty()) text = ToQt(FormatFloat("0.00", 1));
     double v = 0;
@@ -552,7 +622,7 @@ void TFastenerPage::ZlaczeDrewno_Drewno_Typ0Click()
 {
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
-    const std::uint8_t v = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ1")->isChecked() ? 1 : 0;
+    const std::uint8_t v = c_->ZlaczeDrewno_Drewno_Typ1->isChecked() ? 1 : 0;
     if (v == c.TimberTimberType) return;
     c.TimberTimberType = v;
     UpdateConnectorPages();
@@ -564,9 +634,9 @@ void TFastenerPage::ZlaczeStal_Drewno_Typ0Click()
 {
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
-    const std::uint8_t v = W<QRadioButton>("ZlaczeStal_Drewno_Typ2")->isChecked()   ? 2
-                           : W<QRadioButton>("ZlaczeStal_Drewno_Typ1")->isChecked() ? 1
-                                                                                    : 0;
+    const std::uint8_t v = c_->ZlaczeStal_Drewno_Typ2->isChecked()   ? 2
+                           : c_->ZlaczeStal_Drewno_Typ1->isChecked() ? 1
+                                                                     : 0;
     if (v == c.SteelTimberType) return;
     c.SteelTimberType = v;
     UpdateConnectorPages();
@@ -577,8 +647,8 @@ void TFastenerPage::ZlaczeStal_Drewno_Typ0Click()
 void TFastenerPage::FillMember2()
 {
     const TDaneLacznika& c = host_.ActiveElement().Connection;
-    auto* t = W<QComboBox>("typ_drewna2");
-    auto* k = W<QComboBox>("klasa_drewna2");
+    auto* t = c_->typ_drewna2;
+    auto* k = c_->klasa_drewna2;
     const QSignalBlocker bt(t), bk(k);
     std::vector<std::string> kinds;
     timber_.FillTimberKinds(kinds, true);
@@ -597,10 +667,10 @@ void TFastenerPage::typ_drewna2Change()
 {
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
-    auto* t = W<QComboBox>("typ_drewna2");
+    auto* t = c_->typ_drewna2;
     const int code = TTimber03150Service::GetTimberKind(t->currentIndex());
     if (code == c.Member2TimberType) return;
-    auto* k = W<QComboBox>("klasa_drewna2");
+    auto* k = c_->klasa_drewna2;
     std::vector<std::string> classes;
     timber_.GetTimberClassList(t->currentIndex(), classes);
     c.Member2TimberType = code;
@@ -621,7 +691,7 @@ void TFastenerPage::klasa_drewna2Change()
 {
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
-    auto* k = W<QComboBox>("klasa_drewna2");
+    auto* k = c_->klasa_drewna2;
     if (k->currentIndex() < 0 || k->currentText() == ToQt(c.Member2Class.Get())) return;
     c.Member2Class.Set(FromQt(k->currentText()));
     host_.MarkModified();
@@ -633,14 +703,10 @@ void TFastenerPage::ShowJointPictures()
     const TDaneLacznika& c = host_.ActiveElement().Connection;
     const int kind = c.FastenerKind;
     const struct {
-        const char* Name;
         int Picture, Type, Variant;
-    } pics[] = {{"ImageQLM1", 1, 1, c.SteelTimberType},
-                {"ImageQLM2", 2, 0, c.TimberTimberType},
-                {"ImageQLM3", 3, 2, 0},
-                {"ImageQLM4", 4, 3, 0}};
+    } pics[] = {{1, 1, c.SteelTimberType}, {2, 0, c.TimberTimberType}, {3, 2, 0}, {4, 3, 0}};
     for (const auto& p : pics) {
-        auto* l = W<QLabel>(p.Name);
+        QLabel* l = c_->Pictures[p.Picture - 1];
         const QString name = JointBitmapName(p.Picture, kind, p.Variant);
         if (l->property("bitmap").toString() == name) continue;
         l->setProperty("bitmap", name);
@@ -655,42 +721,34 @@ void TFastenerPage::UpdateConnectorPages()
     const int code = c.FastenerKind;
     const bool bolt = code == 1;
     const int type = c.JointType;
-    W<QStackedWidget>("Notebook2")->setCurrentIndex(bolt ? 1 : 0);
-    auto* nb1 = W<QStackedWidget>("Notebook1");
+    c_->Notebook2->setCurrentIndex(bolt ? 1 : 0);
+    auto* nb1 = c_->Notebook1;
     nb1->setCurrentIndex(type == 0 ? 0 : type == 1 ? 1 : 2);
-    W<QStackedWidget>("Notebook8")->setCurrentIndex(type == 3 ? 1 : 0);
-    W<QStackedWidget>("Notebook1a")->setCurrentIndex(type >= 0 && type <= 3 ? type : 0);
-    for (const char* n : {"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145",
-                          "MathLabel143", "alfa21", "Label142", "MathLabel144"})
-        if (auto* w = W<QWidget>(n)) w->setVisible(bolt);
-    W<QWidget>("ZlaczeStal_Drewno_Typ2")->setEnabled(bolt);
-    const int item = W<QComboBox>("LacznikTyp1")->currentIndex();
-    W<QWidget>("NawierconyOtwor1")->setVisible(item == 2 || item == 3);
+    c_->Notebook8->setCurrentIndex(type == 3 ? 1 : 0);
+    c_->Notebook1a->setCurrentIndex(type >= 0 && type <= 3 ? type : 0);
+    for (QWidget* w : c_->BoltOnly) w->setVisible(bolt);
+    c_->ZlaczeStal_Drewno_Typ2->setEnabled(bolt);
+    const int item = c_->LacznikTyp1->currentIndex();
+    c_->NawierconyOtwor1->setVisible(item == 2 || item == 3);
     ShowJointPictures();
     const bool axialInputs = code >= 2 && code <= 6;
-    for (const char* n : {"t2b", "t1_nolimit1", "MathLabel150", "MathLabel151", "typ_drewna1b",
-                          "Label149", "Label147", "Klasa_drewna1b"})
-        if (auto* w = W<QWidget>(n)) w->setEnabled(axialInputs);
-    const bool t1Free = axialInputs && !W<QCheckBox>("t1_nolimit1")->isChecked();
-    for (const char* n : {"Label158", "MathLabel157", "t11c"})
-        if (auto* w = W<QWidget>(n)) w->setEnabled(t1Free);
-    if (auto* t = W<TSpinSpeedRealEdit>("t11c")) t->SetEnabled(t1Free);
-    if (auto* t = W<TSpinSpeedRealEdit>("t2b")) t->SetEnabled(axialInputs);
+    for (QWidget* w : c_->Axial) w->setEnabled(axialInputs);
+    const bool t1Free = axialInputs && !c_->t1_nolimit1->isChecked();
+    for (QWidget* w : c_->Thickness1) w->setEnabled(t1Free);
+    if (auto* t = c_->t11c) t->SetEnabled(t1Free);
+    if (auto* t = c_->t2b) t->SetEnabled(axialInputs);
     const bool conditions = type == 0 || type == 1 || (type == 2 && !bolt);
-    for (const char* n : {"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2",
-                          "Klasa_obciazenia2"})
-        if (auto* w = W<QWidget>(n)) w->setEnabled(conditions);
+    for (QWidget* w : c_->Conditions) w->setEnabled(conditions);
 }
 
 void TFastenerPage::Fill()
 {
     TElementRec& e = host_.ActiveElement();
     TDaneLacznika& c = e.Connection;
-    W<QComboBox>("ZlaczeTyp1")
-        ->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
+    c_->ZlaczeTyp1->setCurrentIndex(c.JointType >= 0 && c.JointType <= 3 ? int(c.JointType) : -1);
     {
-        auto* kind = W<QComboBox>("LacznikTyp1");
-        auto* drilled = W<QCheckBox>("NawierconyOtwor1");
+        auto* kind = c_->LacznikTyp1;
+        auto* drilled = c_->NawierconyOtwor1;
         const QSignalBlocker b1(kind), b2(drilled);
         const int code = c.FastenerKind;
         kind->setCurrentIndex(code == 1                ? 0
@@ -700,28 +758,24 @@ void TFastenerPage::Fill()
                                                        : -1);
         drilled->setChecked(code == 3 || code == 5);
     }
-    for (const char* n :
-         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
-          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
-        W<QWidget>(n)->blockSignals(true);
+    QWidget* const radios[] = {c_->ZlaczeStal_Drewno_Typ0, c_->ZlaczeStal_Drewno_Typ1,
+                               c_->ZlaczeStal_Drewno_Typ2, c_->ZlaczeDrewno_Drewno_Typ0,
+                               c_->ZlaczeDrewno_Drewno_Typ1};
+    for (QWidget* r : radios) r->blockSignals(true);
     const int sv = c.SteelTimberType <= 2 ? c.SteelTimberType : 0;
-    W<QRadioButton>(sv == 2   ? "ZlaczeStal_Drewno_Typ2"
-                    : sv == 1 ? "ZlaczeStal_Drewno_Typ1"
-                              : "ZlaczeStal_Drewno_Typ0")
+    (sv == 2   ? c_->ZlaczeStal_Drewno_Typ2
+     : sv == 1 ? c_->ZlaczeStal_Drewno_Typ1
+               : c_->ZlaczeStal_Drewno_Typ0)
         ->setChecked(true);
-    W<QRadioButton>(c.TimberTimberType == 1 ? "ZlaczeDrewno_Drewno_Typ1"
-                                            : "ZlaczeDrewno_Drewno_Typ0")
+    (c.TimberTimberType == 1 ? c_->ZlaczeDrewno_Drewno_Typ1 : c_->ZlaczeDrewno_Drewno_Typ0)
         ->setChecked(true);
-    for (const char* n :
-         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2",
-          "ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
-        W<QWidget>(n)->blockSignals(false);
+    for (QWidget* r : radios) r->blockSignals(false);
     FillMember2();
     if (c.PlateThickness < 2) c.PlateThickness = 2.0;
-    for (const char* n : {"ts1", "ts2"}) InputBinder::WriteControl(W<QWidget>(n), c.PlateThickness);
+    for (QWidget* w : {c_->ts1, c_->ts2}) InputBinder::WriteControl(w, c.PlateThickness);
     if (c.FastenerKind >= 1 && c.FastenerKind <= 6) FillFastenerDiameters();
     {
-        auto* l1 = W<QComboBox>("l1");
+        auto* l1 = c_->l1;
         const QSignalBlocker b(l1);
         const QString text = ToQt(FormatFloat("0", c.Length));
         const int i = l1->findText(text);
@@ -748,16 +802,17 @@ void TFastenerPage::Build(TPageSlots& Slots)
 
 void TFastenerPage::Bind(InputBinder& Binder)
 {
+    c_ = FindControls();
     const auto on = [this](auto* Sender, auto Signal, auto Handler) {
         QObject::connect(Sender, Signal, &root_, Guarded(Handler));
     };
-    on(W<QComboBox>("LacznikTyp1"), qOverload<int>(&QComboBox::currentIndexChanged),
+    on(c_->LacznikTyp1, qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { LacznikTyp1Change(); });
-    on(W<QCheckBox>("NawierconyOtwor1"), &QCheckBox::clicked, [this] { LacznikTyp1Change(); });
-    on(W<QComboBox>("d2"), qOverload<int>(&QComboBox::activated), [this] { d2Change(); });
-    on(W<QComboBox>("d2a"), qOverload<int>(&QComboBox::activated), [this] { d2aChange(); });
-    on(W<QComboBox>("l1"), &QComboBox::currentTextChanged, [this] { l1Change(); });
-    auto* l1 = W<QComboBox>("l1");
+    on(c_->NawierconyOtwor1, &QCheckBox::clicked, [this] { LacznikTyp1Change(); });
+    on(c_->d2, qOverload<int>(&QComboBox::activated), [this] { d2Change(); });
+    on(c_->d2a, qOverload<int>(&QComboBox::activated), [this] { d2aChange(); });
+    on(c_->l1, &QComboBox::currentTextChanged, [this] { l1Change(); });
+    auto* l1 = c_->l1;
     // The combo holds the focus for its edit, so its own focus events tell the leaving.
     l1->installEventFilter(new FocusOutFilter(l1, [this] { return l1Exit(); }));
     for (const char* n : {"ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
@@ -765,9 +820,9 @@ void TFastenerPage::Bind(InputBinder& Binder)
     for (const char* n :
          {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2"})
         on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeStal_Drewno_Typ0Click(); });
-    on(W<QComboBox>("typ_drewna2"), qOverload<int>(&QComboBox::currentIndexChanged),
+    on(c_->typ_drewna2, qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { typ_drewna2Change(); });
-    on(W<QComboBox>("klasa_drewna2"), qOverload<int>(&QComboBox::currentIndexChanged),
+    on(c_->klasa_drewna2, qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { klasa_drewna2Change(); });
     // An angle of a full turn is 0; this runs before the row's own handler.
     for (const char* n : {"alfa11a", "alfa11", "alfa21"}) {

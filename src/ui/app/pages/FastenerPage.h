@@ -4,6 +4,8 @@
 // złącza" (thicknesses, force angles, the second member's timber, the steel plate) and
 // the enabling of the conditions on "Warunki środowiskowe".
 
+#include <memory>
+
 #include <QString>
 
 #include "ui/app/pages/InputPage.h"
@@ -58,7 +60,11 @@ private:
     void ShowJointPictures();
     void FillMember2();
 
+    struct Controls;
+    std::shared_ptr<Controls> FindControls() const;
+
     InputHost& host_;
     TTimber03150Service& timber_;
     QWidget& root_;
+    std::shared_ptr<Controls> c_;
 };

@@ -1,5 +1,6 @@
 #include "ui/app/pages/GirderPage.h"
 
+#include <functional>
 #include <string>
 
 #include <QBoxLayout>
@@ -51,16 +52,18 @@ QWidget* BuildPrzekroj()
     return page;
 }
 
-QWidget* BuildGeometria()
+QWidget* BuildGeometria(const std::function<void()>& Repaint)
 {
     QGridLayout* g = nullptr;
     QWidget* page = Page("dzwigar", "Dźwigar klejony", g);
     g->addWidget(new QLabel(QStringLiteral(" Wymiary dźwigara "), page), 0, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(g, 1, {"lc1", "Długość całtowica       l_c_ [m] =", 1, 20, "", "", 2})
+    AddEditRow<TSpinRealEdit>(g, 1,
+                              {"lc1", "Długość całtowica       l_c_ [m] =", 1, 20, "", "", 2,
+                               "Params.GirderLength", Repaint})
         ->SetIncrement(0.1);
     AddEditRow<TSpinRealEdit>(g, 2,
                               {"alfa1", "@a@[!0!] =", 0, 80, "Minimalna wartość kąta - 0.",
-                               "Maksymalna wartość kąta - 80.", 1})
+                               "Maksymalna wartość kąta - 80.", 1, "Params.RoofSlope", Repaint})
         ->SetIncrement(0.5);
     g->addWidget(new QLabel(QStringLiteral(" Typ dźwigara "), page), 3, 0, 1, 2);
     auto* type = new QComboBox(page);
@@ -73,10 +76,12 @@ QWidget* BuildGeometria()
                       QString::fromUtf8(kGirderTypes[i]));
     g->addWidget(type, 4, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rozpiętość w osiach podpór"), page), 5, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        g, 6, {"leff_dz1", " l_eff_ [m] =", 1, 20, "", "", 2, "Params.EffectiveSpan", Repaint})
         ->SetIncrement(0.1);
     AddEditRow<TSpinRealEdit>(g, 7,
-                              {"h1", "Wysokość dźwigara na podporze  h  =", 10, 10000, "", "", 1})
+                              {"h1", "Wysokość dźwigara na podporze  h  =", 10, 10000, "", "", 1,
+                               "Params.GirderHeight", Repaint})
         ->SetIncrement(5);
     AddEditRow<TSpinRealEdit>(g, 8, {"a_dz1", "Rozstaw osiowy wiązarów a [m] =", 1, 20, "", ""});
     return page;
@@ -97,7 +102,10 @@ TGirderPage::TGirderPage(const TPageContext& Context) : ctx_(Context) {}
 void TGirderPage::Build(TPageSlots& Slots)
 {
     Slots.Notebooks[NotebookSection][2] = BuildPrzekroj();
-    Slots.Notebooks[NotebookGeometry][5] = BuildGeometria();
+    const std::function<void()> Repaint = ctx_.Repaint;
+    Slots.Notebooks[NotebookGeometry][5] = BuildGeometria([Repaint] {
+        if (Repaint) Repaint();
+    });
     Slots.Notebooks[NotebookLoads][5] = BuildObciazenia();
 }
 
@@ -107,10 +115,8 @@ void TGirderPage::Bind(InputBinder& B)
     auto repaint = [Repaint] {
         if (Repaint) Repaint();
     };
-    B.Add(QStringLiteral("lc1"), "Params.GirderLength", repaint);
-    // Shown from the element too, so that a stale value is never stored on leaving.
-    B.Add(QStringLiteral("alfa1"), "Params.RoofSlope", repaint);
+    // The edits' rows as declared; alfa1 shows the element too, so that a stale value is
+    // never stored on leaving.
+    B.AddDeclared(ctx_.Root);
     B.Add(QStringLiteral("dzwigar_typ1"), "Params.GirderType", repaint);
-    B.Add(QStringLiteral("leff_dz1"), "Params.EffectiveSpan", repaint);
-    B.Add(QStringLiteral("h1"), "Params.GirderHeight", repaint);
 }

@@ -241,6 +241,18 @@ void THipRafterPage::Bind(InputBinder& Binder)
     Binder.Add(QStringLiteral("krkosz_skl1"), "Params.FoldedRafter", [this] { UpdateTopEndBox(); });
     Binder.Add(QStringLiteral("krokiew_wspornik2"), "Extra.TopEndFree");
     Binder.Add(QStringLiteral("elmn_remont3"), "Params.Renovation");
+    // Every page is built: the controls the rules below use, found once.
+    snowFactors_ = {Find<QComboBox>("s_gammaf2"), Find<QComboBox>("s_gammaf5")};
+    windFactors_ = {Find<QComboBox>("w_gammaf4"), Find<QComboBox>("w_gammaf5")};
+    for (const char* n : {"Panel5", "Panel14", "Panel15"})
+        if (auto* w = Find<QWidget>(n)) slopePanels_.push_back(w);
+    sameSlopePanel_ = Find<QWidget>("Panel6");
+    side_ = Find<QWidget>("polac_wym1");
+    for (int i = 0; i < 3; ++i) lengthLabels_[i] = Find<TMathLabel>(kLengthLabels[i]);
+    topEnd_ = Find<QWidget>("krokiew_wspornik2");
+    for (int i = 0; i < 6; ++i) slopeLoads_[i] = Find<QWidget>(kSlopeLoads[i]);
+    selfWeight_ = Find<QCheckBox>("uwzg_ciezar_krkosz1");
+    insulation_ = Find<TSpinSpeedRealEdit>("gwk2");
     if (auto* b = Find<QPushButton>("DefPodKrkoszBtn1"))
         QObject::connect(b, &QPushButton::clicked, &root_,
                          Guarded([this](bool) { EditSupports(); }));
@@ -269,15 +281,14 @@ void THipRafterPage::Bind(InputBinder& Binder)
             };
         };
         RoofInputs::ConnectLoadButton(root_, "gk3", &root_, run([this](TElementRec& E) {
-                                          auto* self = Find<QCheckBox>("uwzg_ciezar_krkosz1");
-                                          return calc_->CoveringRafters(E, false,
-                                                                        self && self->isChecked());
+                                          return calc_->CoveringRafters(
+                                              E, false, selfWeight_ && selfWeight_->isChecked());
                                       }));
-        RoofInputs::ConnectLoadButton(
-            root_, "gwk2", &root_, run([this](TElementRec& E) {
-                auto* edit = Find<TSpinSpeedRealEdit>("gwk2");
-                return calc_->Insulation(E, edit ? edit->Value() : double(E.Params.InsulationLoad));
-            }));
+        RoofInputs::ConnectLoadButton(root_, "gwk2", &root_, run([this](TElementRec& E) {
+                                          return calc_->Insulation(
+                                              E, insulation_ ? insulation_->Value()
+                                                             : double(E.Params.InsulationLoad));
+                                      }));
         RoofInputs::ConnectLoadButton(
             root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
         RoofInputs::ConnectLoadButton(root_, "skB1", &root_,
@@ -307,8 +318,8 @@ void THipRafterPage::Bind(InputBinder& Binder)
 void THipRafterPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
-    for (const char* n : {"s_gammaf2", "s_gammaf5"}) ShowFactor(root_, n, e.Params.SnowGammaF);
-    for (const char* n : {"w_gammaf4", "w_gammaf5"}) ShowFactor(root_, n, e.Buckling.WindGammaF);
+    for (QComboBox* c : snowFactors_) ShowFactor(c, e.Params.SnowGammaF);
+    for (QComboBox* c : windFactors_) ShowFactor(c, e.Buckling.WindGammaF);
     UpdateLengthLabels();
     UpdateTopEndBox();
     UpdateRoofSlopePanels();
@@ -322,16 +333,15 @@ void THipRafterPage::Fill()
 void THipRafterPage::UpdateRoofSlopePanels()
 {
     const bool different = host_.ActiveElement().Params.DifferentSlopes != 0;
-    for (const char* n : {"Panel5", "Panel14", "Panel15"})
-        if (auto* w = Find<QWidget>(n)) {
-            w->setVisible(different);
-            w->setEnabled(different);
-        }
-    if (auto* w = Find<QWidget>("Panel6")) {
+    for (QWidget* w : slopePanels_) {
+        w->setVisible(different);
+        w->setEnabled(different);
+    }
+    if (QWidget* w = sameSlopePanel_) {
         w->setVisible(!different);
         w->setEnabled(!different);
     }
-    if (auto* w = Find<QWidget>("polac_wym1")) w->setVisible(different);
+    if (side_) side_->setVisible(different);
 }
 
 void THipRafterPage::UpdateLengthLabels()
@@ -340,14 +350,13 @@ void THipRafterPage::UpdateLengthLabels()
     const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
                                         {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
     for (int i = 0; i < 3; ++i)
-        if (auto* l = Find<TMathLabel>(kLengthLabels[i]))
-            l->SetCaption(QString::fromUtf8(captions[plan][i]));
+        if (TMathLabel* l = lengthLabels_[i]) l->SetCaption(QString::fromUtf8(captions[plan][i]));
 }
 
 void THipRafterPage::UpdateTopEndBox()
 {
     const TElementRec& e = host_.ActiveElement();
-    if (auto* b = Find<QWidget>("krokiew_wspornik2"))
+    if (QWidget* b = topEnd_)
         b->setEnabled(e.Params.FoldedRafter != 1 && double(e.Params.UpperLength) > 0);
 }
 
@@ -358,7 +367,7 @@ void THipRafterPage::SlopeChanged()
     const double values[] = {e.Params.SnowLoad,  e.Params.WindPressure,  e.Extra.WindSuction,
                              e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
     for (int i = 0; i < 6; ++i)
-        if (auto* w = Find<QWidget>(kSlopeLoads[i])) InputBinder::WriteControl(w, values[i]);
+        if (QWidget* w = slopeLoads_[i]) InputBinder::WriteControl(w, values[i]);
 }
 
 void THipRafterPage::EditSupports()

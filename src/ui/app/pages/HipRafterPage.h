@@ -4,11 +4,17 @@
 // the line supports' window) and the load page "Krokiew koszowa" (roof loads of
 // side A, and of side B when the sides differ).
 
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/app/pages/InputPage.h"
 
+class QCheckBox;
+class QComboBox;
 class QRadioButton;
+class TMathLabel;
+class TSpinSpeedRealEdit;
 class QWidget;
 class TPodKrkoszDlg;
 class TRoofLoadCalculators;
@@ -52,4 +58,12 @@ private:
     std::function<void()> showKindPages_;
     QRadioButton* hip_ = nullptr;    // krnar1
     QRadioButton* valley_ = nullptr; // krkosz1
+    // Found once when binding.
+    std::array<QComboBox*, 2> snowFactors_{}, windFactors_{};
+    std::vector<QWidget*> slopePanels_; // Panel5, Panel14, Panel15
+    QWidget *sameSlopePanel_ = nullptr, *side_ = nullptr, *topEnd_ = nullptr;
+    std::array<TMathLabel*, 3> lengthLabels_{};
+    std::array<QWidget*, 6> slopeLoads_{};
+    QCheckBox* selfWeight_ = nullptr;
+    TSpinSpeedRealEdit* insulation_ = nullptr;
 };

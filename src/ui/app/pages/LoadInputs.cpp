@@ -79,13 +79,27 @@ QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent)
     return c;
 }
 
+QList<QComboBox*> DeflectionLimitCombos(QWidget& Root)
+{
+    return Twins(Root, QStringLiteral("ug"), 1, 9);
+}
+
+QList<QComboBox*> LoadLevelPickers(QWidget& Root)
+{
+    return Twins(Root, QStringLiteral("ao"), 1, 4);
+}
+
 void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
+{
+    DeflectionLimitExit(Host, DeflectionLimitCombos(Root), Combo);
+}
+
+void DeflectionLimitExit(InputHost& Host, const QList<QComboBox*>& Twins, QComboBox* Combo)
 {
     if (Host.Updating()) return;
     QString text = Combo->currentText();
     if (text.isEmpty()) text = QStringLiteral("0");
     TElementRec& e = Host.ActiveElement();
-    const QList<QComboBox*> twins = Twins(Root, QStringLiteral("ug"), 1, 9);
     const int item = Combo->findText(text);
     if (item >= 0) {
         if (-item == e.Params.DeflectionLimit) return;
@@ -102,7 +116,7 @@ void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
         e.Params.DeflectionLimit = v;
     }
     const QString shown = LimitText(e.Params.DeflectionLimit);
-    for (QComboBox* t : twins) ShowLimit(t, shown);
+    for (QComboBox* t : Twins) ShowLimit(t, shown);
     Host.MarkModified();
     Host.Recalculate();
 }
@@ -112,19 +126,21 @@ void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo)
     // Only digits (and the text of the items and of a shown limit) are typed.
     Combo->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?")), Combo));
-    auto leave = Guarded([&Host, &Root, Combo] { DeflectionLimitExit(Host, Root, Combo); });
+    // Every page is built when this runs: the twins are found once.
+    const QList<QComboBox*> twins = DeflectionLimitCombos(Root);
+    auto leave = Guarded([&Host, twins, Combo] { DeflectionLimitExit(Host, twins, Combo); });
     Combo->installEventFilter(new LeaveFilter(Combo, leave));
     Combo->lineEdit()->installEventFilter(new LeaveFilter(Combo, leave));
     QObject::connect(Combo, &QComboBox::currentTextChanged, Combo,
-                     Guarded([&Host, &Root, Combo](const QString& t) {
-                         if (Combo->findText(t) >= 0) DeflectionLimitExit(Host, Root, Combo);
+                     Guarded([&Host, twins, Combo](const QString& t) {
+                         if (Combo->findText(t) >= 0) DeflectionLimitExit(Host, twins, Combo);
                      }));
 }
 
-void FillDeflectionLimits(QWidget& Root, double Ug)
+void FillDeflectionLimits(const QList<QComboBox*>& Combos, double Ug)
 {
     const QString shown = LimitText(Ug);
-    for (QComboBox* c : Twins(Root, QStringLiteral("ug"), 1, 9)) ShowLimit(c, shown);
+    for (QComboBox* c : Combos) ShowLimit(c, shown);
 }
 
 QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent)
@@ -137,14 +153,15 @@ QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent)
 
 void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
 {
+    const QList<QComboBox*> twins = LoadLevelPickers(Root);
     QObject::connect(Picker, qOverload<int>(&QComboBox::currentIndexChanged), Picker,
-                     Guarded([&Host, &Root, Picker](int Item) {
+                     Guarded([&Host, twins, Picker](int Item) {
                          if (Host.Updating() || Item < 0) return;
                          const double v = Item == 0 ? 0.5 : Item == 1 ? 0.0 : -0.5;
                          TElementRec& e = Host.ActiveElement();
                          if (v == e.Params.LoadLevel) return;
                          e.Params.LoadLevel = v;
-                         for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4))
+                         for (QComboBox* t : twins)
                              if (t != Picker) {
                                  const QSignalBlocker b(t);
                                  t->setCurrentIndex(Item);
@@ -154,10 +171,10 @@ void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
                      }));
 }
 
-void FillLoadLevels(QWidget& Root, double Level)
+void FillLoadLevels(const QList<QComboBox*>& Pickers, double Level)
 {
     const int item = Level >= 0.499 ? 0 : Level == 0 ? 1 : Level <= -0.499 ? 2 : -1;
-    for (QComboBox* t : Twins(Root, QStringLiteral("ao"), 1, 4)) {
+    for (QComboBox* t : Pickers) {
         const QSignalBlocker b(t);
         t->setCurrentIndex(item);
     }

@@ -3,6 +3,7 @@
 // combos "ug2" .. "ug4" and the load-level pickers "ao1" .. "ao4". Each control works on
 // one field of the active element and shows it in its twins on the other pages.
 
+#include <QList>
 #include <QString>
 
 class QComboBox;
@@ -17,14 +18,18 @@ QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent);
 // stores that many cm (shown "0.0 cm"), text that is no number shows "Popraw!" /
 // "Błąd w zapisie!" and stores nothing. Twins show the same.
 void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo);
+// The twins under Root, found by their names: for binding, not for filling or editing.
+QList<QComboBox*> DeflectionLimitCombos(QWidget& Root);
+QList<QComboBox*> LoadLevelPickers(QWidget& Root);
 // Every deflection-limit combo shows Ug.
-void FillDeflectionLimits(QWidget& Root, double Ug);
-// The handler itself (what leaving the combo runs).
+void FillDeflectionLimits(const QList<QComboBox*>& Combos, double Ug);
+// The handler itself (what leaving the combo runs), with the twins it shows the value in.
+void DeflectionLimitExit(InputHost& Host, const QList<QComboBox*>& Twins, QComboBox* Combo);
 void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo);
 
 // "na górnej powierzchni" 0.5, "w osi środkowej" 0, "na dolnej powierzchni" -0.5.
 QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent);
 void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker);
-void FillLoadLevels(QWidget& Root, double Level);
+void FillLoadLevels(const QList<QComboBox*>& Pickers, double Level);
 
 } // namespace LoadInputs

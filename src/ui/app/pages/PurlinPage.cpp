@@ -85,14 +85,21 @@ QWidget* TPurlinPage::BuildGeometry()
     spanLabel->setObjectName(QLatin1String(kSpanLabels[0]));
     g->addWidget(spanLabel, 2, 0, 1, 2);
     auto* span = AddEditRow<TSpinRealEdit>(
-        g, 3, {"pl_l1", " l [m] =", 0, 12, "Rozstaw słupów", "Rozstaw słupów", 2});
+        g, 3,
+        {"pl_l1", " l [m] =", 0, 12, "Rozstaw słupów", "Rozstaw słupów", 2, "Params.PurlinSpan",
+         // The brace distance is at most a third of the spacing, as soon as the spacing
+         // changes.
+         [this] {
+             if (strut_) strut_->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
+         }});
     span->SetIncrement(0.1);
     g->itemAtPosition(3, 0)->widget()->setObjectName(QLatin1String(kSpanLabels[1]));
 
     auto* amLabel = new QLabel(QStringLiteral("Odległość podparcia płatwi mieczem"), box);
     amLabel->setObjectName(QLatin1String(kAmLabels[0]));
     g->addWidget(amLabel, 4, 0, 1, 2);
-    auto* am = AddEditRow<TSpinRealEdit>(g, 5, {"pl_am1", "a_m_ [m] =", 0, 3, "", "", 2});
+    auto* am = AddEditRow<TSpinRealEdit>(
+        g, 5, {"pl_am1", "a_m_ [m] =", 0, 3, "", "", 2, "Params.StrutDistance"});
     am->SetIncrement(0.05);
     g->itemAtPosition(5, 0)->widget()->setObjectName(QLatin1String(kAmLabels[1]));
 
@@ -107,10 +114,10 @@ QWidget* TPurlinPage::BuildGeometry()
     auto* lwLabel = new QLabel(QStringLiteral("Wysięg wspornika"), box);
     lwLabel->setObjectName(QLatin1String(kLwLabels[0]));
     g->addWidget(lwLabel, 7, 0, 1, 2);
-    auto* lw =
-        AddEditRow<TSpinRealEdit>(g, 8,
-                                  {"pl_lw1", "l_w_ [m] =", 0, 4, "Maksymalny wysięg wspornika ",
-                                   "Maksymalny wysięg wspornika ", 2});
+    auto* lw = AddEditRow<TSpinRealEdit>(
+        g, 8,
+        {"pl_lw1", "l_w_ [m] =", 0, 4, "Maksymalny wysięg wspornika ",
+         "Maksymalny wysięg wspornika ", 2, "Buckling.PurlinCantileverLength"});
     lw->SetIncrement(0.1);
     g->itemAtPosition(8, 0)->widget()->setObjectName(QLatin1String(kLwLabels[1]));
 
@@ -152,9 +159,25 @@ QWidget* TPurlinPage::BuildLoads()
         return c;
     };
 
+    // A typed load clears the description of where it came from.
+    const auto load = [this](const char* Name, const char* Label, double Min, const char* Field,
+                             int Desc) {
+        return TEditSpec{Name,
+                         Label,
+                         Min,
+                         1000,
+                         "",
+                         "",
+                         3,
+                         Field,
+                         [this, Desc] {
+                             ClearLoadText(host_.ActiveElement().Extra.LoadTexts[Desc]); }};
+    };
     QGridLayout* dead = group(" Stałe ");
-    AddEditRow<TSpeedRealEdit>(dead, 0, {"qk_pl1", "G_k_ = ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(dead, 1, {"g_gamma_f_pl1", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+    AddEditRow<TSpeedRealEdit>(
+        dead, 0, load("qk_pl1", "G_k_ = ", 0, "Params.PurlinDeadLoad", LoadText::PurlinDeadDesc));
+    AddEditRow<TSpinRealEdit>(
+        dead, 1, {"g_gamma_f_pl1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.PurlinDeadGammaF"})
         ->SetIncrement(0.01);
     auto* self = new QCheckBox(QStringLiteral("uwzględnij automatycznie ciężar  własny płatwi"),
                                dead->parentWidget());
@@ -162,7 +185,8 @@ QWidget* TPurlinPage::BuildLoads()
     dead->addWidget(self, 2, 0, 1, 3);
 
     QGridLayout* snow = group(" Śnieg ");
-    AddEditRow<TSpeedRealEdit>(snow, 0, {"sk_pl1", "S_k_ = ", 0, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(
+        snow, 0, load("sk_pl1", "S_k_ = ", 0, "Params.PurlinSnowLoad", LoadText::PurlinSnowDesc));
     factor(snow, 1, "s_gammaf3", {QStringLiteral("1,40"), QStringLiteral("1,50")});
     auto* medium =
         new QCheckBox(QStringLiteral("obciążenie śniegiem traktuj jako obciążenie średniotrwałe"),
@@ -172,11 +196,19 @@ QWidget* TPurlinPage::BuildLoads()
 
     QGridLayout* wind = group(" Wiatr ");
     wind->addWidget(new QLabel(QStringLiteral("wariant I"), wind->parentWidget()), 0, 0, 1, 2);
-    AddEditRow<TSpeedRealEdit>(wind, 1, {"pk_ply1", "W_k,z_ = ", -1000, 1000, "", "", 3});
-    AddEditRow<TSpeedRealEdit>(wind, 2, {"pk_plz1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(
+        wind, 1,
+        load("pk_ply1", "W_k,z_ = ", -1000, "Params.PurlinWindY", LoadText::PurlinWindYDesc));
+    AddEditRow<TSpeedRealEdit>(
+        wind, 2,
+        load("pk_plz1", "W_k,y_ = ", -1000, "Params.PurlinWindZ", LoadText::PurlinWindZDesc));
     wind->addWidget(new QLabel(QStringLiteral("wariant II"), wind->parentWidget()), 3, 0, 1, 2);
-    AddEditRow<TSpeedRealEdit>(wind, 4, {"pk_ply_min1", "W_k,z_ = ", -1000, 1000, "", "", 3});
-    AddEditRow<TSpeedRealEdit>(wind, 5, {"pk_plz_min1", "W_k,y_ = ", -1000, 1000, "", "", 3});
+    AddEditRow<TSpeedRealEdit>(wind, 4,
+                               load("pk_ply_min1", "W_k,z_ = ", -1000, "Extra.PurlinWindYMin",
+                                    LoadText::PurlinWindYMinDesc));
+    AddEditRow<TSpeedRealEdit>(wind, 5,
+                               load("pk_plz_min1", "W_k,y_ = ", -1000, "Extra.PurlinWindZMin",
+                                    LoadText::PurlinWindZMinDesc));
     factor(wind, 6, "w_gammaf1", {QStringLiteral("1,30"), QStringLiteral("1,50")});
 
     auto* extra = new QCheckBox(QStringLiteral("Dodatkowe obciążenie płatwi "), box);
@@ -190,24 +222,30 @@ QWidget* TPurlinPage::BuildLoads()
     auto named = [](QGridLayout* G, int Row, const char* LabelName) {
         G->itemAtPosition(Row, 0)->widget()->setObjectName(QLatin1String(LabelName));
     };
-    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(
-        g, 0, {"gk_pl_dod1", "stałe    G_k,z_ = ", 0, 1000, "", "", 3});
+    auto* gkExtra = AddEditRow<TSpinSpeedRealEdit>(g, 0,
+                                                   load("gk_pl_dod1", "stałe    G_k,z_ = ", 0,
+                                                        "Params.PurlinExtraDead",
+                                                        LoadText::PurlinExtraDeadDesc));
     named(g, 0, kExtraLabels[0]);
-    auto* f1 =
-        AddEditRow<TSpinRealEdit>(g, 1, {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    auto* f1 = AddEditRow<TSpinRealEdit>(
+        g, 1,
+        {"g_gamma_f_gk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.PurlinExtraDeadGammaF"});
     f1->SetIncrement(0.01);
     f1->SetValue(1.1);
     named(g, 1, kExtraLabels[1]);
-    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(
-        g, 2, {"qk_pl_dod1", "zmienne Q_k,z_= ", 0, 1000, "", "", 3});
+    auto* qkExtra = AddEditRow<TSpinSpeedRealEdit>(g, 2,
+                                                   load("qk_pl_dod1", "zmienne Q_k,z_= ", 0,
+                                                        "Params.PurlinExtraVariable",
+                                                        LoadText::PurlinExtraVariableDesc));
     // Spin buttons until the filling finds the load-definition library in use.
     for (TSpinSpeedRealEdit* e : {gkExtra, qkExtra}) {
         e->SetIncrement(0.01);
         e->SetSpeedButtonVisible(false);
     }
     named(g, 2, kExtraLabels[2]);
-    auto* f2 =
-        AddEditRow<TSpinRealEdit>(g, 3, {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    auto* f2 = AddEditRow<TSpinRealEdit>(g, 3,
+                                         {"g_gamma_f_qk_pl_dod1", "@g@_f_ = ", 0.9, 2.0, "", "", 2,
+                                          "Params.PurlinExtraVariableGammaF"});
     f2->SetIncrement(0.01);
     f2->SetValue(1.4);
     named(g, 3, kExtraLabels[3]);
@@ -231,51 +269,44 @@ void TPurlinPage::Build(TPageSlots& Slots)
 
 void TPurlinPage::Bind(InputBinder& Binder)
 {
+    // The controls the rules below use, found once.
+    const auto all = [this](const auto& Names) {
+        std::vector<QWidget*> out;
+        for (const char* n : Names)
+            if (auto* w = Find<QWidget>(n)) out.push_back(w);
+        return out;
+    };
+    strut_ = Find<TSpinSpeedRealEdit>("pl_am1");
+    span_ = all(kSpanLabels);
+    if (auto* w = Find<QWidget>("pl_l1")) span_.push_back(w);
+    strutParts_ = all(kAmLabels);
+    if (strut_) strutParts_.push_back(strut_);
+    strutCaption_ = Find<QLabel>(kAmLabels[0]);
+    cantileverBox_ = Find<QCheckBox>("pl_wspornik1");
+    cantileverParts_ =
+        all(std::initializer_list<const char*>{"pl_wspornik1", "GroupBox_pl_wspornik"});
+    cantileverLabels_ = all(kLwLabels);
+    cantileverLength_ = Find<TSpinSpeedRealEdit>("pl_lw1");
+    extraLabels_ = all(kExtraLabels);
+    for (const char* n : kExtraEdits)
+        if (auto* e = Find<TSpinSpeedRealEdit>(n)) extraEdits_.push_back(e);
+    extraDuration_ = Find<QComboBox>("pl_klasa_obciazenia1");
+    snowFactor_ = Find<QComboBox>("s_gammaf3");
+    windFactor_ = Find<QComboBox>("w_gammaf1");
     Binder.Add(
         QStringLiteral("pltyp1"), "Params.PurlinType",
         TFieldView{[](const TElementRec& e) { return double(e.Params.PurlinType) - 1; },
                    [](TElementRec& e, double v) { e.Params.PurlinType = std::int32_t(v) + 1; }},
         [this] { UpdatePurlinTypeControls(); });
-    // The brace distance is at most a third of the spacing, as soon as the
-    // spacing changes.
-    Binder.Add(QStringLiteral("pl_l1"), "Params.PurlinSpan", [this] {
-        if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1"))
-            am->SetMaxValue(host_.ActiveElement().Params.PurlinSpan / 3);
-    });
-    Binder.Add(QStringLiteral("pl_am1"), "Params.StrutDistance");
+    Binder.AddDeclared(root_);
     Binder.Add(QStringLiteral("pl_wspornik1"), "Buckling.PurlinCantilever",
                [this] { UpdatePurlinTypeControls(); });
-    Binder.Add(QStringLiteral("pl_lw1"), "Buckling.PurlinCantileverLength");
     Binder.Add(QStringLiteral("elmn_remont4"), "Params.Renovation");
 
-    // A typed load clears the description of where it came from.
-    struct Load {
-        const char* Name;
-        int Desc;
-        const char* Field;
-    };
-    const Load loads[] = {
-        {"qk_pl1", LoadText::PurlinDeadDesc, "Params.PurlinDeadLoad"},
-        {"sk_pl1", LoadText::PurlinSnowDesc, "Params.PurlinSnowLoad"},
-        {"pk_ply1", LoadText::PurlinWindYDesc, "Params.PurlinWindY"},
-        {"pk_plz1", LoadText::PurlinWindZDesc, "Params.PurlinWindZ"},
-        {"pk_ply_min1", LoadText::PurlinWindYMinDesc, "Extra.PurlinWindYMin"},
-        {"pk_plz_min1", LoadText::PurlinWindZMinDesc, "Extra.PurlinWindZMin"},
-        {"gk_pl_dod1", LoadText::PurlinExtraDeadDesc, "Params.PurlinExtraDead"},
-        {"qk_pl_dod1", LoadText::PurlinExtraVariableDesc, "Params.PurlinExtraVariable"},
-    };
-    for (const Load& l : loads) {
-        const int desc = l.Desc;
-        Binder.Add(QLatin1String(l.Name), l.Field,
-                   [this, desc] { ClearLoadText(host_.ActiveElement().Extra.LoadTexts[desc]); });
-    }
-    Binder.Add(QStringLiteral("g_gamma_f_pl1"), "Params.PurlinDeadGammaF");
     Binder.Add(QStringLiteral("uwzg_ciezar_pl1"), "Params.PurlinSelfWeight");
     Binder.Add(QStringLiteral("snieg_s_trwaly4"), "Params.SnowMediumTerm");
     Binder.Add(QStringLiteral("obc_dod1"), "Params.PurlinExtraLoad",
                [this] { UpdatePurlinExtraLoadControls(); });
-    Binder.Add(QStringLiteral("g_gamma_f_gk_pl_dod1"), "Params.PurlinExtraDeadGammaF");
-    Binder.Add(QStringLiteral("g_gamma_f_qk_pl_dod1"), "Params.PurlinExtraVariableGammaF");
     Binder.Add(QStringLiteral("pl_klasa_obciazenia1"), "Extra2.PurlinVariableDuration");
 
     if (calc_ && colors_) {
@@ -313,12 +344,12 @@ void TPurlinPage::Bind(InputBinder& Binder)
 void TPurlinPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
-    if (auto* am = Find<TSpinSpeedRealEdit>("pl_am1")) {
-        am->SetMaxValue(e.Params.PurlinSpan / 3);
-        InputBinder::WriteControl(am, e.Params.StrutDistance);
+    if (strut_) {
+        strut_->SetMaxValue(e.Params.PurlinSpan / 3);
+        InputBinder::WriteControl(strut_, e.Params.StrutDistance);
     }
-    ShowFactor(root_, "s_gammaf3", e.Params.SnowGammaF);
-    ShowFactor(root_, "w_gammaf1", e.Buckling.WindGammaF);
+    ShowFactor(snowFactor_, e.Params.SnowGammaF);
+    ShowFactor(windFactor_, e.Buckling.WindGammaF);
     UpdatePurlinTypeControls();
     UpdatePurlinExtraLoadControls();
     UpdateLoadModuleButtons();
@@ -354,51 +385,45 @@ void TPurlinPage::ColorsChanged(bool Shown)
 void TPurlinPage::UpdateLoadModuleButtons()
 {
     const bool library = calc_ && calc_->LibraryInUse();
-    for (const char* n : {"gk_pl_dod1", "qk_pl_dod1"})
-        if (auto* e = Find<TSpinSpeedRealEdit>(n)) {
-            e->SetSpeedButtonVisible(library);
-            e->SetUpDownVisible(!library);
-        }
+    // The first two of the additional loads' edits: g_k and q_k.
+    for (std::size_t i = 0; i < 2 && i < extraEdits_.size(); ++i) {
+        extraEdits_[i]->SetSpeedButtonVisible(library);
+        extraEdits_[i]->SetUpDownVisible(!library);
+    }
 }
 
 void TPurlinPage::UpdatePurlinTypeControls()
 {
     const TElementRec& e = host_.ActiveElement();
     const int t = e.Params.PurlinType;
-    auto show = [this](const char* Name, bool On) {
-        if (auto* w = Find<QWidget>(Name)) w->setVisible(On);
+    const auto show = [](const std::vector<QWidget*>& Widgets, bool On) {
+        for (QWidget* w : Widgets) w->setVisible(On);
     };
     const bool span = t >= 1 && t <= 5, am = t >= 1 && t <= 4;
     const bool cantBox = t == 2 || t == 4 || t == 5, lw = cantBox || t == 6;
-    for (const char* n : kSpanLabels) show(n, span);
-    show("pl_l1", span);
-    for (const char* n : kAmLabels) show(n, am);
-    show("pl_am1", am);
-    if (auto* l = Find<QLabel>(kAmLabels[0]))
-        l->setText(t == 3 || t == 4 ? QStringLiteral("Długość wysięgu siodełek")
-                                    : QStringLiteral("Odległość podparcia płatwi mieczem"));
-    show("pl_wspornik1", cantBox);
-    show("GroupBox_pl_wspornik", cantBox);
-    for (const char* n : kLwLabels) show(n, lw);
-    show("pl_lw1", lw);
-    auto* box = Find<QCheckBox>("pl_wspornik1");
-    const bool lwOn = t == 6 || (box && box->isChecked());
-    for (const char* n : kLwLabels)
-        if (auto* w = Find<QWidget>(n)) w->setEnabled(lwOn);
-    if (auto* edit = Find<TSpinSpeedRealEdit>("pl_lw1")) edit->SetEnabled(lwOn);
+    show(span_, span);
+    show(strutParts_, am);
+    if (strutCaption_)
+        strutCaption_->setText(t == 3 || t == 4
+                                   ? QStringLiteral("Długość wysięgu siodełek")
+                                   : QStringLiteral("Odległość podparcia płatwi mieczem"));
+    show(cantileverParts_, cantBox);
+    show(cantileverLabels_, lw);
+    if (cantileverLength_) cantileverLength_->setVisible(lw);
+    const bool lwOn = t == 6 || (cantileverBox_ && cantileverBox_->isChecked());
+    for (QWidget* w : cantileverLabels_) w->setEnabled(lwOn);
+    if (cantileverLength_) cantileverLength_->SetEnabled(lwOn);
 }
 
 void TPurlinPage::UpdatePurlinExtraLoadControls()
 {
     const bool on = host_.ActiveElement().Params.PurlinExtraLoad == 1;
-    for (const char* n : kExtraLabels)
-        if (auto* w = Find<QWidget>(n)) w->setEnabled(on);
-    for (const char* n : kExtraEdits)
-        if (auto* edit = Find<TSpinSpeedRealEdit>(n)) {
-            edit->SetEnabled(on);
-            SetWindowColour(*edit, on);
-        }
-    if (auto* c = Find<QComboBox>("pl_klasa_obciazenia1")) {
+    for (QWidget* w : extraLabels_) w->setEnabled(on);
+    for (TSpinSpeedRealEdit* edit : extraEdits_) {
+        edit->SetEnabled(on);
+        SetWindowColour(*edit, on);
+    }
+    if (QComboBox* c = extraDuration_) {
         c->setEnabled(on);
         SetWindowColour(*c, on);
     }

@@ -4,13 +4,16 @@
 // loads, their partial factors and the additional loads).
 
 #include <functional>
+#include <vector>
 
 #include "render/drawing/Canvas.h"
 
 #include "ui/app/pages/InputPage.h"
 
 class QComboBox;
+class QCheckBox;
 class QLabel;
+class TSpinSpeedRealEdit;
 class QWidget;
 class TRoofLoadCalculators;
 
@@ -57,4 +60,11 @@ private:
     const TCommonColors* colors_ = nullptr;
     QComboBox* types_ = nullptr; // pltyp1
     QLabel* scheme_ = nullptr;   // Image6
+    // Found once when binding.
+    TSpinSpeedRealEdit *strut_ = nullptr, *cantileverLength_ = nullptr; // pl_am1, pl_lw1
+    std::vector<QWidget*> span_, strutParts_, cantileverParts_, cantileverLabels_, extraLabels_;
+    QLabel* strutCaption_ = nullptr;
+    QCheckBox* cantileverBox_ = nullptr;
+    std::vector<TSpinSpeedRealEdit*> extraEdits_; // in the order of kExtraEdits
+    QComboBox *extraDuration_ = nullptr, *snowFactor_ = nullptr, *windFactor_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/app/pages/RafterPage.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,9 +91,11 @@ void NameLabel(QGridLayout* Grid, int Row, const char* Name)
 }
 
 TSpinSpeedRealEdit* Length(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
-                           const char* Label, double Min)
+                           const char* Label, double Min, const char* Field,
+                           std::function<void()> After = {})
 {
-    auto* e = AddRow<TSpinRealEdit>(Grid, Row, Caption, {Name, Label, Min, 100, "", "", 2});
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, Caption,
+                                    {Name, Label, Min, 100, "", "", 2, Field, std::move(After)});
     e->SetIncrement(0.05);
     return e;
 }
@@ -116,19 +119,20 @@ QWidget* TRafterPage::BuildGeometry()
     QWidget* page = Page("krokiew", "Krokiew");
     QGridLayout* g = nullptr;
     Frame(page, 1, " Geometria ", g);
-    AddSlopeEdit(g, 0, "alfak1");
-    auto* a = AddRow<TSpinRealEdit>(
-        g, 1, "Rozstaw krokwi ",
-        {"a1", "a [m] =", 0, 10, "Minimalny rozstaw 0 m.", "Maksymalny rozstaw 10 m.", 2});
+    slope_ = AddSlopeEdit(g, 0, "alfak1");
+    auto* a = AddRow<TSpinRealEdit>(g, 1, "Rozstaw krokwi ",
+                                    {"a1", "a [m] =", 0, 10, "Minimalny rozstaw 0 m.",
+                                     "Maksymalny rozstaw 10 m.", 2, "Params.Spacing"});
     a->SetIncrement(0.05);
     auto* lengths = new QLabel(QStringLiteral("Długości odcinków krokwi"), g->parentWidget());
     lengths->setObjectName(QStringLiteral("Label120"));
     g->addWidget(lengths, 2, 0, 1, 4);
-    Length(g, 3, "odcinek wspornika", "lkw1", "l_w_ [m] =", 0);
+    Length(g, 3, "odcinek wspornika", "lkw1", "l_w_ [m] =", 0, "Params.CantileverLength");
     NameLabel(g, 3, "MathLabel119");
-    Length(g, 4, "odcinek środkowy", "lkd1", "l_d_ [m] =", 0.5);
+    Length(g, 4, "odcinek środkowy", "lkd1", "l_d_ [m] =", 0.5, "Params.MiddleLength");
     NameLabel(g, 4, "MathLabel120");
-    Length(g, 5, "odcinek górny", "lkg1", "l_g_ [m] =", 0);
+    Length(g, 5, "odcinek górny", "lkg1", "l_g_ [m] =", 0, "Params.UpperLength",
+           [this] { UpdateTopEndBox(); });
     NameLabel(g, 5, "MathLabel121");
     Check(g, 6, "wym_rzut1", "podaj wymiary krokwi wg długości wzdłuż połaci dachowej");
     Check(g, 7, "krokiew_wspornik1", "górny koniec krokwi nie podparty");
@@ -142,24 +146,25 @@ QWidget* TRafterPage::BuildLoads()
     QGridLayout* g = nullptr;
     Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]", g);
     g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
-    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000);
-    AddFactorEdit(g, 2, "g_gamma_f2");
+    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000, "", "", "Params.RoofDeadLoad");
+    AddFactorEdit(g, 2, "g_gamma_f2", "Params.DeadLoadGammaF");
     Check(g, 3, "uwzg_ciezar_krokwi1", "uwzględnij automatycznie ciężar  własny krokwi");
     g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 4, 0);
-    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000);
+    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad");
     AddFactorCombo(g, 6, "s_gammaf1", kSnowFactors);
     Check(g, 7, "snieg_s_trwaly2", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 8, 0);
-    AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.");
-    auto* suction =
-        AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "", "Podaj wartość ujemną.");
+    AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.",
+                "Params.WindPressure");
+    auto* suction = AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "",
+                                "Podaj wartość ujemną.", "Extra.WindSuction");
     suction->setProperty("Tag", 1);
     AddFactorCombo(g, 11, "w_gammaf3", kWindFactors);
 
     QGridLayout* o = nullptr;
     Frame(page, 2, "Obciążenia ociepleniem [kN/m²] ", o);
-    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000);
-    AddFactorEdit(o, 1, "gw_gamma_f1");
+    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000, "", "", "Params.InsulationLoad");
+    AddFactorEdit(o, 1, "gw_gamma_f1", "Params.InsulationGammaF");
     o->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), o->parentWidget()), 2,
                  0, 1, 4);
     auto* range = new QComboBox(o->parentWidget());
@@ -175,11 +180,13 @@ QWidget* TRafterPage::BuildLoads()
     panel->setObjectName(QStringLiteral("Panel17"));
     auto* pg = new QGridLayout(panel);
     pg->setContentsMargins(0, 0, 0, 0);
-    for (const auto& [row, name, label] :
-         {std::tuple{0, "oc_a1", "a/l ="}, std::tuple{1, "oc_b1", "b/l ="}}) {
-        auto* e = AddRow<TSpinSpeedRealEdit>(
-            pg, row, "",
-            {name, label, 0, 1, "Minimalna wartość  równa 0", "Maksymalna wartość  równa 1", 3});
+    // Stored as they are: their order is the range window's concern.
+    for (const auto& [row, name, label, field] :
+         {std::tuple{0, "oc_a1", "a/l =", "Extra2.InsulationFrom"},
+          std::tuple{1, "oc_b1", "b/l =", "Extra2.InsulationTo"}}) {
+        auto* e = AddRow<TSpinSpeedRealEdit>(pg, row, "",
+                                             {name, label, 0, 1, "Minimalna wartość  równa 0",
+                                              "Maksymalna wartość  równa 1", 3, field});
         e->SetIncrement(0.05);
     }
     o->addWidget(panel, 4, 0, 1, 4);
@@ -200,20 +207,30 @@ void TRafterPage::Build(TPageSlots& Slots)
 
 void TRafterPage::Bind(InputBinder& Binder)
 {
+    // Every page is built: the controls the rules below use, found once.
+    tk_ = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    const char* const labels[] = {"MathLabel119", "MathLabel120", "MathLabel121",
+                                  "MathLabel122", "MathLabel126", "MathLabel127"};
+    for (int i = 0; i < 6; ++i) lengthLabels_[i] = qobject_cast<TMathLabel*>(Find(labels[i]));
+    topEnd_ = Find("krokiew_wspornik1");
+    hipTopEnd_ = Find("krokiew_wspornik2");
+    hipFolded_ = qobject_cast<QCheckBox*>(Find("krkosz_skl1"));
+    rangePanel_ = Find("Panel17");
+    rangeFrom_ = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_a1"));
+    rangeTo_ = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_b1"));
+    selfWeight_ = qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
+    insulation_ = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
     };
-    TInputRow& slope = Binder.Add(QStringLiteral("alfak1"), "Params.RoofSlope", [this] {
+    Binder.AddDeclared(root_);
+    TInputRow& slope = Binder.Add(slope_, "Params.RoofSlope", [this] {
         if (calc_ &&
             TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
             refill_)
             refill_();
     });
     ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
-    mirrored("a1", "Params.Spacing");
-    mirrored("lkw1", "Params.CantileverLength");
-    mirrored("lkd1", "Params.MiddleLength");
-    mirrored("lkg1", "Params.UpperLength", [this] { UpdateTopEndBox(); });
     // Checked means lengths along the slope.
     Binder.Add(
         QStringLiteral("wym_rzut1"), "Params.DimensionsInPlan",
@@ -223,10 +240,7 @@ void TRafterPage::Bind(InputBinder& Binder)
     mirrored("krokiew_wspornik1", "Extra.TopEndFree");
     mirrored("elmn_remont2", "Params.Renovation");
 
-    mirrored("gk2", "Params.RoofDeadLoad");
-    mirrored("g_gamma_f2", "Params.DeadLoadGammaF");
     Binder.Add(QStringLiteral("uwzg_ciezar_krokwi1"), "Params.RafterSelfWeight");
-    mirrored("skl2", "Params.SnowLoad");
     Binder.Add(QStringLiteral("s_gammaf1"), "Params.SnowGammaF",
                TFieldView{[](const TElementRec& e) {
                               return FactorIndex(e.Params.SnowGammaF, kSnowFactors);
@@ -235,8 +249,6 @@ void TRafterPage::Bind(InputBinder& Binder)
                               e.Params.SnowGammaF = FactorAt(v, kSnowFactors, e.Params.SnowGammaF);
                           }});
     mirrored("snieg_s_trwaly2", "Params.SnowMediumTerm");
-    mirrored("pkp2", "Params.WindPressure");
-    mirrored("pkpmin2", "Extra.WindSuction");
     Binder.Add(QStringLiteral("w_gammaf3"), "Buckling.WindGammaF",
                TFieldView{[](const TElementRec& e) {
                               return FactorIndex(e.Buckling.WindGammaF, kWindFactors);
@@ -245,26 +257,20 @@ void TRafterPage::Bind(InputBinder& Binder)
                               e.Buckling.WindGammaF =
                                   FactorAt(v, kWindFactors, e.Buckling.WindGammaF);
                           }});
-    mirrored("gwk1", "Params.InsulationLoad");
-    mirrored("gw_gamma_f1", "Params.InsulationGammaF");
     mirrored("ociep_range1", "Params.InsulationRange", [this] { UpdateInsulationRangePanel(); });
-    // Stored as they are: their order is the range window's concern.
-    Binder.Add(QStringLiteral("oc_a1"), "Extra2.InsulationFrom");
-    Binder.Add(QStringLiteral("oc_b1"), "Extra2.InsulationTo");
 
     if (calc_) {
         auto run = [this](auto Calc) {
             return [this, Calc] { ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_); };
         };
         ConnectLoadButton(root_, "gk2", this, run([this](TElementRec& E) {
-                              const auto* self =
-                                  qobject_cast<QCheckBox*>(Find("uwzg_ciezar_krokwi1"));
-                              return calc_->CoveringRafters(E, true, self && self->isChecked());
+                              return calc_->CoveringRafters(
+                                  E, true, selfWeight_ && selfWeight_->isChecked());
                           }));
         ConnectLoadButton(root_, "gwk1", this, run([this](TElementRec& E) {
-                              const auto* edit = qobject_cast<TSpinSpeedRealEdit*>(Find("gwk1"));
-                              return calc_->Insulation(E, edit ? edit->Value()
-                                                               : double(E.Params.InsulationLoad));
+                              return calc_->Insulation(E, insulation_
+                                                              ? insulation_->Value()
+                                                              : double(E.Params.InsulationLoad));
                           }));
         ConnectLoadButton(root_, "skl2", this,
                           run([this](TElementRec& E) { return calc_->Snow(E, false); }));
@@ -273,11 +279,11 @@ void TRafterPage::Bind(InputBinder& Binder)
         ConnectLoadButton(root_, "pkpmin2", this,
                           run([this](TElementRec& E) { return calc_->Wind(E, false, true); }));
     }
-    for (const char* n : {"oc_a1", "oc_b1"})
-        if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(Find(n)))
+    for (TSpinSpeedRealEdit* e : {rangeFrom_, rangeTo_})
+        if (e)
             connect(e, &TSpinSpeedRealEdit::ButtonClicked, this,
                     Guarded([this] { OcRangeButtonClick(); }));
-    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"))) {
+    if (TSpinSpeedRealEdit* tk = tk_) {
         // The notch has a rule of its own: the section page's plain row only fills it.
         QObject::disconnect(tk, nullptr, &Binder, nullptr);
         tk->SetSpeedButtonVisible(true);
@@ -287,21 +293,20 @@ void TRafterPage::Bind(InputBinder& Binder)
         connect(tk, &TSpinSpeedRealEdit::ButtonClicked, this,
                 Guarded([this] { tk1ButtonClick(); }));
     }
-    if (QWidget* panel = Find("Panel17")) panel17Height_ = panel->sizeHint().height();
+    if (rangePanel_) panel17Height_ = rangePanel_->sizeHint().height();
 }
 
 bool TRafterPage::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Event->type() == QEvent::FocusIn && Watched->objectName() == QLatin1String("tk1"))
-        Guarded([this] { tk1Enter(); })();
+    if (Event->type() == QEvent::FocusIn && Watched == tk_) Guarded([this] { tk1Enter(); })();
     return false;
 }
 
 void TRafterPage::Fill()
 {
-    if (QWidget* tk = Find("tk1")) {
+    if (tk_) {
         tk1Enter();
-        InputBinder::WriteControl(tk, host_.ActiveElement().Params.NotchDepth);
+        InputBinder::WriteControl(tk_, host_.ActiveElement().Params.NotchDepth);
     }
     UpdateRafterLengthLabels();
     UpdateTopEndBox();
@@ -311,28 +316,23 @@ void TRafterPage::Fill()
 void TRafterPage::UpdateRafterLengthLabels()
 {
     const bool plan = host_.ActiveElement().Params.DimensionsInPlan == 1;
-    const char* const names[] = {"MathLabel119", "MathLabel120", "MathLabel121",
-                                 "MathLabel122", "MathLabel126", "MathLabel127"};
     const char* const captions[2][3] = {{"l_w_ [m] =", "l_d_ [m] =", "l_g_ [m] ="},
                                         {"l_w,x_ [m] =", "l_d,x_ [m] =", "l_g,x_ [m] ="}};
     for (int i = 0; i < 6; ++i)
-        if (auto* l = qobject_cast<TMathLabel*>(Find(names[i])))
+        if (TMathLabel* l = lengthLabels_[i])
             l->SetCaption(QString::fromUtf8(captions[plan ? 1 : 0][i % 3]));
 }
 
 void TRafterPage::UpdateTopEndBox()
 {
     const bool upper = double(host_.ActiveElement().Params.UpperLength) > 0;
-    if (QWidget* w = Find("krokiew_wspornik1")) w->setEnabled(upper);
-    if (QWidget* w = Find("krokiew_wspornik2")) {
-        const auto* folded = qobject_cast<QCheckBox*>(Find("krkosz_skl1"));
-        w->setEnabled(upper && !(folded && folded->isChecked()));
-    }
+    if (topEnd_) topEnd_->setEnabled(upper);
+    if (hipTopEnd_) hipTopEnd_->setEnabled(upper && !(hipFolded_ && hipFolded_->isChecked()));
 }
 
 void TRafterPage::UpdateInsulationRangePanel()
 {
-    QWidget* panel = Find("Panel17");
+    QWidget* panel = rangePanel_;
     if (!panel) return;
     const bool user = host_.ActiveElement().Params.InsulationRange == 4;
     panel->setFixedHeight(user ? std::max(panel17Height_, 1) : 1);
@@ -341,13 +341,12 @@ void TRafterPage::UpdateInsulationRangePanel()
 
 void TRafterPage::tk1Enter()
 {
-    if (auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1")))
-        tk->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
+    if (tk_) tk_->SetMaxValue(std::max(double(host_.ActiveElement().Params.Height) / 3, 3.0));
 }
 
 void TRafterPage::tk1Exit()
 {
-    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    TSpinSpeedRealEdit* tk = tk_;
     if (!tk || host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const double v = tk->Value();
@@ -367,7 +366,7 @@ void TRafterPage::tk1Exit()
 
 void TRafterPage::tk1ButtonClick()
 {
-    auto* tk = qobject_cast<TSpinSpeedRealEdit*>(Find("tk1"));
+    TSpinSpeedRealEdit* tk = tk_;
     if (!tk) return;
     tk1Enter();
     TZaciosDlg dlg(&root_);
@@ -381,8 +380,7 @@ void TRafterPage::tk1ButtonClick()
 
 void TRafterPage::OcRangeButtonClick()
 {
-    auto* a = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_a1"));
-    auto* b = qobject_cast<TSpinSpeedRealEdit*>(Find("oc_b1"));
+    TSpinSpeedRealEdit *a = rangeFrom_, *b = rangeTo_;
     if (!a || !b) return;
     TElementRec& e = host_.ActiveElement();
     TKrokiewObcRangeDlg dlg(&root_);

@@ -4,6 +4,7 @@
 // and the insulation range with its dialog. Rows go into the main window's binder; what
 // the pattern does not cover is handled here.
 
+#include <array>
 #include <functional>
 
 #include <QObject>
@@ -12,7 +13,10 @@
 
 #include "ui/app/pages/InputPage.h"
 
+class QCheckBox;
 class QWidget;
+class TMathLabel;
+class TSpinSpeedRealEdit;
 class TKrokiewObcRangeDlg;
 class TRoofLoadCalculators;
 class TZaciosDlg;
@@ -55,6 +59,13 @@ private:
     QWidget& root_;
     const TCommonColors& colors_;
     int panel17Height_ = 0;
+    // Found once when binding (those of the hip rafter's page too).
+    TSpinSpeedRealEdit* slope_ = nullptr; // alfak1
+    TSpinSpeedRealEdit* tk_ = nullptr;
+    std::array<TMathLabel*, 6> lengthLabels_{};
+    QWidget *topEnd_ = nullptr, *hipTopEnd_ = nullptr, *rangePanel_ = nullptr;
+    QCheckBox *hipFolded_ = nullptr, *selfWeight_ = nullptr;
+    TSpinSpeedRealEdit *rangeFrom_ = nullptr, *rangeTo_ = nullptr, *insulation_ = nullptr;
     TRoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
 };

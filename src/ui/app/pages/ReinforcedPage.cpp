@@ -44,6 +44,8 @@ public:
         setMinimumSize(200, 160);
     }
 
+    QRadioButton* OneSided = nullptr; // what the sketch shows while the element follows
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -55,8 +57,7 @@ protected:
         c.Pen().Color = clBlack;
         c.Pen().Width = 1;
         const TElementRec& e = host_.ActiveElement();
-        auto* one = parentWidget()->findChild<QRadioButton*>(QStringLiteral("wzm_jednostronne1"));
-        const bool oneSided = one ? one->isChecked() : e.Extra.OneSided == 1;
+        const bool oneSided = OneSided ? OneSided->isChecked() : e.Extra.OneSided == 1;
         PaintBelkaWzmocnienie(c, {width(), height()}, e.Extra.Channel, e.Params.Height,
                               e.Params.Width, oneSided, true, 0, colors_);
     }
@@ -82,7 +83,9 @@ QWidget* TReinforcedPage::BuildPrzekroj()
     auto* g = new QGridLayout;
     static_cast<QBoxLayout*>(page->layout())->insertLayout(1, g);
     g->addWidget(new QLabel(QStringLiteral("Przekrój"), page), 0, 0);
-    g->addWidget(new SectionSketch(host_, colors_, page), 1, 0, 1, 2);
+    auto* sketch = new SectionSketch(host_, colors_, page);
+    sketch_ = sketch;
+    g->addWidget(sketch, 1, 0, 1, 2);
     AddEditRow<TTimberEdit>(
         g, 2, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin, kWidthMax});
     AddEditRow<TTimberEdit>(
@@ -107,6 +110,12 @@ QWidget* TReinforcedPage::BuildPrzekroj()
     two->setObjectName(QStringLiteral("wzm_dwustronne1"));
     g->addWidget(one, 8, 0);
     g->addWidget(two, 8, 1);
+    sketch->OneSided = one;
+    size_ = size;
+    type_ = type;
+    steel_ = steel;
+    oneSided_ = one;
+    twoSided_ = two;
     return page;
 }
 
@@ -123,20 +132,24 @@ QWidget* TReinforcedPage::BuildObciazenia()
     auto* nb7 = new QStackedWidget(page);
     nb7->setObjectName(QStringLiteral("Notebook7"));
     v->insertWidget(2, nb7);
+    check_ = check;
+    checkPages_ = nb7;
 
     auto* bending = new QWidget(nb7);
     bending->setObjectName(QStringLiteral("4"));
     auto* gb = new QGridLayout(bending);
-    AddEditRow<TSpinRealEdit>(gb, 0,
-                              {"My4", "Moment zginający   M_y_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 0, {"My4", "Moment zginający   M_y_ = [kNm]", 0, 10000, "", "", 2, "Params.My"})
         ->SetIncrement(1);
-    AddEditRow<TSpinRealEdit>(gb, 1,
-                              {"Mz4", "Moment zginający   M_z_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 1, {"Mz4", "Moment zginający   M_z_ = [kNm]", 0, 10000, "", "", 2, "Params.Mz"})
         ->SetIncrement(1);
     auto* stab = new QCheckBox(QStringLiteral("zwichrzenie"), bending);
     stab->setObjectName(QStringLiteral("statecznosc4"));
     gb->addWidget(stab, 2, 0, 1, 2);
-    AddEditRow<TSpinRealEdit>(gb, 3, {"ld3", "długość obliczeniowa l_d_ = [m]", 0, 1000, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gb, 3,
+        {"ld3", "długość obliczeniowa l_d_ = [m]", 0, 1000, "", "", 2, "Params.LateralLength"})
         ->SetIncrement(1);
     gb->addWidget(new QLabel(QStringLiteral("Poziom  przyłożenia obciążenia"), bending), 4, 0, 1,
                   2);
@@ -149,14 +162,16 @@ QWidget* TReinforcedPage::BuildObciazenia()
     auto* deflection = new QWidget(nb7);
     deflection->setObjectName(QStringLiteral("ugięcie"));
     auto* gd = new QGridLayout(deflection);
-    AddEditRow<TSpinRealEdit>(gd, 0,
-                              {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2})
+    AddEditRow<TSpinRealEdit>(
+        gd, 0,
+        {"leff2", "Rozpiętość przesła   l_eff_ = [m]", 1, 20, "", "", 2, "Params.EffectiveSpan"})
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
     // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
-    AddEditRow<TSpeedRealEdit>(gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
-    AddEditRow<TSpinRealEdit>(gd, 3,
-                              {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2})
+    AddEditRow<TSpeedRealEdit>(gd, 2,
+                               {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
+    AddEditRow<TSpinRealEdit>(
+        gd, 3, {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2, "Extra.Myk"})
         ->SetIncrement(1);
     gd->addWidget(new TMathLabel(QStringLiteral("Ugięcie graniczne  u_net,fin_ = "), deflection), 4,
                   0);
@@ -186,9 +201,15 @@ void TReinforcedPage::Bind(InputBinder& B)
             for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
                                 &TSpinSpeedRealEdit::DownClicked})
                 QObject::connect(e, signal, e, Guarded([this] { RepaintSketch(); }));
-    auto* size = root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1"));
-    auto* type = root_.findChild<QComboBox*>(QStringLiteral("ceowniktyp1"));
-    auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"));
+    QComboBox *size = size_, *type = type_, *steel = steel_;
+    panel9_ = root_.findChild<QLabel*>(QStringLiteral("Panel9"));
+    for (const char* n : {"ld1", "ld2", "ld3"})
+        if (auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(n)))
+            lateralLengths_.push_back(e);
+    for (const char* n : {"ao1", "ao2", "ao4"})
+        if (auto* w = root_.findChild<QWidget*>(QLatin1String(n))) loadLevelsOn_.push_back(w);
+    limits_ = LoadInputs::DeflectionLimitCombos(root_);
+    levels_ = LoadInputs::LoadLevelPickers(root_);
     auto sizeChange = Guarded([this] { ceowniksize1Change(); });
     // The user's choices only, as the lists' own change events: the window fills and selects
     // items in code.
@@ -198,14 +219,9 @@ void TReinforcedPage::Bind(InputBinder& B)
                      Guarded([this] { stalBox1Change(); }));
     B.Add(QStringLiteral("wzm_jednostronne1"), "Extra.OneSided", [this] { RepaintSketch(); });
     B.Add(QStringLiteral("SGNTyp2"), "Extra.ReinforcedCheck", [this] { SGNTyp2Change(); });
-    B.Add(QStringLiteral("My4"), "Params.My");
-    B.Add(QStringLiteral("Mz4"), "Params.Mz");
+    B.AddDeclared(root_);
     B.Add(QStringLiteral("statecznosc4"), "Params.CheckStability",
           [this] { UpdateStabilityControls(); });
-    B.Add(QStringLiteral("ld3"), "Params.LateralLength");
-    B.Add(QStringLiteral("leff2"), "Params.EffectiveSpan");
-    B.Add(QStringLiteral("alfa_k1"), "Extra.AlphaK");
-    B.Add(QStringLiteral("Mky1"), "Extra.Myk");
     B.Add(QStringLiteral("elmn_remont6"), "Params.Renovation");
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug3")));
@@ -215,10 +231,9 @@ void TReinforcedPage::Bind(InputBinder& B)
 void TReinforcedPage::Fill()
 {
     const TElementRec& e = host_.ActiveElement();
-    if (auto* one = root_.findChild<QRadioButton*>(QStringLiteral("wzm_jednostronne1"))) {
-        auto* two = root_.findChild<QRadioButton*>(QStringLiteral("wzm_dwustronne1"));
-        const QSignalBlocker b1(one), b2(two);
-        (e.Extra.OneSided == 1 ? one : two)->setChecked(true);
+    {
+        const QSignalBlocker b1(oneSided_), b2(twoSided_);
+        (e.Extra.OneSided == 1 ? oneSided_ : twoSided_)->setChecked(true);
     }
     auto select = [](QComboBox* C, int Index) {
         if (!C) return;
@@ -226,25 +241,24 @@ void TReinforcedPage::Fill()
         C->setCurrentIndex(
             Index >= 0 && Index < C->count() ? Index : (C->count() > 0 ? C->count() - 1 : -1));
     };
-    select(root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1")), e.Extra.ChannelSize);
-    select(root_.findChild<QComboBox*>(QStringLiteral("ceowniktyp1")), e.Extra.ChannelType);
-    if (auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"))) {
+    select(size_, e.Extra.ChannelSize);
+    select(type_, e.Extra.ChannelType);
+    if (QComboBox* steel = steel_) {
         // A grade no longer in the list shows the first one; the element keeps its name.
         const QSignalBlocker b(steel);
         const int i = steel->findText(ToQt(e.Extra.SteelGrade.Get()));
         steel->setCurrentIndex(i >= 0 ? i : (steel->count() > 0 ? 0 : -1));
     }
-    if (auto* nb7 = root_.findChild<QStackedWidget*>(QStringLiteral("Notebook7")))
-        nb7->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
-    LoadInputs::FillDeflectionLimits(root_, e.Params.DeflectionLimit);
-    LoadInputs::FillLoadLevels(root_, e.Params.LoadLevel);
+    checkPages_->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
+    LoadInputs::FillDeflectionLimits(limits_, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(levels_, e.Params.LoadLevel);
     UpdateStabilityControls();
     RepaintSketch();
 }
 
 void TReinforcedPage::ceowniksize1Change()
 {
-    auto* size = root_.findChild<QComboBox*>(QStringLiteral("ceowniksize1"));
+    QComboBox* size = size_;
     if (host_.Updating() || !size || size->currentIndex() < 0) return;
     TElementRec& e = host_.ActiveElement();
     const int index = size->currentIndex();
@@ -262,7 +276,7 @@ void TReinforcedPage::ceowniksize1Change()
 
 void TReinforcedPage::stalBox1Change()
 {
-    auto* steel = root_.findChild<QComboBox*>(QStringLiteral("stalBox1"));
+    QComboBox* steel = steel_;
     if (host_.Updating() || !steel) return;
     TElementRec& e = host_.ActiveElement();
     const std::string text = FromQt(steel->currentText());
@@ -275,24 +289,21 @@ void TReinforcedPage::stalBox1Change()
 void TReinforcedPage::SGNTyp2Change()
 {
     const TElementRec& e = host_.ActiveElement();
-    auto* check = root_.findChild<QComboBox*>(QStringLiteral("SGNTyp2"));
-    if (auto* panel9 = root_.findChild<QLabel*>(QStringLiteral("Panel9")))
-        panel9->setText(QStringLiteral(" ") + check->currentText() + QStringLiteral(" - wyniki: "));
-    if (auto* nb7 = root_.findChild<QStackedWidget*>(QStringLiteral("Notebook7")))
-        nb7->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
+    if (panel9_)
+        panel9_->setText(QStringLiteral(" ") + check_->currentText() +
+                         QStringLiteral(" - wyniki: "));
+    checkPages_->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
 }
 
 void TReinforcedPage::UpdateStabilityControls()
 {
     const bool on = host_.ActiveElement().Params.CheckStability != 0;
-    for (const char* n : {"ld1", "ld2", "ld3"})
-        if (auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(n))) e->SetEnabled(on);
-    for (const char* n : {"ao1", "ao2", "ao4"})
-        if (auto* w = root_.findChild<QWidget*>(QLatin1String(n))) w->setEnabled(on);
+    for (TSpinSpeedRealEdit* e : lateralLengths_) e->SetEnabled(on);
+    for (QWidget* w : loadLevelsOn_) w->setEnabled(on);
 }
 
 void TReinforcedPage::RepaintSketch()
 {
-    if (auto* sketch = root_.findChild<QWidget*>(QStringLiteral("PaintBox2"))) sketch->update();
+    if (sketch_) sketch_->update();
     if (repaint_) repaint_();
 }

@@ -6,10 +6,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <QList>
 
 #include "ui/app/pages/InputPage.h"
 
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QStackedWidget;
 class QWidget;
+class TSpinSpeedRealEdit;
 
 class TReinforcedPage : public InputPage {
 public:
@@ -38,4 +46,13 @@ private:
     const TCommonColors& colors_;
     std::string programDir_;
     std::function<void()> repaint_;
+    // Made by the page or found once when binding.
+    QWidget* sketch_ = nullptr; // PaintBox2
+    QComboBox *size_ = nullptr, *type_ = nullptr, *steel_ = nullptr, *check_ = nullptr;
+    QRadioButton *oneSided_ = nullptr, *twoSided_ = nullptr;
+    QStackedWidget* checkPages_ = nullptr; // Notebook7
+    QLabel* panel9_ = nullptr;
+    std::vector<TSpinSpeedRealEdit*> lateralLengths_; // ld1 .. ld3
+    std::vector<QWidget*> loadLevelsOn_;              // ao1, ao2, ao4
+    QList<QComboBox*> limits_, levels_;               // every page's ug* and ao*
 };

@@ -71,17 +71,19 @@ void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder)
 
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
                                 const char* Label, double Min, double Max, const char* MinMessage,
-                                const char* MaxMessage)
+                                const char* MaxMessage, const char* Field,
+                                std::function<void()> After)
 {
-    auto* e = AddRow<TSpeedRealEdit>(Grid, Row, Caption,
-                                     {Name, Label, Min, Max, MinMessage, MaxMessage, 3});
+    auto* e = AddRow<TSpeedRealEdit>(
+        Grid, Row, Caption,
+        {Name, Label, Min, Max, MinMessage, MaxMessage, 3, Field, std::move(After)});
     e->SetSpeedButtonVisible(false);
     return e;
 }
 
-TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name)
+TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name, const char* Field)
 {
-    auto* e = AddRow<TSpinRealEdit>(Grid, Row, "", {Name, "@g@_f_ = ", 0.9, 2.0, "", "", 2});
+    auto* e = AddRow<TSpinRealEdit>(Grid, Row, "", {Name, "@g@_f_ = ", 0.9, 2.0, "", "", 2, Field});
     e->SetIncrement(0.01);
     return e;
 }

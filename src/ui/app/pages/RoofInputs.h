@@ -36,6 +36,7 @@ Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& S
 
 // The slope edit alfakN: 0..80 degrees, step 1, one decimal.
 TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name);
+// Field and After of the edits below: their row as declared (see TEditSpec).
 // The slope window on the "..." button and a double click of a slope edit: on OK with
 // another slope the edit shows it and its row's handler runs as on leaving the edit.
 void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder);
@@ -43,9 +44,11 @@ void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder);
 // window is connected to it.
 TSpinSpeedRealEdit* AddLoadEdit(QGridLayout* Grid, int Row, const char* Caption, const char* Name,
                                 const char* Label, double Min, double Max,
-                                const char* MinMessage = "", const char* MaxMessage = "");
+                                const char* MinMessage = "", const char* MaxMessage = "",
+                                const char* Field = nullptr, std::function<void()> After = {});
 // A partial factor 0.9..2.0, step 0.01, two decimals.
-TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name);
+TSpinSpeedRealEdit* AddFactorEdit(QGridLayout* Grid, int Row, const char* Name,
+                                  const char* Field = nullptr);
 // A combo of fixed factors, shown "0.00".
 QComboBox* AddFactorCombo(QGridLayout* Grid, int Row, const char* Name,
                           std::initializer_list<double> Factors);

@@ -26,11 +26,11 @@ void ClearLoadText(TDllString& Slot)
     std::memset(Slot.Text, ' ', sizeof Slot.Text);
 }
 
-void ShowFactor(QWidget& Root, const char* Name, double Value)
+void ShowFactor(QComboBox* Combo, double Value)
 {
-    if (auto* c = Root.findChild<QComboBox*>(QLatin1String(Name))) {
-        const QSignalBlocker b(c);
-        c->setEditText(ToQt(FormatFloat("0.00", Value)));
+    if (Combo) {
+        const QSignalBlocker b(Combo);
+        Combo->setEditText(ToQt(FormatFloat("0.00", Value)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "model/record/ElementRec.h"
 #include "model/record/Unaligned.h"
 
+class QComboBox;
 class QWidget;
 class InputHost;
 
@@ -21,7 +22,7 @@ void ClearLoadText(TDllString& Slot);
 // A partial-factor combo: shown "0.00"; on leaving, a number is stored into the
 // field and shown in the same-named combos, anything else is refused with the
 // combo's message.
-void ShowFactor(QWidget& Root, const char* Name, double Value);
+void ShowFactor(QComboBox* Combo, double Value);
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
                         std::function<Unaligned<double>&(TElementRec&)> Field);
 

@@ -1,6 +1,8 @@
 #include "ui/app/pages/SectionLoadPage.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -50,19 +52,16 @@ T* Child(QWidget& Root, const char* Name)
     return Root.findChild<T*>(QLatin1String(Name));
 }
 
-TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
-{
-    return Child<TSpinSpeedRealEdit>(Root, Name);
-}
-
 TColor FillColour() { return TSectionPage::PictureFill(); }
 
-// One numeric row: spin edit by default, with its step.
+// One numeric row: spin edit by default, with its step; Field: the record field it shows
+// (nullptr: its row is made when binding).
 template <class E = TSpinRealEdit>
-E* Row(QGridLayout* G, const char* Name, const char* Caption, double Max, double Step, int Decimals,
-       double Min = 0, const char* MaxMessage = kZero)
+E* Row(QGridLayout* G, const char* Name, const char* Field, const char* Caption, double Max,
+       double Step, int Decimals, double Min = 0, const char* MaxMessage = kZero)
 {
-    E* e = AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals});
+    E* e =
+        AddEditRow<E>(G, G->rowCount(), {Name, Caption, Min, Max, "", MaxMessage, Decimals, Field});
     e->SetIncrement(Step);
     return e;
 }
@@ -142,46 +141,70 @@ const QStringList kSlenderness = {"150", "175", "200"};
 
 void ForcesBending(QGridLayout* g, const char* My, const char* Mz)
 {
-    Row(g, My, "Moment zginający   M_y_ =", 10000, 1, 2);
-    Row(g, Mz, "Moment zginający   M_z_ =", 10000, 1, 2);
+    Row(g, My, "Params.My", "Moment zginający   M_y_ =", 10000, 1, 2);
+    Row(g, Mz, "Params.Mz", "Moment zginający   M_z_ =", 10000, 1, 2);
 }
 
 void Buckling(QGridLayout* g, const char* Lex, const char* Ley)
 {
     Text(g, "", "Długości wyboczeniowe pręta [m]");
-    Row(g, Lex, "l_ey_ =", 100, 0.1, 2);
-    Row(g, Ley, "l_ez_ =", 100, 0.1, 2);
+    Row(g, Lex, "Params.BucklingLengthY", "l_ey_ =", 100, 0.1, 2);
+    Row(g, Ley, "Params.BucklingLengthZ", "l_ez_ =", 100, 0.1, 2);
 }
 
 void Stability(QGridLayout* g, const char* Box, const char* Ld, const char* Ao)
 {
     Button<QCheckBox>(g, Box, "Zwichrzenie");
-    Row(g, Ld, "l_d_ =", 1000, 0.1, 2);
+    Row(g, Ld, "Params.LateralLength", "l_d_ =", 1000, 0.1, 2);
     LoadLevel(g, Ao);
 }
 
-// Enabling of the stability, weakening, compression and notch inputs.
-void SetEnabled(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+} // namespace
+
+// The controls the page's rules work on, found once when binding.
+struct TSectionLoadPage::Controls {
+    std::vector<QWidget*> Stability, Weakening, Perpendicular, Angled, Notch, TensionNotch;
+    TMathLabel* CompressionCaption = nullptr;                     // MathLabel23
+    QLabel *Perp = nullptr, *Angle = nullptr, *Notched = nullptr; // Image4, Image3, Image2
+    std::vector<QComboBox*> Slenderness;                          // lambda_gr1, lambda_gr2
+    QList<QComboBox*> Limits, Levels;                             // ug*, ao*
+    // The radio pairs: σ_c,90 or at an angle, the notch on the tension or compression edge.
+    QAbstractButton *AtRightAngle = nullptr, *AtAngle = nullptr; // sc901, scalfa1
+    QAbstractButton *TensionEdge = nullptr, *CompressionEdge = nullptr;
+    std::array<QAbstractButton*, 3> Cases{}; // osl_typ0 .. osl_typ2
+};
+
+namespace {
+
+using Controls = TSectionLoadPage::Controls;
+
+std::vector<QWidget*> Existing(QWidget& Root, std::initializer_list<const char*> Names)
 {
+    std::vector<QWidget*> out;
     for (const char* n : Names)
-        if (auto* w = Child<QWidget>(Root, n)) {
-            if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
-                e->SetEnabled(On);
-            else
-                w->setEnabled(On);
-        }
+        if (auto* w = Child<QWidget>(Root, n)) out.push_back(w);
+    return out;
 }
 
-void UpdateStabilityControls(InputHost& Host, QWidget& Root)
+// Enabling of the stability, weakening, compression and notch inputs.
+void SetEnabled(const std::vector<QWidget*>& Widgets, bool On)
 {
-    SetEnabled(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"},
-               Host.ActiveElement().Params.CheckStability != 0);
+    for (QWidget* w : Widgets) {
+        if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(w))
+            e->SetEnabled(On);
+        else
+            w->setEnabled(On);
+    }
 }
 
-void UpdateWeakeningControls(InputHost& Host, QWidget& Root)
+void UpdateStabilityControls(InputHost& Host, const Controls& C)
 {
-    SetEnabled(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"},
-               Host.ActiveElement().Params.SectionWeakening != 0);
+    SetEnabled(C.Stability, Host.ActiveElement().Params.CheckStability != 0);
+}
+
+void UpdateWeakeningControls(InputHost& Host, const Controls& C)
+{
+    SetEnabled(C.Weakening, Host.ActiveElement().Params.SectionWeakening != 0);
 }
 
 QString CompressionCaption(const TParametryObliczen& P)
@@ -191,37 +214,36 @@ QString CompressionCaption(const TParametryObliczen& P)
            QStringLiteral(",d_ [MPa] =");
 }
 
-void UpdateCompressionPerpControls(InputHost& Host, QWidget& Root)
+void UpdateCompressionPerpControls(InputHost& Host, const Controls& C)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool perp = p.BearingPerpendicular != 0;
-    if (auto* l = Child<TMathLabel>(Root, "MathLabel23")) l->SetCaption(CompressionCaption(p));
-    SetEnabled(Root, {"sc90_a1", "sc90_l1", "sc90_l11"}, perp);
-    SetEnabled(Root, {"sc90_alfa1"}, !perp);
-    if (auto* i4 = Child<QLabel>(Root, "Image4"))
-        i4->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
-    if (auto* i3 = Child<QLabel>(Root, "Image3"))
-        i3->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
+    if (C.CompressionCaption) C.CompressionCaption->SetCaption(CompressionCaption(p));
+    SetEnabled(C.Perpendicular, perp);
+    SetEnabled(C.Angled, !perp);
+    if (C.Perp)
+        C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
+    if (C.Angle)
+        C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
 
-void UpdateNotchControls(InputHost& Host, QWidget& Root)
+void UpdateNotchControls(InputHost& Host, const Controls& C)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
-    SetEnabled(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"}, notched);
-    SetEnabled(Root, {"x1", "l_skos1"}, tension);
-    if (auto* i2 = Child<QLabel>(Root, "Image2"))
-        i2->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+    SetEnabled(C.Notch, notched);
+    SetEnabled(C.TensionNotch, tension);
+    if (C.Notched)
+        C.Notched->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
             p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
 }
 
-void FillSlenderness(QWidget& Root, double V)
+void FillSlenderness(const Controls& C, double V)
 {
-    for (const char* n : {"lambda_gr1", "lambda_gr2"})
-        if (auto* c = Child<QComboBox>(Root, n)) {
-            const QSignalBlocker b(c);
-            c->setEditText(ToQt(FormatFloat("0", V)));
-        }
+    for (QComboBox* c : C.Slenderness) {
+        const QSignalBlocker b(c);
+        c->setEditText(ToQt(FormatFloat("0", V)));
+    }
 }
 
 void FocusBack(QWidget* W)
@@ -230,7 +252,7 @@ void FocusBack(QWidget* W)
 }
 
 // The limiting slenderness typed or picked.
-void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool Second)
+void SlendernessChanged(InputHost& Host, QComboBox* Other, QComboBox* Combo, bool Second)
 {
     if (Host.Updating()) return;
     QString t = Combo->currentText().trimmed();
@@ -250,9 +272,9 @@ void SlendernessChanged(InputHost& Host, QWidget& Root, QComboBox* Combo, bool S
     if (v == p.SlendernessLimit) return;
     p.SlendernessLimit = v;
     // The other combo shows it; the one typed in keeps the user's text and caret.
-    if (auto* other = Child<QComboBox>(Root, Second ? "lambda_gr1" : "lambda_gr2")) {
-        const QSignalBlocker b(other);
-        other->setEditText(ToQt(FormatFloat("0", v)));
+    if (Other) {
+        const QSignalBlocker b(Other);
+        Other->setEditText(ToQt(FormatFloat("0", v)));
     }
     Host.MarkModified();
     Host.Recalculate();
@@ -295,6 +317,7 @@ public:
         form->addRow(QStringLiteral("α_k (× 5/48) ="), alpha);
         auto* text = new QPlainTextEdit(ToQt(Description), &dlg);
         text->setObjectName(QStringLiteral("opis"));
+        text->setTabChangesFocus(true);
         form->addRow(QStringLiteral("Opis"), text);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
@@ -315,7 +338,8 @@ TSigmaCalcDlg& StressWindow(QWidget& Root)
     return *dlg;
 }
 
-void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const char* Other)
+void AlfaKButtonClick(InputHost& Host, QWidget& Root, TSpinSpeedRealEdit* Edit,
+                      TSpinSpeedRealEdit* Other)
 {
     DeflectionCoefficientLibrary& lib =
         g_library ? *g_library : DefaultDeflectionCoefficientLibrary();
@@ -331,14 +355,12 @@ void AlfaKButtonClick(InputHost& Host, QWidget& Root, const char* Edit, const ch
     std::string buffer = e.Extra2.AlphaKText.Get();
     const double alpha = lib.ShowBexor(&Root, 1, e.Params.EffectiveSpan, e.Extra.Myk, buffer);
     if (!(alpha > 0) || !std::isfinite(alpha)) return;
-    auto* edit = ::Edit(Root, Edit);
-    if (!edit) return;
-    InputBinder::WriteControl(edit, alpha);
-    const double shown = edit->Value();
+    InputBinder::WriteControl(Edit, alpha);
+    const double shown = Edit->Value();
     if (shown == double(e.Extra.AlphaK) && buffer == e.Extra2.AlphaKText.Get()) return;
     e.Extra2.AlphaKText.Set(buffer);
     e.Extra.AlphaK = shown;
-    if (auto* other = ::Edit(Root, Other)) InputBinder::WriteControl(other, shown);
+    if (Other) InputBinder::WriteControl(Other, shown);
     Host.MarkModified();
     Host.Recalculate();
 }
@@ -367,18 +389,18 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     g->setColumnStretch(2, 1);
     switch (Kind) {
     case 0:
-        Row(g, "Nt1", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
+        Row(g, "Nt1", "Params.Nt", "Siła rozciągająca     N_t_ =", 10000, 1, 2);
         break;
     case 1:
         Text(g, "", "Naprężenia rozciągające");
-        Row(g, "sigma_roz901", "@s@_t,90,d_ =", 10000, 1, 2);
+        Row(g, "sigma_roz901", "Params.SigmaT90d", "@s@_t,90,d_ =", 10000, 1, 2);
         break;
     case 2: {
         Text(g, "", "Siła ściskająca");
-        Row(g, "Nc1", "N_c_ =", 10000, 1, 2);
+        Row(g, "Nc1", "Params.Nc", "N_c_ =", 10000, 1, 2);
         Buckling(g, "lex1", "ley1");
         Button<QCheckBox>(g, "oslabienie1", "Osłabienie przekroju");
-        Row(g, "An1", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
+        Row(g, "An1", "Params.NetArea", "Pole przekroju netto  A_n_ =", 1e6, 1, 1, 0,
             "Wartość nie większa od pola przekroju brutto.");
         Button<QRadioButton>(g, "osl_typ0", "symetryczne osłabienia nie naruszają krawędzi pręta");
         Button<QRadioButton>(g, "osl_typ1",
@@ -390,19 +412,21 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     case 3: {
         Text(g, "", "Naprężenia ściskające");
         auto* s = AddEditRow<TSpeedRealEdit>(
-            g, g->rowCount(), {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2});
+            g, g->rowCount(),
+            {"sigma_sc901", "@s@_c,90,d_ [MPa] =", 0, 10000, "", "", 2, "Params.SigmaC90d"});
         g->itemAtPosition(g->rowCount() - 1, 0)
             ->widget()
             ->setObjectName(QStringLiteral("MathLabel23"));
         (void)s;
         Button<QRadioButton>(g, "sc901", "Ściskanie prostopadłe do włókien");
         PictureLabel(g, "Image4");
-        Row(g, "sc90_a1", "a [mm] =", 1000, 5, 0);
-        Row(g, "sc90_l1", "l [mm] =", 1000, 5, 0);
-        Row(g, "sc90_l11", "l_1_ [mm] =", 1000, 5, 0);
+        Row(g, "sc90_a1", "Params.BearingEdgeDistance", "a [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l1", "Params.BearingLength", "l [mm] =", 1000, 5, 0);
+        Row(g, "sc90_l11", "Params.BearingSpacing", "l_1_ [mm] =", 1000, 5, 0);
         Button<QRadioButton>(g, "scalfa1", "Ściskanie skośne do włókien");
         PictureLabel(g, "Image3");
-        Row(g, "sc90_alfa1", "Kąt nachylenia przekroju                @a@ [!0!]=", 90, 1, 1);
+        Row(g, "sc90_alfa1", nullptr, "Kąt nachylenia przekroju                @a@ [!0!]=", 90, 1,
+            1);
         break;
     }
     case 4:
@@ -411,46 +435,46 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
         break;
     case 5:
         ForcesBending(g, "My2", "Mz2");
-        Row(g, "Nt3", "Siła rozciągająca    N_t_ =", 10000, 1, 2);
+        Row(g, "Nt3", "Params.Nt", "Siła rozciągająca    N_t_ =", 10000, 1, 2);
         break;
     case 6:
         ForcesBending(g, "My3", "Mz3");
-        Row(g, "Nc2", "Siła ściskająca       N_c_ =", 10000, 1, 2);
+        Row(g, "Nc2", "Params.Nc", "Siła ściskająca       N_c_ =", 10000, 1, 2);
         Stability(g, "statecznosc2", "ld2", "ao2");
         Buckling(g, "lex2", "ley2");
         TypedCombo(g, "lambda_gr2", "@l@_gr_ =", kSlenderness);
         break;
     case 7:
         Text(g, "", "Siła ścinająca");
-        Row(g, "Ty1", "V =", 10000, 1, 2);
+        Row(g, "Ty1", "Params.V", "V =", 10000, 1, 2);
         Button<QCheckBox>(g, "scin_blk_podc1", "Belka podcięta na podporze");
         Button<QRadioButton>(g, "scin_kraw_scisk1", "podcięcie krawędzi ściskanej");
         Button<QRadioButton>(g, "scin_kraw_rozc1", "podcięcie krawędzi rozciąganej");
         PictureLabel(g, "Image2");
         Text(g, "Label26", "Efektywna wysokość przekroju");
-        Row(g, "he1", "h_e_[cm] =", 200, 1, 1, 0,
+        Row(g, "he1", nullptr, "h_e_[cm] =", 200, 1, 1, 0,
             "Wysokość efektywna nie większa niż wysokość przekroju.")
             ->SetRange(
                 0, 200,
                 QStringLiteral("Wysokość efektywna nie mniejsza niż 1/3 wysokości  przekroju."),
                 QStringLiteral("Wysokość efektywna nie większa niż wysokość przekroju."));
         Text(g, "Label24", "Odległość od punktu podparcia do początku skosu");
-        Row(g, "x1", "x [cm] =", 100, 1, 1);
+        Row(g, "x1", "Params.ChamferStart", "x [cm] =", 100, 1, 1);
         Text(g, "Label251", "Długość skosu");
-        Row(g, "l_skos1", "a [cm] =", 100, 1, 1);
+        Row(g, "l_skos1", "Params.ChamferLength", "a [cm] =", 100, 1, 1);
         break;
     case 8:
-        Row(g, "Mtor1", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        Row(g, "Mtor1", "Params.Mtor", "Moment skręcający M_tor_ =", 10000, 1, 2);
         break;
     case 9:
-        Row(g, "Mtor2", "Moment skręcający M_tor_ =", 10000, 1, 2);
-        Row(g, "Ty2", "Siła ścinająca             V =", 10000, 1, 2);
+        Row(g, "Mtor2", "Params.Mtor", "Moment skręcający M_tor_ =", 10000, 1, 2);
+        Row(g, "Ty2", "Params.V", "Siła ścinająca             V =", 10000, 1, 2);
         break;
     case 10:
         Text(g, "", "Naprężenia rozciągające");
-        Row(g, "sigma_roz902", "@s@_t,90,d_ [MPa] =", 10000, 1, 2);
+        Row(g, "sigma_roz902", "Params.SigmaT90d", "@s@_t,90,d_ [MPa] =", 10000, 1, 2);
         Text(g, "", "Naprężenia ścinające");
-        Row(g, "tau_d1", "@t@_d_ [MPa] =", 10000, 1, 2);
+        Row(g, "tau_d1", "Params.TauD", "@t@_d_ [MPa] =", 10000, 1, 2);
         break;
     case 11: {
         Text(g, "", "Ugięcie graniczne");
@@ -461,12 +485,12 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
         }
         Button<QCheckBox>(g, "elmn_remont7", "element w remontowanym obiekcie starym");
         Text(g, "", "Rozpiętość przesła");
-        Row(g, "leff3", "l_eff_ =", 20, 0.1, 2, 1);
+        Row(g, "leff3", "Params.EffectiveSpan", "l_eff_ =", 20, 0.1, 2, 1);
         Text(g, "", "Współczynnik ugięcia");
-        AddEditRow<TSpeedRealEdit>(g, g->rowCount(),
-                                   {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2});
+        AddEditRow<TSpeedRealEdit>(
+            g, g->rowCount(), {"alfa_k2", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
         Text(g, "", "Moment zginający");
-        Row(g, "Mky2", "M_y,k_ =", 10000, 1, 2);
+        Row(g, "Mky2", "Extra.Myk", "M_y,k_ =", 10000, 1, 2);
         break;
     }
     default:
@@ -475,11 +499,41 @@ QWidget* BuildCheckPage(int Kind, QWidget* Parent)
     return page;
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
+// The page's controls by their names, once; nullptr when the check pages are not built.
+std::shared_ptr<Controls> FindControls(QWidget& Root)
+{
+    if (!Child<QWidget>(Root, "Nt1")) return nullptr;
+    auto c = std::make_shared<Controls>();
+    c->Stability = Existing(Root, {"ao1", "ao2", "ao4", "ld1", "ld2", "ld3"});
+    c->Weakening = Existing(Root, {"osl_typ0", "osl_typ1", "osl_typ2", "An1"});
+    c->Perpendicular = Existing(Root, {"sc90_a1", "sc90_l1", "sc90_l11"});
+    c->Angled = Existing(Root, {"sc90_alfa1"});
+    c->Notch = Existing(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"});
+    c->TensionNotch = Existing(Root, {"x1", "l_skos1"});
+    c->CompressionCaption = Child<TMathLabel>(Root, "MathLabel23");
+    c->Perp = Child<QLabel>(Root, "Image4");
+    c->Angle = Child<QLabel>(Root, "Image3");
+    c->Notched = Child<QLabel>(Root, "Image2");
+    for (const char* n : {"lambda_gr1", "lambda_gr2"})
+        if (auto* l = Child<QComboBox>(Root, n)) c->Slenderness.push_back(l);
+    c->Limits = LoadInputs::DeflectionLimitCombos(Root);
+    c->Levels = LoadInputs::LoadLevelPickers(Root);
+    c->AtRightAngle = Child<QAbstractButton>(Root, "sc901");
+    c->AtAngle = Child<QAbstractButton>(Root, "scalfa1");
+    c->TensionEdge = Child<QAbstractButton>(Root, "scin_kraw_rozc1");
+    c->CompressionEdge = Child<QAbstractButton>(Root, "scin_kraw_scisk1");
+    for (int n = 0; n < 3; ++n)
+        c->Cases[n] =
+            Child<QAbstractButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
+    return c;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
+             const std::shared_ptr<const Controls>& C)
 {
     QWidget* root = &Root;
     InputHost* host = &Host;
-    if (!Child<QWidget>(Root, "Nt1")) return;
+    if (!C) return;
     const auto existing = [root](QStringList L) {
         QStringList out;
         for (const QString& n : L)
@@ -498,46 +552,27 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
         for (const QString& n : existing(Names))
             if (mine(n)) Binder.Add(n, Field, After);
     };
-    family({"Nt1", "Nt3"}, "Params.Nt");
-    family({"sigma_roz901", "sigma_roz902"}, "Params.SigmaT90d");
-    family({"Nc1", "Nc2", "Nc3", "Nc4"}, "Params.Nc");
-    family({"lex1", "lex2"}, "Params.BucklingLengthY");
-    family({"ley1", "ley2"}, "Params.BucklingLengthZ");
-    family({"My1", "My2", "My3", "My4", "My5"}, "Params.My");
-    family({"Mz1", "Mz2", "Mz3", "Mz4", "Mz5"}, "Params.Mz");
-    family({"ld1", "ld2", "ld3"}, "Params.LateralLength");
-    family({"Ty1", "Ty2"}, "Params.V");
-    family({"Mtor1", "Mtor2"}, "Params.Mtor");
-    family({"leff1", "leff2", "leff3"}, "Params.EffectiveSpan");
-    family({"alfa_k1", "alfa_k2"}, "Extra.AlphaK");
-    family({"Mky1", "Mky2"}, "Extra.Myk");
+    // The numeric edits as declared where they were built.
+    Binder.AddDeclared(Root);
     family({"elmn_remont1", "elmn_remont2", "elmn_remont3", "elmn_remont4", "elmn_remont5",
             "elmn_remont6", "elmn_remont7"},
            "Params.Renovation");
     family({"statecznosc1", "statecznosc2", "statecznosc3", "statecznosc4"},
-           "Params.CheckStability", [root, host] { UpdateStabilityControls(*host, *root); });
+           "Params.CheckStability", [C, host] { UpdateStabilityControls(*host, *C); });
     for (const char* n : {"ao1", "ao2"})
         LoadInputs::ConnectLoadLevel(Host, Root, Child<QComboBox>(Root, n));
     LoadInputs::ConnectDeflectionLimit(Host, Root, Child<QComboBox>(Root, "ug4"));
-    Binder.Add(QStringLiteral("An1"), "Params.NetArea");
-    Binder.Add(QStringLiteral("sigma_sc901"), "Params.SigmaC90d");
-    Binder.Add(QStringLiteral("sc90_a1"), "Params.BearingEdgeDistance");
-    Binder.Add(QStringLiteral("sc90_l1"), "Params.BearingLength");
-    Binder.Add(QStringLiteral("sc90_l11"), "Params.BearingSpacing");
     Binder.Add(QStringLiteral("sc90_alfa1"), "Params.BearingAngle",
-               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+               [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("sc901"), "Params.BearingPerpendicular",
-               [root, host] { UpdateCompressionPerpControls(*host, *root); });
+               [C, host] { UpdateCompressionPerpControls(*host, *C); });
     Binder.Add(QStringLiteral("he1"), "Params.EffectiveHeight");
-    Binder.Add(QStringLiteral("x1"), "Params.ChamferStart");
-    Binder.Add(QStringLiteral("l_skos1"), "Params.ChamferLength");
-    Binder.Add(QStringLiteral("tau_d1"), "Params.TauD");
     Binder.Add(QStringLiteral("scin_blk_podc1"), "Params.NotchedSupport",
-               [root, host] { UpdateNotchControls(*host, *root); });
+               [C, host] { UpdateNotchControls(*host, *C); });
     Binder.Add(QStringLiteral("scin_kraw_rozc1"), "Params.NotchOnTensionEdge",
-               [root, host] { UpdateNotchControls(*host, *root); });
+               [C, host] { UpdateNotchControls(*host, *C); });
     Binder.Add(QStringLiteral("oslabienie1"), "Params.SectionWeakening",
-               [root, host] { UpdateWeakeningControls(*host, *root); });
+               [C, host] { UpdateWeakeningControls(*host, *C); });
     for (int n = 0; n < 3; ++n) {
         auto* b =
             Child<QRadioButton>(Root, std::string("osl_typ").append(std::to_string(n)).c_str());
@@ -552,8 +587,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
     for (const char* n : {"lambda_gr1", "lambda_gr2"}) {
         auto* c = Child<QComboBox>(Root, n);
         const bool second = n[9] == '2';
+        QComboBox* other = Child<QComboBox>(Root, second ? "lambda_gr1" : "lambda_gr2");
         const auto run =
-            Guarded([host, root, c, second] { SlendernessChanged(*host, *root, c, second); });
+            Guarded([host, other, c, second] { SlendernessChanged(*host, other, c, second); });
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
@@ -562,10 +598,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root)
          {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
         if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
             a->SetSpeedButtonVisible(true);
+            auto* b = Child<TSpinSpeedRealEdit>(Root, other);
             QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
-                             Guarded([host, root, edit, other] {
-                                 AlfaKButtonClick(*host, *root, edit, other);
-                             }));
+                             Guarded([host, root, a, b] { AlfaKButtonClick(*host, *root, a, b); }));
         }
     // The stress window presets its force from N_c once; its answer is stored as typed.
     if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
@@ -592,29 +627,27 @@ void RefreshPictures(QWidget& Root)
                                       FillColour()))));
 }
 
-void Fill(InputHost& Host, QWidget& Root)
+void Fill(InputHost& Host, const Controls* C)
 {
-    if (!Child<QWidget>(Root, "Nt1")) return;
+    if (!C) return;
     const TParametryObliczen& p = Host.ActiveElement().Params;
-    const auto check = [&](const char* Name, bool On) {
-        if (auto* b = Child<QAbstractButton>(Root, Name)) {
-            const QSignalBlocker block(b);
-            b->setChecked(On);
-        }
+    const auto check = [](QAbstractButton* B, bool On) {
+        if (!B) return;
+        const QSignalBlocker block(B);
+        B->setChecked(On);
     };
-    check("sc901", p.BearingPerpendicular != 0);
-    check("scalfa1", p.BearingPerpendicular == 0);
-    check("scin_kraw_rozc1", p.NotchOnTensionEdge != 0);
-    check("scin_kraw_scisk1", p.NotchOnTensionEdge == 0);
-    for (int n = 0; n < 3; ++n)
-        check(std::string("osl_typ").append(std::to_string(n)).c_str(), p.WeakeningCase == n);
-    FillSlenderness(Root, p.SlendernessLimit);
-    LoadInputs::FillDeflectionLimits(Root, p.DeflectionLimit);
-    LoadInputs::FillLoadLevels(Root, p.LoadLevel);
-    UpdateStabilityControls(Host, Root);
-    UpdateWeakeningControls(Host, Root);
-    UpdateNotchControls(Host, Root);
-    UpdateCompressionPerpControls(Host, Root);
+    check(C->AtRightAngle, p.BearingPerpendicular != 0);
+    check(C->AtAngle, p.BearingPerpendicular == 0);
+    check(C->TensionEdge, p.NotchOnTensionEdge != 0);
+    check(C->CompressionEdge, p.NotchOnTensionEdge == 0);
+    for (int n = 0; n < 3; ++n) check(C->Cases[n], p.WeakeningCase == n);
+    FillSlenderness(*C, p.SlendernessLimit);
+    LoadInputs::FillDeflectionLimits(C->Limits, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(C->Levels, p.LoadLevel);
+    UpdateStabilityControls(Host, *C);
+    UpdateWeakeningControls(Host, *C);
+    UpdateNotchControls(Host, *C);
+    UpdateCompressionPerpControls(Host, *C);
 }
 
 } // namespace
@@ -656,7 +689,8 @@ void TSectionLoadPage::Build(TPageSlots& Slots)
 
 void TSectionLoadPage::Bind(InputBinder& Binder)
 {
-    Connect(Binder, ctx_.Host, ctx_.Root);
+    c_ = FindControls(ctx_.Root);
+    Connect(Binder, ctx_.Host, ctx_.Root, c_);
     Binder.Add(QStringLiteral("SGNTyp1"), "Params.CheckKind", [this] {
         checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
         section_.UpdateEffectiveHeightLimits();
@@ -666,12 +700,12 @@ void TSectionLoadPage::Bind(InputBinder& Binder)
 
 void TSectionLoadPage::Fill()
 {
-    ::Fill(ctx_.Host, ctx_.Root);
+    ::Fill(ctx_.Host, c_.get());
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)
 {
     RefreshPictures(ctx_.Root);
-    if (Shown) ::Fill(ctx_.Host, ctx_.Root);
+    if (Shown) ::Fill(ctx_.Host, c_.get());
 }

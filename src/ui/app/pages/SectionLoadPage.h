@@ -4,6 +4,7 @@
 // deflection data), the shared families they start (load-level pickers, limiting
 // slenderness, deflection limit, α_k with the deflection-coefficient dialog).
 
+#include <memory>
 #include <string>
 
 #include "ui/app/pages/InputPage.h"
@@ -44,8 +45,12 @@ public:
     // The library the α_k buttons call (tests put a fake; nullptr restores our dialog).
     static void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library);
 
+    // The controls the page's rules work on, found once when binding.
+    struct Controls;
+
 private:
     TPageContext ctx_;
     TSectionPage& section_;
+    std::shared_ptr<Controls> c_;
     QStackedWidget* checkPages_ = nullptr; // Notebook3
 };

@@ -113,29 +113,32 @@ TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
     return Child<TSpinSpeedRealEdit>(Root, Name);
 }
 
-void ShowEdit(QWidget& Root, const char* Name, double V)
+void ShowEdit(QWidget* E, double V)
 {
-    if (auto* e = Edit(Root, Name)) InputBinder::WriteControl(e, V);
-}
-
-void ShowAll(QWidget& Root, std::initializer_list<const char*> Names, double V)
-{
-    for (const char* n : Names) ShowEdit(Root, n, V);
+    if (E) InputBinder::WriteControl(E, V);
 }
 
 // The maximum of the chamfer and its message.
-void SetChamferLimit(QWidget& Root, double Limit)
+void SetChamferLimit(TSpinSpeedRealEdit* C, double Limit)
 {
-    if (auto* c = Edit(Root, "dr_c1"))
-        c->SetRange(0, Limit, QStringLiteral("Minimalna wartość 0 cm."),
+    if (C)
+        C->SetRange(0, Limit, QStringLiteral("Minimalna wartość 0 cm."),
                     QStringLiteral("Maksymalna wartość równa ") +
                         QString::fromStdString(FormatFloat("0.0", Limit)) + QStringLiteral(" cm"));
 }
 
-void SetVisible(QWidget& Root, std::initializer_list<const char*> Names, bool On)
+void SetVisible(const std::vector<QWidget*>& Widgets, bool On)
 {
+    for (QWidget* w : Widgets) w->setVisible(On);
+}
+
+// The controls under Root of those names that exist (a lookup made once, when binding).
+std::vector<QWidget*> Existing(QWidget& Root, std::initializer_list<const char*> Names)
+{
+    std::vector<QWidget*> out;
     for (const char* n : Names)
-        if (auto* w = Child<QWidget>(Root, n)) w->setVisible(On);
+        if (auto* w = Child<QWidget>(Root, n)) out.push_back(w);
+    return out;
 }
 
 // The caption label of an edit made by AddEditRow sits left of it in the same grid.
@@ -408,11 +411,27 @@ void SectionShapeToCombo(QComboBox& Shapes, int Shape)
     Shapes.setCurrentIndex(Shape >= 1 && Shape <= Shapes.count() ? Shape - 1 : -1);
 }
 
-bool SectionInputsValid(QWidget& Root)
+// The controls the page's rules work on, found once when binding.
+struct TSectionPage::Controls {
+    TSpinSpeedRealEdit* EffectiveHeight = nullptr; // he1 (the load page's)
+    TSpinSpeedRealEdit* Chamfer = nullptr;         // dr_c1
+    TSpinSpeedRealEdit* Spacing = nullptr;         // s11
+    QComboBox* Shapes = nullptr;                   // DrewnoTyp1
+    QStackedWidget* Members = nullptr;             // Notebook5
+    QStackedWidget* Parts = nullptr;               // Notebook6
+    QLabel* Picture = nullptr;                     // Image5
+    std::vector<QWidget*> LowerFlange, Web, Flats, Span, Notch;
+    std::vector<QWidget*> Checked; // the section edits checked before a shape change
+};
+
+namespace {
+
+const std::initializer_list<const char*> kCheckedEdits = {"bk1", "hk1", "b11", "h11", "bk4", "hk4",
+                                                          "b31", "h31", "d1",  "s11", "l11", "do2"};
+
+bool EditsValid(const std::vector<QWidget*>& Edits)
 {
-    for (const char* n :
-         {"bk1", "hk1", "b11", "h11", "bk4", "hk4", "b31", "h31", "d1", "s11", "l11", "do2"}) {
-        QWidget* w = Child<QWidget>(Root, n);
+    for (QWidget* w : Edits) {
         if (auto* t = qobject_cast<TTimberEdit*>(w)) {
             if (!CheckTimberEditRange(*t)) return false;
         } else if (auto* e = qobject_cast<TSpinRealEdit*>(w)) {
@@ -422,70 +441,90 @@ bool SectionInputsValid(QWidget& Root)
     return true;
 }
 
+} // namespace
+
+bool SectionInputsValid(QWidget& Root) { return EditsValid(Existing(Root, kCheckedEdits)); }
+
 namespace {
 
-void UpdateEffectiveHeightLimits(InputHost& Host, QWidget& Root)
+using Controls = TSectionPage::Controls;
+
+// h_e within the limits of the height; true when it had to move.
+void KeepEffectiveHeight(TParametryObliczen& P, const Controls& C)
+{
+    const auto [minV, maxV] = EffectiveHeightLimits(P);
+    if (C.EffectiveHeight) {
+        C.EffectiveHeight->SetMaxValue(maxV);
+        C.EffectiveHeight->SetMinValue(minV);
+    }
+    if (P.EffectiveHeight > maxV) {
+        P.EffectiveHeight = maxV;
+        ShowEdit(C.EffectiveHeight, maxV);
+    }
+    if (P.EffectiveHeight < minV) {
+        P.EffectiveHeight = minV;
+        ShowEdit(C.EffectiveHeight, minV);
+    }
+}
+
+void UpdateEffectiveHeightLimits(InputHost& Host, const Controls& C)
 {
     TParametryObliczen& p = Host.ActiveElement().Params;
     const int shape = p.SectionShape;
     const double d = p.Height, c = double(float(p.FlatCut));
-    auto* he = Edit(Root, "he1");
     const bool round = RoundInShear(p);
     const auto [minV, maxV] = EffectiveHeightLimits(p);
-    if (he) {
-        he->SetMaxValue(maxV);
-        he->SetMinValue(minV);
+    if (C.EffectiveHeight) {
+        C.EffectiveHeight->SetMaxValue(maxV);
+        C.EffectiveHeight->SetMinValue(minV);
     }
     if (round && p.EffectiveHeight > maxV) {
         p.EffectiveHeight = maxV;
-        ShowEdit(Root, "he1", maxV);
+        ShowEdit(C.EffectiveHeight, maxV);
     } else if (!round && p.EffectiveHeight < minV) {
         p.EffectiveHeight = minV;
-        ShowEdit(Root, "he1", minV);
+        ShowEdit(C.EffectiveHeight, minV);
     }
     if (shape == kShapeTwoFlats) {
         const double limit = d / 2 - 1;
         if (d - 2 * c < 2) {
             p.FlatCut = float(limit);
-            ShowEdit(Root, "dr_c1", limit);
+            ShowEdit(C.Chamfer, limit);
         }
-        SetChamferLimit(Root, limit);
+        SetChamferLimit(C.Chamfer, limit);
     } else if (shape == kShapeOneFlat) {
-        SetChamferLimit(Root, std::max(0.875 * d, d - 2));
+        SetChamferLimit(C.Chamfer, std::max(0.875 * d, d - 2));
     }
 }
 
-void ShowSectionShape(InputHost& Host, QWidget& Root)
+void ShowSectionShape(InputHost& Host, const Controls& C)
 {
     const int shape = Host.ActiveElement().Params.SectionShape;
-    if (auto* nb5 = Child<QStackedWidget>(Root, "Notebook5"))
-        nb5->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
-    if (auto* nb6 = Child<QStackedWidget>(Root, "Notebook6")) {
-        if (shape >= kShapeTee && shape <= kShapeI2 && nb6->currentIndex() == 2)
-            nb6->setCurrentIndex(0);
-        else if (shape == kShapeSpaced && nb6->currentIndex() == 0)
-            nb6->setCurrentIndex(2);
+    if (C.Members)
+        C.Members->setCurrentIndex(shape <= kShapeDouble ? 0 : shape <= kShapeI2 ? 1 : 2);
+    if (C.Parts) {
+        if (shape >= kShapeTee && shape <= kShapeI2 && C.Parts->currentIndex() == 2)
+            C.Parts->setCurrentIndex(0);
+        else if (shape == kShapeSpaced && C.Parts->currentIndex() == 0)
+            C.Parts->setCurrentIndex(2);
     }
-    if (auto* image = Child<QLabel>(Root, "Image5"))
-        image->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
+    if (C.Picture)
+        C.Picture->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
             std::string("PRZEKROJ_TYPE")
                 .append(std::to_string(std::clamp<int>(shape, kShapeRect, kShapeTwoFlats))),
             FillColour())));
-    SetVisible(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"},
-               shape == kShapeI1 || shape == kShapeI2);
-    SetVisible(Root, {"Label60", "MathLabel60", "s11"}, shape >= kShapeTee && shape <= kShapeI2);
-    SetVisible(Root, {"dr_c1", "Label183", "Label184"},
-               shape == kShapeOneFlat || shape == kShapeTwoFlats);
-    const bool span = Host.ActiveElement().Params.Kind < KindReinforcedBeam;
-    SetVisible(Root, {"Label64", "MathLabel65", "l11"}, span);
+    SetVisible(C.LowerFlange, shape == kShapeI1 || shape == kShapeI2);
+    SetVisible(C.Web, shape >= kShapeTee && shape <= kShapeI2);
+    SetVisible(C.Flats, shape == kShapeOneFlat || shape == kShapeTwoFlats);
+    SetVisible(C.Span, Host.ActiveElement().Params.Kind < KindReinforcedBeam);
 }
 
-void SetPictureColors(const TCommonColors& Colors, QWidget& Root)
+void SetPictureColors(const TCommonColors& Colors, const Controls& C)
 {
     g_fill = Colors[csDWypelnienie];
-    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
-        for (int i = 0; i < shapes->count() && i < 10; ++i)
-            shapes->setItemIcon(
+    if (C.Shapes)
+        for (int i = 0; i < C.Shapes->count() && i < 10; ++i)
+            C.Shapes->setItemIcon(
                 i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
                        std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
 }
@@ -521,7 +560,29 @@ void ConnectSawnSizes(QPushButton* List, TSpinSpeedRealEdit* H, TSpinSpeedRealEd
                      }));
 }
 
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint)
+// The page's controls by their names, once.
+std::shared_ptr<Controls> FindControls(QWidget& Root)
+{
+    auto c = std::make_shared<Controls>();
+    c->EffectiveHeight = Edit(Root, "he1");
+    c->Chamfer = Edit(Root, "dr_c1");
+    c->Spacing = Edit(Root, "s11");
+    c->Shapes = Child<QComboBox>(Root, "DrewnoTyp1");
+    c->Members = Child<QStackedWidget>(Root, "Notebook5");
+    c->Parts = Child<QStackedWidget>(Root, "Notebook6");
+    c->Picture = Child<QLabel>(Root, "Image5");
+    c->LowerFlange =
+        Existing(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"});
+    c->Web = Existing(Root, {"Label60", "MathLabel60", "s11"});
+    c->Flats = Existing(Root, {"dr_c1", "Label183", "Label184"});
+    c->Span = Existing(Root, {"Label64", "MathLabel65", "l11"});
+    c->Notch = Existing(Root, {"Label50", "MathLabel57", "tk1"});
+    c->Checked = Existing(Root, kCheckedEdits);
+    return c;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint,
+             std::shared_ptr<const Controls> C)
 {
     QWidget* root = &Root;
     InputHost* host = &Host;
@@ -538,35 +599,13 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     };
     const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
     const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
-    for (const QString& w : widths) {
-        QStringList mirrors = widths;
-        mirrors.removeAll(w);
-        Binder.Add(w, "Params.Width", repaint);
-    }
+    for (const QString& w : widths) Binder.Add(w, "Params.Width", repaint);
     // A new height moves the limits of the effective height and keeps h_e within them.
-    const auto heightAfter = [root, host, repaint] {
-        TParametryObliczen& p = host->ActiveElement().Params;
-        const auto [minV, maxV] = EffectiveHeightLimits(p);
-        if (auto* he = Edit(*root, "he1")) {
-            he->SetMaxValue(maxV);
-            he->SetMinValue(minV);
-        }
-        if (p.EffectiveHeight > maxV) {
-            p.EffectiveHeight = maxV;
-            ShowEdit(*root, "he1", maxV);
-        }
-        if (minV > p.EffectiveHeight) {
-            p.EffectiveHeight = minV;
-            ShowEdit(*root, "he1", minV);
-        }
+    const auto heightAfter = [host, C, repaint] {
+        KeepEffectiveHeight(host->ActiveElement().Params, *C);
         repaint();
     };
-    for (const QString& h : heights) {
-        QStringList mirrors = heights;
-        mirrors.removeAll(h);
-        mirrors << existing({"do2"});
-        Binder.Add(h, "Params.Height", heightAfter);
-    }
+    for (const QString& h : heights) Binder.Add(h, "Params.Height", heightAfter);
     if (root->findChild<QWidget*>(QStringLiteral("tk1")))
         Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
     if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1"))
@@ -574,7 +613,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     // "Z listy" of the roof members' page: the same window and order as on the section page.
     if (auto* list = Child<QPushButton>(Root, "Button2"))
         ConnectSawnSizes(list, Edit(Root, "hk2"), Edit(Root, "bk2"), Binder, Root);
-    if (!Child<QWidget>(Root, "DrewnoTyp1")) return;
+    if (!C->Shapes) return;
 
     Binder.Add(QStringLiteral("b11"), "Params.UpperWidth", repaint);
     Binder.Add(QStringLiteral("h11"), "Params.UpperHeight", repaint);
@@ -590,40 +629,28 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     Binder.Add(QStringLiteral("ap1"), "Params.PackingThickness", repaint);
     Binder.Add(QStringLiteral("lp1"), "Params.PackingSpacing");
     // A shorter span bounds the fastener spacing.
-    Binder.Add(QStringLiteral("l11"), "Params.Span", [root, host, repaint] {
+    Binder.Add(QStringLiteral("l11"), "Params.Span", [host, C, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double limit = 1000 * p.Span;
-        if (auto* s = Edit(*root, "s11")) s->SetMaxValue(limit);
+        if (C->Spacing) C->Spacing->SetMaxValue(limit);
         if (p.FastenerSpacing > limit) {
             p.FastenerSpacing = limit;
-            ShowEdit(*root, "s11", limit);
+            ShowEdit(C->Spacing, limit);
         }
         repaint();
     });
     // The diameter of a round section: the limits of h_e and of the chamfer follow it.
-    Binder.Add(QStringLiteral("do2"), "Params.Height", [root, host, repaint] {
+    Binder.Add(QStringLiteral("do2"), "Params.Height", [host, C, repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double d = p.Height;
         const int shape = p.SectionShape;
-        const auto [minV, maxV] = EffectiveHeightLimits(p);
-        if (auto* he = Edit(*root, "he1")) {
-            he->SetMaxValue(maxV);
-            he->SetMinValue(minV);
-        }
-        if (p.EffectiveHeight > maxV) {
-            p.EffectiveHeight = maxV;
-            ShowEdit(*root, "he1", maxV);
-        }
-        if (p.EffectiveHeight < minV) {
-            p.EffectiveHeight = minV;
-            ShowEdit(*root, "he1", minV);
-        }
+        KeepEffectiveHeight(p, *C);
         if (shape == kShapeOneFlat || shape == kShapeTwoFlats) {
             const double limit = shape == kShapeTwoFlats ? d / 2 - 1 : d - 2;
-            SetChamferLimit(*root, limit);
+            SetChamferLimit(C->Chamfer, limit);
             if (double(float(p.FlatCut)) > limit) {
                 p.FlatCut = float(limit);
-                ShowEdit(*root, "dr_c1", limit);
+                ShowEdit(C->Chamfer, limit);
             }
         }
         repaint();
@@ -631,20 +658,20 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     Binder.Add(QStringLiteral("dr_c1"), "Params.FlatCut", repaint);
 
     // The shape list: refused while a section edit holds a value out of its range.
-    auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1");
+    QComboBox* shapes = C->Shapes;
     QObject::connect(shapes, qOverload<int>(&QComboBox::currentIndexChanged), shapes,
-                     Guarded([root, host, shapes](int) {
+                     Guarded([host, C, shapes](int) {
                          if (host->Updating()) return;
                          TParametryObliczen& p = host->ActiveElement().Params;
-                         if (!SectionInputsValid(*root)) {
+                         if (!EditsValid(C->Checked)) {
                              SectionShapeToCombo(*shapes, p.SectionShape);
                              return;
                          }
                          const int shape = SectionShapeFromCombo(*shapes);
                          if (shape == p.SectionShape) return;
                          p.SectionShape = std::uint8_t(shape);
-                         UpdateEffectiveHeightLimits(*host, *root);
-                         ShowSectionShape(*host, *root);
+                         UpdateEffectiveHeightLimits(*host, *C);
+                         ShowSectionShape(*host, *C);
                          host->MarkModified();
                          host->Recalculate();
                      }));
@@ -652,17 +679,17 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
     auto* tabs = Child<QTabBar>(Root, "TabSet1");
     auto shown = std::make_shared<int>(0);
     QObject::connect(
-        tabs, &QTabBar::currentChanged, tabs, Guarded([root, host, tabs, shown](int Index) {
+        tabs, &QTabBar::currentChanged, tabs, Guarded([host, C, tabs, shown](int Index) {
             if (Index < 0 || Index == *shown) return;
-            if (!SectionInputsValid(*root)) {
+            if (!EditsValid(C->Checked)) {
                 const QSignalBlocker b(tabs);
                 tabs->setCurrentIndex(*shown);
                 return;
             }
             *shown = Index;
             const int shape = host->ActiveElement().Params.SectionShape;
-            if (auto* nb6 = Child<QStackedWidget>(*root, "Notebook6"))
-                nb6->setCurrentIndex(
+            if (C->Parts)
+                C->Parts->setCurrentIndex(
                     Index == 1 ? 1 : (shape >= kShapeTee && shape <= kShapeI2 ? 0 : 2));
         }));
     tabs->setChangeCurrentOnDrag(false);
@@ -670,29 +697,31 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                      Binder, Root);
 }
 
-void Fill(InputHost& Host, QWidget& Root)
+void Fill(InputHost& Host, const Controls& C)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
-    if (auto* s = Edit(Root, "s11")) {
-        s->SetMaxValue(1000 * p.Span);
-        InputBinder::WriteControl(s, p.FastenerSpacing);
+    if (C.Spacing) {
+        C.Spacing->SetMaxValue(1000 * p.Span);
+        InputBinder::WriteControl(C.Spacing, p.FastenerSpacing);
     }
-    if (auto* shapes = Child<QComboBox>(Root, "DrewnoTyp1"))
-        SectionShapeToCombo(*shapes, p.SectionShape);
-    if (auto* he = Edit(Root, "he1")) {
+    if (C.Shapes) SectionShapeToCombo(*C.Shapes, p.SectionShape);
+    if (C.EffectiveHeight) {
         const auto [minV, maxV] = EffectiveHeightLimits(p);
-        he->SetMaxValue(maxV);
-        he->SetMinValue(minV);
-        InputBinder::WriteControl(he, p.EffectiveHeight);
+        C.EffectiveHeight->SetMaxValue(maxV);
+        C.EffectiveHeight->SetMinValue(minV);
+        InputBinder::WriteControl(C.EffectiveHeight, p.EffectiveHeight);
     }
-    UpdateEffectiveHeightLimits(Host, Root);
-    ShowAll(Root, {"dr_c1"}, double(float(p.FlatCut)));
-    ShowSectionShape(Host, Root);
+    UpdateEffectiveHeightLimits(Host, C);
+    ShowEdit(C.Chamfer, double(float(p.FlatCut)));
+    ShowSectionShape(Host, C);
 }
 
 } // namespace
 
-TSectionPage::TSectionPage(const TPageContext& Context) : ctx_(Context) {}
+TSectionPage::TSectionPage(const TPageContext& Context)
+    : ctx_(Context), c_(std::make_shared<Controls>())
+{
+}
 
 void TSectionPage::Build(TPageSlots& Slots)
 {
@@ -703,26 +732,23 @@ void TSectionPage::Build(TPageSlots& Slots)
 
 void TSectionPage::Bind(InputBinder& Binder)
 {
-    Connect(Binder, ctx_.Host, ctx_.Root, ctx_.Repaint);
+    c_ = FindControls(ctx_.Root);
+    Connect(Binder, ctx_.Host, ctx_.Root, ctx_.Repaint, c_);
 }
 
-void TSectionPage::Fill() { ::Fill(ctx_.Host, ctx_.Root); }
+void TSectionPage::Fill() { ::Fill(ctx_.Host, *c_); }
 
 void TSectionPage::ShowKind(int Kind)
 {
-    SetVisible(ctx_.Root, {"Label50", "MathLabel57", "tk1"},
-               Kind == KindRafter || Kind == KindHipRafter);
+    SetVisible(c_->Notch, Kind == KindRafter || Kind == KindHipRafter);
 }
 
 void TSectionPage::ColorsChanged(bool Shown)
 {
-    SetPictureColors(ctx_.Colors, ctx_.Root);
-    if (Shown) ShowSectionShape(ctx_.Host, ctx_.Root);
+    SetPictureColors(ctx_.Colors, c_->Shapes ? *c_ : *FindControls(ctx_.Root));
+    if (Shown) ShowSectionShape(ctx_.Host, *c_);
 }
 
-void TSectionPage::UpdateEffectiveHeightLimits()
-{
-    ::UpdateEffectiveHeightLimits(ctx_.Host, ctx_.Root);
-}
+void TSectionPage::UpdateEffectiveHeightLimits() { ::UpdateEffectiveHeightLimits(ctx_.Host, *c_); }
 
 TColor TSectionPage::PictureFill() { return g_fill; }

@@ -6,6 +6,8 @@
 // height of a notched beam (its edit is on the load page) and of the chamfer; the check of
 // all section edits that guards a change of shape; "Z listy" through the sawn sizes window.
 
+#include <memory>
+
 #include "model/record/ElementRec.h"
 
 #include "render/drawing/CommonColors.h"
@@ -41,8 +43,12 @@ public:
     // it at their next showing.
     static TColor PictureFill();
 
+    // The controls the page's rules work on, found once when binding.
+    struct Controls;
+
 private:
     TPageContext ctx_;
+    std::shared_ptr<Controls> c_;
 };
 
 struct TLimits {

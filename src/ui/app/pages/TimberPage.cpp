@@ -192,22 +192,36 @@ void TTimberPage::Build(TPageSlots& Slots)
 
 void TTimberPage::Bind(InputBinder& Binder)
 {
-    for (const char* n : kTimberTypeCombos)
-        if (QComboBox* c = Combo(n))
+    // Every page is built: the lists and labels of every page, found once.
+    for (std::size_t i = 0; i < kTimberTypeCombos.size(); ++i) {
+        types_[i] = Combo(kTimberTypeCombos[i]);
+        classes_[i] = Combo(kTimberClassCombos[i]);
+    }
+    for (const char* n : kServiceCombos)
+        if (QComboBox* c = Combo(n)) services_.push_back(c);
+    for (int n = 1; n <= kDurationPickers; ++n)
+        if (auto* c = root_.findChild<QComboBox*>(DurationName(n))) durations_.push_back(c);
+    for (const char* n : kServiceLabels)
+        if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) serviceLabels_.push_back(l);
+    for (const char* n : kDurationLabels)
+        if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) durationLabels_.push_back(l);
+    const auto edits = root_.findChildren<TTimberEdit*>();
+    timberEdits_.assign(edits.begin(), edits.end());
+
+    for (QComboBox* c : types_)
+        if (c)
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { TypeChanged(c); }));
-    for (const char* n : kTimberClassCombos)
-        if (QComboBox* c = Combo(n))
+    for (QComboBox* c : classes_)
+        if (c)
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { ClassChanged(c); }));
-    for (const char* n : kServiceCombos)
-        if (QComboBox* c = Combo(n))
-            QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
-                             Guarded([this, c](int) { ServiceClassChanged(c); }));
-    for (int n = 1; n <= kDurationPickers; ++n)
-        if (auto* c = root_.findChild<QComboBox*>(DurationName(n)))
-            QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
-                             Guarded([this, c](int) { DurationChanged(c); }));
+    for (QComboBox* c : services_)
+        QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
+                         Guarded([this, c](int) { ServiceClassChanged(c); }));
+    for (QComboBox* c : durations_)
+        QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
+                         Guarded([this, c](int) { DurationChanged(c); }));
     Binder.Add(QStringLiteral("zwksz_wyt1"), "Params.StrengthIncrease");
 }
 
@@ -218,9 +232,8 @@ void TTimberPage::FillTimberLists()
     timber_.FillTimberKinds(kinds, true);
     const QStringList kindItems = ToList(kinds);
     const QString cls = ToQt(e.Params.TimberClass.Get());
-    for (std::size_t i = 0; i < kTimberTypeCombos.size(); ++i) {
-        QComboBox* t = Combo(kTimberTypeCombos[i]);
-        QComboBox* c = Combo(kTimberClassCombos[i]);
+    for (std::size_t i = 0; i < types_.size(); ++i) {
+        QComboBox *t = types_[i], *c = classes_[i];
         if (!t || !c) continue;
         const QSignalBlocker bt(t), bc(c);
         t->clear();
@@ -239,35 +252,30 @@ void TTimberPage::UpdateTimberEdits()
 {
     const TKlasaDrewna rec = timber_.getTimber03150(host_.ActiveElement().Params.TimberClass.Get());
     const bool solid = rec.typ < 2;
-    for (TTimberEdit* e : root_.findChildren<TTimberEdit*>()) e->SetDrewnoLite(solid);
+    for (TTimberEdit* e : timberEdits_) e->SetDrewnoLite(solid);
 }
 
 void TTimberPage::ShowServiceDescriptions()
 {
     QString t = ServiceClassText(host_.ActiveElement().Params.ServiceClass);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const char* n : kServiceLabels)
-        if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) l->setText(t);
+    for (QLabel* l : serviceLabels_) l->setText(t);
 }
 
 void TTimberPage::ShowDurationDescriptions()
 {
     QString t = DurationClassText(host_.ActiveElement().Params.LoadDurationClass);
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    for (const char* n : kDurationLabels)
-        if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) l->setText(t);
+    for (QLabel* l : durationLabels_) l->setText(t);
 }
 
 void TTimberPage::Fill()
 {
     FillTimberLists();
     const TElementRec& e = host_.ActiveElement();
-    for (const char* n : kServiceCombos)
-        if (QComboBox* c = Combo(n)) InputBinder::WriteControl(c, e.Params.ServiceClass);
+    for (QComboBox* c : services_) InputBinder::WriteControl(c, e.Params.ServiceClass);
     ShowServiceDescriptions();
-    for (int n = 1; n <= kDurationPickers; ++n)
-        if (auto* c = root_.findChild<QComboBox*>(DurationName(n)))
-            InputBinder::WriteControl(c, e.Params.LoadDurationClass);
+    for (QComboBox* c : durations_) InputBinder::WriteControl(c, e.Params.LoadDurationClass);
     ShowDurationDescriptions();
     UpdateTimberEdits();
 }
@@ -278,14 +286,13 @@ void TTimberPage::TypeChanged(QComboBox* Changed)
     TElementRec& e = host_.ActiveElement();
     const int index = Changed->currentIndex();
     if (TTimber03150Service::GetTimberKind(index) == e.Params.TimberType) return;
-    for (const char* n : kTimberTypeCombos)
-        if (QComboBox* t = Combo(n); t && t != Changed) {
+    for (QComboBox* t : types_)
+        if (t && t != Changed) {
             const QSignalBlocker b(t);
             t->setCurrentIndex(index);
         }
-    for (std::size_t i = 0; i < kTimberTypeCombos.size(); ++i) {
-        QComboBox* t = Combo(kTimberTypeCombos[i]);
-        QComboBox* c = Combo(kTimberClassCombos[i]);
+    for (std::size_t i = 0; i < types_.size(); ++i) {
+        QComboBox *t = types_[i], *c = classes_[i];
         if (!t || !c) continue;
         std::vector<std::string> classes;
         timber_.GetTimberClassList(t->currentIndex(), classes);
@@ -293,13 +300,13 @@ void TTimberPage::TypeChanged(QComboBox* Changed)
         c->clear();
         c->addItems(ToList(classes));
     }
-    QComboBox* main = Combo(kTimberTypeCombos[0]);
+    QComboBox* main = types_[0];
     e.Params.TimberType = TTimber03150Service::GetTimberKind(main ? main->currentIndex() : index);
     std::string cls = e.Params.TimberClass.Get();
     timber_.GetEquivalentClass(cls, e.Params.TimberType, cls);
     e.Params.TimberClass.Set(cls);
-    for (const char* n : kTimberClassCombos)
-        if (QComboBox* c = Combo(n)) {
+    for (QComboBox* c : classes_)
+        if (c) {
             const QSignalBlocker b(c);
             c->setCurrentIndex(c->findText(ToQt(cls)));
         }
@@ -315,8 +322,8 @@ void TTimberPage::ClassChanged(QComboBox* Changed)
     const QString text = Changed->currentText();
     if (Changed->currentIndex() < 0 || text == ToQt(e.Params.TimberClass.Get())) return;
     e.Params.TimberClass.Set(FromQt(text));
-    for (const char* n : kTimberClassCombos)
-        if (QComboBox* c = Combo(n); c && c != Changed) {
+    for (QComboBox* c : classes_)
+        if (c && c != Changed) {
             const QSignalBlocker b(c);
             c->setCurrentIndex(c->findText(text));
         }
@@ -332,8 +339,8 @@ void TTimberPage::ServiceClassChanged(QComboBox* Changed)
     const int index = Changed->currentIndex();
     if (index < 0 || index == e.Params.ServiceClass) return;
     e.Params.ServiceClass = index;
-    for (const char* n : kServiceCombos)
-        if (QComboBox* c = Combo(n); c && c != Changed) InputBinder::WriteControl(c, index);
+    for (QComboBox* c : services_)
+        if (c != Changed) InputBinder::WriteControl(c, index);
     ShowServiceDescriptions();
     host_.MarkModified();
     host_.Recalculate();
@@ -346,9 +353,7 @@ void TTimberPage::DurationChanged(QComboBox* Changed)
     const int index = Changed->currentIndex();
     if (index < 0 || index == e.Params.LoadDurationClass) return;
     e.Params.LoadDurationClass = index;
-    for (int n = 1; n <= kDurationPickers; ++n)
-        if (auto* c = root_.findChild<QComboBox*>(DurationName(n)))
-            InputBinder::WriteControl(c, index);
+    for (QComboBox* c : durations_) InputBinder::WriteControl(c, index);
     ShowDurationDescriptions();
     host_.MarkModified();
     host_.Recalculate();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -15,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QWidget;
+class TTimberEdit;
 class TTimber03150Service;
 
 class TTimberPage : public InputPage {
@@ -59,6 +61,11 @@ private:
     InputHost& host_;
     TTimber03150Service& timber_;
     QWidget& root_;
+    // Every page's lists and labels of the timber, found once when binding.
+    std::array<QComboBox*, 4> types_{}, classes_{}; // in the order of the name lists below
+    std::vector<QComboBox*> services_, durations_;
+    std::vector<QLabel*> serviceLabels_, durationLabels_;
+    std::vector<TTimberEdit*> timberEdits_;
 };
 
 // The four type lists and the four class lists that show the element's timber.

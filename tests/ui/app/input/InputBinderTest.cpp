@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "ui/platform/QtText.h"
 
 #include "ui/app/AppFixture.h"
+#include "ui/app/input/PageBuilder.h"
 
 namespace {
 
@@ -206,6 +208,61 @@ TEST_F(InputBinderTest, RowsOfOneFieldAndBadRows)
     EXPECT_THROW(binder_.Add(height_, "Params.NoSuchField"), std::logic_error);
     EXPECT_THROW(binder_.Add(height_, "Name"), std::logic_error); // a text field
     EXPECT_THROW(binder_.Add(&root_, "Params.Width"), std::logic_error);
+}
+
+// An input declared once where its page builds it: the row takes the field, the range with
+// its messages and the after-hook from that declaration, and is made once.
+TEST(InputDeclaration, TheRowIsMadeOfTheSpecTheEditWasBuiltFrom)
+{
+    FakeMessageBox box;
+    const char saved = GetDecimalSeparator();
+    SetDecimalSeparator('.');
+    FakeHost host;
+    host.Element.Params.Span = 4;
+    QWidget root;
+    auto* grid = new QGridLayout(&root);
+    int after = 0;
+    auto* span = AddEditRow<TSpinRealEdit>(
+        grid, 0,
+        {"l1", "l [m] =", 0.5, 20, "Za krótko.", "Za długo.", 2, "Params.Span", [&] { ++after; }});
+    auto* mirror =
+        AddEditRow<TSpinRealEdit>(grid, 1, {"l2", "l [m] =", 0.5, 20, "", "", 2, "Params.Span"});
+    AddEditRow<TSpinRealEdit>(grid, 2, {"free", "x =", 0, 1, "", ""}); // no field: no row
+    InputBinder binder(host, root);
+    binder.AddDeclared(root);
+    binder.AddDeclared(root); // nothing declared since
+    ASSERT_EQ(binder.Rows().size(), 2u);
+    const TInputRow* row = binder.RowOf(span);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Field, FindRecordField("Params.Span"));
+    EXPECT_EQ(row->Range.Min, 0.5);
+    EXPECT_EQ(row->Range.Max, 20);
+    EXPECT_EQ(row->Range.MinMessage, QStringLiteral("Za krótko."));
+    EXPECT_EQ(row->Range.MaxMessage, QStringLiteral("Za długo."));
+    host.Busy = true;
+    binder.Fill();
+    host.Busy = false;
+    EXPECT_EQ(mirror->Value(), 4);
+
+    Type(span, 25); // refused with the declared message
+    ASSERT_EQ(box.Count(), 1u);
+    EXPECT_NE(box.Requests()[0].Instruction.find("Za długo."), std::string::npos);
+    EXPECT_EQ(double(host.Element.Params.Span), 4);
+    Type(span, 6.5);
+    EXPECT_EQ(double(host.Element.Params.Span), 6.5);
+    EXPECT_EQ(mirror->Value(), 6.5);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(host.Modified, 1);
+    Type(mirror, 7); // the mirror's row has no hook of its own
+    EXPECT_EQ(double(host.Element.Params.Span), 7);
+    EXPECT_EQ(after, 1);
+
+    // A declared field that is not a number of the field table is a programming error, and
+    // so is a second row for one control.
+    AddEditRow<TSpinRealEdit>(grid, 3, {"bad", "x =", 0, 1, "", "", -1, "Params.NoSuchField"});
+    EXPECT_THROW(binder.AddDeclared(root), std::logic_error);
+    EXPECT_THROW(binder.Add(span, "Params.Span"), std::logic_error);
+    SetDecimalSeparator(saved);
 }
 
 // The main window's own rows: in every group of rows of one field, an edit of each row
