@@ -100,7 +100,7 @@ struct BeamCase {
         P.Height = 22;
         P.Width = 10;
         P.SupportWidth = 12;
-        TStaticsEngine engine;
+        StaticsEngine engine;
         TSchemeResult first;
         engine.ObliczStatyke(5, first, 3.6, 3.2, 1.1, 4.5, 1.4, 97600, 0.6, 0.25, *E);
     }

@@ -29,7 +29,7 @@ void BM_LoadUserSteels(benchmark::State& state)
     const int count = static_cast<int>(state.range(0));
     const std::string dir = WriteGrades(count);
     for (auto _ : state) {
-        TSteel03200Service s;
+        Steel03200Service s;
         s.SetFolders(dir, "");
         s.Initialize();
         if (s.AllSteelList1.size() != std::size_t(count) + 7) state.SkipWithError("grades lost");

@@ -11,7 +11,7 @@
 namespace {
 
 // The timber classes of a run without user files.
-const TTimber03150Service Timber;
+const Timber03150Service Timber;
 
 TParametryObliczen FiveSpanBeam()
 {
@@ -38,7 +38,7 @@ TParametryObliczen FiveSpanBeam()
 void BM_ObliczBelke5Spans(benchmark::State& State)
 {
     const TParametryObliczen P = FiveSpanBeam();
-    auto Engine = std::make_unique<TStaticsEngine>();
+    auto Engine = std::make_unique<StaticsEngine>();
     auto Env = std::make_unique<TEnvelope>();
     TWynikiObliczen R;
     CalcTrace Trace;

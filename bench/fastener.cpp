@@ -9,7 +9,7 @@
 namespace {
 
 // The timber classes of a run without user files.
-const TTimber03150Service Timber;
+const Timber03150Service Timber;
 
 TParametryObliczen Params()
 {

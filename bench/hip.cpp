@@ -12,7 +12,7 @@
 namespace {
 
 // The timber classes of a run without user files.
-const TTimber03150Service Timber;
+const Timber03150Service Timber;
 
 std::unique_ptr<TElementRec> HipElement(bool Valley)
 {

@@ -25,9 +25,9 @@ namespace {
 
 struct Project {
     TTarnList elements;
-    TTimber03150Service timber;
-    TSteel03200Service steel;
-    std::unique_ptr<TStaticsEngine> statics = std::make_unique<TStaticsEngine>();
+    Timber03150Service timber;
+    Steel03200Service steel;
+    std::unique_ptr<StaticsEngine> statics = std::make_unique<StaticsEngine>();
     MemorySettingsStore store;
     TNoteInput in;
 

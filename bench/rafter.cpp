@@ -14,7 +14,7 @@
 namespace {
 
 // The timber classes of a run without user files.
-const TTimber03150Service Timber;
+const Timber03150Service Timber;
 
 // Rafter: eaves cantilever, middle and upper segment (range 0: two supports and a
 // cantilever; 1: three supports and a cantilever; 2: insulation over a user range).

@@ -9,8 +9,8 @@
 namespace {
 
 // The timber classes and steel grades of a run without user files.
-const TTimber03150Service Timber;
-const TSteel03200Service Steel;
+const Timber03150Service Timber;
+const Steel03200Service Steel;
 
 // C24 10 × 20 cm with two C 80 channels of St3, both moments and the deflection trace.
 void BM_ObliczBelkaWzmocniona(benchmark::State& state)

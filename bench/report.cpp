@@ -30,7 +30,7 @@ struct Element {
         std::memset(e.get(), 0, sizeof(TElementRec));
         TParametryObliczen& p = e->Params;
         SetBuiltUpSection(p);
-        const TTimber03150Service timber;
+        const Timber03150Service timber;
         CalcTrace trace;
         r.Status = ObliczPrzekroj(&trace, p, e->Extra, r, timber);
     }

@@ -10,7 +10,7 @@
 namespace {
 
 // The timber classes of a run without user files.
-const TTimber03150Service Timber;
+const Timber03150Service Timber;
 
 TParametryObliczen BuiltUpParams()
 {

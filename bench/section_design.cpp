@@ -40,9 +40,9 @@ std::unique_ptr<TElementRec> BuiltUpElement()
 void BM_SectionDesignRecalculation(benchmark::State& state)
 {
     const auto e = BuiltUpElement();
-    TStaticsEngine statics;
-    const TTimber03150Service timber;
-    const TSteel03200Service steel;
+    StaticsEngine statics;
+    const Timber03150Service timber;
+    const Steel03200Service steel;
     TWynikiObliczen r;
     TEnvelope env;
     QTextDocument doc;
@@ -66,9 +66,9 @@ BENCHMARK(BM_SectionDesignRecalculation)->Unit(benchmark::kMillisecond);
 void BM_SectionDesignDrawing(benchmark::State& state)
 {
     const auto e = BuiltUpElement();
-    TStaticsEngine statics;
-    const TTimber03150Service timber;
-    const TSteel03200Service steel;
+    StaticsEngine statics;
+    const Timber03150Service timber;
+    const Steel03200Service steel;
     TWynikiObliczen r;
     TEnvelope env;
     CalcTrace trace;

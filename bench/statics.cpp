@@ -54,7 +54,7 @@ BENCHMARK(BM_RafterSeries);
 void BM_ObliczStatyke(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto engine = std::make_unique<TStaticsEngine>();
+    auto engine = std::make_unique<StaticsEngine>();
     auto first = std::make_unique<TSchemeResult>();
     auto envelope = std::make_unique<TEnvelope>();
     for (auto _ : state) {
@@ -66,7 +66,7 @@ void BM_ObliczStatyke(benchmark::State& state)
 }
 BENCHMARK(BM_ObliczStatyke)
     ->DenseRange(1, 5)
-    ->Arg(TStaticsEngine::kMaxEngineSpans)
+    ->Arg(StaticsEngine::kMaxEngineSpans)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

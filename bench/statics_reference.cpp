@@ -35,7 +35,7 @@ struct Beam {
 };
 
 struct Sides {
-    std::unique_ptr<TStaticsEngine> Engine = std::make_unique<TStaticsEngine>();
+    std::unique_ptr<StaticsEngine> Engine = std::make_unique<StaticsEngine>();
     std::unique_ptr<TSchemeResult> First = std::make_unique<TSchemeResult>();
     std::unique_ptr<TEnvelope> Envelope = std::make_unique<TEnvelope>();
     std::unique_ptr<reference::Result> Ref = std::make_unique<reference::Result>();
@@ -76,7 +76,7 @@ void BM_EngineVsReference(benchmark::State& state)
     state.counters["ratio"] = tRef > 0 ? tEngine / tRef : 0;
 }
 BENCHMARK(BM_EngineVsReference)
-    ->DenseRange(1, TStaticsEngine::kMaxEngineSpans)
+    ->DenseRange(1, StaticsEngine::kMaxEngineSpans)
     ->Unit(benchmark::kMicrosecond);
 
 constexpr int kCountedCalls = 20;
@@ -88,7 +88,7 @@ int CountUnderCallgrind(int Only)
 {
     const Beam beam;
     Sides sides;
-    for (int n = 1; n <= TStaticsEngine::kMaxEngineSpans; ++n) {
+    for (int n = 1; n <= StaticsEngine::kMaxEngineSpans; ++n) {
         if (Only > 0 && n != Only) continue;
         sides.RunEngine(n, beam);
         sides.RunReference(n, beam);
@@ -144,7 +144,7 @@ void PrintInstructionRatios(const char* Self)
         const auto dumps = ReadDumps(dir);
         std::printf("\nInstructions per call (callgrind, %d calls each)\n", kCountedCalls);
         std::printf("%6s %14s %14s %8s\n", "spans", "engine", "reference", "ratio");
-        for (int n = 1; n <= TStaticsEngine::kMaxEngineSpans; ++n) {
+        for (int n = 1; n <= StaticsEngine::kMaxEngineSpans; ++n) {
             const auto e = dumps.find("engine-" + std::to_string(n));
             const auto r = dumps.find("reference-" + std::to_string(n));
             if (e == dumps.end() || r == dumps.end() || r->second <= 0) continue;

@@ -65,7 +65,7 @@ bool Ambiguous(const std::string& Path)
 
 void CheckService(const std::string& Dir)
 {
-    TTimber03150Service service;
+    Timber03150Service service;
     service.SetFolders(Dir, Dir);
     if (!service.LoadUserClasses()) return;
     for (int i = 1; i <= service.UserClassCount; ++i) {

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         FUZZ_REQUIRE(g.RangeCount >= 1);
     }
 
-    TSteel03200Service service;
+    Steel03200Service service;
     service.SetFolders(dir, dir);
     service.Initialize();
     FUZZ_REQUIRE(service.UserSteelsReadFailed == !parsed);
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
                                 std::istreambuf_iterator<char>());
         if (DecodeTextFileBytes(bytes) != Cp1250ToUtf8(bytes)) return 0;
     }
-    TSteel03200Service again;
+    Steel03200Service again;
     again.SetFolders(dir, dir);
     again.Initialize();
     FUZZ_REQUIRE(!again.UserSteelsReadFailed);

@@ -26,7 +26,7 @@ bool CalcElement(CalcTrace& Trace, const TElementRec& Element, TWynikiObliczen& 
     // The record is large; the copy keeps the project out of the calculation's reach.
     const auto copy = std::make_unique<TElementRec>(Element);
     const TElementRec& E = *copy;
-    const TTimber03150Service& Timber = Services.Timber;
+    const Timber03150Service& Timber = Services.Timber;
     std::uint8_t status = Result.Status;
     switch (kind) {
     case KindSection:

@@ -18,9 +18,9 @@
 // window's engine, the timber classes and the steel grades of the run) and passed to
 // every calculation; tests pass their own.
 struct TCalcServices {
-    TStaticsEngine& Statics;
-    const TTimber03150Service& Timber;
-    const TSteel03200Service& Steel;
+    StaticsEngine& Statics;
+    const Timber03150Service& Timber;
+    const Steel03200Service& Steel;
 };
 
 // True when the kind has a calculation (the glued girder and unknown kinds have none).

@@ -75,15 +75,15 @@ protected:
         CalcTrace trace;
         auto result = std::make_unique<TWynikiObliczen>();
         auto envelope = std::make_unique<TEnvelope>();
-        auto statics = std::make_unique<TStaticsEngine>();
-        const TSteel03200Service steel;
+        auto statics = std::make_unique<StaticsEngine>();
+        const Steel03200Service steel;
         EXPECT_TRUE(
             CalcElement(trace, E, *result, *envelope, TCalcServices{*statics, timber_, steel}));
         return result->Status;
     }
 
     fs::path dir_;
-    TTimber03150Service timber_;
+    Timber03150Service timber_;
 };
 
 // One element of a kind of the given class.

@@ -189,9 +189,9 @@ TEST_F(LumoraCalc, EveryKindEndToEnd)
         CalcTrace trace;
         auto mine = std::make_unique<TWynikiObliczen>();
         auto env = std::make_unique<TEnvelope>();
-        auto statics = std::make_unique<TStaticsEngine>();
-        const TTimber03150Service timber;
-        TSteel03200Service steel;
+        auto statics = std::make_unique<StaticsEngine>();
+        const Timber03150Service timber;
+        Steel03200Service steel;
         steel.Initialize();
         ASSERT_TRUE(
             CalcElement(trace, list[i], *mine, *env, TCalcServices{*statics, timber, steel}));

@@ -32,10 +32,10 @@ struct Report {
 
     explicit Report(const TElementRec& E)
     {
-        static const auto statics = std::make_unique<TStaticsEngine>();
-        static const TTimber03150Service timber;
-        static const TSteel03200Service steel = [] {
-            TSteel03200Service s;
+        static const auto statics = std::make_unique<StaticsEngine>();
+        static const Timber03150Service timber;
+        static const Steel03200Service steel = [] {
+            Steel03200Service s;
             s.Initialize();
             return s;
         }();

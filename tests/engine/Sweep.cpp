@@ -256,16 +256,16 @@ namespace {
 
 // The sweep's services: timber classes of its own (the built-in ones and the user classes
 // InstallSweepUserClasses puts in) and the built-in steel grades.
-TTimber03150Service& SweepTimber()
+Timber03150Service& SweepTimber()
 {
-    static TTimber03150Service Service;
+    static Timber03150Service Service;
     return Service;
 }
 
-const TSteel03200Service& SweepSteel()
+const Steel03200Service& SweepSteel()
 {
-    static const TSteel03200Service Service = [] {
-        TSteel03200Service s;
+    static const Steel03200Service Service = [] {
+        Steel03200Service s;
         s.Initialize();
         return s;
     }();
@@ -360,7 +360,7 @@ std::string CheckCalculation(const TElementRec& Element, const std::set<int>& Al
     std::uint8_t status = 0;
     try {
         // One engine for the whole sweep, as the program has one statics window.
-        static const auto statics = std::make_unique<TStaticsEngine>();
+        static const auto statics = std::make_unique<StaticsEngine>();
         if (!CalcElement(trace, Element, *result, *envelope,
                          TCalcServices{*statics, SweepTimber(), SweepSteel()}))
             return "kind has no calculation";
@@ -415,7 +415,7 @@ Outcome Calculate(const TElementRec& E)
     const auto result = std::make_unique<TWynikiObliczen>();
     const auto envelope = std::make_unique<TEnvelope>();
     try {
-        static const auto statics = std::make_unique<TStaticsEngine>();
+        static const auto statics = std::make_unique<StaticsEngine>();
         if (!CalcElement(trace, E, *result, *envelope,
                          TCalcServices{*statics, SweepTimber(), SweepSteel()}))
             o.Error = "no calculation";

@@ -32,9 +32,9 @@ struct Outcome {
 
 Outcome Calculate(const TElementRec& E, bool Active, CalcTrace& Trace)
 {
-    static const TTimber03150Service timber;
-    static const TSteel03200Service steel = [] {
-        TSteel03200Service s;
+    static const Timber03150Service timber;
+    static const Steel03200Service steel = [] {
+        Steel03200Service s;
         s.Initialize();
         return s;
     }();
@@ -43,7 +43,7 @@ Outcome Calculate(const TElementRec& E, bool Active, CalcTrace& Trace)
     Trace.SetActive(Active);
     const auto result = std::make_unique<TWynikiObliczen>();
     const auto envelope = std::make_unique<TEnvelope>();
-    const auto statics = std::make_unique<TStaticsEngine>();
+    const auto statics = std::make_unique<StaticsEngine>();
     CalcElement(Trace, E, *result, *envelope, TCalcServices{*statics, timber, steel});
     r.Status = result->Status;
     resultfields::ForEachDouble(*result,

@@ -26,8 +26,8 @@ TCalculated Calculate(const TElementRec& E)
 {
     TCalculated c{E};
     CalcTrace trace;
-    TStaticsEngine statics;
-    TSteel03200Service steel;
+    StaticsEngine statics;
+    Steel03200Service steel;
     auto envelope = std::make_unique<TEnvelope>();
     EXPECT_TRUE(CalcElement(trace, c.Element, *c.Result, *envelope,
                             TCalcServices{statics, BuiltInTimber(), steel}));

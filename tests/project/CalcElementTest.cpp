@@ -25,8 +25,8 @@ struct TDispatch {
     CalcTrace Trace;
     std::unique_ptr<TWynikiObliczen> Result = std::make_unique<TWynikiObliczen>();
     std::unique_ptr<TEnvelope> Envelope = std::make_unique<TEnvelope>();
-    std::unique_ptr<TStaticsEngine> Statics = std::make_unique<TStaticsEngine>();
-    TSteel03200Service Steel;
+    std::unique_ptr<StaticsEngine> Statics = std::make_unique<StaticsEngine>();
+    Steel03200Service Steel;
 
     TDispatch()
     {
@@ -36,7 +36,7 @@ struct TDispatch {
         Envelope->MdMax = TXValue{1.5, 2.5};
         Trace.Add("poprzednie obliczenia");
     }
-    bool Run(const TElementRec& E, const TTimber03150Service& Timber = BuiltInTimber())
+    bool Run(const TElementRec& E, const Timber03150Service& Timber = BuiltInTimber())
     {
         return CalcElement(Trace, E, *Result, *Envelope, TCalcServices{*Statics, Timber, Steel});
     }
@@ -102,7 +102,7 @@ TEST(CalcElement, CalculatedKindStoresItsStatus)
 // The classes come from the timber classes service passed in, not from the run's.
 TEST(CalcElement, TimberClassesOfThePassedService)
 {
-    TTimber03150Service withUser;
+    Timber03150Service withUser;
     TKlasaDrewna k = BuiltInTimber().getTimber03150("C24");
     k.Klasa = "Sosna użytkownika";
     withUser.UserClasses.push_back(k);

@@ -42,7 +42,7 @@ void WriteLinesJson(std::ostream& Out, const TReportBlock& B, int First, int Ind
 } // namespace
 
 void WriteReportJson(std::ostream& Out, const TElementRec& Element, const TWynikiObliczen& Result,
-                     const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
+                     const CalcTrace& Trace, bool Calculated, const Timber03150Service& Timber,
                      int Indent)
 {
     const std::string pad(static_cast<std::size_t>(Indent + 2), ' ');

@@ -17,5 +17,5 @@
 // Timber: the classes the element's class names are looked up in. Indent: the blanks
 // before the object's own closing brace.
 void WriteReportJson(std::ostream& Out, const TElementRec& Element, const TWynikiObliczen& Result,
-                     const CalcTrace& Trace, bool Calculated, const TTimber03150Service& Timber,
+                     const CalcTrace& Trace, bool Calculated, const Timber03150Service& Timber,
                      int Indent);

@@ -56,9 +56,9 @@ void WriteLines(std::ostream& Out, const std::vector<std::string>& L, int Indent
 // What every element's calculation runs on: the run's services and one statics engine, as
 // the program has one statics window; the result and the envelope are the element's own.
 struct Run {
-    const TTimber03150Service& Timber;
-    const TSteel03200Service& Steel;
-    TStaticsEngine& Statics;
+    const Timber03150Service& Timber;
+    const Steel03200Service& Steel;
+    StaticsEngine& Statics;
     TEnvelope& Envelope;
     bool Report = false;
     bool Threw = false; // set when a calculation threw
@@ -139,8 +139,8 @@ int main(int argc, char** argv)
     if (file.empty()) return Usage();
 
     // The run's services, made once and passed to every calculation.
-    TTimber03150Service timber;
-    TSteel03200Service steel;
+    Timber03150Service timber;
+    Steel03200Service steel;
     if (!userData.empty()) {
         timber.SetFolders(userData, userData);
         timber.LoadUserClasses();
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
     std::vector<std::string> comments;
     if (!LoadProjectFile(comments, file, elements)) return 1;
 
-    const auto statics = std::make_unique<TStaticsEngine>();
+    const auto statics = std::make_unique<StaticsEngine>();
     const auto envelope = std::make_unique<TEnvelope>();
     Run run{timber, steel, *statics, *envelope, report};
     std::ios::sync_with_stdio(false);

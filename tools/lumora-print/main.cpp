@@ -112,8 +112,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     InstallFontSubstitutes();
 
-    TTimber03150Service timber;
-    TSteel03200Service steel;
+    Timber03150Service timber;
+    Steel03200Service steel;
     steel.Initialize();
     TTarnList elements;
     std::vector<std::string> comments;
@@ -126,7 +126,7 @@ int main(int argc, char** argv)
         std::cerr << "lumora-print: no element " << element << "\n";
         return 2;
     }
-    const auto statics = std::make_unique<TStaticsEngine>();
+    const auto statics = std::make_unique<StaticsEngine>();
     const TCalcServices services{*statics, timber, steel};
     const auto calcCopy = [&](int Index, TNoteElementOutput& Out) {
         ComputeNoteElement(elements[static_cast<std::size_t>(Index)], services, Out);

@@ -50,7 +50,7 @@ double PartStress(const TBatten& B, double qy, double qz)
 // Stresses, strengths, ratios and stability of one combination from its moments (steps
 // common to A..E). Returns the utilisation.
 double CheckBending(CalcTrace& Trace, const TParametryObliczen& P, const TBatten& B,
-                    TWynikiObliczen& R, int Duration, const TTimber03150Service& Timber)
+                    TWynikiObliczen& R, int Duration, const Timber03150Service& Timber)
 {
     R.SigmaMyd = 6.0 * std::abs(R.BattenMy) * 1000.0 / (B.b * B.h * B.h);
     R.SigmaMzd = 6.0 * std::abs(R.BattenMz) * 1000.0 / (B.h * B.b * B.b);
@@ -130,7 +130,7 @@ double DeflectionCombination(CalcTrace& Trace, const TBatten& B, const char* Tit
 // Why the batten cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                          const TDaneWyboczenia& W, const TKlasaDrewna& K,
-                         const TTimber03150Service& Timber)
+                         const Timber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (P.BattenScheme > 1) return "Nieprawidłowy schemat statyczny łaty.";
@@ -160,7 +160,7 @@ std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
 
 double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
                              double Gy, double Gz, double Sy, double Sz, double W,
-                             const TTimber03150Service& Timber)
+                             const Timber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const bool WindLeads = std::max(0.0, W) >= Sy;
@@ -189,7 +189,7 @@ double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& P, TWyn
 
 double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& P, TWynikiObliczen& R,
                               double Gy, double Gz, double Py, double Pz,
-                              const TTimber03150Service& Timber)
+                              const Timber03150Service& Timber)
 {
     const TBatten B = BattenOf(P);
     const double cq = B.TwoSpans ? 0.0703 : 0.125;
@@ -260,7 +260,7 @@ int GoverningSls(const std::array<double, 4>& d, const std::array<bool, 4>& DDon
 // Ultimate limit state: combinations A..E, each on its own copy of R; the governing
 // combination's copy replaces R.
 void UltimateLimitState(CalcTrace& Trace, const TParametryObliczen& P, const TBattenLoads& L,
-                        TWynikiObliczen& R, const TTimber03150Service& Timber)
+                        TWynikiObliczen& R, const Timber03150Service& Timber)
 {
     const double ca = L.ca, sa = L.sa, gk = L.gk, Sk = L.Sk, Fk = L.Fk;
     const double pk = L.pk, pkmin = L.pkmin, gg = L.gg, gs = L.gs, gw = L.gw;
@@ -384,7 +384,7 @@ void Serviceability(CalcTrace& Trace, const TParametryObliczen& P, const TBatten
 
 std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
                         const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                        TWynikiObliczen& Wyniki, const TTimber03150Service& Timber)
+                        TWynikiObliczen& Wyniki, const Timber03150Service& Timber)
 {
     const TParametryObliczen P = Params;
     Trace.Clear();

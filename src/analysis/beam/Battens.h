@@ -20,17 +20,17 @@
 // trace and the result keeps what it held). The class and its strengths come from Timber.
 std::uint8_t ObliczLata(CalcTrace& Trace, const TParametryObliczen& Params,
                         const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
-                        TWynikiObliczen& Wyniki, const TTimber03150Service& Timber);
+                        TWynikiObliczen& Wyniki, const Timber03150Service& Timber);
 
 // One of the combinations A..D: design area loads (kN/m²) of the dead load (Gy, Gz), the
 // snow (Sy, Sz) and the wind (W, perpendicular to the roof). Writes the combination's
 // fields into R and returns its utilisation. Expects input that ObliczLata has checked.
 double SprawdzLataKombinacja(CalcTrace& Trace, const TParametryObliczen& Params, TWynikiObliczen& R,
                              double Gy, double Gz, double Sy, double Sz, double W,
-                             const TTimber03150Service& Timber);
+                             const Timber03150Service& Timber);
 
 // Combination E: design dead area loads (Gy, Gz, kN/m²) and the design point force
 // components (Py, Pz, kN).
 double SprawdzLataKombinacjaE(CalcTrace& Trace, const TParametryObliczen& Params,
                               TWynikiObliczen& R, double Gy, double Gz, double Py, double Pz,
-                              const TTimber03150Service& Timber);
+                              const Timber03150Service& Timber);

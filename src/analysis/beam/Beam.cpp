@@ -60,7 +60,7 @@ struct TBeamCalc {
     CalcTrace& Trace;
     TParametryObliczen& P;
     const TKlasaDrewna& K;
-    const TTimber03150Service& Timber;
+    const Timber03150Service& Timber;
     TWynikiObliczen& R;
     std::string Name;
     int Sc = 0, N = 1, Duration = 0;
@@ -68,7 +68,7 @@ struct TBeamCalc {
     double b = 0, h = 0, a = 0, L = 0, ld = 0;
     std::string ClassLine; // the duration class the checks take
 
-    bool Statics(TStaticsEngine& Engine, TEnvelope& Envelope);
+    bool Statics(StaticsEngine& Engine, TEnvelope& Envelope);
     void Forces(const TEnvelope& E);
     void Bending(const TEnvelope& E);
     void Shear();
@@ -78,7 +78,7 @@ struct TBeamCalc {
 
 // The loads, the continuous-beam engine's run and the load-duration class of the checks;
 // false when the statics fail (the reason is the engine's FailureText).
-bool TBeamCalc::Statics(TStaticsEngine& Engine, TEnvelope& Envelope)
+bool TBeamCalc::Statics(StaticsEngine& Engine, TEnvelope& Envelope)
 {
     double gwk = 0; // N/m
     if (P.BeamSelfWeight) {
@@ -204,8 +204,8 @@ void TBeamCalc::Deflection(const TEnvelope& E)
 }
 
 std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params, TWynikiObliczen& Wyniki,
-                       TEnvelope& Envelope, TStaticsEngine& Engine,
-                       const TTimber03150Service& Timber)
+                       TEnvelope& Envelope, StaticsEngine& Engine,
+                       const Timber03150Service& Timber)
 {
     TParametryObliczen P = Params;
     Trace.Clear();
@@ -281,8 +281,8 @@ std::uint8_t Calculate(CalcTrace& Trace, const TParametryObliczen& Params, TWyni
 } // namespace
 
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
-                         const TTimber03150Service& Timber)
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, StaticsEngine& Engine,
+                         const Timber03150Service& Timber)
 {
     // The statics report their failures by exceptions; the calculation by its status.
     std::uint8_t Status;
@@ -299,8 +299,8 @@ std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
 
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
                          TWynikiObliczen& Wyniki, TEnvelope& Envelope,
-                         const TTimber03150Service& Timber)
+                         const Timber03150Service& Timber)
 {
-    auto Engine = std::make_unique<TStaticsEngine>();
+    auto Engine = std::make_unique<StaticsEngine>();
     return ObliczBelke(Trace, Params, Wyniki, Envelope, *Engine, Timber);
 }

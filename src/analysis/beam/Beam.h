@@ -25,8 +25,8 @@
 // without it runs a private engine. Timber: the timber classes service of the class and its
 // design values.
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
-                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, TStaticsEngine& Engine,
-                         const TTimber03150Service& Timber);
+                         TWynikiObliczen& Wyniki, TEnvelope& Envelope, StaticsEngine& Engine,
+                         const Timber03150Service& Timber);
 std::uint8_t ObliczBelke(CalcTrace& Trace, const TParametryObliczen& Params,
                          TWynikiObliczen& Wyniki, TEnvelope& Envelope,
-                         const TTimber03150Service& Timber);
+                         const Timber03150Service& Timber);

@@ -16,7 +16,7 @@ namespace {
 
 // Why the user's classes are missing from the service: the failure of its last load, which
 // the service reported when it loaded. Added to the reason of a class not found.
-std::string UserClassesProblem(const TTimber03150Service& S)
+std::string UserClassesProblem(const Timber03150Service& S)
 {
     if (!S.UserClassesReadFailed) return std::string();
     return "Plik klas drewna użytkownika " + S.FailedFile +
@@ -29,7 +29,7 @@ std::string N(int Code) { return "(nr " + std::to_string(Code) + ")."; }
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
                            const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,
-                           const TTimber03150Service& Timber)
+                           const Timber03150Service& Timber)
 {
     TLacznikCalc calc(Trace, Params, Connection, Wyniki, Timber);
     const std::uint8_t status = calc.Run();
@@ -39,7 +39,7 @@ std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
 
 TLacznikCalc::TLacznikCalc(CalcTrace& Trace, const TParametryObliczen& Params,
                            const TDaneLacznika& Connection, const TWynikiObliczen& Start,
-                           const TTimber03150Service& Timber)
+                           const Timber03150Service& Timber)
     : R(Start), T(Trace), P(Params), C(Connection), Service(Timber),
       ServiceProblem(UserClassesProblem(Timber))
 {

@@ -26,4 +26,4 @@
 
 std::uint8_t ObliczLacznik(CalcTrace& Trace, const TParametryObliczen& Params,
                            const TDaneLacznika& Connection, TWynikiObliczen& Wyniki,
-                           const TTimber03150Service& Timber);
+                           const Timber03150Service& Timber);

@@ -17,7 +17,7 @@ class TLacznikCalc {
 public:
     TLacznikCalc(CalcTrace& Trace, const TParametryObliczen& Params,
                  const TDaneLacznika& Connection, const TWynikiObliczen& Start,
-                 const TTimber03150Service& Timber);
+                 const Timber03150Service& Timber);
 
     // The whole calculation; R holds the result to commit unless the status is 3.
     std::uint8_t Run();
@@ -53,7 +53,7 @@ private:
     CalcTrace& T;
     const TParametryObliczen& P;
     const TDaneLacznika& C;
-    const TTimber03150Service& Service;
+    const Timber03150Service& Service;
     std::string ServiceProblem; // why the user's classes did not load
 
     int Joint = 0, Kind = 0, BoltClass = 0;

@@ -32,7 +32,7 @@ void Reactions(const THipState& St, TWynikiObliczen& R)
 void Combinations(CalcTrace& Lines, const THipState& St, TWynikiObliczen& R,
                   const TRafterSeries& S1, const TRafterSeries& S2, const TRafterSeries& S3,
                   const TRafterSeries& S4, const TRafterSeries& S5, const TRafterSeries& S6,
-                  const TTimber03150Service& Timber)
+                  const Timber03150Service& Timber)
 {
     // The insulation stays out of the uplift combination D, as for the common rafter: it
     // may be missing (not yet laid, taken out) while the covering and the wind are there.
@@ -148,7 +148,7 @@ int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St, TWynikiObliczen& Res,
                TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
-               TRafterSeries& S5, TRafterSeries& S6, const TTimber03150Service& Timber)
+               TRafterSeries& S5, TRafterSeries& S6, const Timber03150Service& Timber)
 {
     Reactions(St, Res);
     Combinations(Lines, St, Res, S1, S2, S3, S4, S5, S6, Timber);

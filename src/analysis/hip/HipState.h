@@ -40,4 +40,4 @@ int HipGoverningCombination(const bool (&Computed)[4], const double (&Ratio)[4])
 // Timber gives the design strengths of the bending checks.
 void HipChecks(CalcTrace& Lines, const TDaneDodatkowe& Extra, THipState& St, TWynikiObliczen& Res,
                TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3, TRafterSeries& S4,
-               TRafterSeries& S5, TRafterSeries& S6, const TTimber03150Service& Timber);
+               TRafterSeries& S5, TRafterSeries& S6, const Timber03150Service& Timber);

@@ -38,7 +38,7 @@ double BevelHeight(const TParametryObliczen& P)
 // Why the element cannot be calculated, or "".
 std::string InputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                          const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                         const TTimber03150Service& Timber)
+                         const Timber03150Service& Timber)
 {
     if (P.ServiceClass < 0 || P.ServiceClass > 2) return "Nieprawidłowa klasa użytkowania.";
     if (!PositiveFinite(P.Width) || !PositiveFinite(P.Height))
@@ -338,7 +338,7 @@ double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWi
                                     const TParametryObliczen& Par, TWynikiObliczen& Res,
                                     const TRafterSeries& Permanent, const TRafterSeries& Snow,
                                     const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                                    const TTimber03150Service& Timber)
+                                    const Timber03150Service& Timber)
 {
     return SprawdzNosnoscKrokwi(Lines, WithSnow, WithWind, Par, Res, Permanent, Snow, Wind,
                                 Insulation, Timber, TRafterTraceStyle::HipRafter);
@@ -349,7 +349,7 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
                               const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
                               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
                               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
-                              const TTimber03150Service& Timber)
+                              const Timber03150Service& Timber)
 {
     THipState St;
     St.Par = Par;
@@ -404,7 +404,7 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
 std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Par,
                                   const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                                   const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                                  const TTimber03150Service& Timber)
+                                  const Timber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add(Par.ValleyRafter ? "Obliczenia statyczno-wytrzymałościowe krokwi koszowej"

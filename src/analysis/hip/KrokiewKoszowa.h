@@ -31,7 +31,7 @@
 std::uint8_t ObliczKrokiewKoszowa(CalcTrace& Lines, const TParametryObliczen& Par,
                                   const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                                   const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                                  const TTimber03150Service& Timber);
+                                  const Timber03150Service& Timber);
 
 // The calculation body on input that ObliczKrokiewKoszowa has checked: writes the trace
 // from the class line on and fills Res; S1..S6 receive the final series of the permanent
@@ -42,7 +42,7 @@ void KrokiewKoszowaObliczenia(CalcTrace& Lines, const TParametryObliczen& Par,
                               const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
                               TRafterSeries& S1, TRafterSeries& S2, TRafterSeries& S3,
                               TRafterSeries& S4, TRafterSeries& S5, TRafterSeries& S6,
-                              const TTimber03150Service& Timber);
+                              const Timber03150Service& Timber);
 
 // The bending check of one combination (SprawdzNosnoscKrokwi with the hip rafter's trace
 // lines, which name the duration class without k_mod). Par: Width and Height in m.
@@ -50,4 +50,4 @@ double SprawdzNosnoscKrokwiKoszowej(CalcTrace* Lines, bool WithSnow, bool WithWi
                                     const TParametryObliczen& Par, TWynikiObliczen& Res,
                                     const TRafterSeries& Permanent, const TRafterSeries& Snow,
                                     const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                                    const TTimber03150Service& Timber);
+                                    const Timber03150Service& Timber);

@@ -84,11 +84,11 @@ struct TPurlinCalc {
     const TDaneDodatkowe2& Extra2;
     TWynikiObliczen& Res;
     const TKlasaDrewna& K;
-    const TTimber03150Service& Timber;
+    const Timber03150Service& Timber;
 
     TPurlinCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
-                TWynikiObliczen& Res_, const TKlasaDrewna& K_, const TTimber03150Service& Timber_)
+                TWynikiObliczen& Res_, const TKlasaDrewna& K_, const Timber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_), Res(Res_),
           K(K_), Timber(Timber_)
     {
@@ -450,7 +450,7 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
 std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
                           const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                          const TTimber03150Service& Timber)
+                          const Timber03150Service& Timber)
 {
     Lines.Clear();
     const TKlasaDrewna K = Timber.getTimber03150(Par.TimberClass.Get());

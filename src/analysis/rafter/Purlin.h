@@ -35,4 +35,4 @@ TPurlinSpans PurlinSpans(const TParametryObliczen& Par, const TDaneWyboczenia& B
 std::uint8_t ObliczPlatew(CalcTrace& Lines, const TParametryObliczen& Par,
                           const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                           const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                          const TTimber03150Service& Timber);
+                          const Timber03150Service& Timber);

@@ -58,7 +58,7 @@ TPurlinPsi PurlinPsi(double S, double Wz, double Q)
 double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
                              const TDaneWyboczenia& Buckling, double G, double S, double Wz,
                              double Wy, double Q, double Ly, double Lz, double Lwy, double Lwz,
-                             TWynikiObliczen& Res, const TTimber03150Service& Timber)
+                             TWynikiObliczen& Res, const Timber03150Service& Timber)
 {
     const double b = Par.Width, h = Par.Height;
     const int Type = Par.PurlinType;

@@ -33,7 +33,7 @@ TPurlinPsi PurlinPsi(double S, double Wz, double Q);
 double SprawdzZginanieUkosne(CalcTrace* Lines, const TParametryObliczen& Par,
                              const TDaneWyboczenia& Buckling, double G, double S, double Wz,
                              double Wy, double Q, double Ly, double Lz, double Lwy, double Lwz,
-                             TWynikiObliczen& Res, const TTimber03150Service& Timber);
+                             TWynikiObliczen& Res, const Timber03150Service& Timber);
 
 // True for the purlin types that may end in a cantilever (2, 4, 5) with the cantilever set.
 bool PurlinWithCantilever(const TParametryObliczen& Par, const TDaneWyboczenia& Buckling);

@@ -50,12 +50,12 @@ struct TRafterCalc {
     TWynikiObliczen& Res;
     TWorkSeries& S;
     const TKlasaDrewna& K;
-    const TTimber03150Service& Timber;
+    const Timber03150Service& Timber;
 
     TRafterCalc(CalcTrace& Lines_, const TParametryObliczen& Par_, const TDaneDodatkowe& Extra_,
                 const TDaneWyboczenia& Buckling_, const TDaneDodatkowe2& Extra2_,
                 TWynikiObliczen& Res_, TWorkSeries& S_, const TKlasaDrewna& K_,
-                const TTimber03150Service& Timber_)
+                const Timber03150Service& Timber_)
         : Lines(Lines_), Par(Par_), Extra(Extra_), Buckling(Buckling_), Extra2(Extra2_), Res(Res_),
           S(S_), K(K_), Timber(Timber_)
     {
@@ -305,7 +305,7 @@ void TRafterCalc::Run()
 void KrokiewObliczenia(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
                        const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
                        TWynikiObliczen& Res, TRafterWorkSeries& S, const TKlasaDrewna& K,
-                       const TTimber03150Service& Timber)
+                       const Timber03150Service& Timber)
 {
     TRafterCalc Calc(Lines, Par, Extra, Buckling, Extra2, Res, S, K, Timber);
     Calc.Run();
@@ -314,7 +314,7 @@ void KrokiewObliczenia(CalcTrace& Lines, const TParametryObliczen& Par, const TD
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                            const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                           const TTimber03150Service& Timber)
+                           const Timber03150Service& Timber)
 {
     Lines.Clear();
     Lines.Add("Obliczenia statyczno-wytrzymałościowe krokwi drewnianych");

@@ -25,7 +25,7 @@
 std::uint8_t ObliczKrokiew(CalcTrace& Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, const TDaneWyboczenia& Buckling,
                            const TDaneDodatkowe2& Extra2, TWynikiObliczen& Res,
-                           const TTimber03150Service& Timber);
+                           const Timber03150Service& Timber);
 
 // The six working series: permanent max and min, snow, wind pressure, wind suction,
 // insulation.
@@ -37,4 +37,4 @@ using TRafterWorkSeries = std::array<TRafterSeries, 6>;
 void KrokiewObliczenia(CalcTrace& Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
                        const TDaneWyboczenia& Buckling, const TDaneDodatkowe2& Extra2,
                        TWynikiObliczen& Res, TRafterWorkSeries& S, const TKlasaDrewna& K,
-                       const TTimber03150Service& Timber);
+                       const Timber03150Service& Timber);

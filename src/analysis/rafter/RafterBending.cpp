@@ -22,7 +22,7 @@ struct TChecker {
     const TRafterSeries& Snow;
     const TRafterSeries& Wind;
     const TRafterSeries& Insulation;
-    const TTimber03150Service& Timber;
+    const Timber03150Service& Timber;
     bool WithSnow, WithWind;
     std::string ClassName;
     // The strength of each load-duration class, asked of the timber service once (it looks
@@ -101,7 +101,7 @@ TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametry
                                   double ModulusY, double ModulusYNotched,
                                   const TRafterSeries& Permanent, const TRafterSeries& Snow,
                                   const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                                  const TTimber03150Service& Timber)
+                                  const Timber03150Service& Timber)
 {
     const TChecker C{
         Par, Permanent, Snow, Wind, Insulation, Timber, WithSnow, WithWind, Par.TimberClass.Get()};
@@ -124,7 +124,7 @@ double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
                             const TParametryObliczen& Par, TWynikiObliczen& Res,
                             const TRafterSeries& Permanent, const TRafterSeries& Snow,
                             const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                            const TTimber03150Service& Timber, TRafterTraceStyle Style)
+                            const Timber03150Service& Timber, TRafterTraceStyle Style)
 {
     const TRafterBending B =
         RafterBendingCheck(WithSnow, WithWind, Par, Res.ModulusY, Res.ModulusYNotched, Permanent,

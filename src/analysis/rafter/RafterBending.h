@@ -40,7 +40,7 @@ TRafterBending RafterBendingCheck(bool WithSnow, bool WithWind, const TParametry
                                   double ModulusY, double ModulusYNotched,
                                   const TRafterSeries& Permanent, const TRafterSeries& Snow,
                                   const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                                  const TTimber03150Service& Timber);
+                                  const Timber03150Service& Timber);
 
 // The check of one combination on the combination's result record: reads ModulusY and
 // ModulusYNotched, writes SpanMoment, SpanStress, SpanFmd, SpanRatio, SupportMoment,
@@ -50,5 +50,5 @@ double SprawdzNosnoscKrokwi(CalcTrace* Lines, bool WithSnow, bool WithWind,
                             const TParametryObliczen& Par, TWynikiObliczen& Res,
                             const TRafterSeries& Permanent, const TRafterSeries& Snow,
                             const TRafterSeries& Wind, const TRafterSeries& Insulation,
-                            const TTimber03150Service& Timber,
+                            const Timber03150Service& Timber,
                             TRafterTraceStyle Style = TRafterTraceStyle::Rafter);

@@ -21,7 +21,7 @@ std::string SectionProblem(const TParametryObliczen& P)
 
 std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrewna& K,
                                    std::initializer_list<double> Depths, unsigned Values,
-                                   const TTimber03150Service& Timber)
+                                   const Timber03150Service& Timber)
 {
     std::string Why = TimberClassProblem(K, Values);
     if (!Why.empty()) return Why;
@@ -36,7 +36,7 @@ std::string BendingStrengthProblem(const TParametryObliczen& P, const TKlasaDrew
 
 std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
+                               const TKlasaDrewna& K, const Timber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;
@@ -64,7 +64,7 @@ std::string RafterInputProblem(const TParametryObliczen& P, const TDaneDodatkowe
 
 std::string PurlinInputProblem(const TParametryObliczen& P, const TDaneDodatkowe& X,
                                const TDaneWyboczenia& W, const TDaneDodatkowe2& X2,
-                               const TKlasaDrewna& K, const TTimber03150Service& Timber)
+                               const TKlasaDrewna& K, const Timber03150Service& Timber)
 {
     std::string Why = SectionProblem(P);
     if (!Why.empty()) return Why;

@@ -71,7 +71,7 @@ struct TChannels {
 
 // The steel step: the reinforcement line, the grade's f_d and the channel values. "" or
 // why the channels cannot be calculated with.
-std::string ChannelsOf(CalcTrace& Trace, const TDaneDodatkowe& X, const TSteel03200Service& Steel,
+std::string ChannelsOf(CalcTrace& Trace, const TDaneDodatkowe& X, const Steel03200Service& Steel,
                        TChannels& Ch)
 {
     // For two channels every channel value counts twice.
@@ -169,8 +169,8 @@ bool Deflections(CalcTrace& Trace, const TParametryObliczen& P, const TDaneDodat
 
 std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
                                    const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki,
-                                   const TTimber03150Service& Timber,
-                                   const TSteel03200Service& Steel)
+                                   const Timber03150Service& Timber,
+                                   const Steel03200Service& Steel)
 {
     const TParametryObliczen& P = Params;
     const TDaneDodatkowe& X = Extra;

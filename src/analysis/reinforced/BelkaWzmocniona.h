@@ -25,5 +25,5 @@
 // channel value, ...): the reason is in the trace and the result keeps what it held.
 std::uint8_t ObliczBelkaWzmocniona(CalcTrace& Trace, const TParametryObliczen& Params,
                                    const TDaneDodatkowe& Extra, TWynikiObliczen& Wyniki,
-                                   const TTimber03150Service& Timber,
-                                   const TSteel03200Service& Steel);
+                                   const Timber03150Service& Timber,
+                                   const Steel03200Service& Steel);

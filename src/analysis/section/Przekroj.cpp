@@ -10,7 +10,7 @@
 
 std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
                             const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
-                            const TTimber03150Service& Timber)
+                            const Timber03150Service& Timber)
 {
     if (Lines) Lines->Clear();
     TSectionCalc calc(Lines, Par, Extra, false, Result, Timber);
@@ -22,7 +22,7 @@ std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
 
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                        TWynikiObliczen& Result, const TTimber03150Service& Timber)
+                        TWynikiObliczen& Result, const Timber03150Service& Timber)
 {
     if (Lines) Lines->Clear();
     // The column's own check and buckling lengths replace those of its copy.

@@ -23,25 +23,25 @@
 // Timber is the timber classes service the class and its design values come from.
 std::uint8_t ObliczPrzekroj(CalcTrace* Lines, const TParametryObliczen& Par,
                             const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
-                            const TTimber03150Service& Timber);
+                            const Timber03150Service& Timber);
 
 // The column: the check is compression, or compression with bending when a moment is
 // given; the buckling lengths are the coefficients MuY, MuZ times the column's height
 // (Par.Span).
 std::uint8_t ObliczSlup(CalcTrace* Lines, const TParametryObliczen& Par,
                         const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                        TWynikiObliczen& Result, const TTimber03150Service& Timber);
+                        TWynikiObliczen& Result, const Timber03150Service& Timber);
 
 // The entry points as every other kind has them: the trace by reference.
 inline std::uint8_t ObliczPrzekroj(CalcTrace& Lines, const TParametryObliczen& Par,
                                    const TDaneDodatkowe& Extra, TWynikiObliczen& Result,
-                                   const TTimber03150Service& Timber)
+                                   const Timber03150Service& Timber)
 {
     return ObliczPrzekroj(&Lines, Par, Extra, Result, Timber);
 }
 inline std::uint8_t ObliczSlup(CalcTrace& Lines, const TParametryObliczen& Par,
                                const TDaneWyboczenia& Buckling, const TDaneDodatkowe& Extra,
-                               TWynikiObliczen& Result, const TTimber03150Service& Timber)
+                               TWynikiObliczen& Result, const Timber03150Service& Timber)
 {
     return ObliczSlup(&Lines, Par, Buckling, Extra, Result, Timber);
 }

@@ -10,7 +10,7 @@
 
 TSectionCalc::TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par,
                            const TDaneDodatkowe& Extra, bool Column, const TWynikiObliczen& Start,
-                           const TTimber03150Service& Timber)
+                           const Timber03150Service& Timber)
     : Lines_(Lines), Timber_(Timber), P(Par), X(Extra), Column_(Column), R(Start)
 {
     Check = P.CheckKind;

@@ -18,7 +18,7 @@ class TSectionCalc {
 public:
     // Column: the column's variant of the trace (and no slenderness-limit ratios).
     TSectionCalc(CalcTrace* Lines, const TParametryObliczen& Par, const TDaneDodatkowe& Extra,
-                 bool Column, const TWynikiObliczen& Start, const TTimber03150Service& Timber);
+                 bool Column, const TWynikiObliczen& Start, const Timber03150Service& Timber);
 
     // Writes a trace line when a trace is given.
     void Line(const std::string& Text);
@@ -51,7 +51,7 @@ private:
     bool Finite() const;
 
     CalcTrace* Lines_;
-    const TTimber03150Service& Timber_;
+    const Timber03150Service& Timber_;
     TParametryObliczen P; // own copy: units are converted from it, never changed in it
     const TDaneDodatkowe& X;
     bool Column_;

@@ -11,7 +11,7 @@
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GridMath.h"
 
-struct TStaticsEngine::TSlots {
+struct StaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
     // The entry slot 1 shows: scheme N + 2's after a calculation (the same scheme), the
     // first entry before any and after a failure.
@@ -77,7 +77,7 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     E.MinReactions = TBeamSolution{};
     bool finite = true;
     auto series = [&](TGridSeries TSchemeResult::*Src, TGridSeries& MaxS, TGridSeries& MinS) {
-        std::array<const TGridSeries*, TStaticsEngine::kSlotCount> v{};
+        std::array<const TGridSeries*, StaticsEngine::kSlotCount> v{};
         for (int j = 0; j < NVar; ++j) v[j] = &((*Var[j]).*Src);
         finite =
             statics_detail::CombineSeries(PermA.*Src, PermB.*Src, v.data(), NVar, MaxS, MinS) &&
@@ -253,15 +253,15 @@ bool EnvelopePointsFinite(const TEnvelope& E)
 
 } // namespace
 
-TStaticsEngine::TStaticsEngine() : slots_(std::make_unique<TSlots>()) {}
+StaticsEngine::StaticsEngine() : slots_(std::make_unique<TSlots>()) {}
 
-TStaticsEngine::TStaticsEngine(const TStaticsEngine& Other)
+StaticsEngine::StaticsEngine(const StaticsEngine& Other)
     : slots_(std::make_unique<TSlots>(*Other.slots_)), pending_(Other.pending_),
       lines_(Other.lines_), linesReady_(Other.linesReady_), failure_(Other.failure_)
 {
 }
 
-TStaticsEngine& TStaticsEngine::operator=(const TStaticsEngine& Other)
+StaticsEngine& StaticsEngine::operator=(const StaticsEngine& Other)
 {
     if (this != &Other) {
         if (!slots_) slots_ = std::make_unique<TSlots>();
@@ -274,9 +274,9 @@ TStaticsEngine& TStaticsEngine::operator=(const TStaticsEngine& Other)
     return *this;
 }
 
-TStaticsEngine::~TStaticsEngine() = default;
+StaticsEngine::~StaticsEngine() = default;
 
-void TStaticsEngine::Add(const char* Lead, int Int, const char* Tail)
+void StaticsEngine::Add(const char* Lead, int Int, const char* Tail)
 {
     TLine& l = pending_.emplace_back();
     l.Lead = Lead;
@@ -285,13 +285,13 @@ void TStaticsEngine::Add(const char* Lead, int Int, const char* Tail)
     linesReady_ = false;
 }
 
-void TStaticsEngine::AddText(std::string Text)
+void StaticsEngine::AddText(std::string Text)
 {
     pending_.emplace_back().Text = std::move(Text);
     linesReady_ = false;
 }
 
-void TStaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
+void StaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
                              std::array<const char*, 3> After)
 {
     TLine& l = pending_.emplace_back();
@@ -302,7 +302,7 @@ void TStaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> 
     linesReady_ = false;
 }
 
-const CalcTrace& TStaticsEngine::Lines() const
+const CalcTrace& StaticsEngine::Lines() const
 {
     if (!linesReady_) {
         lines_.Clear();
@@ -318,7 +318,7 @@ const CalcTrace& TStaticsEngine::Lines() const
     return lines_;
 }
 
-const TSchemeResult& TStaticsEngine::Slot(int S) const
+const TSchemeResult& StaticsEngine::Slot(int S) const
 {
     if (S < 1 || S > kSlotCount)
         throw std::out_of_range("statics: scheme slot " + std::to_string(S) + " outside 1.." +
@@ -326,7 +326,7 @@ const TSchemeResult& TStaticsEngine::Slot(int S) const
     return slots_->S[S == 1 ? slots_->One : S - 1];
 }
 
-bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope,
+bool StaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope,
                           const std::string& Why)
 {
     failure_ = Why;
@@ -340,7 +340,7 @@ bool TStaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope
     return false;
 }
 
-bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supports, int N,
+bool StaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supports, int N,
                                     double L, double P, double Gamma, int Span, double Kdef,
                                     double EJ, const TSchemeResult* Twin, TSchemeFailure& Failure)
 {
@@ -383,7 +383,7 @@ bool TStaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Supp
 }
 
 // Why the engine cannot calculate the beam, or "".
-std::string TStaticsEngine::InputProblem(int N, double L, double G, double GammaG, double Q,
+std::string StaticsEngine::InputProblem(int N, double L, double G, double GammaG, double Q,
                                          double GammaQ, double EJ, double KdefG, double KdefQ)
 {
     if (N < 1 || N > kMaxEngineSpans)
@@ -397,7 +397,7 @@ std::string TStaticsEngine::InputProblem(int N, double L, double G, double Gamma
 }
 
 // Schemes 1 .. N + 2 solved one by one, each traced; "" or the failed scheme and why.
-std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
+std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
                                          const TBeamPointList& Supports, double L, double G,
                                          double GammaG, double Q, double GammaQ, double EJ,
                                          double KdefG, double KdefQ)
@@ -449,7 +449,7 @@ std::string TStaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
 }
 
 // The envelope of the schemes and its local and global extremes; "" or why it failed.
-std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
+std::string StaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
                                               const TBeamPointList& Supports, TEnvelope& Envelope)
 {
     const int m = N + 1; // the permanent scheme and one variable scheme per span
@@ -473,7 +473,7 @@ std::string TStaticsEngine::EnvelopeOfSchemes(int N, TSchemeResult& FirstScheme,
     return std::string();
 }
 
-bool TStaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
+bool StaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, double G,
                                    double GammaG, double Q, double GammaQ, double EJ, double KdefG,
                                    double KdefQ, TEnvelope& Envelope)
 {

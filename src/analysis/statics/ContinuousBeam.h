@@ -42,17 +42,17 @@ double Getfmin(const TEnvelope& Envelope, double X);
 // read-out).
 double GetfSchemat(const TSchemeResult& Scheme, double X);
 
-class TStaticsEngine {
+class StaticsEngine {
 public:
     static constexpr int kSlotCount = 10;
     static constexpr int kMaxEngineSpans = kSlotCount - 2;
 
-    TStaticsEngine();
-    TStaticsEngine(const TStaticsEngine& Other);
-    TStaticsEngine& operator=(const TStaticsEngine& Other);
-    TStaticsEngine(TStaticsEngine&&) noexcept = default;
-    TStaticsEngine& operator=(TStaticsEngine&&) noexcept = default;
-    ~TStaticsEngine();
+    StaticsEngine();
+    StaticsEngine(const StaticsEngine& Other);
+    StaticsEngine& operator=(const StaticsEngine& Other);
+    StaticsEngine(StaticsEngine&&) noexcept = default;
+    StaticsEngine& operator=(StaticsEngine&&) noexcept = default;
+    ~StaticsEngine();
 
     // The whole calculation for N spans of length L (N = 1..8): G, Q characteristic
     // permanent and variable line loads, GammaG, GammaQ their partial factors, KdefG,

@@ -9,7 +9,7 @@
 
 #include "materials/steel/UserSteelsFile.h"
 
-TSteel03200Service Steel03200Dlg;
+Steel03200Service Steel03200Dlg;
 
 namespace {
 
@@ -30,19 +30,19 @@ bool FileExists(const std::string& Path)
 
 } // namespace
 
-void TSteel03200Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
+void Steel03200Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
 {
     UserSteelsFile = JoinPath(UserDataDir, UserSteelsFileName);
     ProgramSteelsFile = JoinPath(ProgramDir, UserSteelsFileName);
 }
 
-std::string TSteel03200Service::UserSteelsReadPath() const
+std::string Steel03200Service::UserSteelsReadPath() const
 {
     return FileExists(UserSteelsFile) || ProgramSteelsFile.empty() ? UserSteelsFile
                                                                    : ProgramSteelsFile;
 }
 
-void TSteel03200Service::Initialize()
+void Steel03200Service::Initialize()
 {
     Rows.assign(1, SteelTitleRow());
     for (const TStal03200& g : BuiltInSteelGrades()) Rows.push_back(GradeToRow(g));
@@ -50,7 +50,7 @@ void TSteel03200Service::Initialize()
     RebuildLists();
 }
 
-bool TSteel03200Service::LoadUserSteels()
+bool Steel03200Service::LoadUserSteels()
 {
     UserSteelsReadFailed = false;
     FailedFile.clear();
@@ -82,7 +82,7 @@ bool TSteel03200Service::LoadUserSteels()
     return false;
 }
 
-void TSteel03200Service::RebuildLists()
+void Steel03200Service::RebuildLists()
 {
     AllSteelList1.clear();
     SteelList1.clear();
@@ -93,7 +93,7 @@ void TSteel03200Service::RebuildLists()
     }
 }
 
-bool TSteel03200Service::SaveUserSteels(std::string& Error) const
+bool Steel03200Service::SaveUserSteels(std::string& Error) const
 {
     if (UserSteelsFile.empty()) {
         Error = "Nie ustalono folderu danych użytkownika.";
@@ -112,7 +112,7 @@ bool TSteel03200Service::SaveUserSteels(std::string& Error) const
     return WriteTextFileAtomic(UserSteelsFile, Text, Error);
 }
 
-TStal03200 TSteel03200Service::getStal03200(std::string_view Name) const
+TStal03200 Steel03200Service::getStal03200(std::string_view Name) const
 {
     TStal03200 G;
     if (const TStal03200* b = FindBuiltInSteel(Name)) {
@@ -131,27 +131,27 @@ TStal03200 TSteel03200Service::getStal03200(std::string_view Name) const
     return G;
 }
 
-bool TSteel03200Service::IsZnakExists(std::string_view Name) const
+bool Steel03200Service::IsZnakExists(std::string_view Name) const
 {
     for (std::size_t r = 1; r < Rows.size(); ++r)
         if (SteelRowName(Rows[r][0]) == Name) return true;
     return false;
 }
 
-int TSteel03200Service::GetIndexOfStal03200(std::string_view Name) const
+int Steel03200Service::GetIndexOfStal03200(std::string_view Name) const
 {
     for (std::size_t r = 1; r < Rows.size(); ++r)
         if (Rows[r][0] == Name) return static_cast<int>(r) - 1;
     return -1;
 }
 
-void TSteel03200Service::PutGradeRow(const TStal03200& Grade, std::size_t Row)
+void Steel03200Service::PutGradeRow(const TStal03200& Grade, std::size_t Row)
 {
     if (Row >= Rows.size()) Rows.resize(Row + 1);
     Rows[Row] = GradeToRow(Grade);
 }
 
-bool TSteel03200Service::GetGradeRow(std::size_t Row, TStal03200& Grade) const
+bool Steel03200Service::GetGradeRow(std::size_t Row, TStal03200& Grade) const
 {
     if (Row == 0 || Row >= Rows.size()) return false;
     return RowToGrade(Rows[Row], Grade);

@@ -11,7 +11,7 @@
 #include "materials/steel/Stal03200.h"
 #include "materials/steel/SteelTable.h"
 
-class TSteel03200Service {
+class Steel03200Service {
 public:
     // Folders: the user's data folder (written, read first) and the program folder (read
     // when the user's file is missing). Loads nothing.
@@ -70,4 +70,4 @@ public:
 };
 
 // The service of the whole run.
-extern TSteel03200Service Steel03200Dlg;
+extern Steel03200Service Steel03200Dlg;

@@ -10,7 +10,7 @@
 #include "materials/timber/DesignFactors.h"
 #include "materials/timber/UserClassesFile.h"
 
-TTimber03150Service Timber03150Dlg;
+Timber03150Service Timber03150Dlg;
 
 namespace {
 
@@ -102,19 +102,19 @@ std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values)
     return std::string();
 }
 
-void TTimber03150Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
+void Timber03150Service::SetFolders(const std::string& UserDataDir, const std::string& ProgramDir)
 {
     UserClassesFile = JoinPath(UserDataDir, UserClassesFileName);
     ProgramClassesFile = JoinPath(ProgramDir, UserClassesFileName);
 }
 
-std::string TTimber03150Service::UserClassesReadPath() const
+std::string Timber03150Service::UserClassesReadPath() const
 {
     return FileExists(UserClassesFile) || ProgramClassesFile.empty() ? UserClassesFile
                                                                      : ProgramClassesFile;
 }
 
-bool TTimber03150Service::LoadUserClasses()
+bool Timber03150Service::LoadUserClasses()
 {
     UserClasses.assign(1, TKlasaDrewna{});
     UserClassesExist = false;
@@ -143,7 +143,7 @@ bool TTimber03150Service::LoadUserClasses()
     return true;
 }
 
-bool TTimber03150Service::SaveUserClasses(const std::vector<TKlasaDrewna>& Classes,
+bool Timber03150Service::SaveUserClasses(const std::vector<TKlasaDrewna>& Classes,
                                           std::string& Error) const
 {
     if (UserClassesFile.empty()) {
@@ -159,7 +159,7 @@ bool TTimber03150Service::SaveUserClasses(const std::vector<TKlasaDrewna>& Class
     return WriteKlasyDrewnaFile(UserClassesFile, Classes, Error);
 }
 
-const TKlasaDrewna* TTimber03150Service::FindUserClass(std::string_view Name) const
+const TKlasaDrewna* Timber03150Service::FindUserClass(std::string_view Name) const
 {
     if (!UserClassesExist) return nullptr;
     const int n = std::min<int>(UserClassCount, static_cast<int>(UserClasses.size()) - 1);
@@ -169,7 +169,7 @@ const TKlasaDrewna* TTimber03150Service::FindUserClass(std::string_view Name) co
     return nullptr;
 }
 
-void TTimber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Rec) const
+void Timber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Rec) const
 {
     GetTimberClass(Name, Rec);
     if (Rec.typ != TimberKindNotFound) return;
@@ -179,20 +179,20 @@ void TTimber03150Service::getTimber03150(std::string_view Name, TKlasaDrewna& Re
     }
 }
 
-TKlasaDrewna TTimber03150Service::getTimber03150(std::string_view Name) const
+TKlasaDrewna Timber03150Service::getTimber03150(std::string_view Name) const
 {
     TKlasaDrewna rec;
     getTimber03150(Name, rec);
     return rec;
 }
 
-bool TTimber03150Service::IsUsable(std::string_view Name, std::string& Reason) const
+bool Timber03150Service::IsUsable(std::string_view Name, std::string& Reason) const
 {
     Reason = TimberClassProblem(getTimber03150(Name));
     return Reason.empty();
 }
 
-double TTimber03150Service::GetKh(bool UseKh, std::string_view Name, double h) const
+double Timber03150Service::GetKh(bool UseKh, std::string_view Name, double h) const
 {
     if (!UseKh) return 1.0;
     const TKlasaDrewna rec = getTimber03150(Name);
@@ -204,49 +204,49 @@ double TTimber03150Service::GetKh(bool UseKh, std::string_view Name, double h) c
     return std::min(Power(ref / h, 0.2), cap);
 }
 
-double TTimber03150Service::Get_fmk_kh(bool UseKh, std::string_view Name, double h) const
+double Timber03150Service::Get_fmk_kh(bool UseKh, std::string_view Name, double h) const
 {
     return getTimber03150(Name).fmk * GetKh(UseKh, Name, h);
 }
 
-double TTimber03150Service::Get_ft0_kh(bool UseKh, std::string_view Name, double h) const
+double Timber03150Service::Get_ft0_kh(bool UseKh, std::string_view Name, double h) const
 {
     return getTimber03150(Name).ft0k * GetKh(UseKh, Name, h);
 }
 
-double TTimber03150Service::Get_fmd(bool UseKh, std::string_view Name, double h, int Duration,
+double Timber03150Service::Get_fmd(bool UseKh, std::string_view Name, double h, int Duration,
                                     int Service) const
 {
     return Get_fmk_kh(UseKh, Name, h) * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_ft0d(bool UseKh, std::string_view Name, double h, int Duration,
+double Timber03150Service::Get_ft0d(bool UseKh, std::string_view Name, double h, int Duration,
                                      int Service) const
 {
     return Get_ft0_kh(UseKh, Name, h) * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_ft90d(std::string_view Name, int Duration, int Service) const
+double Timber03150Service::Get_ft90d(std::string_view Name, int Duration, int Service) const
 {
     return getTimber03150(Name).ft90k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fvd(std::string_view Name, int Duration, int Service) const
+double Timber03150Service::Get_fvd(std::string_view Name, int Duration, int Service) const
 {
     return getTimber03150(Name).fvk * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fc0d(std::string_view Name, int Duration, int Service) const
+double Timber03150Service::Get_fc0d(std::string_view Name, int Duration, int Service) const
 {
     return getTimber03150(Name).fc0k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_fc90d(std::string_view Name, int Duration, int Service) const
+double Timber03150Service::Get_fc90d(std::string_view Name, int Duration, int Service) const
 {
     return getTimber03150(Name).fc90k * GetKmod(Duration, Service) / GammaM;
 }
 
-double TTimber03150Service::Get_Ku(std::string_view Name, int Kind, double d) const
+double Timber03150Service::Get_Ku(std::string_view Name, int Kind, double d) const
 {
     const double rho = getTimber03150(Name).qk;
     if (!(rho > 0) || !(d > 0) || !std::isfinite(rho) || !std::isfinite(d)) return 0.0;
@@ -257,7 +257,7 @@ double TTimber03150Service::Get_Ku(std::string_view Name, int Kind, double d) co
     return 0.0;
 }
 
-void TTimber03150Service::GetEquivalentClass(std::string_view ClassName, int TypeCode,
+void Timber03150Service::GetEquivalentClass(std::string_view ClassName, int TypeCode,
                                              std::string& Result) const
 {
     const double f = getTimber03150(ClassName).fmk;
@@ -290,27 +290,27 @@ void TTimber03150Service::GetEquivalentClass(std::string_view ClassName, int Typ
     Result = names.back();
 }
 
-void TTimber03150Service::FillTimberKinds(std::vector<std::string>& Strings, bool WithUser) const
+void Timber03150Service::FillTimberKinds(std::vector<std::string>& Strings, bool WithUser) const
 {
     Strings.clear();
     for (std::size_t i = 0; i < 6; ++i) Strings.emplace_back(kTypeList[i].text);
     if (WithUser && UserClassesExist) Strings.emplace_back(kTypeList[6].text);
 }
 
-int TTimber03150Service::SetTimberKind(int TypeCode)
+int Timber03150Service::SetTimberKind(int TypeCode)
 {
     for (std::size_t i = 0; i < kTypeList.size(); ++i)
         if (kTypeList[i].typeCode == TypeCode) return static_cast<int>(i);
     return 0;
 }
 
-int TTimber03150Service::GetTimberKind(int ListIndex)
+int Timber03150Service::GetTimberKind(int ListIndex)
 {
     if (ListIndex < 0 || ListIndex >= static_cast<int>(kTypeList.size())) return 0;
     return kTypeList[static_cast<std::size_t>(ListIndex)].typeCode;
 }
 
-void TTimber03150Service::GetTimberClassList(int ListIndex, std::vector<std::string>& Strings) const
+void Timber03150Service::GetTimberClassList(int ListIndex, std::vector<std::string>& Strings) const
 {
     Strings.clear();
     const int code = ListIndex >= 0 && ListIndex < static_cast<int>(kTypeList.size())
@@ -325,7 +325,7 @@ void TTimber03150Service::GetTimberClassList(int ListIndex, std::vector<std::str
     for (std::string_view n : BuiltInNamesOfType(code)) Strings.emplace_back(n);
 }
 
-void TTimber03150Service::FillAllClassNames(std::vector<std::string>& Strings)
+void Timber03150Service::FillAllClassNames(std::vector<std::string>& Strings)
 {
     Strings.clear();
     for (std::string_view n : AllBuiltInClassNames()) Strings.emplace_back(n);

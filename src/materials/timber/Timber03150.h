@@ -50,7 +50,7 @@ enum TTimberValue : unsigned {
 // returns status 3.
 std::string TimberClassProblem(const TKlasaDrewna& Rec, unsigned Values = TimberAllValues);
 
-class TTimber03150Service {
+class Timber03150Service {
 public:
     // Folders: the user's data folder (written, read first) and the program folder (read
     // when the user's file is missing). Sets UserClassesFile; loads nothing.
@@ -136,4 +136,4 @@ private:
 };
 
 // The service of the whole run.
-extern TTimber03150Service Timber03150Dlg;
+extern Timber03150Service Timber03150Dlg;

@@ -131,9 +131,9 @@ void RafterGeometry(TParametryObliczen& P)
 }
 
 struct Calculator {
-    std::unique_ptr<TStaticsEngine> Statics = std::make_unique<TStaticsEngine>();
-    TTimber03150Service Timber;
-    TSteel03200Service Steel;
+    std::unique_ptr<StaticsEngine> Statics = std::make_unique<StaticsEngine>();
+    Timber03150Service Timber;
+    Steel03200Service Steel;
 
     Calculator() { Steel.Initialize(); }
 

@@ -125,7 +125,7 @@ QPainterPath ArcPath(const TPictureOp& Op, bool Pie)
 
 void DrawText(QPainter& P, const TPictureOp& Op)
 {
-    const TTextMetrics m = MeasureText(Op.Font, Op.Text);
+    const TextMetrics m = MeasureText(Op.Font, Op.Text);
     P.save();
     P.translate(Op.Points[0].X, Op.Points[0].Y);
     if (Op.Font.lfEscapement != 0) P.rotate(-double(Op.Font.lfEscapement % 3600) / 10.0);

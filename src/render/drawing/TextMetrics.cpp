@@ -128,10 +128,10 @@ QString DisplayText(const TLogFont& Font, const std::string& Text)
 
 QFont MakeQFont(const TLogFont& Font) { return Entry(Font).Font; }
 
-TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
+TextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
 {
     FontEntry& e = Entry(Font);
-    TTextMetrics m;
+    TextMetrics m;
     m.Ascent = std::ceil(e.Metrics->ascent() - 1e-6);
     const double descent = std::ceil(e.Metrics->descent() - 1e-6);
     m.Extent.Cy = int(m.Ascent + descent);

@@ -23,11 +23,11 @@ QString DisplayText(const TLogFont& Font, const std::string& Text);
 // The Qt font of a LOGFONT (pixel size from lfHeight, unhinted, no kerning).
 QFont MakeQFont(const TLogFont& Font);
 
-struct TTextMetrics {
+struct TextMetrics {
     TSize Extent;      // width (rounded advance) and height (ascent and descent, each rounded up)
     double Ascent = 0; // the baseline's distance below the top, in pixels
 };
-TTextMetrics MeasureText(const TLogFont& Font, const std::string& Text);
+TextMetrics MeasureText(const TLogFont& Font, const std::string& Text);
 // The height of any text in the font (MeasureText's Extent.Cy without measuring a width).
 int TextCellHeight(const TLogFont& Font);
 

@@ -33,9 +33,9 @@ QString Num(double V) { return ToQt(FormatFloat("0.00", V)); }
 
 } // namespace
 
-TStaticsPicture::TStaticsPicture(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
+StaticsPicture::StaticsPicture(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
 
-void TStaticsPicture::paintEvent(QPaintEvent*)
+void StaticsPicture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     emit Painting(p);
@@ -45,12 +45,12 @@ void TStaticsPicture::paintEvent(QPaintEvent*)
     }
 }
 
-void TStaticsPicture::mouseMoveEvent(QMouseEvent* Event)
+void StaticsPicture::mouseMoveEvent(QMouseEvent* Event)
 {
     emit MouseMovedTo(int(Event->position().x()));
 }
 
-TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Parent)
+TStaticCalculationDlg::TStaticCalculationDlg(StaticsEngine& Engine, QWidget* Parent)
     : QDialog(Parent), engine_(Engine), envelope_(std::make_unique<TEnvelope>())
 {
     setObjectName(QStringLiteral("StaticCalculationDlg"));
@@ -64,7 +64,7 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     top->addWidget(ProgressBar1);
-    PB3a = new TStaticsPicture(this);
+    PB3a = new StaticsPicture(this);
     PB3a->setObjectName(QStringLiteral("PB3a"));
     PB3a->setMinimumHeight(200);
     top->addWidget(PB3a, 1);
@@ -174,8 +174,8 @@ TStaticCalculationDlg::TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Pa
     }
     connect(b[0], &QPushButton::clicked, this, &QDialog::accept);
     connect(b[1], &QPushButton::clicked, this, &QDialog::reject);
-    connect(PB3a, &TStaticsPicture::Painting, this, Guarded([this](QPainter& p) { Paint(p); }));
-    connect(PB3a, &TStaticsPicture::MouseMovedTo, this, Guarded([this](int x) { MouseMove(x); }));
+    connect(PB3a, &StaticsPicture::Painting, this, Guarded([this](QPainter& p) { Paint(p); }));
+    connect(PB3a, &StaticsPicture::MouseMovedTo, this, Guarded([this](int x) { MouseMove(x); }));
 }
 
 TStaticCalculationDlg::~TStaticCalculationDlg() = default;
@@ -201,7 +201,7 @@ void TStaticCalculationDlg::Start1Click()
 void TStaticCalculationDlg::Button1Click()
 {
     k1->clear();
-    const int last = std::min(NSpans + 1, int(TStaticsEngine::kSlotCount));
+    const int last = std::min(NSpans + 1, int(StaticsEngine::kSlotCount));
     for (int s = 1; s <= last; ++s) {
         k1->addItem(QStringLiteral("Wyniki schematu nr %1 .......").arg(s));
         const TCharPointList& pts = engine_.Slot(s).DesignPoints;
@@ -223,7 +223,7 @@ void TStaticCalculationDlg::Draw(Canvas& C, TSize Size) const
     const bool mo = SBMo1->isChecked(), mk = SBMk1->isChecked(), mkd = SBMkd1->isChecked();
     const bool v = SBST1->isChecked(), u = SBUG1->isChecked(), r = SBRP1->isChecked();
     if (Schematy1->isChecked()) {
-        const int s = std::clamp(int(schm1->Value()), 1, int(TStaticsEngine::kSlotCount));
+        const int s = std::clamp(int(schm1->Value()), 1, int(StaticsEngine::kSlotCount));
         RysujSchemat(C, Size, {mo, mk, mkd, v, u, r}, engine_.Slot(s), 0, {}, refs, Colors);
     } else {
         const TSchemeResult& first = engine_.Slot(1);
@@ -299,7 +299,7 @@ void TStaticCalculationDlg::MouseMove(int X)
         SetPanel(2, ShearText("Vmin", b));
     } else if (SBUG1->isChecked()) {
         if (Schematy1->isChecked()) {
-            const int s = std::clamp(int(schm1->Value()), 1, int(TStaticsEngine::kSlotCount));
+            const int s = std::clamp(int(schm1->Value()), 1, int(StaticsEngine::kSlotCount));
             SetPanel(1, QStringLiteral("f = ") + Num(GetfSchemat(engine_.Slot(s), x)));
             SetPanel(2, {});
         } else {

@@ -24,13 +24,13 @@ class QStatusBar;
 class QToolButton;
 class TIntegerSpinEdit;
 class TSpinRealEdit;
-class TStaticsEngine;
+class StaticsEngine;
 
 // The paint box of the window: the drawing and the read-out line, mouse moves reported.
-class TStaticsPicture : public QWidget {
+class StaticsPicture : public QWidget {
     Q_OBJECT
 public:
-    explicit TStaticsPicture(QWidget* Parent = nullptr);
+    explicit StaticsPicture(QWidget* Parent = nullptr);
     // The x of the read-out line; -1 for none.
     int LineX = -1;
 
@@ -47,7 +47,7 @@ class TStaticCalculationDlg : public QDialog {
     Q_OBJECT
 public:
     // Engine: the program's one statics engine; its slots are what the window shows.
-    explicit TStaticCalculationDlg(TStaticsEngine& Engine, QWidget* Parent = nullptr);
+    explicit TStaticCalculationDlg(StaticsEngine& Engine, QWidget* Parent = nullptr);
     ~TStaticCalculationDlg() override;
 
     // Written by the caller before the window is shown.
@@ -80,10 +80,10 @@ private:
     void SetPanel(int Index, const QString& Text);
     QString ShearText(const char* Max, const TXValue& Pair) const;
 
-    TStaticsEngine& engine_;
+    StaticsEngine& engine_;
     std::unique_ptr<TEnvelope> envelope_;
 
-    TStaticsPicture* PB3a = nullptr;
+    StaticsPicture* PB3a = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QListWidget* k1 = nullptr;
     QToolButton* Rysuj1 = nullptr;

@@ -17,19 +17,19 @@ QPalette ResultsPanePalette(QPalette Palette)
     return Palette;
 }
 
-TStatusPane::TStatusPane(QWidget* Parent) : QWidget(Parent)
+StatusPane::StatusPane(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("PB1b"));
     setFixedWidth(62);
 }
 
-void TStatusPane::SetIcon(int Icon)
+void StatusPane::SetIcon(int Icon)
 {
     icon_ = Icon;
     update();
 }
 
-void TStatusPane::paintEvent(QPaintEvent*)
+void StatusPane::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect().adjusted(-1, -1, 1, 1), palette().color(QPalette::Button));
@@ -40,13 +40,13 @@ void TStatusPane::paintEvent(QPaintEvent*)
     p.drawPixmap(5, 5, icon.pixmap(32, 32));
 }
 
-TDrawingPane::TDrawingPane(QWidget* Parent) : QWidget(Parent)
+DrawingPane::DrawingPane(QWidget* Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("PB2"));
     setMinimumSize(120, 80);
 }
 
-void TDrawingPane::paintEvent(QPaintEvent*)
+void DrawingPane::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QColor face = palette().color(QPalette::Button);

@@ -16,10 +16,10 @@ inline constexpr int IDI_ASTERISK = 32516;
 // text, for the panes whose colours are fixed.
 QPalette ResultsPanePalette(QPalette Palette);
 
-class TStatusPane : public QWidget {
+class StatusPane : public QWidget {
     Q_OBJECT
 public:
-    explicit TStatusPane(QWidget* Parent = nullptr);
+    explicit StatusPane(QWidget* Parent = nullptr);
     int Icon() const { return icon_; }
     void SetIcon(int Icon);
 
@@ -30,11 +30,11 @@ private:
     int icon_ = IDI_EXCLAMATION;
 };
 
-class TDrawingPane : public QWidget {
+class DrawingPane : public QWidget {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter&, const QSize&)>;
-    explicit TDrawingPane(QWidget* Parent = nullptr);
+    explicit DrawingPane(QWidget* Parent = nullptr);
     // What is drawn over the background; nothing when unset.
     void SetPainter(Painter P) { painter_ = std::move(P); }
 

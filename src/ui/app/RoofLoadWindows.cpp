@@ -19,7 +19,7 @@ struct Dialogs {
     TObciazenieOciepDlg Insulation;
     TNormaSniegowa Snow;
     TNormaWiatrowa Wind;
-    TLoadWindows Windows;
+    LoadWindows Windows;
     TPlObcDlg1 Purlin;
 
     Dialogs(LoadLibraryBridge& Bridge, const ProgramPaths& Paths, QWidget* Owner)
@@ -40,12 +40,12 @@ struct Dialogs {
 
 } // namespace
 
-struct TRoofLoadWindows::Parts {
+struct RoofLoadWindows::Parts {
     AbsentLibraries Loader;
     LoadLibraryBridge Bridge{Loader};
     // Made on the first button that needs a window, then kept for the run with its state.
     std::unique_ptr<Dialogs> Made;
-    TRoofLoadCalculators Calc;
+    RoofLoadCalculators Calc;
 
     Parts(const ProgramPaths& Paths, QWidget* Owner)
         : Calc(
@@ -59,11 +59,11 @@ struct TRoofLoadWindows::Parts {
     }
 };
 
-TRoofLoadWindows::TRoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner)
+RoofLoadWindows::RoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner)
     : parts_(std::make_unique<Parts>(Paths, Owner))
 {
 }
 
-TRoofLoadWindows::~TRoofLoadWindows() = default;
+RoofLoadWindows::~RoofLoadWindows() = default;
 
-TRoofLoadCalculators& TRoofLoadWindows::Calculators() { return parts_->Calc; }
+RoofLoadCalculators& RoofLoadWindows::Calculators() { return parts_->Calc; }

@@ -9,13 +9,13 @@
 
 class ProgramPaths;
 class QWidget;
-class TRoofLoadCalculators;
+class RoofLoadCalculators;
 
-class TRoofLoadWindows {
+class RoofLoadWindows {
 public:
-    TRoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner);
-    ~TRoofLoadWindows();
-    TRoofLoadCalculators& Calculators();
+    RoofLoadWindows(const ProgramPaths& Paths, QWidget* Owner);
+    ~RoofLoadWindows();
+    RoofLoadCalculators& Calculators();
 
 private:
     struct Parts;

@@ -51,10 +51,10 @@ int RunLumora(int argc, char** argv)
     QApplication::processEvents();
 
     // The services of the whole run; a damaged user file says so and the program goes on.
-    TTimber03150Service& timber = Timber03150Dlg;
+    Timber03150Service& timber = Timber03150Dlg;
     timber.SetFolders(paths.UserDataDir(), paths.ProgramDir());
     timber.LoadUserClasses();
-    TSteel03200Service& steel = Steel03200Dlg;
+    Steel03200Service& steel = Steel03200Dlg;
     steel.SetFolders(paths.UserDataDir(), paths.ProgramDir());
 
     // The windows of the run, the main window first.

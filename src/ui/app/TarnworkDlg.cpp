@@ -94,7 +94,7 @@ QStackedWidget* Notebook(const char* Name, const std::vector<QWidget*>& Pages)
 } // namespace
 
 TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
-    : QMainWindow(Parent), env_(Env), statics_(std::make_unique<TStaticsEngine>()),
+    : QMainWindow(Parent), env_(Env), statics_(std::make_unique<StaticsEngine>()),
       doc_(Env.Settings), FStatusIcon(IDI_EXCLAMATION)
 {
     setObjectName(QStringLiteral("TarnworkDlg"));
@@ -102,7 +102,7 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
     FUpdating = false;
     SetHintPause(100);
     binder_ = std::make_unique<InputBinder>(*this, *this);
-    roofLoads_ = std::make_unique<TRoofLoadWindows>(env_.Paths, this);
+    roofLoads_ = std::make_unique<RoofLoadWindows>(env_.Paths, this);
     inputPages_ = MakeInputPages({*this, *this, env_.Timber, env_.Settings, *statics_, FDrawColors,
                                   env_.Paths.ProgramDir(), &roofLoads_->Calculators(),
                                   [this] { pb2_->update(); }, [this] { ElementToControls(); },
@@ -254,7 +254,7 @@ void TTarnworkDlg::BuildPanels()
     panel9_->setFrameShape(QFrame::Panel);
     panel9_->setMinimumHeight(24);
     rv->addWidget(panel9_);
-    pb2_ = new TDrawingPane(right);
+    pb2_ = new DrawingPane(right);
     pb2_->SetPainter([this](QPainter& p, const QSize& s) { PaintDrawing(p, s); });
     rv->addWidget(pb2_, 1);
     BuildPaneMenus();
@@ -264,7 +264,7 @@ void TTarnworkDlg::BuildPanels()
     auto* bh = new QHBoxLayout(panel111_);
     bh->setContentsMargins(0, 0, 0, 0);
     bh->setSpacing(0);
-    pb1b_ = new TStatusPane(panel111_);
+    pb1b_ = new StatusPane(panel111_);
     bh->addWidget(pb1b_);
     redit1_ = new QTextEdit(panel111_);
     redit1_->setObjectName(QStringLiteral("REdit1"));

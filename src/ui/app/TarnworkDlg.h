@@ -46,16 +46,16 @@ class QTimer;
 class ProgramPaths;
 class SettingsStore;
 class TCalculateSts;
-class TDrawingPane;
-class TStaticsEngine;
-class TStatusPane;
-class TSteel03200Service;
-class TTimber03150Service;
+class DrawingPane;
+class StaticsEngine;
+class StatusPane;
+class Steel03200Service;
+class Timber03150Service;
 class TWelcomeDlg;
 class TAbout2;
 class TTimberPage;
 class TRafterPage;
-class TRoofLoadWindows;
+class RoofLoadWindows;
 class TTimber03150Dlg;
 
 // What the print and export forms get of one element: the project's print parameters,
@@ -78,8 +78,8 @@ std::string RecentFileCaption(int Number, const std::string& FileName);
 struct TTarnworkEnv {
     SettingsStore& Settings;
     const ProgramPaths& Paths;
-    TTimber03150Service& Timber;
-    TSteel03200Service& Steel;
+    Timber03150Service& Timber;
+    Steel03200Service& Steel;
     TCalculateSts& Trace;
     ReroraLibrary& Rerora;    // the font and colour dialogs
     TAbout2* About = nullptr; // the splash, closed by the second timer
@@ -196,7 +196,7 @@ public:
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
     TRafterPage& RafterPage() { return *rafterPage_; }
-    TTimber03150Service& Timber() { return env_.Timber; }
+    Timber03150Service& Timber() { return env_.Timber; }
     int ElementCount() const { return doc_.ElementCount(); }
     int ActiveIndex() const { return doc_.ActiveIndex(); }
     const TTarnList& Elements() const { return doc_.Elements(); }
@@ -251,7 +251,7 @@ private:
 
     TTarnworkEnv env_;
 
-    std::unique_ptr<TStaticsEngine> statics_;
+    std::unique_ptr<StaticsEngine> statics_;
     ProjectDocument doc_;
     int FStatusIcon;
     int FSavedHeight = 0, FSavedWidth = 0, FSavedLeft = 20, FSavedTop = 20;
@@ -269,7 +269,7 @@ private:
     std::string dialogDir_;
 
     std::unique_ptr<InputBinder> binder_;
-    std::unique_ptr<TRoofLoadWindows> roofLoads_;
+    std::unique_ptr<RoofLoadWindows> roofLoads_;
     TInputPages inputPages_;
     TTimberPage* timberPage_ = nullptr; // the timber lists' commands
     TRafterPage* rafterPage_ = nullptr; // its dialogs, which tests answer
@@ -282,8 +282,8 @@ private:
     QStackedWidget* notebook4_ = nullptr;
     QStackedWidget* notebook12_ = nullptr;
     QLabel* panel9_ = nullptr;
-    TDrawingPane* pb2_ = nullptr;
-    TStatusPane* pb1b_ = nullptr;
+    DrawingPane* pb2_ = nullptr;
+    StatusPane* pb1b_ = nullptr;
     QTextEdit* redit1_ = nullptr;
     QAction* calculate1_ = nullptr;  // tool button
     QAction* calculate11_ = nullptr; // menu item

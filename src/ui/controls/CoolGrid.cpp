@@ -119,9 +119,9 @@ QString FormatKindStoredText(TFormatKind Kind, const QString& Text)
 }
 
 // The cell editors of both grids.
-class TCoolGridDelegate : public QStyledItemDelegate {
+class CoolGridDelegate : public QStyledItemDelegate {
 public:
-    explicit TCoolGridDelegate(TMFormatedStringGrid* Grid) : QStyledItemDelegate(Grid), grid_(Grid)
+    explicit CoolGridDelegate(TMFormatedStringGrid* Grid) : QStyledItemDelegate(Grid), grid_(Grid)
     {
     }
 
@@ -211,7 +211,7 @@ private:
 
 TMFormatedStringGrid::TMFormatedStringGrid(QWidget* Parent) : QTableWidget(Parent)
 {
-    setItemDelegate(new TCoolGridDelegate(this));
+    setItemDelegate(new CoolGridDelegate(this));
 }
 
 TFormatKind TMFormatedStringGrid::FormatKindOf(int ACol, int ARow)

@@ -36,7 +36,7 @@ public:
 
 private:
     TFormatKind kind_ = TFormatKind::fkNone;
-    friend class TCoolGridDelegate;
+    friend class CoolGridDelegate;
 };
 
 class TMCoolGrid : public TMFormatedStringGrid {
@@ -59,5 +59,5 @@ public:
 
 private:
     QPointer<QWidget> editor_; // clears itself when the editor goes, also while the grid does
-    friend class TCoolGridDelegate;
+    friend class CoolGridDelegate;
 };

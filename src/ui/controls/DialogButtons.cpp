@@ -12,10 +12,10 @@ QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Paren
     return b;
 }
 
-DialogButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* CancelName,
+TOkCancelButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* CancelName,
                            bool OkDefault)
 {
-    DialogButtons r;
+    TOkCancelButtons r;
     r.Box = new QDialogButtonBox(&Dialog);
     r.Ok = r.Box->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     r.Ok->setObjectName(QString::fromLatin1(OkName));
@@ -27,9 +27,9 @@ DialogButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* Canc
     return r;
 }
 
-DialogButtonRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault)
+TOkCancelRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault)
 {
-    DialogButtonRow r;
+    TOkCancelRow r;
     r.Ok = MakeButton("OKBtn", QStringLiteral("OK"), &Dialog);
     if (OkDefault) r.Ok->setDefault(true);
     r.Cancel = MakeButton("CancelBtn", QStringLiteral("Anuluj"), &Dialog);

@@ -14,20 +14,20 @@ QPushButton* MakeButton(const char* Name, const QString& Caption, QWidget* Paren
 
 // The row of "OK" and "Anuluj" in a button box, connected to the dialog's accept and
 // reject; OK is the default button when OkDefault. Further buttons go into Box.
-struct DialogButtons {
+struct TOkCancelButtons {
     QDialogButtonBox* Box = nullptr;
     QPushButton* Ok = nullptr;
     QPushButton* Cancel = nullptr;
 };
-DialogButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* CancelName,
+TOkCancelButtons MakeOkCancel(QDialog& Dialog, const char* OkName, const char* CancelName,
                            bool OkDefault = true);
 
 // The same two buttons, "OKBtn" and "CancelBtn", at the right of a row of a dialog laid out
 // by hand: a stretch, OK, "Anuluj", clicked connected to accept and reject. A control
 // left of them is inserted at 0, one right of them added after.
-struct DialogButtonRow {
+struct TOkCancelRow {
     QHBoxLayout* Row = nullptr;
     QPushButton* Ok = nullptr;
     QPushButton* Cancel = nullptr;
 };
-DialogButtonRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault = true);
+TOkCancelRow MakeOkCancelRow(QDialog& Dialog, bool OkDefault = true);

@@ -40,10 +40,10 @@ void TKwSpeedButton::ButtonPressed(int Group, TKwSpeedButton* Sender)
     allowAllUp_ = Sender->allowAllUp_;
 }
 
-// TMultiLineButton
+// MultiLineButton
 
 template <class Base>
-TMultiLineButton<Base>::TMultiLineButton(const QString& Caption, TButtonLayout Layout,
+MultiLineButton<Base>::MultiLineButton(const QString& Caption, TButtonLayout Layout,
                                          QWidget* Parent)
     : Base(Parent), caption_(Caption), layout_(Layout)
 {
@@ -54,7 +54,7 @@ TMultiLineButton<Base>::TMultiLineButton(const QString& Caption, TButtonLayout L
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetMultiLine(bool On)
+void MultiLineButton<Base>::SetMultiLine(bool On)
 {
     if (On == multiLine_) return;
     multiLine_ = On;
@@ -64,7 +64,7 @@ void TMultiLineButton<Base>::SetMultiLine(bool On)
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetButtonLayout(TButtonLayout L)
+void MultiLineButton<Base>::SetButtonLayout(TButtonLayout L)
 {
     if (L == layout_) return;
     layout_ = L;
@@ -73,7 +73,7 @@ void TMultiLineButton<Base>::SetButtonLayout(TButtonLayout L)
 }
 
 template <class Base>
-void TMultiLineButton<Base>::SetCaption(const QString& Caption)
+void MultiLineButton<Base>::SetCaption(const QString& Caption)
 {
     caption_ = Caption;
     Base::setText(Caption);
@@ -82,7 +82,7 @@ void TMultiLineButton<Base>::SetCaption(const QString& Caption)
 }
 
 template <class Base>
-int TMultiLineButton<Base>::IndicatorWidth() const
+int MultiLineButton<Base>::IndicatorWidth() const
 {
     QStyleOptionButton opt;
     opt.initFrom(this);
@@ -95,7 +95,7 @@ int TMultiLineButton<Base>::IndicatorWidth() const
 }
 
 template <class Base>
-QRect TMultiLineButton<Base>::TextRect(int Width) const
+QRect MultiLineButton<Base>::TextRect(int Width) const
 {
     const int left = IndicatorWidth();
     const int flags = multiLine_ ? Qt::TextWordWrap : Qt::TextSingleLine;
@@ -104,7 +104,7 @@ QRect TMultiLineButton<Base>::TextRect(int Width) const
 }
 
 template <class Base>
-QSize TMultiLineButton<Base>::sizeHint() const
+QSize MultiLineButton<Base>::sizeHint() const
 {
     const QSize one = Base::sizeHint();
     if (!multiLine_) return one;
@@ -112,7 +112,7 @@ QSize TMultiLineButton<Base>::sizeHint() const
 }
 
 template <class Base>
-QSize TMultiLineButton<Base>::minimumSizeHint() const
+QSize MultiLineButton<Base>::minimumSizeHint() const
 {
     if (!multiLine_) return Base::minimumSizeHint();
     return {IndicatorWidth() + Base::fontMetrics().averageCharWidth() * 8,
@@ -120,7 +120,7 @@ QSize TMultiLineButton<Base>::minimumSizeHint() const
 }
 
 template <class Base>
-int TMultiLineButton<Base>::heightForWidth(int W) const
+int MultiLineButton<Base>::heightForWidth(int W) const
 {
     QStyleOptionButton opt;
     opt.initFrom(this);
@@ -129,7 +129,7 @@ int TMultiLineButton<Base>::heightForWidth(int W) const
 }
 
 template <class Base>
-int TMultiLineButton<Base>::IndicatorTop() const
+int MultiLineButton<Base>::IndicatorTop() const
 {
     QStyleOptionButton opt;
     opt.initFrom(this);
@@ -140,7 +140,7 @@ int TMultiLineButton<Base>::IndicatorTop() const
 }
 
 template <class Base>
-void TMultiLineButton<Base>::paintEvent(QPaintEvent*)
+void MultiLineButton<Base>::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     QStyleOptionButton opt;
@@ -171,8 +171,8 @@ void TMultiLineButton<Base>::paintEvent(QPaintEvent*)
     }
 }
 
-template class TMultiLineButton<QCheckBox>;
-template class TMultiLineButton<QRadioButton>;
+template class MultiLineButton<QCheckBox>;
+template class MultiLineButton<QRadioButton>;
 
 // TMOpenDialog
 

@@ -46,9 +46,9 @@ enum class TButtonLayout { rlTop, rlCenter, rlBottom };
 // The button's text wraps over several lines when MultiLine; ButtonLayout places the box
 // at the top, centre or bottom of the text.
 template <class Base>
-class TMultiLineButton : public Base {
+class MultiLineButton : public Base {
 public:
-    TMultiLineButton(const QString& Caption, TButtonLayout Layout, QWidget* Parent);
+    MultiLineButton(const QString& Caption, TButtonLayout Layout, QWidget* Parent);
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool On);
     TButtonLayout ButtonLayout() const { return layout_; }
@@ -78,20 +78,20 @@ private:
     int rebuilds_ = 0;
 };
 
-class TMLCheckBox : public TMultiLineButton<QCheckBox> {
+class TMLCheckBox : public MultiLineButton<QCheckBox> {
     Q_OBJECT
 public:
     explicit TMLCheckBox(const QString& Caption = {}, QWidget* Parent = nullptr)
-        : TMultiLineButton<QCheckBox>(Caption, TButtonLayout::rlTop, Parent)
+        : MultiLineButton<QCheckBox>(Caption, TButtonLayout::rlTop, Parent)
     {
     }
 };
 
-class TMLRadioButton : public TMultiLineButton<QRadioButton> {
+class TMLRadioButton : public MultiLineButton<QRadioButton> {
     Q_OBJECT
 public:
     explicit TMLRadioButton(const QString& Caption = {}, QWidget* Parent = nullptr)
-        : TMultiLineButton<QRadioButton>(Caption, TButtonLayout::rlCenter, Parent)
+        : MultiLineButton<QRadioButton>(Caption, TButtonLayout::rlCenter, Parent)
     {
     }
 };

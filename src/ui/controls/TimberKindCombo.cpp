@@ -10,7 +10,7 @@
 
 #include "ui/platform/QtText.h"
 
-void TTimberKindDelegate::Split(const QString& Text, QString& Material, QString& Standard)
+void TimberKindComboDelegate::Split(const QString& Text, QString& Material, QString& Standard)
 {
     std::string head, tail;
     SplitAtStr(FromQt(Text), "wg ", head, tail);
@@ -18,7 +18,7 @@ void TTimberKindDelegate::Split(const QString& Text, QString& Material, QString&
     Standard = ToQt(tail);
 }
 
-bool TTimberKindDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& Text, int Width)
+bool TimberKindComboDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& Text, int Width)
 {
     QString material, standard;
     Split(Text, material, standard);
@@ -27,7 +27,7 @@ bool TTimberKindDelegate::FitsOnOneLine(const QFontMetrics& Fm, const QString& T
            Width;
 }
 
-void TTimberKindDelegate::paint(QPainter* P, const QStyleOptionViewItem& Option,
+void TimberKindComboDelegate::paint(QPainter* P, const QStyleOptionViewItem& Option,
                                 const QModelIndex& Index) const
 {
     const QRect r = Option.rect;
@@ -57,7 +57,7 @@ void TTimberKindDelegate::paint(QPainter* P, const QStyleOptionViewItem& Option,
     P->restore();
 }
 
-QSize TTimberKindDelegate::sizeHint(const QStyleOptionViewItem& Option,
+QSize TimberKindComboDelegate::sizeHint(const QStyleOptionViewItem& Option,
                                     const QModelIndex& Index) const
 {
     const QSize base = QStyledItemDelegate::sizeHint(Option, Index);
@@ -79,7 +79,7 @@ QSize TTimberKindDelegate::sizeHint(const QStyleOptionViewItem& Option,
     }
 }
 
-int TTimberKindDelegate::ListWidth(const QStyleOptionViewItem& Option) const
+int TimberKindComboDelegate::ListWidth(const QStyleOptionViewItem& Option) const
 {
     int width = Option.rect.width();
     if (const auto* combo = qobject_cast<const QComboBox*>(parent())) {
@@ -90,18 +90,18 @@ int TTimberKindDelegate::ListWidth(const QStyleOptionViewItem& Option) const
     return width;
 }
 
-TTimberKindCombo::TTimberKindCombo(QWidget* Parent) : QComboBox(Parent)
+TimberKindCombo::TimberKindCombo(QWidget* Parent) : QComboBox(Parent)
 {
-    setItemDelegate(new TTimberKindDelegate(this));
+    setItemDelegate(new TimberKindComboDelegate(this));
 }
 
-void TTimberKindCombo::paintEvent(QPaintEvent*)
+void TimberKindCombo::paintEvent(QPaintEvent*)
 {
     QStylePainter p(this);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
     QString material, standard;
-    TTimberKindDelegate::Split(currentText(), material, standard);
+    TimberKindComboDelegate::Split(currentText(), material, standard);
     opt.currentText = material.trimmed();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QStyledItemDelegate>
 
-class TTimberKindDelegate : public QStyledItemDelegate {
+class TimberKindComboDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -25,10 +25,10 @@ private:
     int ListWidth(const QStyleOptionViewItem& Option) const;
 };
 
-class TTimberKindCombo : public QComboBox {
+class TimberKindCombo : public QComboBox {
     Q_OBJECT
 public:
-    explicit TTimberKindCombo(QWidget* Parent = nullptr);
+    explicit TimberKindCombo(QWidget* Parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

@@ -139,7 +139,7 @@ std::vector<std::string> ClassNamesOf(int Material)
 
 } // namespace
 
-TDrewnoCharDlg1::TDrewnoCharDlg1(const TTimber03150Service& Service, QWidget* Parent)
+TDrewnoCharDlg1::TDrewnoCharDlg1(const Timber03150Service& Service, QWidget* Parent)
     : QDialog(Parent), service_(Service)
 {
     setObjectName(QStringLiteral("TDrewnoCharDlg1"));

@@ -18,12 +18,12 @@ class MarkupGrid;
 class QComboBox;
 class QSpinBox;
 class QStackedWidget;
-class TTimber03150Service;
+class Timber03150Service;
 
 class TDrewnoCharDlg1 : public QDialog {
     Q_OBJECT
 public:
-    explicit TDrewnoCharDlg1(const TTimber03150Service& Service, QWidget* Parent = nullptr);
+    explicit TDrewnoCharDlg1(const Timber03150Service& Service, QWidget* Parent = nullptr);
 
     // Material items: 0..3 timber types (position = timber type code), 4 the separator,
     // 5..8 board kinds 0..3, 9 OSB/3.
@@ -47,7 +47,7 @@ private:
     void Refill();
     void FitColumns();
 
-    const TTimber03150Service& service_;
+    const Timber03150Service& service_;
     int material_ = 0;
     std::string class_ = "C18";
     QComboBox* type_;       // typ_drewna1a

@@ -36,7 +36,7 @@
 
 #include "render/drawing/FormattedText.h"
 #include "render/drawing/QPainterCanvas.h"
-#include "render/drawing/kinds/PlatewObcPaint.h"
+#include "render/drawing/kinds/PlatewObcDrawing.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ std::string Text(const TDaneDodatkowe& E, int Index) { return DllStrToStr(E.Load
 
 } // namespace
 
-TPlObcDlg1::TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows)
+TPlObcDlg1::TPlObcDlg1(LoadWindows& Windows, QWidget* Parent) : QDialog(Parent), w_(Windows)
 {
     setObjectName("TPlObcDlg1");
     setWindowTitle(QStringLiteral("Wartość obciążenia rozłożonego na płatwi"));

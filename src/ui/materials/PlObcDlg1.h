@@ -47,7 +47,7 @@ class TObciazenieOciepDlg;
 // calculators share. LibraryInUse: the load-definition library is present and the main
 // window's switch "Korzystaj z Modułu Definicji Obciążeń" is on (never, where the library
 // does not exist).
-struct TLoadWindows {
+struct LoadWindows {
     TNormaObciazen& Covering;
     TObciazenieOciepDlg& Insulation;
     TNormaSniegowa& Snow;
@@ -63,7 +63,7 @@ struct TLoadWindows {
 class TPlObcDlg1 : public QDialog {
     Q_OBJECT
 public:
-    TPlObcDlg1(TLoadWindows& Windows, QWidget* Parent = nullptr);
+    TPlObcDlg1(LoadWindows& Windows, QWidget* Parent = nullptr);
     ~TPlObcDlg1() override;
 
     // In and out: the caller's copies of the element's blocks, and the page.
@@ -110,7 +110,7 @@ private:
     bool WindFromOwnWindow();
     void ReadSnowCase(const std::string& Def);
 
-    TLoadWindows& w_;
+    LoadWindows& w_;
     bool updating_ = false;
     bool computed_ = false;
     QWidget* scheme_;

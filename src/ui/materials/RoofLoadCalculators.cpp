@@ -53,9 +53,9 @@ private:
 
 } // namespace
 
-TRoofLoadCalculators::TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStalych2& BattenCovering,
+RoofLoadCalculators::RoofLoadCalculators(LoadWindows& Windows, TNormaObcStalych2& BattenCovering,
                                            TPlObcDlg1& PurlinLoads, QWidget* Owner)
-    : TRoofLoadCalculators(
+    : RoofLoadCalculators(
           Windows.Bridge, Windows.Paths, [&Windows] { return Windows.LibraryInUse(); },
           [&Windows, &BattenCovering, &PurlinLoads] {
               return TRoofLoadDialogs{&Windows, &BattenCovering, &PurlinLoads};
@@ -64,7 +64,7 @@ TRoofLoadCalculators::TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStaly
 {
 }
 
-TRoofLoadCalculators::TRoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+RoofLoadCalculators::RoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
                                            std::function<bool()> LibraryInUse,
                                            std::function<TRoofLoadDialogs()> MakeDialogs,
                                            QWidget* Owner)
@@ -73,15 +73,15 @@ TRoofLoadCalculators::TRoofLoadCalculators(LoadLibraryBridge& Bridge, const Prog
 {
 }
 
-const TRoofLoadDialogs& TRoofLoadCalculators::Dialogs()
+const TRoofLoadDialogs& RoofLoadCalculators::Dialogs()
 {
     if (!dialogs_.Windows) dialogs_ = makeDialogs_();
     return dialogs_;
 }
 
-bool TRoofLoadCalculators::LibraryInUse() const { return libraryInUse_(); }
+bool RoofLoadCalculators::LibraryInUse() const { return libraryInUse_(); }
 
-TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
+TCalcOutcome RoofLoadCalculators::CoveringBattens(TElementRec& E)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -121,7 +121,7 @@ TCalcOutcome TRoofLoadCalculators::CoveringBattens(TElementRec& E)
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2, bool SelfWeightBox)
+TCalcOutcome RoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2, bool SelfWeightBox)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -164,7 +164,7 @@ TCalcOutcome TRoofLoadCalculators::CoveringRafters(TElementRec& E, bool FromGk2,
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
+TCalcOutcome RoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -199,7 +199,7 @@ TCalcOutcome TRoofLoadCalculators::Insulation(TElementRec& E, double EditValue)
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB)
+TCalcOutcome RoofLoadCalculators::Snow(TElementRec& E, bool SideB)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -269,7 +269,7 @@ TCalcOutcome TRoofLoadCalculators::Snow(TElementRec& E, bool SideB)
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool SuctionEdit)
+TCalcOutcome RoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool SuctionEdit)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -362,7 +362,7 @@ TCalcOutcome TRoofLoadCalculators::Wind(TElementRec& E, bool SideB, bool Suction
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page,
+TCalcOutcome RoofLoadCalculators::PurlinLines(TElementRec& E, int Page,
                                                const TCommonColors& Colors)
 {
     TPlObcDlg1& purlin = *Dialogs().PurlinLoads;
@@ -420,7 +420,7 @@ TCalcOutcome TRoofLoadCalculators::PurlinLines(TElementRec& E, int Page,
     return TCalcOutcome::Changed;
 }
 
-TCalcOutcome TRoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable)
+TCalcOutcome RoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable)
 {
     TParametryObliczen& p = E.Params;
     TDaneDodatkowe& x = E.Extra;
@@ -445,7 +445,7 @@ TCalcOutcome TRoofLoadCalculators::PurlinExtra(TElementRec& E, bool Variable)
     return TCalcOutcome::Changed;
 }
 
-bool TRoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse)
+bool RoofLoadCalculators::SnowWindFromSlope(TElementRec& E, bool LibraryInUse)
 {
     if (LibraryInUse) return false;
     TParametryObliczen& p = E.Params;

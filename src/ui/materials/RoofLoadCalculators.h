@@ -5,9 +5,9 @@
 // typed-by-hand flag into the element. Also the recomputation of snow and wind after a
 // slope change and the partial-factor combos of snow and wind.
 //
-//   TRoofLoadCalculators calc(windows, battenCovering, purlinDialog, mainWindow);
+//   RoofLoadCalculators calc(windows, battenCovering, purlinDialog, mainWindow);
 //   // or, the windows made on the first button that needs one:
-//   TRoofLoadCalculators calc(bridge, paths, libraryInUse, [&] { return MakeDialogs(); },
+//   RoofLoadCalculators calc(bridge, paths, libraryInUse, [&] { return MakeDialogs(); },
 //   mainWindow); switch (calc.Snow(element, false)) {          // skl1ButtonClick case
 //   TCalcOutcome::Cancelled: break;          // nothing was written case TCalcOutcome::Stored: ...
 //   // texts and flags written, values as they were:
@@ -33,24 +33,24 @@ class QComboBox;
 class QWidget;
 class TNormaObcStalych2;
 class TPlObcDlg1;
-struct TLoadWindows;
+struct LoadWindows;
 
 enum class TCalcOutcome { Cancelled, Stored, Changed };
 
 // The windows the calculators show; they outlive the calculators.
 struct TRoofLoadDialogs {
-    TLoadWindows* Windows = nullptr;
+    LoadWindows* Windows = nullptr;
     TNormaObcStalych2* BattenCovering = nullptr;
     TPlObcDlg1* PurlinLoads = nullptr;
 };
 
-class TRoofLoadCalculators {
+class RoofLoadCalculators {
 public:
-    TRoofLoadCalculators(TLoadWindows& Windows, TNormaObcStalych2& BattenCovering,
+    RoofLoadCalculators(LoadWindows& Windows, TNormaObcStalych2& BattenCovering,
                          TPlObcDlg1& PurlinLoads, QWidget* Owner);
     // MakeDialogs is called once, when a calculator first needs a window: the windows cost
     // more to build than the main window can spare at its start.
-    TRoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
+    RoofLoadCalculators(LoadLibraryBridge& Bridge, const ProgramPaths& Paths,
                          std::function<bool()> LibraryInUse,
                          std::function<TRoofLoadDialogs()> MakeDialogs, QWidget* Owner);
 

@@ -55,7 +55,7 @@ void EnterMovesOnIn(QDialog& Dialog)
 QDialogButtonBox* OkCancel(QDialog& Dialog, bool Help = false)
 {
     // Return presses the focused button (Enter in an edit moves on before it gets here).
-    const DialogButtons b = MakeOkCancel(Dialog, "OKBtn", "CancelBtn");
+    const TOkCancelButtons b = MakeOkCancel(Dialog, "OKBtn", "CancelBtn");
     b.Ok->setToolTip(QStringLiteral("OK"));
     b.Cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));
     if (Help) {

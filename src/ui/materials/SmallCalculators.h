@@ -58,7 +58,7 @@ private:
     TMathLabel* label_;
 };
 
-// The slope window as the load windows take it (TLoadWindows::SlopeFromPercent): shown
+// The slope window as the load windows take it (LoadWindows::SlopeFromPercent): shown
 // with Alpha in degrees; on OK true and the new slope in Alpha, else Alpha unchanged.
 // Runner runs the dialog in place of exec() (tests answer it).
 bool ShowPercentDlg(QWidget* Parent, double& Alpha,

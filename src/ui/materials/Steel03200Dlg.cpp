@@ -102,7 +102,7 @@ TStell03200EditorExtDlg::TStell03200EditorExtDlg(QWidget* Parent) : QDialog(Pare
     list_->setObjectName(QStringLiteral("SteelList1"));
     list_->setToolTip(QStringLiteral("Gatunek stali"));
     list_->setMaxVisibleItems(12);
-    const DialogButtonRow buttons = MakeOkCancelRow(*this);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral(" Wstaw właściwości jak stali .... ")));
     layout->addWidget(list_);
@@ -175,7 +175,7 @@ TSteel03200EditorDlg::TSteel03200EditorDlg(QWidget* Parent)
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     auto* copyBtn = MakeButton("KopiujBtn", QStringLiteral("Kopiuj właściwości ..."), this);
-    const DialogButtonRow buttons = MakeOkCancelRow(*this, false);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this, false);
     buttons.Ok->setAutoDefault(false);
 
     auto* tools = new QVBoxLayout;
@@ -461,7 +461,7 @@ void TSteel03200EditorDlg::accept()
 
 // ---- grades window ----
 
-TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Settings,
+TSteel03200Dlg::TSteel03200Dlg(Steel03200Service& Service, SettingsStore& Settings,
                                QWidget* Parent)
     : QDialog(Parent), service_(Service), settings_(Settings),
       editor_(new TSteel03200EditorDlg(this))
@@ -496,7 +496,7 @@ TSteel03200Dlg::TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Setti
     removeItem_ = MakeAction("UsunStal", "Usuń stal", grid_);
     grid_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    const DialogButtonRow buttons = MakeOkCancelRow(*this);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this);
     auto* help = MakeButton("HelpBtn", QStringLiteral("Pomoc"), this);
 
     auto* side = new QVBoxLayout;

@@ -42,7 +42,7 @@ public:
     explicit TStell03200EditorExtDlg(QWidget* Parent = nullptr);
 
     // The table the grades come from (SteelList1 and getStal03200); set before showing.
-    const TSteel03200Service* Grades = nullptr;
+    const Steel03200Service* Grades = nullptr;
     TStal03200 SelectedGrade; // after OK
 
     void accept() override;
@@ -63,7 +63,7 @@ public:
 
     int IsNewGrade = 1;               // 1: a new grade (the grid starts with one empty range)
     std::vector<std::string> Steels1; // names the grade may not take
-    const TSteel03200Service* Grades = nullptr; // for "Kopiuj właściwości ..."
+    const Steel03200Service* Grades = nullptr; // for "Kopiuj właściwości ..."
 
     void SetName(const std::string& Name);
     std::string Name() const;
@@ -100,7 +100,7 @@ private:
 class TSteel03200Dlg : public QDialog {
     Q_OBJECT
 public:
-    TSteel03200Dlg(TSteel03200Service& Service, SettingsStore& Settings, QWidget* Parent = nullptr);
+    TSteel03200Dlg(Steel03200Service& Service, SettingsStore& Settings, QWidget* Parent = nullptr);
 
     // The table being edited (row 0 the titles).
     const std::vector<TSteelRow>& Table() const { return working_.Rows; }
@@ -129,9 +129,9 @@ private:
     std::vector<TSteelRangeTexts> RangesOf(int Row) const;
     TSteelRow RowFromEditor() const;
 
-    TSteel03200Service& service_;
+    Steel03200Service& service_;
     SettingsStore& settings_;
-    TSteel03200Service working_;
+    Steel03200Service working_;
     bool changed_ = false;
     TSteel03200EditorDlg* editor_;
     MarkupGrid* grid_;

@@ -250,7 +250,7 @@ TTarcicaDlg::TTarcicaDlg(const SettingsStore* Settings, QWidget* Parent)
         props_[k]->setObjectName(QLatin1String(names[k]));
         right->addWidget(props_[k]);
     }
-    const DialogButtons okCancel = MakeOkCancel(*this, "OKBtn", "CancelBtn", false);
+    const TOkCancelButtons okCancel = MakeOkCancel(*this, "OKBtn", "CancelBtn", false);
     QDialogButtonBox* buttons = okCancel.Box;
     ok_ = okCancel.Ok;
     okCancel.Cancel->setToolTip(QStringLiteral("Zrezygnuj z wprowadzonych zmian"));

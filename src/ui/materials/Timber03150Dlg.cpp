@@ -95,7 +95,7 @@ void SetupGrid(MarkupGrid* Grid)
 
 } // namespace
 
-TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Settings,
+TTimber03150Dlg::TTimber03150Dlg(Timber03150Service& Service, SettingsStore& Settings,
                                  QWidget* Parent)
     : QDialog(Parent), service_(Service), settings_(Settings),
       editor_(new TTimberlEditorDlg(Service, this))
@@ -175,7 +175,7 @@ TTimber03150Dlg::TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Se
     sg2_->addActions({addItem_, editItem_, removeItem_});
     sg2_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-    const DialogButtonRow buttons = MakeOkCancelRow(*this);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this);
     auto* help = MakeButton("HelpBtn", QStringLiteral("Pomoc"), this);
     buttons.Row->addWidget(help);
 
@@ -297,7 +297,7 @@ void TTimber03150Dlg::UpdateButtons()
 std::vector<std::string> TTimber03150Dlg::TakenNames(int ExceptRow) const
 {
     std::vector<std::string> names;
-    TTimber03150Service::FillAllClassNames(names);
+    Timber03150Service::FillAllClassNames(names);
     for (int r = 0; r < static_cast<int>(user_.size()); ++r)
         if (r != ExceptRow) names.push_back(user_[static_cast<std::size_t>(r)].Klasa);
     return names;

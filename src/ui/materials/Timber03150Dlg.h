@@ -33,13 +33,13 @@ class QStackedWidget;
 class QToolButton;
 class QWidget;
 class SettingsStore;
-class TTimber03150Service;
+class Timber03150Service;
 class TTimberlEditorDlg;
 
 class TTimber03150Dlg : public QDialog {
     Q_OBJECT
 public:
-    TTimber03150Dlg(TTimber03150Service& Service, SettingsStore& Settings,
+    TTimber03150Dlg(Timber03150Service& Service, SettingsStore& Settings,
                     QWidget* Parent = nullptr);
     ~TTimber03150Dlg() override;
 
@@ -75,7 +75,7 @@ private:
     int CurrentUserRow() const; // -1 on the "(brak)" row or without a selection
     void WarnUnreadable();
 
-    TTimber03150Service& service_;
+    Timber03150Service& service_;
     SettingsStore& settings_;
     TTimberlEditorDlg* editor_;
     std::vector<TKlasaDrewna> user_;

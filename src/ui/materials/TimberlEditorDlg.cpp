@@ -119,7 +119,7 @@ bool SameIgnoringCase(const std::string& A, const std::string& B)
 
 // ---- copy dialog ----
 
-TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, QWidget* Parent)
+TTimberlEditorExtDlg::TTimberlEditorExtDlg(const Timber03150Service& Service, QWidget* Parent)
     : QDialog(Parent), service_(Service)
 {
     setObjectName(QStringLiteral("TTimberlEditorExtDlg"));
@@ -132,7 +132,7 @@ TTimberlEditorExtDlg::TTimberlEditorExtDlg(const TTimber03150Service& Service, Q
     classes_->setToolTip(QStringLiteral("Klasa drewna"));
     classes_->setMaxVisibleItems(12);
 
-    const DialogButtonRow buttons = MakeOkCancelRow(*this);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral(" Wstaw właściwości jak dla klasy drewna.... ")));
@@ -181,7 +181,7 @@ void TTimberlEditorExtDlg::accept()
 
 // ---- editor ----
 
-TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget* Parent)
+TTimberlEditorDlg::TTimberlEditorDlg(const Timber03150Service& Service, QWidget* Parent)
     : QDialog(Parent), service_(Service), copy_(new TTimberlEditorExtDlg(Service, this))
 {
     setObjectName(QStringLiteral("TTimberlEditorDlg"));
@@ -242,7 +242,7 @@ TTimberlEditorDlg::TTimberlEditorDlg(const TTimber03150Service& Service, QWidget
     derive_ = new QCheckBox(QStringLiteral("definiuj tylko właściwości podstawowe"), this);
     derive_->setObjectName(QStringLiteral("przelicz1"));
     auto* copyBtn = MakeButton("KopiujBtn", QStringLiteral("Kopiuj właściwości ..."), this);
-    const DialogButtonRow buttons = MakeOkCancelRow(*this);
+    const TOkCancelRow buttons = MakeOkCancelRow(*this);
 
     auto* head = new QGridLayout;
     head->addWidget(new QLabel(QStringLiteral(" Klasa drewna")), 0, 0);

@@ -23,13 +23,13 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
-class TTimber03150Service;
+class Timber03150Service;
 
 // "Kopiuj właściwości ...": picks a built-in or user class.
 class TTimberlEditorExtDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TTimberlEditorExtDlg(const TTimber03150Service& Service, QWidget* Parent = nullptr);
+    explicit TTimberlEditorExtDlg(const Timber03150Service& Service, QWidget* Parent = nullptr);
 
     TKlasaDrewna Record; // the chosen class after OK
 
@@ -41,7 +41,7 @@ protected:
 private:
     void FillClasses(int ListIndex);
 
-    const TTimber03150Service& service_;
+    const Timber03150Service& service_;
     QComboBox* types_;   // typ_drewna1
     QComboBox* classes_; // klasa_drewna1
 };
@@ -49,7 +49,7 @@ private:
 class TTimberlEditorDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit TTimberlEditorDlg(const TTimber03150Service& Service, QWidget* Parent = nullptr);
+    explicit TTimberlEditorDlg(const Timber03150Service& Service, QWidget* Parent = nullptr);
 
     bool NewClass = true;                // true: a new class, the name edit starts empty
     TKlasaDrewna Record;                 // shown on opening, the result after OK
@@ -67,7 +67,7 @@ private:
     void Derive();
     void CopyProperties();
 
-    const TTimber03150Service& service_;
+    const Timber03150Service& service_;
     TTimberlEditorExtDlg* copy_;
     QLineEdit* name_;   // Znak1
     QComboBox* kind_;   // typ1

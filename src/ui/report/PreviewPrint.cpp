@@ -21,9 +21,9 @@
 #include "ui/report/PreviewCursors.h"
 
 // The paint box: draws the sheet and takes the zoom clicks.
-class TPreviewPaintBox : public QWidget {
+class PreviewPaintBox : public QWidget {
 public:
-    explicit TPreviewPaintBox(TPreviewPrintDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg)
+    explicit PreviewPaintBox(TPreviewPrintDlg& Dlg, QWidget* Parent) : QWidget(Parent), dlg_(Dlg)
     {
         setObjectName(QStringLiteral("Printer1"));
         setContextMenuPolicy(Qt::CustomContextMenu);
@@ -112,7 +112,7 @@ TPreviewPrintDlg::TPreviewPrintDlg(ReroraLibrary& Lib, SettingsStore& Store,
     last_ = Tool(bar, "LastButton1", QStringLiteral("Ostatnia strona"));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("ScrollBox1"));
-    box_ = new TPreviewPaintBox(*this, scroll_);
+    box_ = new PreviewPaintBox(*this, scroll_);
     scroll_->setWidget(box_);
     scroll_->setWidgetResizable(false);
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);

@@ -50,7 +50,7 @@ protected:
     bool eventFilter(QObject* O, QEvent* E) override;
 
 private:
-    friend class TPreviewPaintBox;
+    friend class PreviewPaintBox;
     void UpdateButtons();
     void Paint(QPainter& P);
     int U(int X) const;

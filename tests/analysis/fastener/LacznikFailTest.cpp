@@ -153,7 +153,7 @@ protected:
     }
 
     fs::path dir_;
-    TTimber03150Service service_;
+    Timber03150Service service_;
     FakeMessageBox box_;
 };
 

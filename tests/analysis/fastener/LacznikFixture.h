@@ -58,7 +58,7 @@ struct JointRun {
 
     // The result starts from recognisable values, so fields left alone show.
     explicit JointRun(const TDaneLacznika& c, const TParametryObliczen& p = JointParams(),
-                      const TTimber03150Service& timber = BuiltInTimber())
+                      const Timber03150Service& timber = BuiltInTimber())
     {
         r.FastenerRd = 123;
         r.FastenerAnchorage = 7;

@@ -102,7 +102,7 @@ protected:
     }
     char saved_ = ',';
     CalcTrace trace_;
-    TSteel03200Service steel_; // the built-in grades; a test adds its own
+    Steel03200Service steel_; // the built-in grades; a test adds its own
 };
 
 struct HandCase {

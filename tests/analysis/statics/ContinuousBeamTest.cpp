@@ -27,7 +27,7 @@ struct Beam {
 };
 
 struct EngineRun {
-    std::unique_ptr<TStaticsEngine> Engine = std::make_unique<TStaticsEngine>();
+    std::unique_ptr<StaticsEngine> Engine = std::make_unique<StaticsEngine>();
     std::unique_ptr<TSchemeResult> First = std::make_unique<TSchemeResult>();
     std::unique_ptr<TEnvelope> Env = std::make_unique<TEnvelope>();
     bool Ok = false;
@@ -282,7 +282,7 @@ TEST(Envelope, EqualsTheStepwiseMergeOfEveryBase)
         SCOPED_TRACE("N=" + std::to_string(b.N) + " L=" + std::to_string(b.L));
         EngineRun run(b);
         ASSERT_TRUE(run.Ok);
-        const TStaticsEngine& eng = *run.Engine;
+        const StaticsEngine& eng = *run.Engine;
         std::vector<const TSchemeResult*> var;
         for (int s = 2; s <= b.N + 1; ++s) var.push_back(&eng.Slot(s));
         const StepwiseMerge merge(*run.First, eng.Slot(b.N + 2), var);

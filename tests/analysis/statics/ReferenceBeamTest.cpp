@@ -106,7 +106,7 @@ class ReferenceBeamTest : public ::testing::TestWithParam<TCase> {};
 TEST_P(ReferenceBeamTest, EngineAgreesWithSuperpositionSolver)
 {
     const TCase& c = GetParam();
-    auto engine = std::make_unique<TStaticsEngine>();
+    auto engine = std::make_unique<StaticsEngine>();
     auto first = std::make_unique<TSchemeResult>();
     auto env = std::make_unique<TEnvelope>();
     ASSERT_TRUE(engine->ObliczStatyke(c.N, *first, c.L, c.G, c.GammaG, c.Q, c.GammaQ, c.EJ, c.KdefG,

@@ -47,7 +47,7 @@ protected:
     char saved_ = ',';
     FakeMessageBox box_;
     fs::path root_;
-    TSteel03200Service s_;
+    Steel03200Service s_;
 };
 
 TEST_F(SteelService, BuiltInTableAndLists)
@@ -231,7 +231,7 @@ TEST_F(SteelService, WritesEveryRowAndReadsBack)
               std::string::npos);
     EXPECT_EQ(bytes.find("\xC5\xBB"), std::string::npos); // Windows-1250, not UTF-8
 
-    TSteel03200Service again;
+    Steel03200Service again;
     again.SetFolders((root_ / "user").string(), (root_ / "program").string());
     again.Initialize();
     EXPECT_EQ(box_.Count(), 0u);
@@ -269,7 +269,7 @@ TEST_F(SteelService, AcceptedNamesSurviveSaveAndLoad)
     }
     std::string error;
     ASSERT_TRUE(s_.SaveUserSteels(error)) << error;
-    TSteel03200Service again;
+    Steel03200Service again;
     again.SetFolders((root_ / "user").string(), (root_ / "program").string());
     again.Initialize();
     EXPECT_EQ(box_.Count(), 0u);
@@ -307,7 +307,7 @@ TEST_F(SteelService, RefusedWritesKeepTheOldFile)
     EXPECT_EQ(ReadBytes(UserPath()), before);
     s_.Rows.pop_back();
     // A user folder that cannot be made.
-    TSteel03200Service blocked;
+    Steel03200Service blocked;
     WriteBytes(root_ / "afile", "x");
     blocked.SetFolders((root_ / "afile" / "sub").string(), "");
     blocked.Initialize();

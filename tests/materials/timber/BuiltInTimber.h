@@ -4,8 +4,8 @@
 
 #include "materials/timber/Timber03150.h"
 
-inline const TTimber03150Service& BuiltInTimber()
+inline const Timber03150Service& BuiltInTimber()
 {
-    static const TTimber03150Service Service;
+    static const Timber03150Service Service;
     return Service;
 }

@@ -8,9 +8,9 @@
 namespace {
 
 // A service with the given user classes in memory (as a load would leave them).
-TTimber03150Service WithUserClasses(std::vector<TKlasaDrewna> classes)
+Timber03150Service WithUserClasses(std::vector<TKlasaDrewna> classes)
 {
-    TTimber03150Service s;
+    Timber03150Service s;
     for (auto& c : classes) s.UserClasses.push_back(std::move(c));
     s.UserClassCount = static_cast<int>(s.UserClasses.size()) - 1;
     s.UserClassesExist = s.UserClassCount > 0;
@@ -41,17 +41,17 @@ TKlasaDrewna UserClass(const std::string& name, double fmkMPa, int typ = 0)
 // class 1..3 (columns), k_mod from PN-B-03150.
 struct StrengthCase {
     const char* name;
-    double (*get)(const TTimber03150Service&, const char*, int, int);
+    double (*get)(const Timber03150Service&, const char*, int, int);
     double expected[5][3];
 };
 
 TEST(DesignStrengths, AllDurationsAndServiceClasses)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     const StrengthCase cases[] = {
         // C24 f_m,k = 24: 24·0.6/1.3 = 11.0769, 24·0.5/1.3 = 9.2308, ...
         {"C24",
-         [](const TTimber03150Service& t, const char* n, int d, int c) {
+         [](const Timber03150Service& t, const char* n, int d, int c) {
              return t.Get_fmd(false, n, 0.1, d, c);
          },
          {{11.0769, 11.0769, 9.2308},
@@ -61,7 +61,7 @@ TEST(DesignStrengths, AllDurationsAndServiceClasses)
           {20.3077, 20.3077, 16.6154}}},
         // GL28h f_t,0,k = 19.5: 19.5·0.6/1.3 = 9.0, 19.5·0.55/1.3 = 8.25, ...
         {"GL28h",
-         [](const TTimber03150Service& t, const char* n, int d, int c) {
+         [](const Timber03150Service& t, const char* n, int d, int c) {
              return t.Get_ft0d(false, n, 0.1, d, c);
          },
          {{9.0, 9.0, 7.5},
@@ -71,7 +71,7 @@ TEST(DesignStrengths, AllDurationsAndServiceClasses)
           {16.5, 16.5, 13.5}}},
         // D40 f_v,k = 3.8: 3.8·0.6/1.3 = 1.7538, ...
         {"D40",
-         [](const TTimber03150Service& t, const char* n, int d, int c) {
+         [](const Timber03150Service& t, const char* n, int d, int c) {
              return t.Get_fvd(n, d, c);
          },
          {{1.7538, 1.7538, 1.4615},
@@ -89,7 +89,7 @@ TEST(DesignStrengths, AllDurationsAndServiceClasses)
 
 TEST(DesignStrengths, OtherGettersUseTheirOwnValue)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     // C30, duration 2, service 1 (k_mod 0.8): f_c,0,k 23, f_c,90,k 2.7, f_t,90,k 0.6.
     EXPECT_NEAR(s.Get_fc0d("C30", 2, 0), 23e6 * 0.8 / 1.3, 1e-6);
     EXPECT_NEAR(s.Get_fc90d("C30", 2, 0), 2.7e6 * 0.8 / 1.3, 1e-6);
@@ -98,7 +98,7 @@ TEST(DesignStrengths, OtherGettersUseTheirOwnValue)
 
 TEST(DesignStrengths, DepthFactor)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     // C24, h = 0.10: k_h = (0.15/0.10)^0.2 = 1.08447; 24·1.08447·0.8/1.3 = 16.0168 MPa.
     EXPECT_NEAR(s.Get_fmd(true, "C24", 0.10, 2, 0) / 1e6, 16.0168, 1e-4);
     EXPECT_NEAR(s.Get_fmd(true, "C24", 0.20, 2, 0) / 1e6, 14.7692, 1e-4); // k_h = 1
@@ -125,7 +125,7 @@ TEST(DesignStrengths, UserClassOfKindAboveTwoIsSolidForKh)
 
 TEST(DesignStrengths, UnknownClassOrCodeGivesZeroAndIsNotUsable)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     EXPECT_EQ(s.Get_fmd(true, "c24", 0.1, 2, 0), 0.0);
     EXPECT_EQ(s.Get_fvd("", 2, 0), 0.0);
     EXPECT_EQ(s.Get_fmd(false, "C24", 0.1, 5, 0), 0.0);
@@ -165,7 +165,7 @@ TEST(Lookup, BuiltInWinsFirstUserOfANameWinsExactCase)
 
 TEST(Ku, FastenerKinds)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     // C24 ρ_k = 350: (2/3)·350^1.5 = 4365.27; d = 12: ·12/20 = 2619.16 N/mm;
     // d = 4: ·4^0.8/25 = 529.321; ·4^0.8/60 = 220.550.
     EXPECT_NEAR(s.Get_Ku("C24", 0, 12), 2619.160, 1e-3);
@@ -182,19 +182,19 @@ TEST(TypeLists, IndexAndCodeTranslation)
     // list index -> type code: 0→0, 1→4, 2→5, 3→2, 4→3, 5→1, 6→6
     const int codeOfIndex[7] = {0, 4, 5, 2, 3, 1, 6};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(TTimber03150Service::GetTimberKind(i), codeOfIndex[i]);
-        EXPECT_EQ(TTimber03150Service::SetTimberKind(codeOfIndex[i]), i);
+        EXPECT_EQ(Timber03150Service::GetTimberKind(i), codeOfIndex[i]);
+        EXPECT_EQ(Timber03150Service::SetTimberKind(codeOfIndex[i]), i);
     }
-    EXPECT_EQ(TTimber03150Service::GetTimberKind(-1), 0); // no selection
-    EXPECT_EQ(TTimber03150Service::GetTimberKind(7), 0);
-    EXPECT_EQ(TTimber03150Service::SetTimberKind(7), 0);
-    EXPECT_EQ(TTimber03150Service::SetTimberKind(-3), 0);
+    EXPECT_EQ(Timber03150Service::GetTimberKind(-1), 0); // no selection
+    EXPECT_EQ(Timber03150Service::GetTimberKind(7), 0);
+    EXPECT_EQ(Timber03150Service::SetTimberKind(7), 0);
+    EXPECT_EQ(Timber03150Service::SetTimberKind(-3), 0);
 }
 
 TEST(TypeLists, KindTextsWithAndWithoutUser)
 {
     std::vector<std::string> l{"stare"};
-    const TTimber03150Service none;
+    const Timber03150Service none;
     none.FillTimberKinds(l, true);
     ASSERT_EQ(l.size(), 6u);
     EXPECT_EQ(l[0], "Drewno lite iglaste wg PN-EN 338:2004");
@@ -228,9 +228,9 @@ TEST(TypeLists, ClassNamesPerListIndex)
         s.GetTimberClassList(i, l);
         EXPECT_EQ(l, expected[static_cast<std::size_t>(i)]) << i;
     }
-    TTimber03150Service().GetTimberClassList(6, l);
+    Timber03150Service().GetTimberClassList(6, l);
     EXPECT_TRUE(l.empty());
-    TTimber03150Service::FillAllClassNames(l);
+    Timber03150Service::FillAllClassNames(l);
     ASSERT_EQ(l.size(), 30u);
     EXPECT_EQ(l[12], "D30");
     EXPECT_EQ(l[29], "GL36c");
@@ -238,7 +238,7 @@ TEST(TypeLists, ClassNamesPerListIndex)
 
 TEST(EquivalentClass, BuiltInTypes)
 {
-    const TTimber03150Service s;
+    const Timber03150Service s;
     const struct {
         const char* from;
         int type;

@@ -51,7 +51,7 @@ protected:
     char saved_ = ',';
     FakeMessageBox box_;
     fs::path root_;
-    TTimber03150Service service_;
+    Timber03150Service service_;
 };
 
 TKlasaDrewna Class(const std::string& name, std::uint8_t typ, double fmk, double ft0k, double ft90k,
@@ -279,7 +279,7 @@ TEST_F(UserFile, WriteFailureOrUnwritableNameKeepsTheOldFile)
         EXPECT_EQ(ReadBytes(UserPath()), before);
     }
     // A folder standing where the file should be: the rename fails, nothing is left over.
-    TTimber03150Service blocked;
+    Timber03150Service blocked;
     fs::create_directories(root_ / "blocked" / "klasy_drewna.def");
     blocked.SetFolders((root_ / "blocked").string(), "");
     EXPECT_FALSE(blocked.SaveUserClasses({}, error));

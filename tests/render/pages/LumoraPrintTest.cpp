@@ -74,10 +74,10 @@ protected:
         std::vector<std::string> comments;
         TTarnList list;
         EXPECT_TRUE(LoadProjectFile(comments, project_.toStdString(), list));
-        TTimber03150Service timber;
-        TSteel03200Service steel;
+        Timber03150Service timber;
+        Steel03200Service steel;
         steel.Initialize();
-        auto statics = std::make_unique<TStaticsEngine>();
+        auto statics = std::make_unique<StaticsEngine>();
         auto out = std::make_unique<TNoteElementOutput>();
         auto block = std::make_unique<TReportBlock>();
         std::vector<std::vector<std::string>> all;

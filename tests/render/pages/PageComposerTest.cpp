@@ -39,9 +39,9 @@ const TPrinterMetrics kA4{300, 300, 0, 0, 2480, 3508, 2480, 3508};
 constexpr TRect kMargins{295, 118, 2244, 3213};
 
 struct Services {
-    TTimber03150Service timber;
-    TSteel03200Service steel;
-    std::unique_ptr<TStaticsEngine> statics = std::make_unique<TStaticsEngine>();
+    Timber03150Service timber;
+    Steel03200Service steel;
+    std::unique_ptr<StaticsEngine> statics = std::make_unique<StaticsEngine>();
     Services() { steel.Initialize(); }
     TCalcServices Get() { return {*statics, timber, steel}; }
 };

@@ -82,7 +82,7 @@ protected:
         return std::find(T.begin(), T.end(), S) != T.end();
     }
 
-    TStaticsEngine engine_;
+    StaticsEngine engine_;
     std::unique_ptr<TStaticCalculationDlg> dlg_;
     char separator_ = ',';
 };

@@ -229,7 +229,7 @@ TEST_F(AppFixture, ContinuousRecalculationOffShowsTheNotCalculatedPane)
 {
     auto* pane = Find<QTextEdit>("REdit1");
     EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("Nie wykonano")));
-    EXPECT_EQ(Find<TStatusPane>("PB1b")->Icon(), IDI_ASTERISK);
+    EXPECT_EQ(Find<StatusPane>("PB1b")->Icon(), IDI_ASTERISK);
 
     Find<QAction>("Calculate1")->trigger();
     EXPECT_FALSE(Find<QAction>("Calculate11")->isChecked());

@@ -123,7 +123,7 @@ TEST_F(AppFixture, ResultsPaneKeepsItsLightGroundUnderADarkPalette)
     // The ground at the pane's foot right, where no text stands, and the status pane's.
     const QColor ground = shot.pixelColor(shot.width() - 3, shot.height() - 3);
     EXPECT_GT(ground.lightness(), 200) << ground.name().toStdString();
-    const QImage status = Find<TStatusPane>("PB1b")->grab().toImage();
+    const QImage status = Find<StatusPane>("PB1b")->grab().toImage();
     EXPECT_GT(status.pixelColor(1, status.height() - 2).lightness(), 200);
     EXPECT_LT(pane->palette().color(QPalette::Text).lightness(), 60);
 }

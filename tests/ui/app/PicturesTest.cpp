@@ -15,7 +15,7 @@
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/SystemColors.h"
-#include "render/drawing/kinds/PlatewObcPaint.h"
+#include "render/drawing/kinds/PlatewObcDrawing.h"
 #include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/app/dialogs/ZaciosDlg.h"

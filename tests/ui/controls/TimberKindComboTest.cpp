@@ -4,22 +4,22 @@
 
 #include <gtest/gtest.h>
 
-TEST(TimberKindCombo, ItemsSplitAtTheStandardAndLongItemsTakeTwoLinesOnlyWhenNarrow)
+TEST(TimberTypeList, ItemsSplitAtTheStandardAndLongItemsTakeTwoLinesOnlyWhenNarrow)
 {
     QString material, standard;
-    TTimberKindDelegate::Split(QStringLiteral("Drewno lite iglaste wg PN-EN 338:2004"), material,
+    TimberKindComboDelegate::Split(QStringLiteral("Drewno lite iglaste wg PN-EN 338:2004"), material,
                                standard);
     EXPECT_EQ(material, QStringLiteral("Drewno lite iglaste "));
     EXPECT_EQ(standard, QStringLiteral("PN-EN 338:2004"));
-    TTimberKindDelegate::Split(QStringLiteral("Drewno użytkownika"), material, standard);
+    TimberKindComboDelegate::Split(QStringLiteral("Drewno użytkownika"), material, standard);
     EXPECT_EQ(material, QStringLiteral("Drewno użytkownika"));
     EXPECT_TRUE(standard.isEmpty());
 
     const QFontMetrics fm(QFont(QStringLiteral("Arial"), 9));
     const QString glulam =
         QStringLiteral("Drewno klejone warstwowo kombinowane wg PN-EN 1194:2000");
-    EXPECT_FALSE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) / 2));
-    EXPECT_TRUE(TTimberKindDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) + 40));
+    EXPECT_FALSE(TimberKindComboDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) / 2));
+    EXPECT_TRUE(TimberKindComboDelegate::FitsOnOneLine(fm, glulam, fm.horizontalAdvance(glulam) + 40));
 
     // Items 1, 2 and 5 carry the long glued-laminated names: two lines in a list too narrow
     // for them, one line (every row of one height) in a list wide enough.
@@ -32,7 +32,7 @@ TEST(TimberKindCombo, ItemsSplitAtTheStandardAndLongItemsTakeTwoLinesOnlyWhenNar
                                ""};
     for (const int width : {120, 800}) {
         SCOPED_TRACE(width);
-        TTimberKindCombo combo;
+        TimberKindCombo combo;
         combo.addItems(items);
         combo.resize(width, 24);
         QStyleOptionViewItem opt;

@@ -22,7 +22,7 @@ protected:
     }
     QSpinBox& Thickness() { return *w_.findChild<QSpinBox*>(QStringLiteral("t1")); }
 
-    TTimber03150Service service_;
+    Timber03150Service service_;
     TDrewnoCharDlg1 w_;
 };
 

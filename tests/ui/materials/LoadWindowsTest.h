@@ -27,7 +27,7 @@ protected:
         insulation_ = std::make_unique<TObciazenieOciepDlg>(*paths_);
         snow_ = std::make_unique<TNormaSniegowa>(bridge_, *paths_);
         wind_ = std::make_unique<TNormaWiatrowa>(bridge_, *paths_);
-        windows_ = std::make_unique<TLoadWindows>(TLoadWindows{*covering_,
+        windows_ = std::make_unique<LoadWindows>(LoadWindows{*covering_,
                                                                *insulation_,
                                                                *snow_,
                                                                *wind_,
@@ -46,5 +46,5 @@ protected:
     std::unique_ptr<TObciazenieOciepDlg> insulation_;
     std::unique_ptr<TNormaSniegowa> snow_;
     std::unique_ptr<TNormaWiatrowa> wind_;
-    std::unique_ptr<TLoadWindows> windows_;
+    std::unique_ptr<LoadWindows> windows_;
 };

@@ -40,7 +40,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LoadWindowsTest::SetUp());
         battens_ = std::make_unique<TNormaObcStalych2>(*paths_);
         purlin_ = std::make_unique<TPlObcDlg1>(*windows_);
-        calc_ = std::make_unique<TRoofLoadCalculators>(*windows_, *battens_, *purlin_, nullptr);
+        calc_ = std::make_unique<RoofLoadCalculators>(*windows_, *battens_, *purlin_, nullptr);
         e_ = std::make_unique<TElementRec>();
         std::memset(e_.get(), 0, sizeof(TElementRec));
         TParametryObliczen& p = e_->Params;
@@ -56,7 +56,7 @@ protected:
 
     std::unique_ptr<TNormaObcStalych2> battens_;
     std::unique_ptr<TPlObcDlg1> purlin_;
-    std::unique_ptr<TRoofLoadCalculators> calc_;
+    std::unique_ptr<RoofLoadCalculators> calc_;
     std::unique_ptr<TElementRec> e_;
     FakeMessageBox box_;
 };
@@ -99,7 +99,7 @@ TEST_F(Calculators, BattenCoveringFromTheOwnWindowTakesTheBattensOff)
 TEST_F(Calculators, WindowsMadeOnFirstNeedAndKept)
 {
     int made = 0;
-    TRoofLoadCalculators lazy(
+    RoofLoadCalculators lazy(
         bridge_, *paths_, [this] { return library_; },
         [&] {
             ++made;
@@ -225,35 +225,35 @@ TEST_F(Calculators, SlopeChangeRecomputesOnlyWhatWasNotTyped)
 {
     TParametryObliczen& p = e_->Params;
     p.RoofSlope = 40;
-    ASSERT_TRUE(TRoofLoadCalculators::SnowWindFromSlope(*e_, false));
+    ASSERT_TRUE(RoofLoadCalculators::SnowWindFromSlope(*e_, false));
     EXPECT_DOUBLE_EQ(p.SnowLoad, std::max(ObcSniegPN80(2, false, 40, 0).Value,
                                           ObcSniegPN80b(2, false, 40, 0).Value));
     EXPECT_DOUBLE_EQ(p.WindLoadCase1, ObcWiatrPklI(0, 0, 1, 0, 10, 40).Value);
     // A typed suction does not stop the recomputation; a typed pressure does.
     e_->Extra.WindSuctionByHand = 1;
     p.RoofSlope = 20;
-    TRoofLoadCalculators::SnowWindFromSlope(*e_, false);
+    RoofLoadCalculators::SnowWindFromSlope(*e_, false);
     EXPECT_DOUBLE_EQ(p.WindLoadCase3, ObcWiatrPkp(0, 0, 1, 0, 10, 20).Value);
     p.WindByHand = 1;
     const double wind = p.WindPressure;
     p.RoofSlope = 25;
-    TRoofLoadCalculators::SnowWindFromSlope(*e_, false);
+    RoofLoadCalculators::SnowWindFromSlope(*e_, false);
     EXPECT_DOUBLE_EQ(p.WindPressure, wind);
     // With the library in use nothing happens.
     const TElementRec before = *e_;
     p.RoofSlope = 35;
-    EXPECT_FALSE(TRoofLoadCalculators::SnowWindFromSlope(*e_, true));
+    EXPECT_FALSE(RoofLoadCalculators::SnowWindFromSlope(*e_, true));
     EXPECT_DOUBLE_EQ(p.SnowLoad, before.Params.SnowLoad);
     // Without the automatic change the first slope change marks both as typed, for good.
     p.AutoLoadUpdate = 0;
     p.WindByHand = 0;
-    EXPECT_FALSE(TRoofLoadCalculators::SnowWindFromSlope(*e_, false));
+    EXPECT_FALSE(RoofLoadCalculators::SnowWindFromSlope(*e_, false));
     EXPECT_EQ(p.SnowByHand, 1);
     EXPECT_EQ(p.WindByHand, 1);
     p.AutoLoadUpdate = 1;
     const double snow = p.SnowLoad;
     p.RoofSlope = 50;
-    EXPECT_FALSE(TRoofLoadCalculators::SnowWindFromSlope(*e_, false));
+    EXPECT_FALSE(RoofLoadCalculators::SnowWindFromSlope(*e_, false));
     EXPECT_DOUBLE_EQ(p.SnowLoad, snow);
 }
 

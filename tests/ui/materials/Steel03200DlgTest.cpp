@@ -64,7 +64,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    TSteel03200Service service_;
+    Steel03200Service service_;
     MemorySettingsStore settings_;
     FakeMessageBox box_;
 };
@@ -95,7 +95,7 @@ TEST_F(SteelWindow, NewGradeIsSavedAndReadBack)
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(service_.SteelList1.back(), "S235-Ż");
 
-    TSteel03200Service fresh;
+    Steel03200Service fresh;
     fresh.SetFolders(dir_.path().toStdString(), "");
     fresh.Initialize();
     EXPECT_EQ(box_.Count(), 0u);

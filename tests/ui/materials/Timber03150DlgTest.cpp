@@ -39,7 +39,7 @@ protected:
         service_.SetFolders(dir_.path().toStdString(), "");
     }
 
-    TTimber03150Service& Service() { return service_; }
+    Timber03150Service& Service() { return service_; }
     fs::path File() const { return fs::path(dir_.path().toStdString()) / "klasy_drewna.def"; }
 
     template <class T>
@@ -78,7 +78,7 @@ protected:
     static MarkupGrid& Sg2(QWidget& W) { return *Child<MarkupGrid>(W, "SG2"); }
 
     QTemporaryDir dir_;
-    TTimber03150Service service_;
+    Timber03150Service service_;
     MemorySettingsStore settings_;
     FakeMessageBox box_;
 };

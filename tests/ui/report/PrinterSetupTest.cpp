@@ -97,10 +97,10 @@ TEST(PrintService, NoteOfSeveralElementsReachesThePdfQueue)
     setup.accept();
     ASSERT_EQ(CurrentPrinter().printerName(), queue);
 
-    TTimber03150Service timber;
-    TSteel03200Service steel;
+    Timber03150Service timber;
+    Steel03200Service steel;
     steel.Initialize();
-    auto statics = std::make_unique<TStaticsEngine>();
+    auto statics = std::make_unique<StaticsEngine>();
     const TTarnList list = fixture::Elements();
     // A section, a rafter, a purlin and a beam.
     std::vector<TElementRec> elements;

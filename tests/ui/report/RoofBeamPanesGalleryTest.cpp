@@ -40,9 +40,9 @@ TEST(GalleryReport, ResultsPanesOfRoofMembersBeamsAndJoints)
         {"Śruba M12 złącze 3", "bolt-axial"},
     };
     const TTarnList elements = fixture::Elements();
-    const auto statics = std::make_unique<TStaticsEngine>();
-    const TTimber03150Service timber;
-    TSteel03200Service steel;
+    const auto statics = std::make_unique<StaticsEngine>();
+    const Timber03150Service timber;
+    Steel03200Service steel;
     steel.Initialize();
     for (const auto& [element, file] : shown) {
         const TElementRec* e = nullptr;

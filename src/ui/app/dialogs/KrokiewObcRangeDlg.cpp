@@ -13,8 +13,8 @@
 #include "model/text/NumberFormat.h"
 
 #include "render/drawing/DrawPrimitives.h"
-#include "render/drawing/RamaPaint.h"
-#include "render/drawing/kinds/KrokiewPaint.h"
+#include "render/drawing/RamaDrawing.h"
+#include "render/drawing/kinds/KrokiewDrawing.h"
 
 #include "ui/controls/RealEdit.h"
 
@@ -41,7 +41,7 @@ TKrokiewObcRangeDlg::TKrokiewObcRangeDlg(QWidget* Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("KrokiewObcRangeDlg"));
     setWindowTitle(QStringLiteral("Zasięg obciążenia rozłożonego na krokwi"));
-    pb1_ = new TCanvasBox(this);
+    pb1_ = new CanvasBox(this);
     pb1_->setObjectName(QStringLiteral("PB1"));
     pb1_->setMinimumSize(520, 260);
     oc_a1 = FractionEdit(this, "oc_a1", 0);

@@ -12,7 +12,7 @@
 #include "render/drawing/CommonColors.h"
 
 class TSpinRealEdit;
-class TCanvasBox;
+class CanvasBox;
 
 class TKrokiewObcRangeDlg : public QDialog {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     TSpinRealEdit* oc_a1;
     TSpinRealEdit* oc_b1;
 
-    TCanvasBox* PaintBox() const { return pb1_; }
+    CanvasBox* PaintBox() const { return pb1_; }
     // The ends of the rafter's top edge as last drawn.
     TPoint EavesEnd() const { return p1_; }
     TPoint RidgeEnd() const { return p2_; }
@@ -45,7 +45,7 @@ private:
     void Paint(Canvas& C, TSize Size);
     void Repaint();
 
-    TCanvasBox* pb1_;
+    CanvasBox* pb1_;
     TPoint last_{};
     TPoint p1_{}, p2_{}, p3_{}, p4_{};
     bool ok_ = false;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "render/drawing/QPainterCanvas.h"
-#include "render/drawing/kinds/KrokiewKoszowaPaint.h"
+#include "render/drawing/kinds/KrokiewKoszowaDrawing.h"
 
 #include "ui/platform/SlotGuard.h"
 

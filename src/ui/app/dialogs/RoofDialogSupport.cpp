@@ -45,9 +45,9 @@ void EnterMovesFocus(QDialog& Dialog)
 
 } // namespace roofdlg
 
-TCanvasBox::TCanvasBox(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
+CanvasBox::CanvasBox(QWidget* Parent) : QWidget(Parent) { setMouseTracking(true); }
 
-void TCanvasBox::paintEvent(QPaintEvent*)
+void CanvasBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QPainterCanvas canvas(painter);
@@ -58,7 +58,7 @@ void TCanvasBox::paintEvent(QPaintEvent*)
     }
 }
 
-void TCanvasBox::mousePressEvent(QMouseEvent* Event)
+void CanvasBox::mousePressEvent(QMouseEvent* Event)
 {
     if (OnMouse)
         Guarded([&] {
@@ -67,7 +67,7 @@ void TCanvasBox::mousePressEvent(QMouseEvent* Event)
         })();
 }
 
-void TCanvasBox::mouseMoveEvent(QMouseEvent* Event)
+void CanvasBox::mouseMoveEvent(QMouseEvent* Event)
 {
     if (OnMouse)
         Guarded([&] {

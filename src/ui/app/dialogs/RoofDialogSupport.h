@@ -21,10 +21,10 @@ void EnterMovesFocus(QDialog& Dialog);
 
 // A paint box: its owner draws on a Canvas over the widget; mouse presses and moves go to
 // the owner's handlers with the buttons held.
-class TCanvasBox : public QWidget {
+class CanvasBox : public QWidget {
     Q_OBJECT
 public:
-    explicit TCanvasBox(QWidget* Parent = nullptr);
+    explicit CanvasBox(QWidget* Parent = nullptr);
     std::function<void(Canvas&, TSize)> OnPaint;
     std::function<void(Qt::MouseButtons, TPoint)> OnMouse;
 

@@ -115,7 +115,7 @@ void TBattenPage::Bind(InputBinder& Binder)
 {
     InputHost& Host = ctx_.Host;
     QWidget& Root = ctx_.Root;
-    TRoofLoadCalculators* Calc = ctx_.LoadCalculators;
+    RoofLoadCalculators* Calc = ctx_.LoadCalculators;
     const std::function<void()> Refill = ctx_.Refill;
     auto mirrored = [&](const char* Control, const char* Field, std::function<void()> After = {}) {
         Binder.Add(QLatin1String(Control), Field, std::move(After));
@@ -123,7 +123,7 @@ void TBattenPage::Bind(InputBinder& Binder)
     TInputRow& slope =
         Binder.Add(QStringLiteral("alfak2"), "Params.RoofSlope", [&Host, Calc, Refill] {
             if (Calc &&
-                TRoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(),
+                RoofLoadCalculators::SnowWindFromSlope(Host.ActiveElement(),
                                                         Calc->LibraryInUse()) &&
                 Refill)
                 Refill();
@@ -165,16 +165,16 @@ void TBattenPage::Bind(InputBinder& Binder)
                 ApplyOutcome(F(*Calc, Host.ActiveElement()), Host, Refill);
             };
         };
-        ConnectLoadButton(Root, "gk1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+        ConnectLoadButton(Root, "gk1", &Root, run([](RoofLoadCalculators& C, TElementRec& E) {
                               return C.CoveringBattens(E);
                           }));
-        ConnectLoadButton(Root, "skl1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+        ConnectLoadButton(Root, "skl1", &Root, run([](RoofLoadCalculators& C, TElementRec& E) {
                               return C.Snow(E, false);
                           }));
-        ConnectLoadButton(Root, "pkp1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+        ConnectLoadButton(Root, "pkp1", &Root, run([](RoofLoadCalculators& C, TElementRec& E) {
                               return C.Wind(E, false, false);
                           }));
-        ConnectLoadButton(Root, "pkpmin1", &Root, run([](TRoofLoadCalculators& C, TElementRec& E) {
+        ConnectLoadButton(Root, "pkpmin1", &Root, run([](RoofLoadCalculators& C, TElementRec& E) {
                               return C.Wind(E, false, true);
                           }));
     }

@@ -64,7 +64,7 @@ QPixmap LoadsPicture()
 
 } // namespace
 
-TBeamPage::TBeamPage(InputHost& Host, QWidget& Root, TStaticsEngine& Statics,
+TBeamPage::TBeamPage(InputHost& Host, QWidget& Root, StaticsEngine& Statics,
                      const TCommonColors& Colors, std::function<void()> Repaint)
     : host_(Host), root_(Root), statics_(Statics), colors_(Colors), repaint_(std::move(Repaint))
 {

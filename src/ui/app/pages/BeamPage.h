@@ -16,14 +16,14 @@ class QComboBox;
 class QLabel;
 class QWidget;
 class TStaticCalculationDlg;
-class TStaticsEngine;
+class StaticsEngine;
 struct TCommonColors;
 
 class TBeamPage : public InputPage {
 public:
     // Statics: the program's statics engine, which the statics window shows; Colors: the
     // drawing colours; Repaint: repaints the drawing pane.
-    TBeamPage(InputHost& Host, QWidget& Root, TStaticsEngine& Statics, const TCommonColors& Colors,
+    TBeamPage(InputHost& Host, QWidget& Root, StaticsEngine& Statics, const TCommonColors& Colors,
               std::function<void()> Repaint);
     ~TBeamPage();
 
@@ -48,7 +48,7 @@ public:
 private:
     InputHost& host_;
     QWidget& root_;
-    TStaticsEngine& statics_;
+    StaticsEngine& statics_;
     const TCommonColors& colors_;
     std::function<void()> repaint_;
     // Found once when binding.

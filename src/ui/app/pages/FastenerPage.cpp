@@ -153,7 +153,7 @@ private:
 
 } // namespace
 
-TFastenerPage::TFastenerPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root)
+TFastenerPage::TFastenerPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root)
     : host_(Host), timber_(Timber), root_(Root)
 {
 }
@@ -654,7 +654,7 @@ void TFastenerPage::FillMember2()
     timber_.FillTimberKinds(kinds, true);
     t->clear();
     t->addItems(ToList(kinds));
-    const int index = TTimber03150Service::SetTimberKind(c.Member2TimberType);
+    const int index = Timber03150Service::SetTimberKind(c.Member2TimberType);
     t->setCurrentIndex(index < t->count() ? index : -1);
     std::vector<std::string> classes;
     timber_.GetTimberClassList(t->currentIndex(), classes);
@@ -668,7 +668,7 @@ void TFastenerPage::typ_drewna2Change()
     if (host_.Updating()) return;
     TDaneLacznika& c = host_.ActiveElement().Connection;
     auto* t = c_->typ_drewna2;
-    const int code = TTimber03150Service::GetTimberKind(t->currentIndex());
+    const int code = Timber03150Service::GetTimberKind(t->currentIndex());
     if (code == c.Member2TimberType) return;
     auto* k = c_->klasa_drewna2;
     std::vector<std::string> classes;

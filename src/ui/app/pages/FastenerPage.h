@@ -19,7 +19,7 @@ class QWidget;
 
 class TFastenerPage : public InputPage {
 public:
-    TFastenerPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
+    TFastenerPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root);
 
     // The tabs "Łącznik" (with the timber of the joint's members) and "Charakterystyka
     // złącza".
@@ -64,7 +64,7 @@ private:
     std::shared_ptr<Controls> FindControls() const;
 
     InputHost& host_;
-    TTimber03150Service& timber_;
+    Timber03150Service& timber_;
     QWidget& root_;
     std::shared_ptr<Controls> c_;
 };

@@ -77,7 +77,7 @@ THipRafterPage::THipRafterPage(InputHost& Host, SettingsStore& Settings, QWidget
     ExecSupports = [](TPodKrkoszDlg& D) { return D.exec(); };
 }
 
-void THipRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill)
+void THipRafterPage::SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill)
 {
     calc_ = Calc;
     refill_ = std::move(Refill);
@@ -363,7 +363,7 @@ void THipRafterPage::UpdateTopEndBox()
 void THipRafterPage::SlopeChanged()
 {
     TElementRec& e = host_.ActiveElement();
-    if (!TRoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse())) return;
+    if (!RoofLoadCalculators::SnowWindFromSlope(e, calc_ && calc_->LibraryInUse())) return;
     const double values[] = {e.Params.SnowLoad,  e.Params.WindPressure,  e.Extra.WindSuction,
                              e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
     for (int i = 0; i < 6; ++i)

@@ -17,7 +17,7 @@ class TMathLabel;
 class TSpinSpeedRealEdit;
 class QWidget;
 class TPodKrkoszDlg;
-class TRoofLoadCalculators;
+class RoofLoadCalculators;
 
 class THipRafterPage : public InputPage {
 public:
@@ -27,7 +27,7 @@ public:
 
     // The load windows behind the "..." buttons, before Connect; Refill fills the
     // controls again.
-    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
+    void SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill);
 
     // "krokiew koszowa" of the geometry notebook, "Krokiew koszowa" of the loads notebook.
     void Build(TPageSlots& Slots) override;
@@ -53,7 +53,7 @@ private:
     InputHost& host_;
     SettingsStore& settings_;
     QWidget& root_;
-    TRoofLoadCalculators* calc_ = nullptr;
+    RoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
     std::function<void()> showKindPages_;
     QRadioButton* hip_ = nullptr;    // krnar1

@@ -17,9 +17,9 @@ class InputBinder;
 class InputHost;
 class QWidget;
 class SettingsStore;
-class TRoofLoadCalculators;
-class TStaticsEngine;
-class TTimber03150Service;
+class RoofLoadCalculators;
+class StaticsEngine;
+class Timber03150Service;
 struct TCommonColors;
 
 // Where the pages put what they build: the pages of the three notebooks by their index,
@@ -35,12 +35,12 @@ struct TPageSlots {
 struct TPageContext {
     InputHost& Host;
     QWidget& Root; // holds every page's controls
-    TTimber03150Service& Timber;
+    Timber03150Service& Timber;
     SettingsStore& Settings;
-    TStaticsEngine& Statics;
+    StaticsEngine& Statics;
     const TCommonColors& Colors;
     std::string ProgramDir;
-    TRoofLoadCalculators* LoadCalculators = nullptr; // the windows behind the "..." buttons
+    RoofLoadCalculators* LoadCalculators = nullptr; // the windows behind the "..." buttons
     std::function<void()> Repaint;                   // the drawing pane
     std::function<void()> Refill;                    // every control from the element again
     std::function<void()> ShowKindPages;             // the pages and tabs of the element's kind

@@ -48,7 +48,7 @@ const char* const kExtraEdits[] = {"gk_pl_dod1", "qk_pl_dod1", "g_gamma_f_gk_pl_
 
 TPurlinPage::TPurlinPage(InputHost& Host, QWidget& Root) : host_(Host), root_(Root) {}
 
-void TPurlinPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
+void TPurlinPage::SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill,
                                      const TCommonColors* Colors)
 {
     calc_ = Calc;

@@ -15,7 +15,7 @@ class QCheckBox;
 class QLabel;
 class TSpinSpeedRealEdit;
 class QWidget;
-class TRoofLoadCalculators;
+class RoofLoadCalculators;
 
 class TPurlinPage : public InputPage {
 public:
@@ -23,7 +23,7 @@ public:
 
     // The load windows behind the "..." buttons, before Connect; Refill fills the
     // controls again.
-    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill,
+    void SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill,
                             const TCommonColors* Colors);
 
     // "platew" of the geometry notebook, "Płatew" of the loads notebook.
@@ -55,7 +55,7 @@ private:
 
     InputHost& host_;
     QWidget& root_;
-    TRoofLoadCalculators* calc_ = nullptr;
+    RoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
     const TCommonColors* colors_ = nullptr;
     QComboBox* types_ = nullptr; // pltyp1

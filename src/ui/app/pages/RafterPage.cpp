@@ -193,7 +193,7 @@ QWidget* TRafterPage::BuildLoads()
     return page;
 }
 
-void TRafterPage::SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill)
+void TRafterPage::SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill)
 {
     calc_ = Calc;
     refill_ = std::move(Refill);
@@ -226,7 +226,7 @@ void TRafterPage::Bind(InputBinder& Binder)
     Binder.AddDeclared(root_);
     TInputRow& slope = Binder.Add(slope_, "Params.RoofSlope", [this] {
         if (calc_ &&
-            TRoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
+            RoofLoadCalculators::SnowWindFromSlope(host_.ActiveElement(), calc_->LibraryInUse()) &&
             refill_)
             refill_();
     });

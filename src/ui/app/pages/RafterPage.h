@@ -18,7 +18,7 @@ class QWidget;
 class TMathLabel;
 class TSpinSpeedRealEdit;
 class TKrokiewObcRangeDlg;
-class TRoofLoadCalculators;
+class RoofLoadCalculators;
 class TZaciosDlg;
 
 class TRafterPage : public QObject, public InputPage {
@@ -33,7 +33,7 @@ public:
     QWidget* BuildLoads();
     // The load windows behind the load edits' "..." buttons and the recomputation of snow
     // and wind after a slope change; Refill fills the controls again. Before Connect.
-    void SetLoadCalculators(TRoofLoadCalculators* Calc, std::function<void()> Refill);
+    void SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill);
     // Rows and handlers; call after every page is built (mirrors are the controls found).
     void Bind(InputBinder& Binder) override;
     // What filling the controls adds: labels, enabling, the range panel.
@@ -66,6 +66,6 @@ private:
     QWidget *topEnd_ = nullptr, *hipTopEnd_ = nullptr, *rangePanel_ = nullptr;
     QCheckBox *hipFolded_ = nullptr, *selfWeight_ = nullptr;
     TSpinSpeedRealEdit *rangeFrom_ = nullptr, *rangeTo_ = nullptr, *insulation_ = nullptr;
-    TRoofLoadCalculators* calc_ = nullptr;
+    RoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
 };

@@ -15,7 +15,7 @@
 
 class InputBinder;
 class InputHost;
-class TRoofLoadCalculators;
+class RoofLoadCalculators;
 enum class TCalcOutcome;
 class QComboBox;
 class QGridLayout;

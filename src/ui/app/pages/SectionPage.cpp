@@ -24,7 +24,7 @@
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/ExplanatoryPictures.h"
-#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/kinds/PrzekrojKoszowejDrawing.h"
 #include "render/drawing/kinds/SectionDrawing.h"
 
 #include "ui/platform/SlotGuard.h"

@@ -43,7 +43,7 @@ QString DurationName(int N) { return QStringLiteral("Klasa_obciazenia%1").arg(N)
 
 } // namespace
 
-TTimberPage::TTimberPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root)
+TTimberPage::TTimberPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root)
     : host_(Host), timber_(Timber), root_(Root)
 {
 }
@@ -96,7 +96,7 @@ QString TTimberPage::DurationClassText(int Index)
 
 QComboBox* TTimberPage::MakeTypeCombo(const QString& Name, QWidget* Parent)
 {
-    auto* c = new TTimberKindCombo(Parent);
+    auto* c = new TimberKindCombo(Parent);
     c->setObjectName(Name);
     c->setMinimumWidth(260);
     return c;
@@ -238,7 +238,7 @@ void TTimberPage::FillTimberLists()
         const QSignalBlocker bt(t), bc(c);
         t->clear();
         t->addItems(kindItems);
-        const int index = TTimber03150Service::SetTimberKind(e.Params.TimberType);
+        const int index = Timber03150Service::SetTimberKind(e.Params.TimberType);
         t->setCurrentIndex(index < t->count() ? index : -1);
         std::vector<std::string> classes;
         timber_.GetTimberClassList(t->currentIndex(), classes);
@@ -285,7 +285,7 @@ void TTimberPage::TypeChanged(QComboBox* Changed)
     if (host_.Updating()) return;
     TElementRec& e = host_.ActiveElement();
     const int index = Changed->currentIndex();
-    if (TTimber03150Service::GetTimberKind(index) == e.Params.TimberType) return;
+    if (Timber03150Service::GetTimberKind(index) == e.Params.TimberType) return;
     for (QComboBox* t : types_)
         if (t && t != Changed) {
             const QSignalBlocker b(t);
@@ -301,7 +301,7 @@ void TTimberPage::TypeChanged(QComboBox* Changed)
         c->addItems(ToList(classes));
     }
     QComboBox* main = types_[0];
-    e.Params.TimberType = TTimber03150Service::GetTimberKind(main ? main->currentIndex() : index);
+    e.Params.TimberType = Timber03150Service::GetTimberKind(main ? main->currentIndex() : index);
     std::string cls = e.Params.TimberClass.Get();
     timber_.GetEquivalentClass(cls, e.Params.TimberType, cls);
     e.Params.TimberClass.Set(cls);

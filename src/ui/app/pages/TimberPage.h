@@ -17,11 +17,11 @@ class QComboBox;
 class QLabel;
 class QWidget;
 class TTimberEdit;
-class TTimber03150Service;
+class Timber03150Service;
 
 class TTimberPage : public InputPage {
 public:
-    TTimberPage(InputHost& Host, TTimber03150Service& Timber, QWidget& Root);
+    TTimberPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root);
 
     // The tabs "Drewno" and "Warunki środowiskowe".
     void Build(TPageSlots& Slots) override;
@@ -59,7 +59,7 @@ private:
     void ShowDurationDescriptions();
 
     InputHost& host_;
-    TTimber03150Service& timber_;
+    Timber03150Service& timber_;
     QWidget& root_;
     // Every page's lists and labels of the timber, found once when binding.
     std::array<QComboBox*, 4> types_{}, classes_{}; // in the order of the name lists below

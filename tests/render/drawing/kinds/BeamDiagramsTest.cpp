@@ -23,7 +23,7 @@ namespace {
 // shear 3gL/8 = 15 at A, 5gL/8 = 25 either side of B. The 0.9 scheme gives the other
 // bound of the envelope (-18 over B, 22.5 either side of it).
 struct TwoSpans {
-    TStaticsEngine Engine;
+    StaticsEngine Engine;
     TSchemeResult First;
     std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
     TBeamPointList Points;

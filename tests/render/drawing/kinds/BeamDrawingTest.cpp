@@ -71,7 +71,7 @@ TEST(PaintBelka, OneSpanGeometry)
 
 TEST(PaintBelka, FiveSpansWithTheirEnvelope)
 {
-    TStaticsEngine engine;
+    StaticsEngine engine;
     TSchemeResult first;
     auto e = std::make_unique<TEnvelope>();
     ASSERT_TRUE(engine.ObliczStatyke(5, first, 2.5, 3, 1.1, 2, 1.4, 0, 0, 0, *e));

@@ -44,7 +44,7 @@ TParametryObliczen Beam(int Scheme, double Leff)
 }
 
 struct Solved {
-    TStaticsEngine Engine;
+    StaticsEngine Engine;
     TSchemeResult First;
     std::unique_ptr<TEnvelope> E = std::make_unique<TEnvelope>();
     // EJ of a 10 x 22 cm C24 beam: 11 GPa · 8873 cm⁴; creep factors 0.6 and 0.25.

@@ -32,14 +32,14 @@ struct Case {
 
 inline Case Calculated(const std::string& Name, const TElementRec& E)
 {
-    static TTimber03150Service timber;
-    static TSteel03200Service steel = [] {
-        TSteel03200Service s;
+    static Timber03150Service timber;
+    static Steel03200Service steel = [] {
+        Steel03200Service s;
         s.Initialize();
         return s;
     }();
     Case c{Name, E};
-    auto statics = std::make_unique<TStaticsEngine>();
+    auto statics = std::make_unique<StaticsEngine>();
     CalcTrace trace;
     CalcElement(trace, E, *c.Result, *c.Envelope, TCalcServices{*statics, timber, steel});
     return c;

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "render/drawing/kinds/KrokiewKoszowaPaint.h"
-#include "render/drawing/kinds/PlatewPaint.h"
+#include "render/drawing/kinds/KrokiewKoszowaDrawing.h"
+#include "render/drawing/kinds/PlatewDrawing.h"
 
 #include "render/GallerySupport.h"
 

@@ -18,10 +18,10 @@
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/QPainterCanvas.h"
-#include "render/drawing/RamaPaint.h"
-#include "render/drawing/kinds/KrokiewPaint.h"
-#include "render/drawing/kinds/LataPaint.h"
-#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/RamaDrawing.h"
+#include "render/drawing/kinds/KrokiewDrawing.h"
+#include "render/drawing/kinds/LataDrawing.h"
+#include "render/drawing/kinds/PrzekrojKoszowejDrawing.h"
 
 #include "render/GallerySupport.h"
 
@@ -41,8 +41,8 @@ TWynikiObliczen Calculated(const TElementRec& E)
     CalcTrace trace;
     auto R = std::make_unique<TWynikiObliczen>();
     auto Env = std::make_unique<TEnvelope>();
-    auto statics = std::make_unique<TStaticsEngine>();
-    TSteel03200Service steel;
+    auto statics = std::make_unique<StaticsEngine>();
+    Steel03200Service steel;
     CalcElement(trace, E, *R, *Env, TCalcServices{*statics, BuiltInTimber(), steel});
     return *R;
 }

@@ -111,7 +111,7 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonOfEverySmallDialog)
 
 TEST(Keyboard, ReturnInTheStaticsPositionEditKeepsTheWindowOpen)
 {
-    TStaticsEngine engine;
+    StaticsEngine engine;
     TStaticCalculationDlg dlg(engine);
     dlg.NSpans = 1;
     dlg.LSpan = 4;

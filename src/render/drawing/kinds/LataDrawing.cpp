@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/LataPaint.h"
+#include "render/drawing/kinds/LataDrawing.h"
 
 #include <cmath>
 #include <numbers>

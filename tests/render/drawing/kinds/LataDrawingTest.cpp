@@ -1,6 +1,6 @@
 // The batten drawing and the hip-rafter cross-section, recorded on the screen font
 // (U(x) = x) and checked against hand-derived corners.
-#include "render/drawing/kinds/LataPaint.h"
+#include "render/drawing/kinds/LataDrawing.h"
 
 #include <cmath>
 #include <limits>
@@ -9,7 +9,7 @@
 
 #include "render/drawing/CommonColors.h"
 #include "render/drawing/Recorder.h"
-#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/kinds/PrzekrojKoszowejDrawing.h"
 
 namespace {
 

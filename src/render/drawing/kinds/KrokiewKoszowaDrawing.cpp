@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/KrokiewKoszowaPaint.h"
+#include "render/drawing/kinds/KrokiewKoszowaDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/DrawingLayout.h"
 #include "render/drawing/FormattedText.h"
-#include "render/drawing/kinds/KrokiewPaint.h"
+#include "render/drawing/kinds/KrokiewDrawing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The rafter drawing, its scheme for the load-range dialog and the moment diagram, recorded
 // on the screen font (TextHeight('A') = 13, so U(x) = x) and checked against hand-derived
 // positions.
-#include "render/drawing/kinds/KrokiewPaint.h"
+#include "render/drawing/kinds/KrokiewDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "render/drawing/Recorder.h"
-#include "render/drawing/kinds/KrokiewWykres.h"
+#include "render/drawing/kinds/KrokiewDiagrams.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The distributed load along a part of a member (the rafter's load-range dialog) and its
 // form along the member, with hand-derived points at U(x) = x.
-#include "render/drawing/RamaPaint.h"
+#include "render/drawing/RamaDrawing.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The hip and valley rafter drawing recorded into a picture: the plan lengths,
 // the support bands by the support bits, the load areas, the returned support
 // points and the texts, against values worked out by hand.
-#include "render/drawing/kinds/KrokiewKoszowaPaint.h"
+#include "render/drawing/kinds/KrokiewKoszowaDrawing.h"
 
 #include <cmath>
 #include <limits>
@@ -75,7 +75,7 @@ struct Drawn {
 
 // 45 degrees on both sides, 0.8, 4 and 3 m along the slope: in plan each times
 // cos 45°.
-TEST(KrokiewKoszowaPaint, EqualSlopesGiveASquarePlan)
+TEST(KrokiewKoszowaDrawing, EqualSlopesGiveASquarePlan)
 {
     const THip h(0, 45, 0.8, 4, 3);
     const THipPlan p = HipPlanLengths(h.P, h.B);
@@ -95,7 +95,7 @@ TEST(KrokiewKoszowaPaint, EqualSlopesGiveASquarePlan)
     EXPECT_NEAR(g, std::sqrt(3.0) * p.gA, 1e-9);
 }
 
-TEST(KrokiewKoszowaPaint, SteeperSideBShortensItsPlanLengths)
+TEST(KrokiewKoszowaDrawing, SteeperSideBShortensItsPlanLengths)
 {
     THip h(0, 30, 1, 4, 2);
     h.P.DifferentSlopes = 1;
@@ -130,7 +130,7 @@ TEST(KrokiewKoszowaPaint, SteeperSideBShortensItsPlanLengths)
 // bottom, so Scale = 265 / SA = 265 / 6.015433 = 44.05335 and the plan starts
 // at x = 2 · 15 = 30, y = 15. A1 = 0.565685, A2 = 3.394113, A3 = 5.515433 ->
 // 25, 150, 243 pixels.
-TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine)
+TEST(KrokiewKoszowaDrawing, SupportPointsOnTheRafterLine)
 {
     {
         Drawn d(THip(0, 45, 0.8, 4, 3), false);
@@ -153,7 +153,7 @@ TEST(KrokiewKoszowaPaint, SupportPointsOnTheRafterLine)
 // but with the right row of side B's dimensions kept (right margin 35): Scale =
 // min(250 / 7.5, 265 / 3.63341) = 33.333; X0 = 15, Y0 = (265 - Round(121.11))
 // div 2 + 15 = 87: a plan wider than tall.
-TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates)
+TEST(KrokiewKoszowaDrawing, DifferentSlopesPlanCoordinates)
 {
     THip h(0, 30, 1, 4, 2);
     h.P.DifferentSlopes = 1;
@@ -176,7 +176,7 @@ TEST(KrokiewKoszowaPaint, DifferentSlopesPlanCoordinates)
     EXPECT_NE(t.find(FormatFloat("0.0", 50) + "°"), std::string::npos);
 }
 
-TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits)
+TEST(KrokiewKoszowaDrawing, SupportBandsFollowTheBits)
 {
     struct Case {
         int Valley;
@@ -206,7 +206,7 @@ TEST(KrokiewKoszowaPaint, SupportBandsFollowTheBits)
     }
 }
 
-TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges)
+TEST(KrokiewKoszowaDrawing, ValleyWithoutSupportsLoadsReachTheFarEdges)
 {
     THip h(1, 45, 0.8, 4, 3);
     h.P.HipRafterOption = 63;
@@ -224,7 +224,7 @@ TEST(KrokiewKoszowaPaint, ValleyWithoutSupportsLoadsReachTheFarEdges)
         EXPECT_EQ(op->Points.size(), 3u);
 }
 
-TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions)
+TEST(KrokiewKoszowaDrawing, PlanAloneHasNoTitlesOrDimensions)
 {
     const THip h(0, 45, 0.8, 4, 3);
     Drawn plan(h, false);
@@ -249,7 +249,7 @@ TEST(KrokiewKoszowaPaint, PlanAloneHasNoTitlesOrDimensions)
         }
 }
 
-TEST(KrokiewKoszowaPaint, DegenerateInputs)
+TEST(KrokiewKoszowaDrawing, DegenerateInputs)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     {
@@ -272,7 +272,7 @@ TEST(KrokiewKoszowaPaint, DegenerateInputs)
     }
 }
 
-TEST(KrokiewKoszowaPaint, MetafileForm)
+TEST(KrokiewKoszowaDrawing, MetafileForm)
 {
     const THip h(1, 40, 0.6, 3, 2);
     Picture pic;

@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/PrzekrojKoszowejPaint.h"
+#include "render/drawing/kinds/PrzekrojKoszowejDrawing.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "render/drawing/RamaPaint.h"
+#include "render/drawing/RamaDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The purlin load-collection schemes, recorded into a picture: the texts they write, the
 // key coordinates (purlin block, force arrow, bands), degenerate input, and the gallery.
-#include "render/drawing/kinds/PlatewObcPaint.h"
+#include "render/drawing/kinds/PlatewObcDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "render/drawing/ObciazeniaPaint.h"
+#include "render/drawing/ObciazeniaDrawing.h"
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/Recorder.h"
 

@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/PlatewPaint.h"
+#include "render/drawing/kinds/PlatewDrawing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/KrokiewPaint.h"
+#include "render/drawing/kinds/KrokiewDrawing.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/DrawingLayout.h"
-#include "render/drawing/kinds/KrokiewWykres.h"
+#include "render/drawing/kinds/KrokiewDiagrams.h"
 
 namespace {
 

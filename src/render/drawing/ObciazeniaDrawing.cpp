@@ -1,4 +1,4 @@
-#include "render/drawing/ObciazeniaPaint.h"
+#include "render/drawing/ObciazeniaDrawing.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/KrokiewWykres.h"
+#include "render/drawing/kinds/KrokiewDiagrams.h"
 
 #include <algorithm>
 #include <cmath>

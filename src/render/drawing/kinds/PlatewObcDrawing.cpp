@@ -1,4 +1,4 @@
-#include "render/drawing/kinds/PlatewObcPaint.h"
+#include "render/drawing/kinds/PlatewObcDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/DrawingLayout.h"
-#include "render/drawing/ObciazeniaPaint.h"
+#include "render/drawing/ObciazeniaDrawing.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and wall by type, the dimension rows and the reactions, against coordinates
 // worked out by hand for a 600 x 400 box with the screen font (TextHeight 13,
 // so U(x) = x).
-#include "render/drawing/kinds/PlatewPaint.h"
+#include "render/drawing/kinds/PlatewDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,7 @@ std::string M(double V) { return FormatFloat("0.00", V); }
 // YT = (388 - 26 - Round(216.9)) div 2 = 72; XC = 300.
 // Posts at 300 ∓ Round(173.53) = 126 and 474; beam bottom 72 + Round(17.35)
 // = 89.
-TEST(PlatewPaint, BeamPostsAndDimensionsAtHandWorkedCoordinates)
+TEST(PlatewDrawing, BeamPostsAndDimensionsAtHandWorkedCoordinates)
 {
     Drawn d(1, 4.0, 0.8, 0, 0);
     const auto polys = d.Rec.Of(TOpKind::Polygon);
@@ -139,14 +139,14 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, PlatewTypes,
                              // the cantilever as the whole span over a hatched wall
                              TypeCase{6, 0, 1, 0, 1}));
 
-TEST(PlatewPaint, BraceDistanceIsAThirdOfTheSpanAtMost)
+TEST(PlatewDrawing, BraceDistanceIsAThirdOfTheSpanAtMost)
 {
     Drawn d(1, 3.0, 2.0, 0, 0);
     EXPECT_EQ(d.Count(M(1.0)), 2);
     EXPECT_EQ(d.Count(M(2.0)), 0);
 }
 
-TEST(PlatewPaint, BraceOfTenCentimetresIsDimensionedButNotDrawn)
+TEST(PlatewDrawing, BraceOfTenCentimetresIsDimensionedButNotDrawn)
 {
     Drawn d(1, 4.0, 0.1, 0, 0);
     // beam, two continuations, plates and posts: no braces.
@@ -154,7 +154,7 @@ TEST(PlatewPaint, BraceOfTenCentimetresIsDimensionedButNotDrawn)
     EXPECT_EQ(d.Count(M(0.1)), 2);
 }
 
-TEST(PlatewPaint, SaddlesRaiseThePostTops)
+TEST(PlatewDrawing, SaddlesRaiseThePostTops)
 {
     // Type 3: post tops at y = 40 under both saddles, 72 + Round(34.7) = 107;
     // type 5 at y = 20, 72 + 17 = 89 (a_m still widens the fit: E = 680 for
@@ -166,7 +166,7 @@ TEST(PlatewPaint, SaddlesRaiseThePostTops)
     }
 }
 
-TEST(PlatewPaint, ReactionsUnderBothPostsOrTheWall)
+TEST(PlatewDrawing, ReactionsUnderBothPostsOrTheWall)
 {
     TWynikiObliczen r;
     r.ReactionVMax = {10, 12, 0};
@@ -195,14 +195,14 @@ TEST(PlatewPaint, ReactionsUnderBothPostsOrTheWall)
     }
 }
 
-TEST(PlatewPaint, ZeroReactionsLeaveOnlyTheInclinedArrowsWithZeroLabels)
+TEST(PlatewDrawing, ZeroReactionsLeaveOnlyTheInclinedArrowsWithZeroLabels)
 {
     Drawn d(5, 4.0, 0, 0, 0, TWynikiObliczen{}, true);
     // Two inclined arrows, each with its two labels.
     EXPECT_EQ(d.Count(M(0)), 4);
 }
 
-TEST(PlatewPaint, DegenerateInputsDrawNothingOrStayFinite)
+TEST(PlatewDrawing, DegenerateInputsDrawNothingOrStayFinite)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -222,7 +222,7 @@ TEST(PlatewPaint, DegenerateInputsDrawNothingOrStayFinite)
     }
 }
 
-TEST(PlatewPaint, MetafileFormReadsTheBlocks)
+TEST(PlatewDrawing, MetafileFormReadsTheBlocks)
 {
     TParametryObliczen p{};
     p.PurlinType = 2;
