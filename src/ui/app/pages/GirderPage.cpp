@@ -68,12 +68,9 @@ QWidget* BuildGeometria(const std::function<void()>& Repaint)
     g->addWidget(new QLabel(QStringLiteral(" Typ dźwigara "), page), 3, 0, 1, 2);
     auto* type = new QComboBox(page);
     type->setObjectName(QStringLiteral("dzwigar_typ1"));
-    // Each type with its picture "DZW_TYP" + index, timber in the default fill colour.
+    // Each type with its picture "DZW_TYP" + index (drawn by ShowTypePictures).
     type->setIconSize({60, 30});
-    for (int i = 0; i < 4; ++i)
-        type->addItem(QIcon(QPixmap::fromImage(ProgramPicture(
-                          "DZW_TYP" + std::to_string(i), DefaultDrawColors()[csDWypelnienie]))),
-                      QString::fromUtf8(kGirderTypes[i]));
+    for (const char* t : kGirderTypes) type->addItem(QString::fromUtf8(t));
     g->addWidget(type, 4, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Rozpiętość w osiach podpór"), page), 5, 0, 1, 2);
     AddEditRow<TSpinRealEdit>(
@@ -85,6 +82,14 @@ QWidget* BuildGeometria(const std::function<void()>& Repaint)
         ->SetIncrement(5);
     AddEditRow<TSpinRealEdit>(g, 8, {"a_dz1", "Rozstaw osiowy wiązarów a [m] =", 1, 20, "", ""});
     return page;
+}
+
+void ShowTypePictures(QComboBox* Types, TColor Fill)
+{
+    if (!Types) return;
+    for (int i = 0; i < Types->count(); ++i)
+        Types->setItemIcon(
+            i, QIcon(QPixmap::fromImage(ProgramPicture("DZW_TYP" + std::to_string(i), Fill))));
 }
 
 QWidget* BuildObciazenia()
@@ -103,9 +108,12 @@ void TGirderPage::Build(TPageSlots& Slots)
 {
     Slots.Notebooks[NotebookSection][2] = BuildPrzekroj();
     const std::function<void()> Repaint = ctx_.Repaint;
-    Slots.Notebooks[NotebookGeometry][5] = BuildGeometria([Repaint] {
+    QWidget* geometry = BuildGeometria([Repaint] {
         if (Repaint) Repaint();
     });
+    ShowTypePictures(geometry->findChild<QComboBox*>(QStringLiteral("dzwigar_typ1")),
+                     ctx_.Colors[csDWypelnienie]);
+    Slots.Notebooks[NotebookGeometry][5] = geometry;
     Slots.Notebooks[NotebookLoads][5] = BuildObciazenia();
 }
 
@@ -119,4 +127,10 @@ void TGirderPage::Bind(InputBinder& B)
     // never stored on leaving.
     B.AddDeclared(ctx_.Root);
     B.Add(QStringLiteral("dzwigar_typ1"), "Params.GirderType", repaint);
+}
+
+void TGirderPage::ColorsChanged(bool /*Shown*/)
+{
+    ShowTypePictures(ctx_.Root.findChild<QComboBox*>(QStringLiteral("dzwigar_typ1")),
+                     ctx_.Colors[csDWypelnienie]);
 }

@@ -12,6 +12,8 @@ public:
     void Build(TPageSlots& Slots) override;
     // Every row repaints the drawing pane after a change.
     void Bind(InputBinder& Binder) override;
+    // The type list's pictures in the new fill colour.
+    void ColorsChanged(bool Shown) override;
 
 private:
     TPageContext ctx_;
