@@ -4,6 +4,8 @@
 // temporary user folder.
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,19 +19,22 @@
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
 
-#include "ui/report/ReroraLibrary.h"
-
 #include "project/ProgramPaths.h"
 #include "project/Settings.h"
-#include "ui/project/CalculateSts.h"
+#include "project/SettingsStore.h"
+
+#include "render/drawing/CommonColors.h"
 
 #include "ui/platform/QtSettingsStore.h"
 
 #include "ui/app/TarnworkDlg.h"
 #include "ui/app/dialogs/WelcomeDlg.h"
+#include "ui/project/CalculateSts.h"
+#include "ui/report/ReroraLibrary.h"
 
 // The dialog library as a test answers it: the font dialog stores Font and Size (half
-// points) and answers true; the other dialogs answer false.
+// points) and answers true; the colour dialog, when Fill is set, stores it as the timber
+// fill and answers true; the other dialogs answer false.
 class FakeRerora final : public ReroraLibrary {
 public:
     explicit FakeRerora(SettingsStore& Store) : store_(Store) {}
@@ -43,7 +48,12 @@ public:
         return Which == TKstFont::Report ? WriteReportFont(store_, Font, Size)
                                          : WriteTraceFont(store_, Font, Size);
     }
-    bool ShowColorKST(QWidget*, int, int&, int&) override { return false; }
+    std::optional<TColor> Fill;
+    bool ShowColorKST(QWidget*, int, int&, int&) override
+    {
+        return Fill && store_.Write(kBrenlowKey, kColorsSection, ColorSlotName(csDWypelnienie),
+                                    std::to_string(*Fill));
+    }
     bool ShowPrintingKST(QWidget*, int&, int&) override { return false; }
     bool ShowWordInsertKST(QWidget*, int&, int&) override { return false; }
     bool Export2RTF(QWidget*, const std::string&) override { return false; }

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,10 +18,13 @@
 #include "model/record/DllString.h"
 
 #include "analysis/common/CalcStatus.h"
-#include "ui/analysis/StaticCalculationDlg.h"
+
+#include "render/drawing/CommonColors.h"
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/controls/RealEdit.h"
 
+#include "ui/analysis/StaticCalculationDlg.h"
 #include "ui/app/Panes.h"
 #include "ui/app/pages/LoadInputs.h"
 
@@ -207,6 +212,58 @@ TEST_F(BeamPages, GirderInputsFeedItsFields)
     EXPECT_DOUBLE_EQ(Element().Params.GirderHeight, 60);
     EXPECT_EQ(int(Element().Params.GirderType), 3);
     EXPECT_FALSE(Find<TTimberEdit>("TimberEdit1")->isEnabled());
+}
+
+// The load-level pickers of the beam and the reinforced beam and the girder-type list show
+// their pictures in the window's timber fill, greyed in a disabled picker, and follow a
+// change of the drawing colours.
+TEST_F(BeamPages, ListPicturesFollowTheTimberFill)
+{
+    struct List {
+        const char* Name;
+        std::string Prefix;
+        int Count;
+        bool Greyed; // a disabled-state picture of its own
+    };
+    const List lists[] = {{"ao3", "POLOZENIE_OBC_", 3, true},
+                          {"ao4", "POLOZENIE_OBC_C", 3, true},
+                          {"dzwigar_typ1", "DZW_TYP", 4, false}};
+    const auto rgb = [](const QImage& I) { return I.convertToFormat(QImage::Format_RGB32); };
+    const auto expectShown = [&](TColor Fill) {
+        for (const List& l : lists) {
+            auto* c = Find<QComboBox>(l.Name);
+            ASSERT_NE(c, nullptr) << l.Name;
+            ASSERT_EQ(c->count(), l.Count) << l.Name;
+            for (int i = 0; i < l.Count; ++i) {
+                const std::string name = l.Prefix + std::to_string(i);
+                const TSize size = ProgramPictureSize(name);
+                ASSERT_EQ(c->iconSize(), QSize(size.Cx, size.Cy)) << name;
+                const QIcon icon = c->itemIcon(i);
+                ASSERT_FALSE(icon.isNull()) << name;
+                EXPECT_EQ(rgb(icon.pixmap(c->iconSize()).toImage()),
+                          rgb(ProgramPicture(name, Fill)))
+                    << name;
+                if (l.Greyed) {
+                    EXPECT_EQ(rgb(icon.pixmap(c->iconSize(), QIcon::Disabled).toImage()),
+                              rgb(ProgramPicture(name, Fill, true)))
+                        << name;
+                }
+            }
+        }
+    };
+    const TColor standard = DefaultDrawColors()[csDWypelnienie];
+    expectShown(standard);
+
+    const TColor other = 0x3080F0;
+    ASSERT_NE(other, standard);
+    // The fill shows in every picture, so that the comparison below tells the colours apart.
+    for (const List& l : lists)
+        EXPECT_NE(rgb(ProgramPicture(l.Prefix + '0', other)),
+                  rgb(ProgramPicture(l.Prefix + '0', standard)))
+            << l.Name;
+    rerora_->Fill = other;
+    win_->ChooseDrawColors();
+    expectShown(other);
 }
 
 TEST_F(BeamPages, Gallery)

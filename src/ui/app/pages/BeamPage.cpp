@@ -11,6 +11,7 @@
 
 #include "model/record/DllString.h"
 
+#include "render/drawing/CommonColors.h"
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/BeamSchemePicture.h"
 
@@ -177,7 +178,9 @@ QWidget* TBeamPage::BuildObciazenia()
     gv->addWidget(duration, 3, 0, 1, 2);
     gv->addWidget(new QLabel(QStringLiteral("Poziom przyłożenia obciążenia"), variable), 4, 0, 1,
                   2);
-    gv->addWidget(LoadInputs::MakeLoadLevelPicker(QStringLiteral("ao3"), variable), 5, 0, 1, 2);
+    QComboBox* level = LoadInputs::MakeLoadLevelPicker(QStringLiteral("ao3"), variable);
+    LoadInputs::ShowLoadLevelPictures(level, "POLOZENIE_OBC_", colors_[csDWypelnienie]);
+    gv->addWidget(level, 5, 0, 1, 2);
     v->addWidget(variable);
     // Without the load-definition library the load edits step with their spin buttons.
     for (TSpinSpeedRealEdit* e : {gk, qk}) {
@@ -215,6 +218,12 @@ void TBeamPage::Bind(InputBinder& B)
     levels_ = LoadInputs::LoadLevelPickers(root_);
     auto* button = root_.findChild<QPushButton*>(QStringLiteral("Button1"));
     QObject::connect(button, &QPushButton::clicked, button, Guarded([this] { Button1Click(); }));
+}
+
+void TBeamPage::ColorsChanged(bool /*Shown*/)
+{
+    LoadInputs::ShowLoadLevelPictures(root_.findChild<QComboBox*>(QStringLiteral("ao3")),
+                                      "POLOZENIE_OBC_", colors_[csDWypelnienie]);
 }
 
 void TBeamPage::Fill()

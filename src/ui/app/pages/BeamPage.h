@@ -35,6 +35,8 @@ public:
     void Bind(InputBinder& Binder) override;
     // The filling of these pages' own controls (the binder fills its rows).
     void Fill() override;
+    // The load-level picker's pictures in the new fill colour.
+    void ColorsChanged(bool Shown) override;
 
     // The scheme's picture on the load page.
     void UpdateBeamSchemeControls();

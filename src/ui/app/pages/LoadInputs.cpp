@@ -4,13 +4,17 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include "model/text/MessageBox.h"
 #include "model/text/NumberFormat.h"
+
+#include "render/drawing/kinds/ProgramPictures.h"
 
 #include "ui/platform/QtText.h"
 #include "ui/platform/SlotGuard.h"
@@ -177,6 +181,19 @@ void FillLoadLevels(const QList<QComboBox*>& Pickers, double Level)
     for (QComboBox* t : Pickers) {
         const QSignalBlocker b(t);
         t->setCurrentIndex(item);
+    }
+}
+
+void ShowLoadLevelPictures(QComboBox* Picker, const std::string& Prefix, TColor Fill)
+{
+    if (!Picker) return;
+    const TSize size = ProgramPictureSize(Prefix + '0');
+    Picker->setIconSize({size.Cx, size.Cy});
+    for (int i = 0; i < 3 && i < Picker->count(); ++i) {
+        const std::string name = Prefix + std::to_string(i);
+        QIcon icon(QPixmap::fromImage(ProgramPicture(name, Fill)));
+        icon.addPixmap(QPixmap::fromImage(ProgramPicture(name, Fill, true)), QIcon::Disabled);
+        Picker->setItemIcon(i, icon);
     }
 }
 

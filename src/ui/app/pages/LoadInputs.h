@@ -3,8 +3,12 @@
 // combos "ug2" .. "ug4" and the load-level pickers "ao1" .. "ao4". Each control works on
 // one field of the active element and shows it in its twins on the other pages.
 
+#include <string>
+
 #include <QList>
 #include <QString>
+
+#include "render/drawing/Canvas.h"
 
 class QComboBox;
 class QWidget;
@@ -31,5 +35,8 @@ void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo);
 QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent);
 void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker);
 void FillLoadLevels(const QList<QComboBox*>& Pickers, double Level);
+// Each item with its picture Prefix + index ("POLOZENIE_OBC_" or "POLOZENIE_OBC_C"), timber
+// in Fill; a disabled picker shows it greyed. Called again when the colours change.
+void ShowLoadLevelPictures(QComboBox* Picker, const std::string& Prefix, TColor Fill);
 
 } // namespace LoadInputs

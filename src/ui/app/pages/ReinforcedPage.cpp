@@ -12,6 +12,7 @@
 
 #include "materials/steel/ChannelTable.h"
 
+#include "render/drawing/CommonColors.h"
 #include "render/drawing/QPainterCanvas.h"
 #include "render/drawing/kinds/ReinforcedBeamDrawing.h"
 
@@ -153,7 +154,9 @@ QWidget* TReinforcedPage::BuildObciazenia()
         ->SetIncrement(1);
     gb->addWidget(new QLabel(QStringLiteral("Poziom  przyłożenia obciążenia"), bending), 4, 0, 1,
                   2);
-    gb->addWidget(LoadInputs::MakeLoadLevelPicker(QStringLiteral("ao4"), bending), 5, 0, 1, 2);
+    QComboBox* level = LoadInputs::MakeLoadLevelPicker(QStringLiteral("ao4"), bending);
+    LoadInputs::ShowLoadLevelPictures(level, "POLOZENIE_OBC_C", colors_[csDWypelnienie]);
+    gb->addWidget(level, 5, 0, 1, 2);
     gb->addWidget(new QLabel(QStringLiteral("Klasa trwania obciążenia"), bending), 6, 0, 1, 2);
     gb->addWidget(TTimberPage::MakeDurationPicker(15, bending), 7, 0, 1, 2);
     gb->setRowStretch(8, 1);
@@ -226,6 +229,12 @@ void TReinforcedPage::Bind(InputBinder& B)
     LoadInputs::ConnectDeflectionLimit(host_, root_,
                                        root_.findChild<QComboBox*>(QStringLiteral("ug3")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao4")));
+}
+
+void TReinforcedPage::ColorsChanged(bool /*Shown*/)
+{
+    LoadInputs::ShowLoadLevelPictures(root_.findChild<QComboBox*>(QStringLiteral("ao4")),
+                                      "POLOZENIE_OBC_C", colors_[csDWypelnienie]);
 }
 
 void TReinforcedPage::Fill()

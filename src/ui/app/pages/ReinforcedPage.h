@@ -31,6 +31,8 @@ public:
     QWidget* BuildObciazenia();
     void Bind(InputBinder& Binder) override;
     void Fill() override;
+    // The load-level picker's pictures in the new fill colour.
+    void ColorsChanged(bool Shown) override;
 
     // Handlers with rules of their own.
     void ceowniksize1Change();
