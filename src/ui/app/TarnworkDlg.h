@@ -30,7 +30,6 @@
 class QAction;
 class QComboBox;
 class QDialog;
-class QPrinter;
 class QToolBar;
 class Canvas;
 class Picture;
@@ -309,7 +308,6 @@ private:
     QAction* examples_[2] = {};     // "Przykład 1" and "Przykład 2" of the File menu
     QAction* menuExamples_[2] = {}; // and of the open button's drop-down
     QMenu* fileMenu3_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<TNoteElementOutput> noteActive_;
     WindowControls controls_; // found once the pages are built
     std::string proposedSaveName_;
