@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "model/text/NumberFormat.h"
 #include "model/text/Split.h"
 
 #include "report/SectionCharLines.h"
 
+#include "render/drawing/ColourGuard.h"
 #include "render/drawing/DrawPrimitives.h"
 #include "render/drawing/FormattedText.h"
 #include "render/drawing/Picture.h"
@@ -93,16 +95,24 @@ void PaintArrowBody(Canvas& C, TPoint Tip, int L, int Dir, bool Upright)
     C.Polyline(pts);
 }
 
+// The shaft of an upright or lying reaction arrow, scaled by the larger of V1 and |V2|
+// against RefMax; none when a value is not finite or both are zero.
+std::optional<int> ReactionShaft(const Canvas& C, double V1, double V2, double RefMax)
+{
+    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return std::nullopt;
+    if (V1 == 0 && V2 == 0) return std::nullopt;
+    return ShaftLength(C, 40, RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax);
+}
+
 } // namespace
 
 void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                   unsigned char Decimals, TColor Color)
 {
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
-    const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
-    if (V1 == 0 && V2 == 0) return;
-    const int L = ShaftLength(C, 40, s);
-    const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
+    const std::optional<int> shaft = ReactionShaft(C, V1, V2, RefMax);
+    if (!shaft) return;
+    const int L = *shaft;
+    const ColourGuard guard(C);
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
@@ -127,18 +137,15 @@ void PaintReakcja(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
         DrawFormattedTextRotated(C, X - u2 - C.TextHeight(t1), T - u12 - q, t1, r);
         if (t2 != t1) DrawFormattedTextRotated(C, X + u2, T - u12 - q, t2, r);
     }
-    C.Pen().Color = pen0;
-    C.Font().Color = font0;
 }
 
 void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double RefMax,
                          unsigned char Decimals, TColor Color)
 {
-    if (!std::isfinite(V1) || !std::isfinite(V2) || !std::isfinite(RefMax)) return;
-    const double s = RefMax == 0 ? 1.0 : std::max(V1, std::abs(V2)) / RefMax;
-    if (V1 == 0 && V2 == 0) return;
-    const int L = ShaftLength(C, 40, s);
-    const TColor pen0 = C.Pen().Color, font0 = C.Font().Color;
+    const std::optional<int> shaft = ReactionShaft(C, V1, V2, RefMax);
+    if (!shaft) return;
+    const int L = *shaft;
+    const ColourGuard guard(C);
     C.Pen().Color = Color;
     C.Font().Color = Color;
     C.Pen().Width = U(C, 1);
@@ -160,8 +167,6 @@ void PaintReakcjaPozioma(Canvas& C, int X, int Y, double V1, double V2, double R
         DrawFormattedText(C, x, Y - u2 - C.TextHeight(t1), t1, r);
         if (t2 != t1) DrawFormattedText(C, x, Y + u2, t2, r);
     }
-    C.Pen().Color = pen0;
-    C.Font().Color = font0;
 }
 
 void PaintReakcjaUkosna(Canvas& C, int X, int Y, double V1, double V2,

@@ -7,6 +7,7 @@
 
 #include "model/text/NumberFormat.h"
 
+#include "render/drawing/ColourGuard.h"
 #include "render/drawing/DrawPrimitives.h"
 
 namespace {
@@ -33,18 +34,6 @@ void Segment(Canvas& C, TPoint A, TPoint B)
 }
 
 bool Valid(TPoint P) { return ValidCoord(P.X) && ValidCoord(P.Y); }
-
-// Pen and font colours as found, put back when the drawing ends.
-struct ColourGuard {
-    Canvas& C;
-    TColor Pen, Font;
-    explicit ColourGuard(Canvas& Cv) : C(Cv), Pen(Cv.Pen().Color), Font(Cv.Font().Color) {}
-    ~ColourGuard()
-    {
-        C.Pen().Color = Pen;
-        C.Font().Color = Font;
-    }
-};
 
 void SetLoadColour(Canvas& C, const TCommonColors& Colors)
 {
