@@ -37,7 +37,13 @@ void ShowFactor(QComboBox* Combo, double Value)
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
                         std::function<Unaligned<double>&(TElementRec&)> Field)
 {
-    auto* c = Root.findChild<QComboBox*>(QLatin1String(Name));
+    ConnectFactorCombo(Root.findChild<QComboBox*>(QLatin1String(Name)), Host, std::move(Field));
+}
+
+void ConnectFactorCombo(QComboBox* Combo, InputHost& Host,
+                        std::function<Unaligned<double>&(TElementRec&)> Field)
+{
+    QComboBox* c = Combo;
     if (!c) return;
     InstallFactorKeyFilter(*c);
     auto exit = [c, &Host, Field] {

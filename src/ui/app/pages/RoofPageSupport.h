@@ -25,6 +25,9 @@ void ClearLoadText(TDllString& Slot);
 void ShowFactor(QComboBox* Combo, double Value);
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
                         std::function<Unaligned<double>&(TElementRec&)> Field);
+// The same for the combo itself (nothing when it is nullptr).
+void ConnectFactorCombo(QComboBox* Combo, InputHost& Host,
+                        std::function<Unaligned<double>&(TElementRec&)> Field);
 
 // Page in a scroll box, so a tall page never makes the window taller.
 QWidget* InScrollBox(QWidget* Page);
