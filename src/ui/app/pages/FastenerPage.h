@@ -27,7 +27,10 @@ public:
     // Put the inputs into the two tabs (the tab widgets have a box layout).
     void BuildLacznik(QWidget* Tab);
     void BuildCharakterystyka(QWidget* Tab);
-    // Once every control exists: the rows and the handlers.
+    // The numeric edits declare their rows (field, range, messages) where they are built;
+    // the angles turn 360 into 0 before their row runs.
+    // Once every control exists: the declared rows, the rows of the lists and the box, the
+    // handlers.
     void Bind(InputBinder& Binder) override;
     // The filling of the controls (the window's updating flag is set).
     void Fill() override;
@@ -53,18 +56,16 @@ public:
     static QString JointBitmapName(int Picture, int Kind, int Variant);
 
 private:
-    template <class T>
-    T* W(const char* Name) const;
     void StoreChosenDiameter();
     void StoreLengthFromText();
     void ShowJointPictures();
     void FillMember2();
 
     struct Controls;
-    std::shared_ptr<Controls> FindControls() const;
 
     InputHost& host_;
     Timber03150Service& timber_;
     QWidget& root_;
-    std::shared_ptr<Controls> c_;
+    std::shared_ptr<Controls> c_;      // made with the tabs
+    QWidget* conditionsTab_ = nullptr; // "Warunki środowiskowe", the timber page's
 };
