@@ -368,3 +368,33 @@ TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads)
          {"gk1", "gk2", "skl1", "skl2", "pkp1", "pkp2", "pkpmin1", "pkpmin2", "gwk1"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
 }
+
+// The slope edits of the batten and hip rafter pages recompute the snow that was not typed
+// as the rafter's does, and their page's snow edit shows it at once.
+TEST_F(RoofPages, EverySlopeEditRecomputesItsPagesSnow)
+{
+    const struct {
+        int Entry;
+        const char* Slope;
+        const char* Snow;
+    } cases[] = {{1, "alfak2", "skl1"}, {3, "alfak3", "skl3"}, {3, "alfak5", "skl3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Slope);
+        Kind(c.Entry);
+        TParametryObliczen& p = Element().Params;
+        p.AutoLoadUpdate = 1;
+        p.SnowStandard = 0;
+        p.SnowPN80 = {2, 0};
+        p.SnowByHand = 0;
+        p.SnowLoad = 0;
+        p.RoofSlope = 10;
+        win_->ElementToControls();
+        auto* slope = Find<TSpinSpeedRealEdit>(c.Slope);
+        slope->SetValue(20);
+        emit slope->Exited();
+        EXPECT_EQ(double(p.RoofSlope), 20.0);
+        EXPECT_GT(double(p.SnowLoad), 0.0);
+        EXPECT_EQ(Find<TSpinSpeedRealEdit>(c.Snow)->text().toStdString(),
+                  FormatFloat("0.000", double(p.SnowLoad)));
+    }
+}
