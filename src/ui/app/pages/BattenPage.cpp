@@ -90,20 +90,25 @@ QWidget* TBattenPage::BuildLoads()
     QWidget* page = MakeNotebookPage(QStringLiteral("Łaty"));
     page->setObjectName(QStringLiteral("Laty"));
     QGridLayout* g = Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]");
+    // A load typed by hand counts as typed: a slope change leaves it, the note writes it so.
+    InputHost* host = &ctx_.Host;
     g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
-    loadEdits_[0] =
-        AddLoadEdit(g, 1, "", "gk1", "g_k_= ", 0, 1000, "", "", "Params.BattenDeadLoad");
+    loadEdits_[0] = AddLoadEdit(g, 1, "", "gk1", "g_k_= ", 0, 1000, "", "", "Params.BattenDeadLoad",
+                                [host] { host->ActiveElement().Params.DeadLoadByHand = 1; });
     AddFactorEdit(g, 2, "g_gamma_f1", "Params.DeadLoadGammaF");
     g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 3, 0);
-    loadEdits_[1] = AddLoadEdit(g, 4, "", "skl1", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad");
+    loadEdits_[1] = AddLoadEdit(g, 4, "", "skl1", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad",
+                                [host] { host->ActiveElement().Params.SnowByHand = 1; });
     snowFactor_ = AddFactorCombo(g, 5, "s_gammaf4", kSnowFactors);
     snowMedium_ = Button<QCheckBox>(g, 6, "snieg_s_trwaly1",
                                     "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 7, 0);
-    loadEdits_[2] = AddLoadEdit(g, 8, "parcie (+)", "pkp1", "p_k_=", 0, 1000, "",
-                                "Podaj wartość dodatnią", "Params.WindPressure");
+    loadEdits_[2] =
+        AddLoadEdit(g, 8, "parcie (+)", "pkp1", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią",
+                    "Params.WindPressure", [host] { host->ActiveElement().Params.WindByHand = 1; });
     auto* suction = AddLoadEdit(g, 9, "ssanie (-)", "pkpmin1", "p_k_=", -1000, 0, "",
-                                "Podaj wartość ujemną.", "Extra.WindSuction");
+                                "Podaj wartość ujemną.", "Extra.WindSuction",
+                                [host] { host->ActiveElement().Extra.WindSuctionByHand = 1; });
     suction->setProperty("Tag", 1);
     loadEdits_[3] = suction;
     windFactor_ = AddFactorCombo(g, 10, "w_gammaf2", kWindFactors);

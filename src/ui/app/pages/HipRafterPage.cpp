@@ -180,7 +180,10 @@ QWidget* THipRafterPage::BuildLoads()
 
     QGridLayout* p10 = Panel(v, page, "Panel10", "Obciążenia połaci dachowej [kN/m²]");
     p10->addWidget(new QLabel(QStringLiteral(" Stałe"), p10->parentWidget()), 0, 0, 1, 2);
-    deadLoad_ = edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3, "Params.RoofDeadLoad"});
+    // A load typed by hand counts as typed: a slope change leaves it, the note writes it so.
+    deadLoad_ = edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3, "Params.RoofDeadLoad", [this] {
+                                  host_.ActiveElement().Params.DeadLoadByHand = 1;
+                              }});
     AddEditRow<TSpinRealEdit>(
         p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.DeadLoadGammaF"})
         ->SetIncrement(0.01);
@@ -192,17 +195,21 @@ QWidget* THipRafterPage::BuildLoads()
     v->addWidget(p15);
     QGridLayout* p7 = Panel(v, page, "Panel7", nullptr);
     p7->addWidget(new QLabel(QStringLiteral(" Śnieg "), p7->parentWidget()), 0, 0, 1, 2);
-    slopeLoads_[0] = edit(p7, 1, {"skl3", "S_k_= ", 0, 1000, "", "", 3, "Params.SnowLoad"});
+    slopeLoads_[0] = edit(p7, 1, {"skl3", "S_k_= ", 0, 1000, "", "", 3, "Params.SnowLoad", [this] {
+                                      host_.ActiveElement().Params.SnowByHand = 1;
+                                  }});
     snowFactors_[0] = FactorCombo(p7, 2, "s_gammaf2", kSnowFactors);
     snowMedium_ =
         Box(p7, 3, "snieg_s_trwaly3", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     p7->addWidget(new QLabel(QStringLiteral(" Wiatr "), p7->parentWidget()), 4, 0, 1, 2);
-    slopeLoads_[1] = edit(p7, 5,
-                          {"pkp3", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3,
-                           "Params.WindPressure"});
-    slopeLoads_[2] = edit(p7, 6,
-                          {"pkpmin3", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3,
-                           "Extra.WindSuction"});
+    slopeLoads_[1] =
+        edit(p7, 5,
+             {"pkp3", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3,
+              "Params.WindPressure", [this] { host_.ActiveElement().Params.WindByHand = 1; }});
+    slopeLoads_[2] =
+        edit(p7, 6,
+             {"pkpmin3", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3,
+              "Extra.WindSuction", [this] { host_.ActiveElement().Extra.WindSuctionByHand = 1; }});
     windFactors_[0] = FactorCombo(p7, 7, "w_gammaf4", kWindFactors);
 
     // Side B's loads typed by hand are kept as typed.
@@ -228,7 +235,9 @@ QWidget* THipRafterPage::BuildLoads()
     slopePanels_.push_back(p15);
 
     QGridLayout* p13 = Panel(v, page, "Panel13", "Obciążenia ociepleniem [kN/m²] ");
-    insulation_ = edit(p13, 0, {"gwk2", "g_kk_= ", 0, 1000, "", "", 3, "Params.InsulationLoad"});
+    insulation_ = edit(p13, 0,
+                       {"gwk2", "g_kk_= ", 0, 1000, "", "", 3, "Params.InsulationLoad",
+                        [this] { host_.ActiveElement().Params.InsulationByHand = 1; }});
     AddEditRow<TSpinRealEdit>(
         p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.InsulationGammaF"})
         ->SetIncrement(0.01);
