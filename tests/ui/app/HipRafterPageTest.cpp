@@ -99,8 +99,8 @@ TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode)
     EXPECT_FALSE(Find<QWidget>("krokiew_wspornik2")->isEnabled());
 }
 
-// Side A's partial factors, picked from their lists or typed, are stored; side B's lists
-// show them when the controls are filled.
+// Side A's partial factors, picked from their lists or typed, are stored and shown at once
+// in side B's lists.
 TEST_F(HipPage, FactorListsStorePickedAndTypedFactors)
 {
     auto* snow = Find<QComboBox>("s_gammaf2");
@@ -109,16 +109,15 @@ TEST_F(HipPage, FactorListsStorePickedAndTypedFactors)
         snow->setCurrentIndex(index);
         emit snow->activated(index);
         EXPECT_DOUBLE_EQ(double(Element().Params.SnowGammaF), factor);
+        EXPECT_EQ(Find<QComboBox>("s_gammaf5")->currentText(), snow->itemText(index));
         EXPECT_TRUE(win_->Modified());
     }
     auto* wind = Find<QComboBox>("w_gammaf4");
     wind->lineEdit()->setText(QStringLiteral("1,45"));
     emit wind->lineEdit()->editingFinished();
     EXPECT_DOUBLE_EQ(double(Element().Buckling.WindGammaF), 1.45);
-    EXPECT_DOUBLE_EQ(double(Element().Params.SnowGammaF), 1.5);
-    win_->ElementToControls();
-    EXPECT_EQ(Find<QComboBox>("s_gammaf5")->currentText(), QStringLiteral("1,50"));
     EXPECT_EQ(Find<QComboBox>("w_gammaf5")->currentText(), QStringLiteral("1,45"));
+    EXPECT_DOUBLE_EQ(double(Element().Params.SnowGammaF), 1.5);
 }
 
 // The supports window on its own: visibility by kind and upper segment, and the

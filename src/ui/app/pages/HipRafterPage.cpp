@@ -316,10 +316,13 @@ void THipRafterPage::Bind(InputBinder& Binder)
                                           return calc_->Wind(E, true, true);
                                       }));
     }
+    // Side B's lists show side A's factors.
     ConnectFactorCombo(
-        snowFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
+        snowFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; },
+        [this] { ShowFactor(snowFactors_[1], host_.ActiveElement().Params.SnowGammaF); });
     ConnectFactorCombo(
-        windFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
+        windFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; },
+        [this] { ShowFactor(windFactors_[1], host_.ActiveElement().Buckling.WindGammaF); });
     Binder.Add(valley_, "Params.ValleyRafter", [this] {
         if (showKindPages_) showKindPages_();
     });

@@ -41,18 +41,20 @@ void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
 }
 
 void ConnectFactorCombo(QComboBox* Combo, InputHost& Host,
-                        std::function<Unaligned<double>&(TElementRec&)> Field)
+                        std::function<Unaligned<double>&(TElementRec&)> Field,
+                        std::function<void()> After)
 {
     QComboBox* c = Combo;
     if (!c) return;
     InstallFactorKeyFilter(*c);
-    auto exit = [c, &Host, Field] {
+    auto exit = [c, &Host, Field, After] {
         if (Host.Updating()) return;
         double v = 0;
         if (!FactorComboExit(*c, v)) return;
         TElementRec& e = Host.ActiveElement();
         if (double(Field(e)) == v) return;
         Field(e) = v;
+        if (After) After();
         Host.MarkModified();
         Host.Recalculate();
     };
