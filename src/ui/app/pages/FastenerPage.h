@@ -22,13 +22,12 @@ public:
     TFastenerPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root);
 
     // The tabs "Łącznik" (with the timber of the joint's members) and "Charakterystyka
-    // złącza".
+    // złącza"; each numeric edit declares its row (field, range, messages), and the angles
+    // turn 360 into 0 before their rows run.
     void Build(TPageSlots& Slots) override;
     // Put the inputs into the two tabs (the tab widgets have a box layout).
     void BuildLacznik(QWidget* Tab);
     void BuildCharakterystyka(QWidget* Tab);
-    // The numeric edits declare their rows (field, range, messages) where they are built;
-    // the angles turn 360 into 0 before their row runs.
     // Once every control exists: the declared rows, the rows of the lists and the box, the
     // handlers.
     void Bind(InputBinder& Binder) override;
