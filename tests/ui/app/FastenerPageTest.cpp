@@ -183,6 +183,27 @@ TEST_F(FastenerPage, AnglesThicknessesAndLimits)
     EXPECT_EQ(Find<TSpinSpeedRealEdit>("t2b")->Value(), 6.5);
 }
 
+// Each angle edit turns a full turn into 0 before its row stores it, on either page.
+TEST_F(FastenerPage, EveryAngleOfAFullTurnIsStoredAsZero)
+{
+    Find<QComboBox>("LacznikTyp1")->setCurrentIndex(0); // a bolt: the angles show
+    const struct {
+        const char* Edit;
+        int Joint;        // the joint type whose page holds the edit
+        bool SecondAngle; // alpha_2 of member 2, otherwise alpha_1
+    } cases[] = {{"alfa11a", 0, false}, {"alfa21", 0, true}, {"alfa11", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Edit);
+        Find<QComboBox>("ZlaczeTyp1")->setCurrentIndex(c.Joint);
+        const auto angle = [&] { return double(c.SecondAngle ? J().Angle2 : J().Angle1); };
+        Enter(c.Edit, "45");
+        EXPECT_EQ(angle(), 45.0);
+        Enter(c.Edit, "360");
+        EXPECT_EQ(angle(), 0.0);
+        EXPECT_EQ(Find<TSpinSpeedRealEdit>(c.Edit)->Value(), 0.0);
+    }
+}
+
 TEST_F(FastenerPage, LengthTextsAndTheirErrors)
 {
     Find<QComboBox>("LacznikTyp1")->setCurrentIndex(1); // screw

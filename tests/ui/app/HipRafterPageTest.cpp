@@ -3,6 +3,7 @@
 // hip and a valley rafter recalculated with the engine's status and report.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -96,6 +97,27 @@ TEST_F(HipPage, SlopeEditsMirrorAndLengthLabelsFollowTheMode)
     QTest::mouseClick(Find<QCheckBox>("krkosz_skl1"), Qt::LeftButton);
     EXPECT_EQ(Element().Params.FoldedRafter, 1);
     EXPECT_FALSE(Find<QWidget>("krokiew_wspornik2")->isEnabled());
+}
+
+// Side A's partial factors, picked from their lists or typed, are stored and shown at once
+// in side B's lists.
+TEST_F(HipPage, FactorListsStorePickedAndTypedFactors)
+{
+    auto* snow = Find<QComboBox>("s_gammaf2");
+    for (const auto& [index, factor] : {std::pair{0, 1.4}, std::pair{1, 1.5}}) {
+        win_->SetModified(false);
+        snow->setCurrentIndex(index);
+        emit snow->activated(index);
+        EXPECT_DOUBLE_EQ(double(Element().Params.SnowGammaF), factor);
+        EXPECT_EQ(Find<QComboBox>("s_gammaf5")->currentText(), snow->itemText(index));
+        EXPECT_TRUE(win_->Modified());
+    }
+    auto* wind = Find<QComboBox>("w_gammaf4");
+    wind->lineEdit()->setText(QStringLiteral("1,45"));
+    emit wind->lineEdit()->editingFinished();
+    EXPECT_DOUBLE_EQ(double(Element().Buckling.WindGammaF), 1.45);
+    EXPECT_EQ(Find<QComboBox>("w_gammaf5")->currentText(), QStringLiteral("1,45"));
+    EXPECT_DOUBLE_EQ(double(Element().Params.SnowGammaF), 1.5);
 }
 
 // The supports window on its own: visibility by kind and upper segment, and the

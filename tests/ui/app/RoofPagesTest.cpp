@@ -2,6 +2,8 @@
 // with the engine's status and report, the notch rule and its dialog, the segment labels,
 // the insulation range panel, and the range dialog's mouse handling.
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -367,4 +369,103 @@ TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads)
     for (const char* n :
          {"gk1", "gk2", "skl1", "skl2", "pkp1", "pkp2", "pkpmin1", "pkpmin2", "gwk1"})
         EXPECT_FALSE(Find<TSpinSpeedRealEdit>(n)->SpeedButton()->isHidden()) << n;
+}
+
+// The slope edits of the batten and hip rafter pages recompute the snow that was not typed
+// as the rafter's does, and their page's snow edit shows it at once.
+TEST_F(RoofPages, EverySlopeEditRecomputesItsPagesSnow)
+{
+    const struct {
+        int Entry;
+        const char* Slope;
+        const char* Snow;
+    } cases[] = {{1, "alfak2", "skl1"}, {3, "alfak3", "skl3"}, {3, "alfak5", "skl3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Slope);
+        Kind(c.Entry);
+        TParametryObliczen& p = Element().Params;
+        p.AutoLoadUpdate = 1;
+        p.SnowStandard = 0;
+        p.SnowPN80 = {2, 0};
+        p.SnowByHand = 0;
+        p.SnowLoad = 0;
+        p.RoofSlope = 10;
+        win_->ElementToControls();
+        auto* slope = Find<TSpinSpeedRealEdit>(c.Slope);
+        slope->SetValue(20);
+        emit slope->Exited();
+        EXPECT_EQ(double(p.RoofSlope), 20.0);
+        EXPECT_GT(double(p.SnowLoad), 0.0);
+        EXPECT_EQ(Find<TSpinSpeedRealEdit>(c.Snow)->text().toStdString(),
+                  FormatFloat("0.000", double(p.SnowLoad)));
+    }
+}
+
+// A load typed into its edit on the batten or hip rafter page counts as typed: a slope
+// change no longer recomputes it, and the note's data write it as typed, not with the
+// description of a load window.
+TEST_F(RoofPages, TypedRoofLoadsCountAsTyped)
+{
+    using Flag = std::uint8_t& (*)(TElementRec&);
+    const Flag dead = [](TElementRec& e) -> std::uint8_t& { return e.Params.DeadLoadByHand; };
+    const Flag snow = [](TElementRec& e) -> std::uint8_t& { return e.Params.SnowByHand; };
+    const Flag wind = [](TElementRec& e) -> std::uint8_t& { return e.Params.WindByHand; };
+    const Flag suction = [](TElementRec& e) -> std::uint8_t& { return e.Extra.WindSuctionByHand; };
+    const Flag insulation = [](TElementRec& e) -> std::uint8_t& {
+        return e.Params.InsulationByHand;
+    };
+    struct Load {
+        const char* Edit;
+        double Value;
+        Flag Typed;
+    };
+    // The snow, pressure and suction typed differ between the kinds: each is a change.
+    const struct {
+        int Entry;
+        const char* Slope;
+        std::vector<Load> Loads;
+        double Snow, Pressure, Suction;
+    } kinds[] = {
+        {1,
+         "alfak2",
+         {{"gk1", 0.35, dead},
+          {"skl1", 1.2, snow},
+          {"pkp1", 0.4, wind},
+          {"pkpmin1", -0.3, suction}},
+         1.2,
+         0.4,
+         -0.3},
+        {3,
+         "alfak3",
+         {{"gk3", 0.45, dead},
+          {"skl3", 1.3, snow},
+          {"pkp3", 0.5, wind},
+          {"pkpmin3", -0.25, suction},
+          {"gwk2", 0.2, insulation}},
+         1.3,
+         0.5,
+         -0.25},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.Slope);
+        Kind(k.Entry);
+        TElementRec& e = Element();
+        TParametryObliczen& p = e.Params;
+        p.AutoLoadUpdate = 1;
+        p.SnowStandard = 0;
+        p.SnowPN80 = {2, 0};
+        p.RoofSlope = 10;
+        for (const Load& l : k.Loads) l.Typed(e) = 0;
+        win_->ElementToControls();
+        for (const Load& l : k.Loads) {
+            Type(l.Edit, FormatFloat("0.###", l.Value).c_str(), "tryb1");
+            EXPECT_DOUBLE_EQ(Find<TSpinSpeedRealEdit>(l.Edit)->Value(), l.Value) << l.Edit;
+            EXPECT_EQ(l.Typed(e), 1) << l.Edit;
+        }
+        Type(k.Slope, "35", "tryb1");
+        EXPECT_DOUBLE_EQ(double(p.RoofSlope), 35.0);
+        EXPECT_DOUBLE_EQ(double(p.SnowLoad), k.Snow);
+        EXPECT_DOUBLE_EQ(double(p.WindPressure), k.Pressure);
+        EXPECT_DOUBLE_EQ(double(e.Extra.WindSuction), k.Suction);
+    }
 }

@@ -144,6 +144,27 @@ TEST_F(SectionPages, EffectiveHeightFollowsTheHeight)
     EXPECT_EQ(double(P().EffectiveHeight), 20.0); // raised to h / 3
 }
 
+// Every edit of the height, on whichever page shows it (the round section's diameter too),
+// keeps h_e within the new height and moves he1's limits with it.
+TEST_F(SectionPages, EveryHeightEditKeepsTheEffectiveHeightWithinIt)
+{
+    auto* he = Find<TSpinSpeedRealEdit>("he1");
+    for (const char* name : {"hk1", "hk2", "hk3", "hk4", "hk5", "do2"}) {
+        SCOPED_TRACE(name);
+        P().Height = 60;
+        P().EffectiveHeight = 50;
+        win_->ElementToControls();
+        auto* h = Find<TSpinSpeedRealEdit>(name);
+        h->SetValue(30);
+        emit h->Exited();
+        EXPECT_EQ(double(P().Height), 30.0);
+        EXPECT_EQ(double(P().EffectiveHeight), 30.0); // lowered to h
+        EXPECT_EQ(he->Value(), 30.0);
+        EXPECT_EQ(he->MinValue(), 10.0); // h / 3
+        EXPECT_EQ(he->MaxValue(), 30.0);
+    }
+}
+
 TEST_F(SectionPages, RoundSectionLimits)
 {
     Check(7);

@@ -158,13 +158,7 @@ TFastenerPage::TFastenerPage(InputHost& Host, Timber03150Service& Timber, QWidge
 {
 }
 
-template <class T>
-T* TFastenerPage::W(const char* Name) const
-{
-    return root_.findChild<T*>(QLatin1String(Name));
-}
-
-// The controls the page's rules work on, found once when binding.
+// The controls the page's rules work on, kept as the page builds them.
 struct TFastenerPage::Controls {
     QCheckBox* NawierconyOtwor1 = nullptr;
     QComboBox* LacznikTyp1 = nullptr;
@@ -185,57 +179,16 @@ struct TFastenerPage::Controls {
     TSpinSpeedRealEdit* t11c = nullptr;
     TSpinSpeedRealEdit* t2b = nullptr;
     QComboBox* ZlaczeTyp1 = nullptr;
+    QComboBox* klasa_sruby1 = nullptr;
     QRadioButton* ZlaczeDrewno_Drewno_Typ0 = nullptr;
     QWidget* ts1 = nullptr;
     QWidget* ts2 = nullptr;
-    std::array<QLabel*, 4> Pictures{}; // ImageQLM1 .. ImageQLM4
+    std::array<QLabel*, 4> Pictures{};                      // ImageQLM1 .. ImageQLM4
+    QWidget *Lacznik = nullptr, *Charakterystyka = nullptr; // the tabs, whose edits declare rows
     // What shows for bolts only, what axial loading enables, the thickness t_1 while
     // limited, the service and load-duration classes.
     std::vector<QWidget*> BoltOnly, Axial, Thickness1, Conditions;
 };
-
-std::shared_ptr<TFastenerPage::Controls> TFastenerPage::FindControls() const
-{
-    auto c = std::make_shared<Controls>();
-    c->NawierconyOtwor1 = W<QCheckBox>("NawierconyOtwor1");
-    c->LacznikTyp1 = W<QComboBox>("LacznikTyp1");
-    c->d2a = W<QComboBox>("d2a");
-    c->d2 = W<QComboBox>("d2");
-    c->l1 = W<QComboBox>("l1");
-    c->ZlaczeStal_Drewno_Typ0 = W<QRadioButton>("ZlaczeStal_Drewno_Typ0");
-    c->ZlaczeDrewno_Drewno_Typ1 = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ1");
-    c->ZlaczeStal_Drewno_Typ2 = W<QRadioButton>("ZlaczeStal_Drewno_Typ2");
-    c->ZlaczeStal_Drewno_Typ1 = W<QRadioButton>("ZlaczeStal_Drewno_Typ1");
-    c->typ_drewna2 = W<QComboBox>("typ_drewna2");
-    c->klasa_drewna2 = W<QComboBox>("klasa_drewna2");
-    c->Notebook2 = W<QStackedWidget>("Notebook2");
-    c->Notebook1 = W<QStackedWidget>("Notebook1");
-    c->Notebook8 = W<QStackedWidget>("Notebook8");
-    c->Notebook1a = W<QStackedWidget>("Notebook1a");
-    c->t1_nolimit1 = W<QCheckBox>("t1_nolimit1");
-    c->t11c = W<TSpinSpeedRealEdit>("t11c");
-    c->t2b = W<TSpinSpeedRealEdit>("t2b");
-    c->ZlaczeTyp1 = W<QComboBox>("ZlaczeTyp1");
-    c->ZlaczeDrewno_Drewno_Typ0 = W<QRadioButton>("ZlaczeDrewno_Drewno_Typ0");
-    c->ts1 = W<QWidget>("ts1");
-    c->ts2 = W<QWidget>("ts2");
-    for (int i = 0; i < 4; ++i)
-        c->Pictures[i] = W<QLabel>(("ImageQLM" + std::to_string(i + 1)).c_str());
-    const auto all = [this](std::initializer_list<const char*> Names) {
-        std::vector<QWidget*> out;
-        for (const char* n : Names)
-            if (auto* w = W<QWidget>(n)) out.push_back(w);
-        return out;
-    };
-    c->BoltOnly = all({"alfa11", "Label140", "MathLabel148", "alfa11a", "Label145", "MathLabel143",
-                       "alfa21", "Label142", "MathLabel144"});
-    c->Axial = all({"t2b", "t1_nolimit1", "MathLabel150", "MathLabel151", "typ_drewna1b",
-                    "Label149", "Label147", "Klasa_drewna1b"});
-    c->Thickness1 = all({"Label158", "MathLabel157", "t11c"});
-    c->Conditions = all({"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2",
-                         "Klasa_obciazenia2"});
-    return c;
-}
 
 QString TFastenerPage::JointBitmapName(int Picture, int Kind, int Variant)
 {
@@ -270,9 +223,11 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
     kind->addItems({QStringLiteral("śruba"), QStringLiteral("wkręt stalowy"),
                     QStringLiteral("gwóźdź gładki"),
                     QStringLiteral("gwóźdź pierścieniowy lub śrubowy")});
+    c_->LacznikTyp1 = kind;
     g->addWidget(kind, 0, 1);
     auto* nb2 = new QStackedWidget(kindBox);
     nb2->setObjectName(QStringLiteral("Notebook2"));
+    c_->Notebook2 = nb2;
     {
         auto* inne = new QWidget(nb2);
         inne->setObjectName(QStringLiteral("inne"));
@@ -280,10 +235,12 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
         h->addWidget(new QLabel(QStringLiteral("d x l  [mm] ="), inne), 0, 0);
         auto* d2 = new QComboBox(inne);
         d2->setObjectName(QStringLiteral("d2"));
+        c_->d2 = d2;
         h->addWidget(d2, 0, 1);
         h->addWidget(new QLabel(QStringLiteral("x"), inne), 0, 2);
         auto* l1 = new QComboBox(inne);
         l1->setObjectName(QStringLiteral("l1"));
+        c_->l1 = l1;
         l1->setEditable(true);
         l1->setInsertPolicy(QComboBox::NoInsert);
         l1->lineEdit()->setValidator(
@@ -292,6 +249,7 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
         auto* drilled =
             new QCheckBox(QStringLiteral("gwóźdź osadzony w nawierconym otworze"), inne);
         drilled->setObjectName(QStringLiteral("NawierconyOtwor1"));
+        c_->NawierconyOtwor1 = drilled;
         h->addWidget(drilled, 1, 0, 1, 4);
         h->setColumnStretch(4, 1);
         auto* sruby = new QWidget(nb2);
@@ -300,11 +258,13 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
         s->addWidget(new QLabel(QStringLiteral("średnica"), sruby), 0, 0);
         auto* d2a = new QComboBox(sruby);
         d2a->setObjectName(QStringLiteral("d2a"));
+        c_->d2a = d2a;
         s->addWidget(d2a, 0, 1);
         s->addWidget(new QLabel(QStringLiteral("klasa"), sruby), 0, 2);
         auto* cls = new QComboBox(sruby);
         cls->setObjectName(QStringLiteral("klasa_sruby1"));
         cls->addItems({"3.6", "4.6", "4.8", "5.6", "5.8", "6.6", "6.8"});
+        c_->klasa_sruby1 = cls;
         s->addWidget(cls, 0, 3);
         s->setColumnStretch(4, 1);
         nb2->addWidget(inne);
@@ -316,6 +276,7 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
     QGroupBox* jointBox = Box(top, "Złącze", g);
     auto* type = new QComboBox(jointBox);
     type->setObjectName(QStringLiteral("ZlaczeTyp1"));
+    c_->ZlaczeTyp1 = type;
     type->addItems({QStringLiteral("Łącznik obciążony poprzecznie w złączu drewno-drewno"),
                     QStringLiteral("Łącznik obciążony poprzecznie w złączu stal-drewno"),
                     QStringLiteral("Łącznik obciążony osiowo w złączu drewno-drewno"),
@@ -323,33 +284,45 @@ void TFastenerPage::BuildLacznik(QWidget* Tab)
     g->addWidget(type, 0, 0, 1, 3);
     auto* nb1a = new QStackedWidget(jointBox);
     nb1a->setObjectName(QStringLiteral("Notebook1a"));
-    const auto page = [&](const char* Name, const char* Image,
+    c_->Notebook1a = nb1a;
+    // A page of the joint's variants with its picture ImageQLM + Picture.
+    const auto page = [&](const char* Name, int Picture,
                           std::vector<std::pair<const char*, const char*>> Radios) {
         auto* w = new QWidget(nb1a);
         w->setObjectName(QString::fromUtf8(Name));
         auto* h = new QHBoxLayout(w);
         auto* rv = new QVBoxLayout;
+        std::vector<QRadioButton*> out;
         for (auto& [n, cap] : Radios) {
             auto* r = new QRadioButton(QString::fromUtf8(cap), w);
             r->setObjectName(QLatin1String(n));
             rv->addWidget(r);
+            out.push_back(r);
         }
         rv->addStretch(1);
         h->addLayout(rv);
         auto* img = new QLabel(w);
-        img->setObjectName(QLatin1String(Image));
+        img->setObjectName(QStringLiteral("ImageQLM") + QString::number(Picture));
+        c_->Pictures[Picture - 1] = img;
         h->addWidget(img);
         nb1a->addWidget(w);
+        return out;
     };
-    page("drewno-drewno", "ImageQLM2",
-         {{"ZlaczeDrewno_Drewno_Typ0", "złącze jednocięte"},
-          {"ZlaczeDrewno_Drewno_Typ1", "złącze dwucięte"}});
-    page("drewno-stal", "ImageQLM1",
-         {{"ZlaczeStal_Drewno_Typ0", "złącze z jedną zewnętrzną płytką stalową"},
-          {"ZlaczeStal_Drewno_Typ1", "złącze z wewnętrzną płytką stalową"},
-          {"ZlaczeStal_Drewno_Typ2", "złącze z dwiema zewnętrznymi płytkami stalowymi"}});
-    page("obciazenie osiowe", "ImageQLM3", {});
-    page("obciązenie osiowe stal", "ImageQLM4", {});
+    const auto timber = page("drewno-drewno", 2,
+                             {{"ZlaczeDrewno_Drewno_Typ0", "złącze jednocięte"},
+                              {"ZlaczeDrewno_Drewno_Typ1", "złącze dwucięte"}});
+    c_->ZlaczeDrewno_Drewno_Typ0 = timber[0];
+    c_->ZlaczeDrewno_Drewno_Typ1 = timber[1];
+    const auto steel =
+        page("drewno-stal", 1,
+             {{"ZlaczeStal_Drewno_Typ0", "złącze z jedną zewnętrzną płytką stalową"},
+              {"ZlaczeStal_Drewno_Typ1", "złącze z wewnętrzną płytką stalową"},
+              {"ZlaczeStal_Drewno_Typ2", "złącze z dwiema zewnętrznymi płytkami stalowymi"}});
+    c_->ZlaczeStal_Drewno_Typ0 = steel[0];
+    c_->ZlaczeStal_Drewno_Typ1 = steel[1];
+    c_->ZlaczeStal_Drewno_Typ2 = steel[2];
+    page("obciazenie osiowe", 3, {});
+    page("obciązenie osiowe stal", 4, {});
     g->addWidget(nb1a, 1, 0, 1, 3);
     v->addWidget(jointBox);
     static_cast<QBoxLayout*>(Tab->layout())->insertWidget(0, top);
@@ -359,6 +332,7 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
 {
     auto* nb1 = new QStackedWidget(Tab);
     nb1->setObjectName(QStringLiteral("Notebook1"));
+    c_->Notebook1 = nb1;
     const auto grid = [&](const char* Name) {
         auto* w = new QWidget(nb1);
         w->setObjectName(QString::fromUtf8(Name));
@@ -371,91 +345,138 @@ void TFastenerPage::BuildCharakterystyka(QWidget* Tab)
         auto* l = new QLabel(QString::fromUtf8(Text), G->parentWidget());
         if (Name) l->setObjectName(QLatin1String(Name));
         G->addWidget(l, R, 0, 1, 3);
+        return l;
+    };
+    // The caption left of the edit on row R, named.
+    const auto caption = [](QGridLayout* G, int R, const char* Name) {
+        QWidget* w = G->itemAtPosition(R, 0)->widget();
+        w->setObjectName(QLatin1String(Name));
+        return w;
     };
     // Member 1's timber: the element's type and class lists, above its thickness.
+    struct TMember1 {
+        int Row;
+        QWidget *Heading, *Type, *ClassLabel, *Class;
+    };
     const auto member1 = [&](QGridLayout* G, int R, const char* Heading, const char* Type,
                              const char* Class, const char* HeadingName = nullptr,
                              const char* ClassName = nullptr) {
+        TMember1 m{};
         QWidget* parent = G->parentWidget();
-        if (Heading) label(G, R++, Heading, HeadingName);
-        auto* type = TTimberPage::MakeTypeCombo(QLatin1String(Type), parent);
-        G->addWidget(type, R++, 0, 1, 2);
-        label(G, R++, "Klasa drewna", ClassName);
-        G->addWidget(TTimberPage::MakeClassCombo(QLatin1String(Class), parent), R++, 0, 1, 2);
-        return R;
+        if (Heading) m.Heading = label(G, R++, Heading, HeadingName);
+        m.Type = TTimberPage::MakeTypeCombo(QLatin1String(Type), parent);
+        G->addWidget(m.Type, R++, 0, 1, 2);
+        m.ClassLabel = label(G, R++, "Klasa drewna", ClassName);
+        m.Class = TTimberPage::MakeClassCombo(QLatin1String(Class), parent);
+        G->addWidget(m.Class, R++, 0, 1, 2);
+        m.Row = R;
+        return m;
+    };
+    // An angle of a full turn is 0; connected before the row's own handler, so it runs first.
+    const auto angle = [this](TSpinSpeedRealEdit* E) {
+        const auto wrap = [E] {
+            if (E->Value() == 360) E->SetValue(0);
+        };
+        for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                         &TSpinSpeedRealEdit::DownClicked})
+            QObject::connect(E, sig, &root_, wrap);
+        return E;
     };
     // The thickness edits name no limit of their own: the range message alone.
     const char* kT1Min = "";
     const char* kT1Max = "";
+    QWidget *alfa11a, *alfa11, *alfa21, *label145, *label142, *label140, *math143, *math144,
+        *math148;
     {
         QGridLayout* g = grid("drewno-drewno");
-        int r = member1(g, 0, nullptr, "typ_drewna1a", "klasa_drewna1a");
+        int r = member1(g, 0, nullptr, "typ_drewna1a", "klasa_drewna1a").Row;
         label(g, r++, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, r++, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+        AddEditRow<TSpinRealEdit>(
+            g, r++, {"t11a", " t_1_ [cm] =", 1, 100, kT1Min, kT1Max, 1, "Connection.Thickness1"})
             ->SetIncrement(0.5);
-        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
-        AddEditRow<TSpinRealEdit>(g, r, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1});
-        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel143"));
+        label145 = label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label145");
+        alfa11a = angle(AddEditRow<TSpinRealEdit>(
+            g, r, {"alfa11a", "@a@_1_ [!0!] = ", 0, 360, "", "", 1, "Connection.Angle1"}));
+        math143 = caption(g, r++, "MathLabel143");
         label(g, r++, "Klasa drewna");
         auto* t2 = new QComboBox(g->parentWidget());
         t2->setObjectName(QStringLiteral("typ_drewna2"));
+        c_->typ_drewna2 = t2;
         g->addWidget(t2, r++, 0, 1, 2);
         auto* k2 = new QComboBox(g->parentWidget());
         k2->setObjectName(QStringLiteral("klasa_drewna2"));
+        c_->klasa_drewna2 = k2;
         g->addWidget(k2, r++, 0, 1, 2);
         label(g, r++, "Grubość elementu drewnianego");
-        AddEditRow<TSpinRealEdit>(g, r++, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1})
+        AddEditRow<TSpinRealEdit>(
+            g, r++, {"t2a", "t_2_ [cm] =", 1, 100, kT1Min, kT1Max, 1, "Connection.Thickness2"})
             ->SetIncrement(0.5);
-        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
-        AddEditRow<TSpinRealEdit>(g, r, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1});
-        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel144"));
+        label142 = label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu", "Label142");
+        alfa21 = angle(AddEditRow<TSpinRealEdit>(
+            g, r, {"alfa21", "@a@_2_  [!0!] =", 0, 360, "", "", 1, "Connection.Angle2"}));
+        math144 = caption(g, r++, "MathLabel144");
         g->setRowStretch(r, 1);
     }
     {
         QGridLayout* g = grid("drewno-stal");
-        int r = member1(g, 0, "Element drewniany", "typ_drewna1c", "Klasa_drewna1c");
+        int r = member1(g, 0, "Element drewniany", "typ_drewna1c", "Klasa_drewna1c").Row;
         label(g, r++, "Grubość elementu ");
-        AddEditRow<TSpinRealEdit>(g, r++, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
+        AddEditRow<TSpinRealEdit>(
+            g, r++, {"t11", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1, "Connection.Thickness1"})
             ->SetIncrement(0.5);
-        label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu     ", "Label140");
-        AddEditRow<TSpinRealEdit>(g, r, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1});
-        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel148"));
+        label140 =
+            label(g, r++, "Kąt nachylenia siły w stosunku do włókien elementu     ", "Label140");
+        alfa11 = angle(AddEditRow<TSpinRealEdit>(
+            g, r, {"alfa11", "@a@  [!0!] =", 0, 360, "", "", 1, "Connection.Angle1"}));
+        math148 = caption(g, r++, "MathLabel148");
         label(g, r++, "Płytka stalowa");
-        AddEditRow<TSpinRealEdit>(g, r++, {"ts1", "t [mm] = ", 2, 100, "", "", 1});
+        c_->ts1 = AddEditRow<TSpinRealEdit>(
+            g, r++, {"ts1", "t [mm] = ", 2, 100, "", "", 1, "Connection.PlateThickness"});
         g->setRowStretch(r, 1);
     }
+    c_->BoltOnly = {alfa11,  label140, math148,  alfa11a, label145,
+                    math143, alfa21,   label142, math144};
     {
         QGridLayout* g = grid("obciazenie osiowe");
-        int r = member1(g, 0, "Element drewniany", "typ_drewna1b", "Klasa_drewna1b", "Label149",
-                        "Label147");
-        label(g, r++, "Grubość elementu ", "Label158");
-        AddEditRow<TSpinRealEdit>(g, r, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
-            ->SetIncrement(0.5);
-        g->itemAtPosition(r++, 0)->widget()->setObjectName(QStringLiteral("MathLabel157"));
+        const TMember1 m = member1(g, 0, "Element drewniany", "typ_drewna1b", "Klasa_drewna1b",
+                                   "Label149", "Label147");
+        int r = m.Row;
+        QWidget* label158 = label(g, r++, "Grubość elementu ", "Label158");
+        auto* t11c = AddEditRow<TSpinRealEdit>(
+            g, r, {"t11c", "t_1_ [cm] = ", 1, 100, kT1Min, kT1Max, 1, "Connection.Thickness1"});
+        t11c->SetIncrement(0.5);
+        c_->t11c = t11c;
+        c_->Thickness1 = {label158, caption(g, r++, "MathLabel157"), t11c};
         auto* nolimit =
             new QCheckBox(QStringLiteral(" nieograniczona grubość elementu"), g->parentWidget());
         nolimit->setObjectName(QStringLiteral("t1_nolimit1"));
+        c_->t1_nolimit1 = nolimit;
         g->addWidget(nolimit, r++, 0, 1, 3);
         auto* nb8 = new QStackedWidget(g->parentWidget());
         nb8->setObjectName(QStringLiteral("Notebook8"));
+        c_->Notebook8 = nb8;
         auto* def = new QWidget(nb8);
         def->setObjectName(QStringLiteral("Default"));
         auto* dg = new QGridLayout(def);
         auto* t2Heading = new QLabel(QStringLiteral("Grubość elementu drewnianego "), def);
         t2Heading->setObjectName(QStringLiteral("MathLabel151"));
         dg->addWidget(t2Heading, 0, 0, 1, 2);
-        AddEditRow<TSpinRealEdit>(dg, 1, {"t2b", "t_2_ [cm] = ", 1, 100, kT1Min, kT1Max, 1})
-            ->SetIncrement(0.5);
-        dg->itemAtPosition(1, 0)->widget()->setObjectName(QStringLiteral("MathLabel150"));
+        auto* t2b = AddEditRow<TSpinRealEdit>(
+            dg, 1, {"t2b", "t_2_ [cm] = ", 1, 100, kT1Min, kT1Max, 1, "Connection.Thickness2"});
+        t2b->SetIncrement(0.5);
+        c_->t2b = t2b;
+        QWidget* math150 = caption(dg, 1, "MathLabel150");
         auto* plate = new QWidget(nb8);
         plate->setObjectName(QStringLiteral("płytka stalowa"));
         auto* pg = new QGridLayout(plate);
         pg->addWidget(new QLabel(QStringLiteral("Grubość płytki stalowej "), plate), 0, 0, 1, 2);
-        AddEditRow<TSpinRealEdit>(pg, 1, {"ts2", "t [mm] = ", 2, 100, "", "", 1});
+        c_->ts2 = AddEditRow<TSpinRealEdit>(
+            pg, 1, {"ts2", "t [mm] = ", 2, 100, "", "", 1, "Connection.PlateThickness"});
         nb8->addWidget(def);
         nb8->addWidget(plate);
         g->addWidget(nb8, r++, 0, 1, 3);
         g->setRowStretch(r, 1);
+        c_->Axial = {t2b, nolimit, math150, t2Heading, m.Type, m.Heading, m.ClassLabel, m.Class};
     }
     static_cast<QBoxLayout*>(Tab->layout())->insertWidget(1, nb1);
 }
@@ -789,6 +810,7 @@ void TFastenerPage::Fill()
 
 void TFastenerPage::Build(TPageSlots& Slots)
 {
+    c_ = std::make_shared<Controls>();
     auto* lacznik = new QWidget;
     lacznik->setObjectName(QStringLiteral("TabSheet5"));
     auto* v = new QVBoxLayout(lacznik);
@@ -798,11 +820,18 @@ void TFastenerPage::Build(TPageSlots& Slots)
     QWidget* joint = MakeNotebookPage("TabSheet6", "Charakterystyka złącza");
     BuildCharakterystyka(joint);
     Slots.Tabs[TabCharakterystyka] = joint;
+    c_->Lacznik = lacznik;
+    c_->Charakterystyka = joint;
+    conditionsTab_ = Slots.Tabs[TabWarunki];
 }
 
 void TFastenerPage::Bind(InputBinder& Binder)
 {
-    c_ = FindControls();
+    // The service and load-duration classes are the timber page's, on its tab.
+    QWidget& conditions = conditionsTab_ ? *conditionsTab_ : root_;
+    for (const char* n : {"Label154", "Label155", "Label156", "Label157", "Klasa_uzytkowania2",
+                          "Klasa_obciazenia2"})
+        if (auto* w = conditions.findChild<QWidget*>(QLatin1String(n))) c_->Conditions.push_back(w);
     const auto on = [this](auto* Sender, auto Signal, auto Handler) {
         QObject::connect(Sender, Signal, &root_, Guarded(Handler));
     };
@@ -815,42 +844,18 @@ void TFastenerPage::Bind(InputBinder& Binder)
     auto* l1 = c_->l1;
     // The combo holds the focus for its edit, so its own focus events tell the leaving.
     l1->installEventFilter(new FocusOutFilter(l1, [this] { return l1Exit(); }));
-    for (const char* n : {"ZlaczeDrewno_Drewno_Typ0", "ZlaczeDrewno_Drewno_Typ1"})
-        on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeDrewno_Drewno_Typ0Click(); });
-    for (const char* n :
-         {"ZlaczeStal_Drewno_Typ0", "ZlaczeStal_Drewno_Typ1", "ZlaczeStal_Drewno_Typ2"})
-        on(W<QRadioButton>(n), &QRadioButton::clicked, [this] { ZlaczeStal_Drewno_Typ0Click(); });
+    for (QRadioButton* r : {c_->ZlaczeDrewno_Drewno_Typ0, c_->ZlaczeDrewno_Drewno_Typ1})
+        on(r, &QRadioButton::clicked, [this] { ZlaczeDrewno_Drewno_Typ0Click(); });
+    for (QRadioButton* r :
+         {c_->ZlaczeStal_Drewno_Typ0, c_->ZlaczeStal_Drewno_Typ1, c_->ZlaczeStal_Drewno_Typ2})
+        on(r, &QRadioButton::clicked, [this] { ZlaczeStal_Drewno_Typ0Click(); });
     on(c_->typ_drewna2, qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { typ_drewna2Change(); });
     on(c_->klasa_drewna2, qOverload<int>(&QComboBox::currentIndexChanged),
        [this] { klasa_drewna2Change(); });
-    // An angle of a full turn is 0; this runs before the row's own handler.
-    for (const char* n : {"alfa11a", "alfa11", "alfa21"}) {
-        auto* e = W<TSpinSpeedRealEdit>(n);
-        const auto wrap = [e] {
-            if (e->Value() == 360) e->SetValue(0);
-        };
-        for (auto sig : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
-                         &TSpinSpeedRealEdit::DownClicked})
-            QObject::connect(e, sig, &root_, wrap);
-    }
 
-    const QStringList t1 = {"t11a", "t11", "t11c"};
-    for (const QString& n : t1) {
-        QStringList m = t1;
-        m.removeAll(n);
-        Binder.Add(n, "Connection.Thickness1");
-    }
-    Binder.Add(QStringLiteral("t2a"), "Connection.Thickness2");
-    Binder.Add(QStringLiteral("t2b"), "Connection.Thickness2");
-    Binder.Add(QStringLiteral("ts1"), "Connection.PlateThickness");
-    Binder.Add(QStringLiteral("ts2"), "Connection.PlateThickness");
-    Binder.Add(QStringLiteral("alfa11a"), "Connection.Angle1");
-    Binder.Add(QStringLiteral("alfa11"), "Connection.Angle1");
-    Binder.Add(QStringLiteral("alfa21"), "Connection.Angle2");
-    Binder.Add(QStringLiteral("klasa_sruby1"), "Connection.BoltClass");
-    Binder.Add(QStringLiteral("ZlaczeTyp1"), "Connection.JointType",
-               [this] { UpdateConnectorPages(); });
-    Binder.Add(QStringLiteral("t1_nolimit1"), "Params.UnlimitedThickness",
-               [this] { UpdateConnectorPages(); });
+    for (QWidget* tab : {c_->Lacznik, c_->Charakterystyka}) Binder.AddDeclared(*tab);
+    Binder.Add(c_->klasa_sruby1, "Connection.BoltClass");
+    Binder.Add(c_->ZlaczeTyp1, "Connection.JointType", [this] { UpdateConnectorPages(); });
+    Binder.Add(c_->t1_nolimit1, "Params.UnlimitedThickness", [this] { UpdateConnectorPages(); });
 }

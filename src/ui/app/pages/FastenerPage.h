@@ -22,12 +22,14 @@ public:
     TFastenerPage(InputHost& Host, Timber03150Service& Timber, QWidget& Root);
 
     // The tabs "Łącznik" (with the timber of the joint's members) and "Charakterystyka
-    // złącza".
+    // złącza"; each numeric edit declares its row (field, range, messages), and the angles
+    // turn 360 into 0 before their rows run.
     void Build(TPageSlots& Slots) override;
     // Put the inputs into the two tabs (the tab widgets have a box layout).
     void BuildLacznik(QWidget* Tab);
     void BuildCharakterystyka(QWidget* Tab);
-    // Once every control exists: the rows and the handlers.
+    // Once every control exists: the declared rows, the rows of the lists and the box, the
+    // handlers.
     void Bind(InputBinder& Binder) override;
     // The filling of the controls (the window's updating flag is set).
     void Fill() override;
@@ -53,18 +55,16 @@ public:
     static QString JointBitmapName(int Picture, int Kind, int Variant);
 
 private:
-    template <class T>
-    T* W(const char* Name) const;
     void StoreChosenDiameter();
     void StoreLengthFromText();
     void ShowJointPictures();
     void FillMember2();
 
     struct Controls;
-    std::shared_ptr<Controls> FindControls() const;
 
     InputHost& host_;
     Timber03150Service& timber_;
     QWidget& root_;
-    std::shared_ptr<Controls> c_;
+    std::shared_ptr<Controls> c_;      // made with the tabs
+    QWidget* conditionsTab_ = nullptr; // "Warunki środowiskowe", the timber page's
 };

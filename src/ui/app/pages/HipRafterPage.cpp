@@ -30,8 +30,6 @@
 namespace {
 
 const char* const kLengthLabels[] = {"MathLabel122", "MathLabel126", "MathLabel127"};
-// The loads that a new slope can change, shown again after it.
-const char* const kSlopeLoads[] = {"skl3", "pkp3", "pkpmin3", "skB1", "pkBmax1", "pkBmin1"};
 
 QComboBox* FactorCombo(QGridLayout* G, int Row, const char* Name, const QStringList& Items)
 {
@@ -83,12 +81,6 @@ void THipRafterPage::SetLoadCalculators(RoofLoadCalculators* Calc, std::function
     refill_ = std::move(Refill);
 }
 
-template <class T>
-T* THipRafterPage::Find(const char* Name) const
-{
-    return root_.findChild<T*>(QLatin1String(Name));
-}
-
 QWidget* THipRafterPage::BuildGeometry()
 {
     auto* page = new QWidget;
@@ -105,53 +97,73 @@ QWidget* THipRafterPage::BuildGeometry()
     valley_ = krkosz;
     g->addWidget(krnar, 0, 0, 1, 2);
     g->addWidget(krkosz, 1, 0, 1, 2);
-    Box(g, 2, "krkosz_rozne_polacie1", "połacie o różnych kątach nachylenia");
+    differentSlopes_ = Box(g, 2, "krkosz_rozne_polacie1", "połacie o różnych kątach nachylenia");
 
-    const TEditSpec slope{"", "", 0, 80, "Minimaliny kąt 0 st.", "Maksymalny kąt 80 st.", 1};
-    auto slopeEdit = [&](QGridLayout* G, int Row, const char* Name, const char* Caption) {
+    // A new slope may change the loads the load windows derive from it.
+    const TEditSpec slope{
+        "", "", 0, 80, "Minimaliny kąt 0 st.", "Maksymalny kąt 80 st.", 1, nullptr, [this] {
+            SlopeChanged();
+        }};
+    auto slopeEdit = [&](QGridLayout* G, int Row, const char* Name, const char* Caption,
+                         const char* Field) {
         TEditSpec s = slope;
         s.Name = Name;
         s.Caption = Caption;
-        AddEditRow<TSpinSpeedRealEdit>(G, Row, s)->SetIncrement(1);
+        s.Field = Field;
+        auto* e = AddEditRow<TSpinSpeedRealEdit>(G, Row, s);
+        e->SetIncrement(1);
+        return e;
     };
     QGridLayout* p5 = Panel(v, page, "Panel5", " Kąt nachylenia połaci dachowych ");
     p5->addWidget(new QLabel(QStringLiteral("połać A"), p5->parentWidget()), 0, 0, 1, 2);
-    slopeEdit(p5, 1, "alfak5", "@a@_A_ [!0!] =");
+    slopes_[0] = slopeEdit(p5, 1, "alfak5", "@a@_A_ [!0!] =", "Params.RoofSlope");
     p5->addWidget(new QLabel(QStringLiteral("połać B"), p5->parentWidget()), 2, 0, 1, 2);
-    slopeEdit(p5, 3, "alfa_kB1", "@a@_B_ [!0!] =");
+    slopes_[1] = slopeEdit(p5, 3, "alfa_kB1", "@a@_B_ [!0!] =", "Extra2.SlopeB");
     QGridLayout* p6 = Panel(v, page, "Panel6", nullptr);
     p6->addWidget(new QLabel(QStringLiteral("Kąt nachylenia połaci dachowych"), p6->parentWidget()),
                   0, 0, 1, 2);
-    slopeEdit(p6, 1, "alfak3", "@a@ [!0!] =");
+    slopes_[2] = slopeEdit(p6, 1, "alfak3", "@a@ [!0!] =", "Params.RoofSlope");
+    slopePanels_ = {p5->parentWidget()};
+    sameSlopePanel_ = p6->parentWidget();
 
     QGridLayout* p1 = Panel(v, page, "Panel1", " Długości odcinków dachu ");
     auto* side = new QComboBox(p1->parentWidget());
     side->setObjectName(QStringLiteral("polac_wym1"));
     side->addItems({QStringLiteral("dla połaci A"), QStringLiteral("dla połaci B")});
+    side_ = side;
     p1->addWidget(side, 0, 0, 1, 2);
     struct Len {
         const char* Name;
         const char* Title;
         const char* Label;
         double Min;
+        const char* Field;
+        std::function<void()> After;
     };
-    const Len lens[] = {{"lkw2", "odcinek wspornika", kLengthLabels[0], 0},
-                        {"lkd2", "odcinek środkowy", kLengthLabels[1], 0.5},
-                        {"lkg2", "odcinek górny", kLengthLabels[2], 0}};
+    const Len lens[] = {
+        {"lkw2", "odcinek wspornika", kLengthLabels[0], 0, "Params.CantileverLength", {}},
+        {"lkd2", "odcinek środkowy", kLengthLabels[1], 0.5, "Params.MiddleLength", {}},
+        {"lkg2", "odcinek górny", kLengthLabels[2], 0, "Params.UpperLength",
+         [this] { UpdateTopEndBox(); }}};
     int row = 1;
-    for (const Len& l : lens) {
+    for (int i = 0; i < 3; ++i) {
+        const Len& l = lens[i];
         p1->addWidget(new QLabel(QString::fromUtf8(l.Title), p1->parentWidget()), row++, 0, 1, 2);
-        AddEditRow<TSpinRealEdit>(p1, row, {l.Name, "", l.Min, 100, "", "", 2})->SetIncrement(0.05);
-        p1->itemAtPosition(row++, 0)->widget()->setObjectName(QLatin1String(l.Label));
+        AddEditRow<TSpinRealEdit>(p1, row, {l.Name, "", l.Min, 100, "", "", 2, l.Field, l.After})
+            ->SetIncrement(0.05);
+        QWidget* caption = p1->itemAtPosition(row++, 0)->widget();
+        caption->setObjectName(QLatin1String(l.Label));
+        lengthLabels_[i] = qobject_cast<TMathLabel*>(caption);
     }
-    Box(p1, row++, "wym_rzut2", "podaj wymiary dachu wg długości wzdłuż połaci dachowej");
-    Box(p1, row++, "krkosz_skl1", "krokiew składana na podporze");
-    Box(p1, row++, "krokiew_wspornik2", "górny koniec krokwi nie podparty");
+    inPlan_ = Box(p1, row++, "wym_rzut2", "podaj wymiary dachu wg długości wzdłuż połaci dachowej");
+    folded_ = Box(p1, row++, "krkosz_skl1", "krokiew składana na podporze");
+    topEnd_ = Box(p1, row++, "krokiew_wspornik2", "górny koniec krokwi nie podparty");
     auto* supports =
         new QPushButton(QStringLiteral("Podparcia liniowe połaci dachowych"), p1->parentWidget());
     supports->setObjectName(QStringLiteral("DefPodKrkoszBtn1"));
+    supports_ = supports;
     p1->addWidget(supports, row++, 0, 1, 3);
-    Box(p1, row++, "elmn_remont3", "element w remontowanym obiekcie starym");
+    renovation_ = Box(p1, row++, "elmn_remont3", "element w remontowanym obiekcie starym");
     p1->setColumnStretch(2, 1);
     v->addStretch(1);
     return InScrollBox(page);
@@ -168,36 +180,66 @@ QWidget* THipRafterPage::BuildLoads()
 
     QGridLayout* p10 = Panel(v, page, "Panel10", "Obciążenia połaci dachowej [kN/m²]");
     p10->addWidget(new QLabel(QStringLiteral(" Stałe"), p10->parentWidget()), 0, 0, 1, 2);
-    edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+    // A load typed by hand counts as typed: a slope change leaves it, the note writes it so.
+    deadLoad_ = edit(p10, 1, {"gk3", "g_k_= ", 0, 1000, "", "", 3, "Params.RoofDeadLoad", [this] {
+                                  host_.ActiveElement().Params.DeadLoadByHand = 1;
+                              }});
+    AddEditRow<TSpinRealEdit>(
+        p10, 2, {"g_gamma_f3", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.DeadLoadGammaF"})
         ->SetIncrement(0.01);
-    Box(p10, 3, "uwzg_ciezar_krkosz1", "uwzględnij automatycznie ciężar  własny krokwi");
+    selfWeight_ =
+        Box(p10, 3, "uwzg_ciezar_krkosz1", "uwzględnij automatycznie ciężar  własny krokwi");
 
     auto* p15 = new QLabel(QStringLiteral("Obciążenia połaci dachowej A [kN/m²]"), page);
     p15->setObjectName(QStringLiteral("Panel15"));
     v->addWidget(p15);
     QGridLayout* p7 = Panel(v, page, "Panel7", nullptr);
     p7->addWidget(new QLabel(QStringLiteral(" Śnieg "), p7->parentWidget()), 0, 0, 1, 2);
-    edit(p7, 1, {"skl3", "S_k_= ", 0, 1000, "", "", 3});
-    FactorCombo(p7, 2, "s_gammaf2", kSnowFactors);
-    Box(p7, 3, "snieg_s_trwaly3", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
+    slopeLoads_[0] = edit(p7, 1, {"skl3", "S_k_= ", 0, 1000, "", "", 3, "Params.SnowLoad", [this] {
+                                      host_.ActiveElement().Params.SnowByHand = 1;
+                                  }});
+    snowFactors_[0] = FactorCombo(p7, 2, "s_gammaf2", kSnowFactors);
+    snowMedium_ =
+        Box(p7, 3, "snieg_s_trwaly3", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     p7->addWidget(new QLabel(QStringLiteral(" Wiatr "), p7->parentWidget()), 4, 0, 1, 2);
-    edit(p7, 5, {"pkp3", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3});
-    edit(p7, 6, {"pkpmin3", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3});
-    FactorCombo(p7, 7, "w_gammaf4", kWindFactors);
+    slopeLoads_[1] =
+        edit(p7, 5,
+             {"pkp3", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3,
+              "Params.WindPressure", [this] { host_.ActiveElement().Params.WindByHand = 1; }});
+    slopeLoads_[2] =
+        edit(p7, 6,
+             {"pkpmin3", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3,
+              "Extra.WindSuction", [this] { host_.ActiveElement().Extra.WindSuctionByHand = 1; }});
+    windFactors_[0] = FactorCombo(p7, 7, "w_gammaf4", kWindFactors);
 
+    // Side B's loads typed by hand are kept as typed.
     QGridLayout* p14 = Panel(v, page, "Panel14", "Obciążenia połaci dachowej B [kN/m²]");
     p14->addWidget(new QLabel(QStringLiteral(" Śnieg "), p14->parentWidget()), 0, 0, 1, 2);
-    edit(p14, 1, {"skB1", "S_k_= ", 0, 1000, "", "", 3});
-    FactorCombo(p14, 2, "s_gammaf5", kSnowFactors)->setEnabled(false);
+    slopeLoads_[3] = edit(p14, 1,
+                          {"skB1", "S_k_= ", 0, 1000, "", "", 3, "Extra2.SnowLoadB",
+                           [this] { host_.ActiveElement().Extra2.SnowBByHand = 1; }});
+    snowFactors_[1] = FactorCombo(p14, 2, "s_gammaf5", kSnowFactors);
+    snowFactors_[1]->setEnabled(false);
     p14->addWidget(new QLabel(QStringLiteral(" Wiatr "), p14->parentWidget()), 3, 0, 1, 2);
-    edit(p14, 4, {"pkBmax1", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3});
-    edit(p14, 5, {"pkBmin1", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3});
-    FactorCombo(p14, 6, "w_gammaf5", kWindFactors)->setEnabled(false);
+    slopeLoads_[4] = edit(p14, 4,
+                          {"pkBmax1", "parcie (+) p_k_=", 0, 1000, "Podaj wartość dodatnią", "", 3,
+                           "Extra2.WindPressureB",
+                           [this] { host_.ActiveElement().Extra2.WindPressureBByHand = 1; }});
+    slopeLoads_[5] = edit(p14, 5,
+                          {"pkBmin1", "ssanie (-) p_k_=", -1000, 0, "", "Podaj wartość ujemną.", 3,
+                           "Extra2.WindSuctionB",
+                           [this] { host_.ActiveElement().Extra2.WindSuctionBByHand = 1; }});
+    windFactors_[1] = FactorCombo(p14, 6, "w_gammaf5", kWindFactors);
+    windFactors_[1]->setEnabled(false);
+    slopePanels_.push_back(p14->parentWidget());
+    slopePanels_.push_back(p15);
 
     QGridLayout* p13 = Panel(v, page, "Panel13", "Obciążenia ociepleniem [kN/m²] ");
-    edit(p13, 0, {"gwk2", "g_kk_= ", 0, 1000, "", "", 3});
-    AddEditRow<TSpinRealEdit>(p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2})
+    insulation_ = edit(p13, 0,
+                       {"gwk2", "g_kk_= ", 0, 1000, "", "", 3, "Params.InsulationLoad",
+                        [this] { host_.ActiveElement().Params.InsulationByHand = 1; }});
+    AddEditRow<TSpinRealEdit>(
+        p13, 1, {"gw_gamma_f2", "@g@_f_ = ", 0.9, 2.0, "", "", 2, "Params.InsulationGammaF"})
         ->SetIncrement(0.01);
     p13->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), p13->parentWidget()),
                    2, 0, 1, 2);
@@ -207,6 +249,7 @@ QWidget* THipRafterPage::BuildLoads()
                      QStringLiteral("na środkowym odcinku krokwi"),
                      QStringLiteral("na górnym odcinku krokwi"),
                      QStringLiteral("na całej krokwi")});
+    insulationRange_ = range;
     p13->addWidget(range, 3, 0, 1, 3);
     v->addStretch(1);
     return InScrollBox(page);
@@ -214,103 +257,73 @@ QWidget* THipRafterPage::BuildLoads()
 
 void THipRafterPage::Build(TPageSlots& Slots)
 {
-    Slots.Notebooks[NotebookGeometry][3] = BuildGeometry();
-    Slots.Notebooks[NotebookLoads][3] = BuildLoads();
+    geometry_ = BuildGeometry();
+    loads_ = BuildLoads();
+    Slots.Notebooks[NotebookGeometry][3] = geometry_;
+    Slots.Notebooks[NotebookLoads][3] = loads_;
 }
 
 void THipRafterPage::Bind(InputBinder& Binder)
 {
-    Binder.Add(QStringLiteral("krkosz_rozne_polacie1"), "Params.DifferentSlopes",
-               [this] { UpdateRoofSlopePanels(); });
-    for (const auto& [name, field] :
-         {std::pair{"alfak5", "Params.RoofSlope"}, std::pair{"alfak3", "Params.RoofSlope"},
-          std::pair{"alfa_kB1", "Extra2.SlopeB"}}) {
-        TInputRow& slope = Binder.Add(QLatin1String(name), field, [this] { SlopeChanged(); });
-        RoofInputs::ConnectSlopeWindow(static_cast<TSpinSpeedRealEdit*>(slope.Control), Binder);
-    }
-    Binder.Add(QStringLiteral("polac_wym1"), "Extra2.DimensionsSide");
-    Binder.Add(QStringLiteral("lkw2"), "Params.CantileverLength");
-    Binder.Add(QStringLiteral("lkd2"), "Params.MiddleLength");
-    Binder.Add(QStringLiteral("lkg2"), "Params.UpperLength", [this] { UpdateTopEndBox(); });
+    for (QWidget* page : {geometry_, loads_}) Binder.AddDeclared(*page);
+    Binder.Add(differentSlopes_, "Params.DifferentSlopes", [this] { UpdateRoofSlopePanels(); });
+    for (TSpinSpeedRealEdit* slope : slopes_) RoofInputs::ConnectSlopeWindow(slope, Binder);
+    Binder.Add(side_, "Extra2.DimensionsSide");
     // Checked: the lengths run along the roof plane.
     Binder.Add(
-        QStringLiteral("wym_rzut2"), "Params.DimensionsInPlan",
+        inPlan_, "Params.DimensionsInPlan",
         TFieldView{[](const TElementRec& e) { return e.Params.DimensionsInPlan == 0 ? 1.0 : 0.0; },
                    [](TElementRec& e, double v) { e.Params.DimensionsInPlan = v != 0 ? 0 : 1; }},
         [this] { UpdateLengthLabels(); });
-    Binder.Add(QStringLiteral("krkosz_skl1"), "Params.FoldedRafter", [this] { UpdateTopEndBox(); });
-    Binder.Add(QStringLiteral("krokiew_wspornik2"), "Extra.TopEndFree");
-    Binder.Add(QStringLiteral("elmn_remont3"), "Params.Renovation");
-    // Every page is built: the controls the rules below use, found once.
-    snowFactors_ = {Find<QComboBox>("s_gammaf2"), Find<QComboBox>("s_gammaf5")};
-    windFactors_ = {Find<QComboBox>("w_gammaf4"), Find<QComboBox>("w_gammaf5")};
-    for (const char* n : {"Panel5", "Panel14", "Panel15"})
-        if (auto* w = Find<QWidget>(n)) slopePanels_.push_back(w);
-    sameSlopePanel_ = Find<QWidget>("Panel6");
-    side_ = Find<QWidget>("polac_wym1");
-    for (int i = 0; i < 3; ++i) lengthLabels_[i] = Find<TMathLabel>(kLengthLabels[i]);
-    topEnd_ = Find<QWidget>("krokiew_wspornik2");
-    for (int i = 0; i < 6; ++i) slopeLoads_[i] = Find<QWidget>(kSlopeLoads[i]);
-    selfWeight_ = Find<QCheckBox>("uwzg_ciezar_krkosz1");
-    insulation_ = Find<TSpinSpeedRealEdit>("gwk2");
-    if (auto* b = Find<QPushButton>("DefPodKrkoszBtn1"))
-        QObject::connect(b, &QPushButton::clicked, &root_,
-                         Guarded([this](bool) { EditSupports(); }));
+    Binder.Add(folded_, "Params.FoldedRafter", [this] { UpdateTopEndBox(); });
+    Binder.Add(topEnd_, "Extra.TopEndFree");
+    Binder.Add(renovation_, "Params.Renovation");
+    QObject::connect(supports_, &QPushButton::clicked, &root_,
+                     Guarded([this](bool) { EditSupports(); }));
 
-    Binder.Add(QStringLiteral("gk3"), "Params.RoofDeadLoad");
-    Binder.Add(QStringLiteral("g_gamma_f3"), "Params.DeadLoadGammaF");
-    Binder.Add(QStringLiteral("uwzg_ciezar_krkosz1"), "Params.HipRafterSelfWeight");
-    Binder.Add(QStringLiteral("skl3"), "Params.SnowLoad");
-    Binder.Add(QStringLiteral("snieg_s_trwaly3"), "Params.SnowMediumTerm");
-    Binder.Add(QStringLiteral("pkp3"), "Params.WindPressure");
-    Binder.Add(QStringLiteral("pkpmin3"), "Extra.WindSuction");
-    // Side B's loads typed by hand are kept as typed.
-    Binder.Add(QStringLiteral("skB1"), "Extra2.SnowLoadB",
-               [this] { host_.ActiveElement().Extra2.SnowBByHand = 1; });
-    Binder.Add(QStringLiteral("pkBmax1"), "Extra2.WindPressureB",
-               [this] { host_.ActiveElement().Extra2.WindPressureBByHand = 1; });
-    Binder.Add(QStringLiteral("pkBmin1"), "Extra2.WindSuctionB",
-               [this] { host_.ActiveElement().Extra2.WindSuctionBByHand = 1; });
-    Binder.Add(QStringLiteral("gwk2"), "Params.InsulationLoad");
-    Binder.Add(QStringLiteral("gw_gamma_f2"), "Params.InsulationGammaF");
-    Binder.Add(QStringLiteral("ociep_range2"), "Params.InsulationRange");
+    Binder.Add(selfWeight_, "Params.HipRafterSelfWeight");
+    Binder.Add(snowMedium_, "Params.SnowMediumTerm");
+    Binder.Add(insulationRange_, "Params.InsulationRange");
     if (calc_) {
         auto run = [this](std::function<TCalcOutcome(TElementRec&)> Calc) {
             return [this, Calc] {
                 RoofInputs::ApplyOutcome(Calc(host_.ActiveElement()), host_, refill_);
             };
         };
-        RoofInputs::ConnectLoadButton(root_, "gk3", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(deadLoad_, &root_, run([this](TElementRec& E) {
                                           return calc_->CoveringRafters(
                                               E, false, selfWeight_ && selfWeight_->isChecked());
                                       }));
-        RoofInputs::ConnectLoadButton(root_, "gwk2", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(insulation_, &root_, run([this](TElementRec& E) {
                                           return calc_->Insulation(
                                               E, insulation_ ? insulation_->Value()
                                                              : double(E.Params.InsulationLoad));
                                       }));
         RoofInputs::ConnectLoadButton(
-            root_, "skl3", &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
-        RoofInputs::ConnectLoadButton(root_, "skB1", &root_,
+            slopeLoads_[0], &root_, run([this](TElementRec& E) { return calc_->Snow(E, false); }));
+        RoofInputs::ConnectLoadButton(slopeLoads_[3], &root_,
                                       run([this](TElementRec& E) { return calc_->Snow(E, true); }));
-        RoofInputs::ConnectLoadButton(root_, "pkp3", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(slopeLoads_[1], &root_, run([this](TElementRec& E) {
                                           return calc_->Wind(E, false, false);
                                       }));
-        RoofInputs::ConnectLoadButton(root_, "pkpmin3", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(slopeLoads_[2], &root_, run([this](TElementRec& E) {
                                           return calc_->Wind(E, false, true);
                                       }));
-        RoofInputs::ConnectLoadButton(root_, "pkBmax1", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(slopeLoads_[4], &root_, run([this](TElementRec& E) {
                                           return calc_->Wind(E, true, false);
                                       }));
-        RoofInputs::ConnectLoadButton(root_, "pkBmin1", &root_, run([this](TElementRec& E) {
+        RoofInputs::ConnectLoadButton(slopeLoads_[5], &root_, run([this](TElementRec& E) {
                                           return calc_->Wind(E, true, true);
                                       }));
     }
+    // Side B's lists show side A's factors.
     ConnectFactorCombo(
-        root_, host_, "s_gammaf2", [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; });
+        snowFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Params.SnowGammaF; },
+        [this] { ShowFactor(snowFactors_[1], host_.ActiveElement().Params.SnowGammaF); });
     ConnectFactorCombo(
-        root_, host_, "w_gammaf4", [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; });
-    Binder.Add(QStringLiteral("krkosz1"), "Params.ValleyRafter", [this] {
+        windFactors_[0], host_, [](TElementRec & e) -> auto& { return e.Buckling.WindGammaF; },
+        [this] { ShowFactor(windFactors_[1], host_.ActiveElement().Buckling.WindGammaF); });
+    Binder.Add(valley_, "Params.ValleyRafter", [this] {
         if (showKindPages_) showKindPages_();
     });
 }
@@ -367,7 +380,7 @@ void THipRafterPage::SlopeChanged()
     const double values[] = {e.Params.SnowLoad,  e.Params.WindPressure,  e.Extra.WindSuction,
                              e.Extra2.SnowLoadB, e.Extra2.WindPressureB, e.Extra2.WindSuctionB};
     for (int i = 0; i < 6; ++i)
-        if (QWidget* w = slopeLoads_[i]) InputBinder::WriteControl(w, values[i]);
+        if (TSpinSpeedRealEdit* w = slopeLoads_[i]) InputBinder::WriteControl(w, values[i]);
 }
 
 void THipRafterPage::EditSupports()

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 class TMathLabel;
 class TSpinSpeedRealEdit;
@@ -29,10 +30,13 @@ public:
     // controls again.
     void SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill);
 
-    // "krokiew koszowa" of the geometry notebook, "Krokiew koszowa" of the loads notebook.
+    // "krokiew koszowa" of the geometry notebook, "Krokiew koszowa" of the loads notebook;
+    // each numeric edit declares its row (field, range, messages, after-hook).
     void Build(TPageSlots& Slots) override;
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
+    // The declared rows, the rows of the boxes and lists, the slope windows, the factor
+    // lists, the supports window and, when the load windows are set, their buttons.
     void Bind(InputBinder& Binder) override;
     // After the binder filled the rows (the window's updating flag is set).
     void Fill() override;
@@ -45,8 +49,6 @@ public:
     std::function<int(TPodKrkoszDlg&)> ExecSupports;
 
 private:
-    template <class T>
-    T* Find(const char* Name) const;
     void UpdateTopEndBox();
     void SlopeChanged();
 
@@ -56,14 +58,25 @@ private:
     RoofLoadCalculators* calc_ = nullptr;
     std::function<void()> refill_;
     std::function<void()> showKindPages_;
-    QRadioButton* hip_ = nullptr;    // krnar1
-    QRadioButton* valley_ = nullptr; // krkosz1
-    // Found once when binding.
+    // The controls as the page builds them.
+    QWidget *geometry_ = nullptr, *loads_ = nullptr;      // the two pages in their scroll boxes
+    QRadioButton* hip_ = nullptr;                         // krnar1
+    QRadioButton* valley_ = nullptr;                      // krkosz1
+    QCheckBox* differentSlopes_ = nullptr;                // krkosz_rozne_polacie1
+    std::array<TSpinSpeedRealEdit*, 3> slopes_{};         // alfak5, alfa_kB1, alfak3
+    QComboBox* side_ = nullptr;                           // polac_wym1
+    QCheckBox *inPlan_ = nullptr, *folded_ = nullptr;     // wym_rzut2, krkosz_skl1
+    QCheckBox *topEnd_ = nullptr, *renovation_ = nullptr; // krokiew_wspornik2, elmn_remont3
+    QPushButton* supports_ = nullptr;                     // DefPodKrkoszBtn1
     std::array<QComboBox*, 2> snowFactors_{}, windFactors_{};
     std::vector<QWidget*> slopePanels_; // Panel5, Panel14, Panel15
-    QWidget *sameSlopePanel_ = nullptr, *side_ = nullptr, *topEnd_ = nullptr;
+    QWidget* sameSlopePanel_ = nullptr; // Panel6
     std::array<TMathLabel*, 3> lengthLabels_{};
-    std::array<QWidget*, 6> slopeLoads_{};
-    QCheckBox* selfWeight_ = nullptr;
-    TSpinSpeedRealEdit* insulation_ = nullptr;
+    // The loads a new slope can change: skl3, pkp3, pkpmin3, skB1, pkBmax1, pkBmin1.
+    std::array<TSpinSpeedRealEdit*, 6> slopeLoads_{};
+    TSpinSpeedRealEdit* deadLoad_ = nullptr;   // gk3
+    QCheckBox* selfWeight_ = nullptr;          // uwzg_ciezar_krkosz1
+    QCheckBox* snowMedium_ = nullptr;          // snieg_s_trwaly3
+    TSpinSpeedRealEdit* insulation_ = nullptr; // gwk2
+    QComboBox* insulationRange_ = nullptr;     // ociep_range2
 };

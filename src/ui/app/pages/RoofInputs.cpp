@@ -17,11 +17,12 @@
 
 namespace RoofInputs {
 
-TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name)
+TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name, const char* Field,
+                                 std::function<void()> After)
 {
-    auto* e = AddRow<TSpinSpeedRealEdit>(
-        Grid, Row, "Kąt nachylenia połaci dachowej",
-        {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.", "Maksymalny kąt 80 st.", 1});
+    auto* e = AddRow<TSpinSpeedRealEdit>(Grid, Row, "Kąt nachylenia połaci dachowej",
+                                         {Name, "@a@ [!0!] =", 0, 80, "Minimalny kąt 0 st.",
+                                          "Maksymalny kąt 80 st.", 1, Field, std::move(After)});
     e->SetIncrement(1);
     return e;
 }
@@ -131,10 +132,16 @@ void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<voi
 void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context,
                        std::function<void()> Handler)
 {
-    auto* e = Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(Name));
-    if (!e) return;
-    e->SetSpeedButtonVisible(true);
-    QObject::connect(e, &TSpinSpeedRealEdit::ButtonClicked, Context, Guarded(std::move(Handler)));
+    ConnectLoadButton(Root.findChild<TSpinSpeedRealEdit*>(QLatin1String(Name)), Context,
+                      std::move(Handler));
+}
+
+void ConnectLoadButton(TSpinSpeedRealEdit* Edit, QObject* Context, std::function<void()> Handler)
+{
+    if (!Edit) return;
+    Edit->SetSpeedButtonVisible(true);
+    QObject::connect(Edit, &TSpinSpeedRealEdit::ButtonClicked, Context,
+                     Guarded(std::move(Handler)));
 }
 
 } // namespace RoofInputs

@@ -34,9 +34,10 @@ Edit* AddRow(QGridLayout* Grid, int Row, const char* Caption, const TEditSpec& S
     return AddEditRow<Edit>(Grid, Row, Spec, 1);
 }
 
-// The slope edit alfakN: 0..80 degrees, step 1, one decimal.
-TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name);
 // Field and After of the edits below: their row as declared (see TEditSpec).
+// The slope edit alfakN: 0..80 degrees, step 1, one decimal.
+TSpinSpeedRealEdit* AddSlopeEdit(QGridLayout* Grid, int Row, const char* Name,
+                                 const char* Field = nullptr, std::function<void()> After = {});
 // The slope window on the "..." button and a double click of a slope edit: on OK with
 // another slope the edit shows it and its row's handler runs as on leaving the edit.
 void ConnectSlopeWindow(TSpinSpeedRealEdit* Edit, InputBinder& Binder);
@@ -62,5 +63,7 @@ void ApplyOutcome(TCalcOutcome Outcome, InputHost& Host, const std::function<voi
 // Shows the "..." button of the load edit Name and runs Handler on it.
 void ConnectLoadButton(QWidget& Root, const char* Name, QObject* Context,
                        std::function<void()> Handler);
+// The same for the load edit itself (nothing when it is nullptr).
+void ConnectLoadButton(TSpinSpeedRealEdit* Edit, QObject* Context, std::function<void()> Handler);
 
 } // namespace RoofInputs

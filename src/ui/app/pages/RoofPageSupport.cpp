@@ -37,16 +37,24 @@ void ShowFactor(QComboBox* Combo, double Value)
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
                         std::function<Unaligned<double>&(TElementRec&)> Field)
 {
-    auto* c = Root.findChild<QComboBox*>(QLatin1String(Name));
+    ConnectFactorCombo(Root.findChild<QComboBox*>(QLatin1String(Name)), Host, std::move(Field));
+}
+
+void ConnectFactorCombo(QComboBox* Combo, InputHost& Host,
+                        std::function<Unaligned<double>&(TElementRec&)> Field,
+                        std::function<void()> After)
+{
+    QComboBox* c = Combo;
     if (!c) return;
     InstallFactorKeyFilter(*c);
-    auto exit = [c, &Host, Field] {
+    auto exit = [c, &Host, Field, After] {
         if (Host.Updating()) return;
         double v = 0;
         if (!FactorComboExit(*c, v)) return;
         TElementRec& e = Host.ActiveElement();
         if (double(Field(e)) == v) return;
         Field(e) = v;
+        if (After) After();
         Host.MarkModified();
         Host.Recalculate();
     };

@@ -25,6 +25,11 @@ void ClearLoadText(TDllString& Slot);
 void ShowFactor(QComboBox* Combo, double Value);
 void ConnectFactorCombo(QWidget& Root, InputHost& Host, const char* Name,
                         std::function<Unaligned<double>&(TElementRec&)> Field);
+// The same for the combo itself (nothing when it is nullptr); After runs once a new factor
+// is stored.
+void ConnectFactorCombo(QComboBox* Combo, InputHost& Host,
+                        std::function<Unaligned<double>&(TElementRec&)> Field,
+                        std::function<void()> After = {});
 
 // Page in a scroll box, so a tall page never makes the window taller.
 QWidget* InScrollBox(QWidget* Page);

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -102,17 +103,6 @@ Edit* Spin(QGridLayout* G, int Row, const TEditSpec& Spec, double Step)
     return e;
 }
 
-template <class T>
-T* Child(QWidget& Root, const char* Name)
-{
-    return Root.findChild<T*>(QLatin1String(Name));
-}
-
-TSpinSpeedRealEdit* Edit(QWidget& Root, const char* Name)
-{
-    return Child<TSpinSpeedRealEdit>(Root, Name);
-}
-
 void ShowEdit(QWidget* E, double V)
 {
     if (E) InputBinder::WriteControl(E, V);
@@ -132,167 +122,72 @@ void SetVisible(const std::vector<QWidget*>& Widgets, bool On)
     for (QWidget* w : Widgets) w->setVisible(On);
 }
 
-// The controls under Root of those names that exist (a lookup made once, when binding).
+// The controls under Root of those names that exist.
 std::vector<QWidget*> Existing(QWidget& Root, std::initializer_list<const char*> Names)
 {
     std::vector<QWidget*> out;
     for (const char* n : Names)
-        if (auto* w = Child<QWidget>(Root, n)) out.push_back(w);
+        if (auto* w = Root.findChild<QWidget*>(QLatin1String(n))) out.push_back(w);
     return out;
 }
 
 // The caption label of an edit made by AddEditRow sits left of it in the same grid.
-void NameCaption(QGridLayout* G, int Row, const char* Name)
+QWidget* NameCaption(QGridLayout* G, int Row, const char* Name)
 {
     if (QLayoutItem* it = G->itemAtPosition(Row, 0))
-        if (it->widget()) it->widget()->setObjectName(QLatin1String(Name));
+        if (QWidget* w = it->widget()) {
+            w->setObjectName(QLatin1String(Name));
+            return w;
+        }
+    return nullptr;
+}
+
+// The widgets of a group that exist.
+std::vector<QWidget*> Group(std::initializer_list<QWidget*> Widgets)
+{
+    std::vector<QWidget*> out;
+    for (QWidget* w : Widgets)
+        if (w) out.push_back(w);
+    return out;
 }
 
 } // namespace
 
+// The controls the page's rules work on, kept as the page builds them.
+struct TSectionPage::Controls {
+    TSpinSpeedRealEdit* EffectiveHeight = nullptr; // he1 (the load page's)
+    TSpinSpeedRealEdit* Chamfer = nullptr;         // dr_c1
+    TSpinSpeedRealEdit* Spacing = nullptr;         // s11
+    QComboBox* Shapes = nullptr;                   // DrewnoTyp1
+    QComboBox* Fasteners = nullptr;                // LacznikTyp2
+    QStackedWidget* Members = nullptr;             // Notebook5
+    QStackedWidget* Parts = nullptr;               // Notebook6
+    QTabBar* Tabs = nullptr;                       // TabSet1
+    QLabel* Picture = nullptr;                     // Image5
+    QWidget* Preview = nullptr;                    // PaintBox1
+    QCheckBox* DoubleSection = nullptr;            // pr_dbl1
+    // "Z listy" with the height and width it fills: BitBtn1 (hk1, bk1), Button2 (hk2, bk2).
+    struct TSawnSizes {
+        QPushButton* Button = nullptr;
+        TSpinSpeedRealEdit *Height = nullptr, *Width = nullptr;
+    } List, RoofList;
+    QPointer<TTarcicaDlg> SawnSizes; // made on the first "Z listy"
+    std::vector<QWidget*> Pages;     // the pages built, whose edits declare their rows
+    std::vector<QWidget*> LowerFlange, Web, Flats, Span, Notch;
+    std::vector<QWidget*> Checked; // the section edits checked before a shape change
+};
+
 namespace {
 
-QWidget* BuildPrzekroj()
-{
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("Przekroj"));
-    page->setProperty("pageTitle", QStringLiteral("Przekrój"));
-    auto* v = new QVBoxLayout(page);
-    auto* title = new QLabel(QStringLiteral("Przekrój"), page);
-    title->setObjectName(QStringLiteral("Label1"));
-    v->addWidget(title);
-    auto* top = new QHBoxLayout;
-    auto* image = new QLabel(page);
-    image->setObjectName(QStringLiteral("Image5"));
-    image->setFixedSize(200, 170);
-    auto* shapes = new QComboBox(page);
-    shapes->setObjectName(QStringLiteral("DrewnoTyp1"));
-    shapes->setMaxVisibleItems(12);
-    shapes->setIconSize({26, 26});
-    for (int i = 0; i < 10; ++i)
-        shapes->addItem(
-            QIcon(QPixmap::fromImage(ExplanatoryPicture(
-                std::string("D").append(std::to_string(i + 1)), FillColour(), false, clWindow))),
-            QString::fromUtf8(kShapes[i]));
-    auto* left = new QVBoxLayout;
-    left->addWidget(shapes);
-    left->addStretch(1);
-    top->addLayout(left);
-    top->addWidget(image);
-    v->addLayout(top);
+using Controls = TSectionPage::Controls;
 
-    auto* nb5 = new QStackedWidget(page);
-    nb5->setObjectName(QStringLiteral("Notebook5"));
-    v->addWidget(nb5, 1);
-
-    // "Default": one or two rectangles.
-    QGridLayout* g = nullptr;
-    QWidget* def = GridPage("Default", nb5, g);
-    Heading(g, 0, "Label2", "Wymiary przekroju");
-    AddEditRow<TTimberEdit>(
-        g, 1, {"bk1", "Szerokość                   b [cm] =", 2.5, 100, kWidthMin25, kWidthMax});
-    AddEditRow<TTimberEdit>(
-        g, 2, {"hk1", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
-    auto* list = new QPushButton(QStringLiteral("Z listy"), def);
-    list->setObjectName(QStringLiteral("BitBtn1"));
-    g->addWidget(list, 1, 2, 2, 1, Qt::AlignLeft);
-    nb5->addWidget(def);
-
-    // "laczniki": the members and fasteners of built-up sections.
-    auto* lacz = new QWidget(nb5);
-    lacz->setObjectName(QStringLiteral("laczniki"));
-    auto* lv = new QVBoxLayout(lacz);
-    lv->setContentsMargins(0, 0, 0, 0);
-    auto* tabs = new QTabBar(lacz);
-    tabs->setObjectName(QStringLiteral("TabSet1"));
-    tabs->addTab(QStringLiteral("Wymiary elementów"));
-    tabs->addTab(QStringLiteral("Łączniki"));
-    lv->addWidget(tabs);
-    auto* nb6 = new QStackedWidget(lacz);
-    nb6->setObjectName(QStringLiteral("Notebook6"));
-    lv->addWidget(nb6, 1);
-    {
-        QWidget* members = GridPage("Default", nb6, g);
-        Heading(g, 0, "Label58", "Wymiary elementu górnego");
-        AddEditRow<TTimberEdit>(g, 1, {"b11", "b_1_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
-        AddEditRow<TTimberEdit>(g, 2, {"h11", "h_1_ [cm] =", 3, 100, kMemberMin, kWidthMax});
-        Heading(g, 3, "Label59", "Wymiary elementu środkowego");
-        AddEditRow<TTimberEdit>(g, 4, {"bk4", "b_2_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
-        AddEditRow<TTimberEdit>(g, 5, {"hk4", "h_2_ [cm] =", 3, 100, kMemberMin, kWidthMax});
-        Heading(g, 6, "Label62", "Wymiary elementu dolnego");
-        AddEditRow<TTimberEdit>(g, 7, {"b31", "b_3_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax});
-        NameCaption(g, 7, "MathLabel64");
-        AddEditRow<TTimberEdit>(g, 8, {"h31", "h_3_ [cm] =", 3, 100, kMemberMin, kWidthMax});
-        NameCaption(g, 8, "MathLabel63");
-        auto* bevel = new QFrame(members);
-        bevel->setObjectName(QStringLiteral("Bevel29"));
-        bevel->setFrameShape(QFrame::HLine);
-        g->addWidget(bevel, 9, 0, 1, 3);
-        nb6->addWidget(members);
-
-        QWidget* fasteners = GridPage("Laczniki", nb6, g);
-        auto* lt = new QLabel(QStringLiteral("Łączniki "), fasteners);
-        g->addWidget(lt, 0, 0);
-        auto* kind = new QComboBox(fasteners);
-        kind->setObjectName(QStringLiteral("LacznikTyp2"));
-        for (const char* k : kFasteners) kind->addItem(QString::fromUtf8(k));
-        g->addWidget(kind, 0, 1, 1, 2);
-        Heading(g, 1, "Label61", "Średnica łączników");
-        Spin<TSpinRealEdit>(
-            g, 2,
-            {"d1", "d [mm] =", 1, 100, "Minimalna wartość 1 mm.", "Maksymalna wartość 100 mm.", 1},
-            1);
-        Heading(g, 3, "Label60", "Odległość między łącznikami");
-        Spin<TSpinRealEdit>(
-            g, 4,
-            {"s11", "s_1_ [mm] =", 0, 1000, "Minimalna odległość między łącznikami  - 0 mm.",
-             "Maksymalna odległość między łącznikami nie większa od rozpiętości przęsła l.", 0},
-            5);
-        NameCaption(g, 4, "MathLabel60");
-        Heading(g, 5, "Label64", "Rozpiętość przęsła");
-        Spin<TSpinRealEdit>(g, 6,
-                            {"l11", "l [m] = ", 0.1, 100, "Minimalna rozpiętość przęsła 0,1 m.",
-                             "Maksymalna rozpiętość przęsła 100 m", 2},
-                            0.2);
-        NameCaption(g, 6, "MathLabel65");
-        nb6->addWidget(fasteners);
-
-        QWidget* batten = GridPage("przewiazka", nb6, g);
-        Heading(g, 0, "Label65", "Wymiary przekroju");
-        AddEditRow<TTimberEdit>(
-            g, 1, {"bk3", "Szerokość                   b [cm] =", 3, 100, kWidthMin30, kWidthMax});
-        AddEditRow<TTimberEdit>(
-            g, 2, {"hk3", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
-        Heading(g, 3, "Label66", "Wymiary przewiązek");
-        Spin<TSpinRealEdit>(g, 4,
-                            {"ap1", "Grubość przewiązek    a [cm] =", 2, 100,
-                             "Minimalna grubość przewiązek 2 cm.",
-                             "Maksymalna grubość przewiązek 100 cm.", 1},
-                            0.5);
-        Spin<TSpinRealEdit>(g, 5,
-                            {"lp1", "Rozstaw przewiązek   l_1_ [cm] =", 10, 1000,
-                             "Minimalny rozstaw przewiązek 10 cm.",
-                             "Maksymalny rozstaw przewiązek 1000 cm.", 1},
-                            5);
-        nb6->addWidget(batten);
-    }
-    nb5->addWidget(lacz);
-
-    // "kolo": round sections.
-    QWidget* kolo = GridPage("kolo", nb5, g);
-    Heading(g, 0, "Label180", "Wymiary przekroju");
-    Heading(g, 1, "Label181", "Średnica   ");
-    Spin<TSpinRealEdit>(
-        g, 2,
-        {"do2", "d [cm] =", 2, 200, "Minimalna wartość 2 cm.", "Maksymalna wartość 200 cm.", 1},
-        0.5);
-    Heading(g, 3, "Label183", "Wysokość ścięcia  ");
-    Spin<TSpinRealEdit>(g, 4, {"dr_c1", "c [cm] = ", 0, 100, "Minimalna wartość 0 cm.", "", 1},
-                        0.5);
-    NameCaption(g, 4, "Label184");
-    nb5->addWidget(kolo);
-    return page;
-}
+// What an edit of the section adds after it was stored.
+struct TSectionHooks {
+    std::function<void()> Repaint;  // the drawing and the roof members' preview
+    std::function<void()> Height;   // h_e within the limits of the new height, then Repaint
+    std::function<void()> Span;     // the fastener spacing within the span, then Repaint
+    std::function<void()> Diameter; // the limits of h_e and of the chamfer, then Repaint
+};
 
 // The section preview of the roof members ("PaintBox1"): the rectangle b x h of battens,
 // rafters, purlins and beams, the hip or valley rafter under its two roof planes.
@@ -343,35 +238,6 @@ private:
     const TCommonColors& colors_;
 };
 
-QWidget* BuildPlatew(InputHost& Host, const TCommonColors& Colors)
-{
-    QGridLayout* g = nullptr;
-    QWidget* page = Page("Wymiary przekroju", g);
-    page->setObjectName(QStringLiteral("Platew"));
-    AddEditRow<TTimberEdit>(g, 0, {"bk2", "Szerokość b [cm] =", 1.9, 100, kWidthMin19, kWidthMax});
-    AddEditRow<TTimberEdit>(g, 1, {"hk2", "Wysokość h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
-    auto* list = new QPushButton(QStringLiteral("Z listy"), page);
-    list->setObjectName(QStringLiteral("Button2"));
-    g->addWidget(list, 0, 2, 2, 1, Qt::AlignLeft);
-    auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
-    notch->setObjectName(QStringLiteral("Label50"));
-    g->addWidget(notch, 2, 0, 1, 2);
-    auto* tk = AddEditRow<TSpeedRealEdit>(g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1});
-    g->itemAtPosition(3, 0)->widget()->setObjectName(QStringLiteral("MathLabel57"));
-    // The rafter page binds it with its notch rule and dialog.
-    tk->SetSpeedButtonVisible(false);
-    tk->SetEnabled(false);
-    // The double section of a hip or valley rafter: no input shows it, the preview draws it.
-    auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), page);
-    dbl->setObjectName(QStringLiteral("pr_dbl1"));
-    dbl->setVisible(false);
-    g->addWidget(dbl, 4, 0, 1, 2);
-    auto* preview = new RoofSectionPreview(Host, Colors, page);
-    preview->DoubleSection = dbl;
-    static_cast<QBoxLayout*>(page->layout())->insertWidget(2, preview, 1);
-    return page;
-}
-
 // A round section with flats in the shear check of a notched beam end: h_e is measured on
 // the depth the flats leave.
 bool RoundInShear(const TParametryObliczen& P)
@@ -379,6 +245,220 @@ bool RoundInShear(const TParametryObliczen& P)
     const int shape = P.SectionShape;
     return (shape == kShapeHalfRound || shape == kShapeOneFlat || shape == kShapeTwoFlats) &&
            P.CheckKind == kShearCheck;
+}
+
+QWidget* BuildPrzekroj(Controls& C, const TSectionHooks& H)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Przekroj"));
+    page->setProperty("pageTitle", QStringLiteral("Przekrój"));
+    auto* v = new QVBoxLayout(page);
+    auto* title = new QLabel(QStringLiteral("Przekrój"), page);
+    title->setObjectName(QStringLiteral("Label1"));
+    v->addWidget(title);
+    auto* top = new QHBoxLayout;
+    auto* image = new QLabel(page);
+    image->setObjectName(QStringLiteral("Image5"));
+    image->setFixedSize(200, 170);
+    C.Picture = image;
+    auto* shapes = new QComboBox(page);
+    shapes->setObjectName(QStringLiteral("DrewnoTyp1"));
+    shapes->setMaxVisibleItems(12);
+    shapes->setIconSize({26, 26});
+    for (int i = 0; i < 10; ++i)
+        shapes->addItem(
+            QIcon(QPixmap::fromImage(ExplanatoryPicture(
+                std::string("D").append(std::to_string(i + 1)), FillColour(), false, clWindow))),
+            QString::fromUtf8(kShapes[i]));
+    C.Shapes = shapes;
+    auto* left = new QVBoxLayout;
+    left->addWidget(shapes);
+    left->addStretch(1);
+    top->addLayout(left);
+    top->addWidget(image);
+    v->addLayout(top);
+
+    auto* nb5 = new QStackedWidget(page);
+    nb5->setObjectName(QStringLiteral("Notebook5"));
+    C.Members = nb5;
+    v->addWidget(nb5, 1);
+
+    // "Default": one or two rectangles.
+    QGridLayout* g = nullptr;
+    QWidget* def = GridPage("Default", nb5, g);
+    Heading(g, 0, "Label2", "Wymiary przekroju");
+    auto* bk1 = AddEditRow<TTimberEdit>(g, 1,
+                                        {"bk1", "Szerokość                   b [cm] =", 2.5, 100,
+                                         kWidthMin25, kWidthMax, -1, "Params.Width", H.Repaint});
+    auto* hk1 = AddEditRow<TTimberEdit>(g, 2,
+                                        {"hk1", "Wysokość                   h [cm] =", 1.9, 200,
+                                         kHeightMin, kHeightMax, -1, "Params.Height", H.Height});
+    auto* list = new QPushButton(QStringLiteral("Z listy"), def);
+    list->setObjectName(QStringLiteral("BitBtn1"));
+    g->addWidget(list, 1, 2, 2, 1, Qt::AlignLeft);
+    C.List = {list, hk1, bk1};
+    nb5->addWidget(def);
+
+    // "laczniki": the members and fasteners of built-up sections.
+    auto* lacz = new QWidget(nb5);
+    lacz->setObjectName(QStringLiteral("laczniki"));
+    auto* lv = new QVBoxLayout(lacz);
+    lv->setContentsMargins(0, 0, 0, 0);
+    auto* tabs = new QTabBar(lacz);
+    tabs->setObjectName(QStringLiteral("TabSet1"));
+    tabs->addTab(QStringLiteral("Wymiary elementów"));
+    tabs->addTab(QStringLiteral("Łączniki"));
+    C.Tabs = tabs;
+    lv->addWidget(tabs);
+    auto* nb6 = new QStackedWidget(lacz);
+    nb6->setObjectName(QStringLiteral("Notebook6"));
+    C.Parts = nb6;
+    lv->addWidget(nb6, 1);
+    TSpinSpeedRealEdit *b11, *h11, *bk4, *hk4, *b31, *h31, *d1, *s11, *l11;
+    {
+        QWidget* members = GridPage("Default", nb6, g);
+        Heading(g, 0, "Label58", "Wymiary elementu górnego");
+        b11 = AddEditRow<TTimberEdit>(g, 1,
+                                      {"b11", "b_1_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax, -1,
+                                       "Params.UpperWidth", H.Repaint});
+        h11 = AddEditRow<TTimberEdit>(g, 2,
+                                      {"h11", "h_1_ [cm] =", 3, 100, kMemberMin, kWidthMax, -1,
+                                       "Params.UpperHeight", H.Repaint});
+        Heading(g, 3, "Label59", "Wymiary elementu środkowego");
+        bk4 = AddEditRow<TTimberEdit>(g, 4,
+                                      {"bk4", "b_2_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax, -1,
+                                       "Params.Width", H.Repaint});
+        hk4 = AddEditRow<TTimberEdit>(
+            g, 5,
+            {"hk4", "h_2_ [cm] =", 3, 100, kMemberMin, kWidthMax, -1, "Params.Height", H.Height});
+        QLabel* lower = Heading(g, 6, "Label62", "Wymiary elementu dolnego");
+        b31 = AddEditRow<TTimberEdit>(g, 7,
+                                      {"b31", "b_3_ [cm] =", 3.8, 100, kWidthMin38, kWidthMax, -1,
+                                       "Params.LowerWidth", H.Repaint});
+        QWidget* b31Caption = NameCaption(g, 7, "MathLabel64");
+        h31 = AddEditRow<TTimberEdit>(g, 8,
+                                      {"h31", "h_3_ [cm] =", 3, 100, kMemberMin, kWidthMax, -1,
+                                       "Params.LowerHeight", H.Repaint});
+        QWidget* h31Caption = NameCaption(g, 8, "MathLabel63");
+        auto* bevel = new QFrame(members);
+        bevel->setObjectName(QStringLiteral("Bevel29"));
+        bevel->setFrameShape(QFrame::HLine);
+        g->addWidget(bevel, 9, 0, 1, 3);
+        C.LowerFlange = Group({lower, b31, h31, b31Caption, h31Caption, bevel});
+        nb6->addWidget(members);
+
+        QWidget* fasteners = GridPage("Laczniki", nb6, g);
+        auto* lt = new QLabel(QStringLiteral("Łączniki "), fasteners);
+        g->addWidget(lt, 0, 0);
+        auto* kind = new QComboBox(fasteners);
+        kind->setObjectName(QStringLiteral("LacznikTyp2"));
+        for (const char* k : kFasteners) kind->addItem(QString::fromUtf8(k));
+        C.Fasteners = kind;
+        g->addWidget(kind, 0, 1, 1, 2);
+        Heading(g, 1, "Label61", "Średnica łączników");
+        d1 = Spin<TSpinRealEdit>(g, 2,
+                                 {"d1", "d [mm] =", 1, 100, "Minimalna wartość 1 mm.",
+                                  "Maksymalna wartość 100 mm.", 1, "Params.FastenerDiameter",
+                                  H.Repaint},
+                                 1);
+        QLabel* spacing = Heading(g, 3, "Label60", "Odległość między łącznikami");
+        s11 = Spin<TSpinRealEdit>(
+            g, 4,
+            {"s11", "s_1_ [mm] =", 0, 1000, "Minimalna odległość między łącznikami  - 0 mm.",
+             "Maksymalna odległość między łącznikami nie większa od rozpiętości przęsła l.", 0,
+             "Params.FastenerSpacing", H.Repaint},
+            5);
+        C.Spacing = s11;
+        C.Web = Group({spacing, NameCaption(g, 4, "MathLabel60"), s11});
+        QLabel* span = Heading(g, 5, "Label64", "Rozpiętość przęsła");
+        l11 =
+            Spin<TSpinRealEdit>(g, 6,
+                                {"l11", "l [m] = ", 0.1, 100, "Minimalna rozpiętość przęsła 0,1 m.",
+                                 "Maksymalna rozpiętość przęsła 100 m", 2, "Params.Span", H.Span},
+                                0.2);
+        C.Span = Group({span, NameCaption(g, 6, "MathLabel65"), l11});
+        nb6->addWidget(fasteners);
+
+        QWidget* batten = GridPage("przewiazka", nb6, g);
+        Heading(g, 0, "Label65", "Wymiary przekroju");
+        AddEditRow<TTimberEdit>(g, 1,
+                                {"bk3", "Szerokość                   b [cm] =", 3, 100, kWidthMin30,
+                                 kWidthMax, -1, "Params.Width", H.Repaint});
+        AddEditRow<TTimberEdit>(g, 2,
+                                {"hk3", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin,
+                                 kHeightMax, -1, "Params.Height", H.Height});
+        Heading(g, 3, "Label66", "Wymiary przewiązek");
+        Spin<TSpinRealEdit>(
+            g, 4,
+            {"ap1", "Grubość przewiązek    a [cm] =", 2, 100, "Minimalna grubość przewiązek 2 cm.",
+             "Maksymalna grubość przewiązek 100 cm.", 1, "Params.PackingThickness", H.Repaint},
+            0.5);
+        Spin<TSpinRealEdit>(g, 5,
+                            {"lp1", "Rozstaw przewiązek   l_1_ [cm] =", 10, 1000,
+                             "Minimalny rozstaw przewiązek 10 cm.",
+                             "Maksymalny rozstaw przewiązek 1000 cm.", 1, "Params.PackingSpacing"},
+                            5);
+        nb6->addWidget(batten);
+    }
+    nb5->addWidget(lacz);
+
+    // "kolo": round sections.
+    QWidget* kolo = GridPage("kolo", nb5, g);
+    Heading(g, 0, "Label180", "Wymiary przekroju");
+    Heading(g, 1, "Label181", "Średnica   ");
+    auto* do2 = Spin<TSpinRealEdit>(g, 2,
+                                    {"do2", "d [cm] =", 2, 200, "Minimalna wartość 2 cm.",
+                                     "Maksymalna wartość 200 cm.", 1, "Params.Height", H.Diameter},
+                                    0.5);
+    QLabel* cut = Heading(g, 3, "Label183", "Wysokość ścięcia  ");
+    auto* chamfer = Spin<TSpinRealEdit>(g, 4,
+                                        {"dr_c1", "c [cm] = ", 0, 100, "Minimalna wartość 0 cm.",
+                                         "", 1, "Params.FlatCut", H.Repaint},
+                                        0.5);
+    C.Chamfer = chamfer;
+    C.Flats = Group({chamfer, cut, NameCaption(g, 4, "Label184")});
+    nb5->addWidget(kolo);
+    C.Checked = {bk1, hk1, b11, h11, bk4, hk4, b31, h31, d1, s11, l11, do2};
+    return page;
+}
+
+QWidget* BuildPlatew(InputHost& Host, const TCommonColors& Colors, Controls& C,
+                     const TSectionHooks& H)
+{
+    QGridLayout* g = nullptr;
+    QWidget* page = Page("Wymiary przekroju", g);
+    page->setObjectName(QStringLiteral("Platew"));
+    auto* bk2 = AddEditRow<TTimberEdit>(g, 0,
+                                        {"bk2", "Szerokość b [cm] =", 1.9, 100, kWidthMin19,
+                                         kWidthMax, -1, "Params.Width", H.Repaint});
+    auto* hk2 = AddEditRow<TTimberEdit>(g, 1,
+                                        {"hk2", "Wysokość h [cm] =", 1.9, 200, kHeightMin,
+                                         kHeightMax, -1, "Params.Height", H.Height});
+    auto* list = new QPushButton(QStringLiteral("Z listy"), page);
+    list->setObjectName(QStringLiteral("Button2"));
+    g->addWidget(list, 0, 2, 2, 1, Qt::AlignLeft);
+    C.RoofList = {list, hk2, bk2};
+    auto* notch = new QLabel(QStringLiteral("Zacios krokwi  na podporach "), page);
+    notch->setObjectName(QStringLiteral("Label50"));
+    g->addWidget(notch, 2, 0, 1, 2);
+    // The rafter page gives it its notch rule and dialog; this row only fills it.
+    auto* tk = AddEditRow<TSpeedRealEdit>(
+        g, 3, {"tk1", "t_k_ [cm] = ", 0, 200, "", "", 1, "Params.NotchDepth"});
+    QWidget* tkCaption = NameCaption(g, 3, "MathLabel57");
+    tk->SetSpeedButtonVisible(false);
+    tk->SetEnabled(false);
+    C.Notch = Group({notch, tkCaption, tk});
+    // The double section of a hip or valley rafter: no input shows it, the preview draws it.
+    auto* dbl = new QCheckBox(QStringLiteral("Przekrój podwójny"), page);
+    dbl->setObjectName(QStringLiteral("pr_dbl1"));
+    dbl->setVisible(false);
+    g->addWidget(dbl, 4, 0, 1, 2);
+    C.DoubleSection = dbl;
+    auto* preview = new RoofSectionPreview(Host, Colors, page);
+    preview->DoubleSection = dbl;
+    C.Preview = preview;
+    static_cast<QBoxLayout*>(page->layout())->insertWidget(2, preview, 1);
+    return page;
 }
 
 } // namespace
@@ -411,19 +491,6 @@ void SectionShapeToCombo(QComboBox& Shapes, int Shape)
     Shapes.setCurrentIndex(Shape >= 1 && Shape <= Shapes.count() ? Shape - 1 : -1);
 }
 
-// The controls the page's rules work on, found once when binding.
-struct TSectionPage::Controls {
-    TSpinSpeedRealEdit* EffectiveHeight = nullptr; // he1 (the load page's)
-    TSpinSpeedRealEdit* Chamfer = nullptr;         // dr_c1
-    TSpinSpeedRealEdit* Spacing = nullptr;         // s11
-    QComboBox* Shapes = nullptr;                   // DrewnoTyp1
-    QStackedWidget* Members = nullptr;             // Notebook5
-    QStackedWidget* Parts = nullptr;               // Notebook6
-    QLabel* Picture = nullptr;                     // Image5
-    std::vector<QWidget*> LowerFlange, Web, Flats, Span, Notch;
-    std::vector<QWidget*> Checked; // the section edits checked before a shape change
-};
-
 namespace {
 
 const std::initializer_list<const char*> kCheckedEdits = {"bk1", "hk1", "b11", "h11", "bk4", "hk4",
@@ -446,8 +513,6 @@ bool EditsValid(const std::vector<QWidget*>& Edits)
 bool SectionInputsValid(QWidget& Root) { return EditsValid(Existing(Root, kCheckedEdits)); }
 
 namespace {
-
-using Controls = TSectionPage::Controls;
 
 // h_e within the limits of the height; true when it had to move.
 void KeepEffectiveHeight(TParametryObliczen& P, const Controls& C)
@@ -542,14 +607,17 @@ namespace {
 
 // "Z listy": the sawn sizes window from the page's h and b; on OK the height first, then the
 // width, each through its own row.
-void ConnectSawnSizes(QPushButton* List, TSpinSpeedRealEdit* H, TSpinSpeedRealEdit* B,
+void ConnectSawnSizes(const Controls::TSawnSizes& List, const std::shared_ptr<Controls>& C,
                       InputBinder& Binder, QWidget& Root)
 {
-    if (!List || !H || !B) return;
+    QPushButton* button = List.Button;
+    TSpinSpeedRealEdit *H = List.Height, *B = List.Width;
+    if (!button || !H || !B) return;
     QWidget* root = &Root;
     InputBinder* binder = &Binder;
-    QObject::connect(List, &QPushButton::clicked, List, Guarded([root, binder, H, B] {
-                         TTarcicaDlg& dlg = SawnSizesWindow(*root);
+    QObject::connect(button, &QPushButton::clicked, button, Guarded([root, binder, C, H, B] {
+                         if (!C->SawnSizes) C->SawnSizes = &SawnSizesWindow(*root);
+                         TTarcicaDlg& dlg = *C->SawnSizes;
                          dlg.h = 10 * H->Value();
                          dlg.b = 10 * B->Value();
                          if (dlg.exec() != QDialog::Accepted) return;
@@ -560,76 +628,22 @@ void ConnectSawnSizes(QPushButton* List, TSpinSpeedRealEdit* H, TSpinSpeedRealEd
                      }));
 }
 
-// The page's controls by their names, once.
-std::shared_ptr<Controls> FindControls(QWidget& Root)
+TSectionHooks MakeHooks(InputHost& Host, std::function<void()> Repaint,
+                        std::shared_ptr<const Controls> C)
 {
-    auto c = std::make_shared<Controls>();
-    c->EffectiveHeight = Edit(Root, "he1");
-    c->Chamfer = Edit(Root, "dr_c1");
-    c->Spacing = Edit(Root, "s11");
-    c->Shapes = Child<QComboBox>(Root, "DrewnoTyp1");
-    c->Members = Child<QStackedWidget>(Root, "Notebook5");
-    c->Parts = Child<QStackedWidget>(Root, "Notebook6");
-    c->Picture = Child<QLabel>(Root, "Image5");
-    c->LowerFlange =
-        Existing(Root, {"Label62", "b31", "h31", "MathLabel64", "MathLabel63", "Bevel29"});
-    c->Web = Existing(Root, {"Label60", "MathLabel60", "s11"});
-    c->Flats = Existing(Root, {"dr_c1", "Label183", "Label184"});
-    c->Span = Existing(Root, {"Label64", "MathLabel65", "l11"});
-    c->Notch = Existing(Root, {"Label50", "MathLabel57", "tk1"});
-    c->Checked = Existing(Root, kCheckedEdits);
-    return c;
-}
-
-void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<void()> Repaint,
-             std::shared_ptr<const Controls> C)
-{
-    QWidget* root = &Root;
     InputHost* host = &Host;
-    const auto existing = [root](QStringList L) {
-        QStringList out;
-        for (const QString& n : L)
-            if (root->findChild<QWidget*>(n)) out << n;
-        return out;
-    };
-    QWidget* preview = Child<QWidget>(Root, "PaintBox1");
-    const auto repaint = [Repaint, preview] {
+    TSectionHooks h;
+    h.Repaint = [Repaint, C] {
         if (Repaint) Repaint();
-        if (preview) preview->update();
+        if (C->Preview) C->Preview->update();
     };
-    const QStringList widths = existing({"bk1", "bk2", "bk3", "bk4", "bk5"});
-    const QStringList heights = existing({"hk1", "hk2", "hk3", "hk4", "hk5"});
-    for (const QString& w : widths) Binder.Add(w, "Params.Width", repaint);
     // A new height moves the limits of the effective height and keeps h_e within them.
-    const auto heightAfter = [host, C, repaint] {
+    h.Height = [host, C, repaint = h.Repaint] {
         KeepEffectiveHeight(host->ActiveElement().Params, *C);
         repaint();
     };
-    for (const QString& h : heights) Binder.Add(h, "Params.Height", heightAfter);
-    if (root->findChild<QWidget*>(QStringLiteral("tk1")))
-        Binder.Add(QStringLiteral("tk1"), "Params.NotchDepth");
-    if (auto* dbl = Child<QCheckBox>(Root, "pr_dbl1"))
-        Binder.Add(dbl, "Params.DoubleSection", repaint);
-    // "Z listy" of the roof members' page: the same window and order as on the section page.
-    if (auto* list = Child<QPushButton>(Root, "Button2"))
-        ConnectSawnSizes(list, Edit(Root, "hk2"), Edit(Root, "bk2"), Binder, Root);
-    if (!C->Shapes) return;
-
-    Binder.Add(QStringLiteral("b11"), "Params.UpperWidth", repaint);
-    Binder.Add(QStringLiteral("h11"), "Params.UpperHeight", repaint);
-    Binder.Add(QStringLiteral("b31"), "Params.LowerWidth", repaint);
-    Binder.Add(QStringLiteral("h31"), "Params.LowerHeight", repaint);
-    Binder.Add(
-        QStringLiteral("LacznikTyp2"), "Params.FastenerKind",
-        TFieldView{[](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
-                   [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }},
-        repaint);
-    Binder.Add(QStringLiteral("d1"), "Params.FastenerDiameter", repaint);
-    Binder.Add(QStringLiteral("s11"), "Params.FastenerSpacing", repaint);
-    Binder.Add(QStringLiteral("ap1"), "Params.PackingThickness", repaint);
-    Binder.Add(QStringLiteral("lp1"), "Params.PackingSpacing");
     // A shorter span bounds the fastener spacing.
-    Binder.Add(QStringLiteral("l11"), "Params.Span", [host, C, repaint] {
+    h.Span = [host, C, repaint = h.Repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double limit = 1000 * p.Span;
         if (C->Spacing) C->Spacing->SetMaxValue(limit);
@@ -638,9 +652,9 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             ShowEdit(C->Spacing, limit);
         }
         repaint();
-    });
+    };
     // The diameter of a round section: the limits of h_e and of the chamfer follow it.
-    Binder.Add(QStringLiteral("do2"), "Params.Height", [host, C, repaint] {
+    h.Diameter = [host, C, repaint = h.Repaint] {
         TParametryObliczen& p = host->ActiveElement().Params;
         const double d = p.Height;
         const int shape = p.SectionShape;
@@ -654,8 +668,36 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
             }
         }
         repaint();
-    });
-    Binder.Add(QStringLiteral("dr_c1"), "Params.FlatCut", repaint);
+    };
+    return h;
+}
+
+void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, const TSectionHooks& H,
+             const std::shared_ptr<Controls>& C)
+{
+    InputHost* host = &Host;
+    // The numeric edits as their pages declared them.
+    for (QWidget* page : C->Pages) Binder.AddDeclared(*page);
+    // The section h_e belongs to: the load page's edit, bound before this page.
+    if (const TRecordField* f = FindRecordField("Params.EffectiveHeight"))
+        for (const TInputRow* r : Binder.RowsOf(*f))
+            if (auto* e = qobject_cast<TSpinSpeedRealEdit*>(r->Control)) {
+                C->EffectiveHeight = e;
+                break;
+            }
+    // The reinforced beam's width and height show the same fields with the same rules.
+    if (auto* bk5 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("bk5")))
+        Binder.Add(bk5, "Params.Width", H.Repaint);
+    if (auto* hk5 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("hk5")))
+        Binder.Add(hk5, "Params.Height", H.Height);
+    Binder.Add(C->DoubleSection, "Params.DoubleSection", H.Repaint);
+    // "Z listy" of the roof members' page: the same window and order as on the section page.
+    ConnectSawnSizes(C->RoofList, C, Binder, Root);
+    Binder.Add(
+        C->Fasteners, "Params.FastenerKind",
+        TFieldView{[](const TElementRec& e) { return double(e.Params.FastenerKind) - 1; },
+                   [](TElementRec& e, double v) { e.Params.FastenerKind = std::uint8_t(v + 1); }},
+        H.Repaint);
 
     // The shape list: refused while a section edit holds a value out of its range.
     QComboBox* shapes = C->Shapes;
@@ -676,7 +718,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                          host->Recalculate();
                      }));
     // The tabs of a built-up section: members (or the batten page) and fasteners.
-    auto* tabs = Child<QTabBar>(Root, "TabSet1");
+    QTabBar* tabs = C->Tabs;
     auto shown = std::make_shared<int>(0);
     QObject::connect(
         tabs, &QTabBar::currentChanged, tabs, Guarded([host, C, tabs, shown](int Index) {
@@ -693,8 +735,7 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, std::function<
                     Index == 1 ? 1 : (shape >= kShapeTee && shape <= kShapeI2 ? 0 : 2));
         }));
     tabs->setChangeCurrentOnDrag(false);
-    ConnectSawnSizes(Child<QPushButton>(Root, "BitBtn1"), Edit(Root, "hk1"), Edit(Root, "bk1"),
-                     Binder, Root);
+    ConnectSawnSizes(C->List, C, Binder, Root);
 }
 
 void Fill(InputHost& Host, const Controls& C)
@@ -725,15 +766,18 @@ TSectionPage::TSectionPage(const TPageContext& Context)
 
 void TSectionPage::Build(TPageSlots& Slots)
 {
-    Slots.Notebooks[NotebookSection][0] = BuildPrzekroj();
-    Slots.Notebooks[NotebookSection][1] = BuildPlatew(ctx_.Host, ctx_.Colors);
+    const TSectionHooks hooks = MakeHooks(ctx_.Host, ctx_.Repaint, c_);
+    QWidget* przekroj = BuildPrzekroj(*c_, hooks);
+    QWidget* platew = BuildPlatew(ctx_.Host, ctx_.Colors, *c_, hooks);
+    c_->Pages = {przekroj, platew};
+    Slots.Notebooks[NotebookSection][0] = przekroj;
+    Slots.Notebooks[NotebookSection][1] = platew;
     Slots.Notebooks[NotebookGeometry][0] = MakeNotebookPage("przekroj", "Przekrój");
 }
 
 void TSectionPage::Bind(InputBinder& Binder)
 {
-    c_ = FindControls(ctx_.Root);
-    Connect(Binder, ctx_.Host, ctx_.Root, ctx_.Repaint, c_);
+    Connect(Binder, ctx_.Host, ctx_.Root, MakeHooks(ctx_.Host, ctx_.Repaint, c_), c_);
 }
 
 void TSectionPage::Fill() { ::Fill(ctx_.Host, *c_); }
@@ -745,7 +789,7 @@ void TSectionPage::ShowKind(int Kind)
 
 void TSectionPage::ColorsChanged(bool Shown)
 {
-    SetPictureColors(ctx_.Colors, c_->Shapes ? *c_ : *FindControls(ctx_.Root));
+    SetPictureColors(ctx_.Colors, *c_);
     if (Shown) ShowSectionShape(ctx_.Host, *c_);
 }
 

@@ -24,10 +24,11 @@ public:
     explicit TSectionPage(const TPageContext& Context);
 
     // The pages "Przekroj" and "Platew" of Notebook11 and the empty section page of
-    // Notebook4.
+    // Notebook4; each numeric edit declares its row (field, range, messages, after-hook).
     void Build(TPageSlots& Slots) override;
-    // The rows of every section input and the handlers of the shape list, the built-up tabs
-    // and "Z listy" (he1 of the load page, when built, gets its limits from here).
+    // The declared rows, the rows of the lists and boxes, the reinforced beam's width and
+    // height, and the handlers of the shape list, the built-up tabs and "Z listy" (he1 of
+    // the load page, bound before, gets its limits from here).
     void Bind(InputBinder& Binder) override;
     // The shape list, the limits of he1, s11 and dr_c1, and the page layout of the shape.
     void Fill() override;
@@ -43,7 +44,7 @@ public:
     // it at their next showing.
     static TColor PictureFill();
 
-    // The controls the page's rules work on, found once when binding.
+    // The controls the page's rules work on, kept as the page builds them.
     struct Controls;
 
 private:
