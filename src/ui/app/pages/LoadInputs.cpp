@@ -128,8 +128,8 @@ void DeflectionLimitExit(InputHost& Host, const QList<QComboBox*>& Twins, QCombo
 void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo)
 {
     // Only digits (and the text of the items and of a shown limit) are typed.
-    Combo->lineEdit()->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?")), Combo));
+    static const QRegularExpression typed(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?"));
+    Combo->lineEdit()->setValidator(new QRegularExpressionValidator(typed, Combo));
     // Every page is built when this runs: the twins are found once.
     const QList<QComboBox*> twins = DeflectionLimitCombos(Root);
     auto leave = Guarded([&Host, twins, Combo] { DeflectionLimitExit(Host, twins, Combo); });
