@@ -15,6 +15,7 @@ public:
     void Build(TPageSlots& Slots) override;
     // The rows; the load windows behind the "..." buttons when the context has them.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindBattens; }
     // The scheme's radio buttons from the record (the binder fills the other controls).
     void Fill() override;
 

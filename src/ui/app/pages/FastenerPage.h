@@ -29,6 +29,7 @@ public:
     void BuildCharakterystyka(QWidget* Tab);
     // Once every control exists: the rows and the handlers.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindFastener; }
     // The filling of the controls (the window's updating flag is set).
     void Fill() override;
 

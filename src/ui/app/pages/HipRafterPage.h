@@ -34,6 +34,7 @@ public:
     QWidget* BuildGeometry();
     QWidget* BuildLoads();
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindRafter || Kind == KindHipRafter; }
     // After the binder filled the rows (the window's updating flag is set).
     void Fill() override;
 

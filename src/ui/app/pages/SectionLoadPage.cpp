@@ -167,7 +167,7 @@ struct TSectionLoadPage::Controls {
     TMathLabel* CompressionCaption = nullptr;                     // MathLabel23
     QLabel *Perp = nullptr, *Angle = nullptr, *Notched = nullptr; // Image4, Image3, Image2
     std::vector<QComboBox*> Slenderness;                          // lambda_gr1, lambda_gr2
-    QList<QComboBox*> Limits, Levels;                             // ug*, ao*
+    const LoadInputs::TTwinCombos* Twins = nullptr;               // ug*, ao*
     // The radio pairs: σ_c,90 or at an angle, the notch on the tension or compression edge.
     QAbstractButton *AtRightAngle = nullptr, *AtAngle = nullptr; // sc901, scalfa1
     QAbstractButton *TensionEdge = nullptr, *CompressionEdge = nullptr;
@@ -516,8 +516,7 @@ std::shared_ptr<Controls> FindControls(QWidget& Root)
     c->Notched = Child<QLabel>(Root, "Image2");
     for (const char* n : {"lambda_gr1", "lambda_gr2"})
         if (auto* l = Child<QComboBox>(Root, n)) c->Slenderness.push_back(l);
-    c->Limits = LoadInputs::DeflectionLimitCombos(Root);
-    c->Levels = LoadInputs::LoadLevelPickers(Root);
+    c->Twins = &LoadInputs::Twins(Root);
     c->AtRightAngle = Child<QAbstractButton>(Root, "sc901");
     c->AtAngle = Child<QAbstractButton>(Root, "scalfa1");
     c->TensionEdge = Child<QAbstractButton>(Root, "scin_kraw_rozc1");
@@ -642,8 +641,8 @@ void Fill(InputHost& Host, const Controls* C)
     check(C->CompressionEdge, p.NotchOnTensionEdge == 0);
     for (int n = 0; n < 3; ++n) check(C->Cases[n], p.WeakeningCase == n);
     FillSlenderness(*C, p.SlendernessLimit);
-    LoadInputs::FillDeflectionLimits(C->Limits, p.DeflectionLimit);
-    LoadInputs::FillLoadLevels(C->Levels, p.LoadLevel);
+    LoadInputs::FillDeflectionLimits(C->Twins->Limits, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(C->Twins->Levels, p.LoadLevel);
     UpdateStabilityControls(Host, *C);
     UpdateWeakeningControls(Host, *C);
     UpdateNotchControls(Host, *C);
