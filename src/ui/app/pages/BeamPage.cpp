@@ -227,10 +227,15 @@ void TBeamPage::ColorsChanged(bool /*Shown*/)
 
 void TBeamPage::Fill()
 {
+    // The scheme's picture is drawn when the beam's pages show (ShowKind).
     const TElementRec& e = host_.ActiveElement();
-    UpdateBeamSchemeControls();
     LoadInputs::FillDeflectionLimits(twins_->Limits, e.Params.DeflectionLimit);
     LoadInputs::FillLoadLevels(twins_->Levels, e.Params.LoadLevel);
+}
+
+void TBeamPage::ShowKind(int Kind)
+{
+    if (Kind == KindBeam) UpdateBeamSchemeControls();
 }
 
 void TBeamPage::UpdateBeamSchemeControls()

@@ -37,6 +37,8 @@ public:
     bool ServesKind(int Kind) const override { return Kind == KindBeam; }
     // The filling of these pages' own controls (the binder fills its rows).
     void Fill() override;
+    // The scheme's picture, drawn only while the beam's pages show.
+    void ShowKind(int Kind) override;
     // The load-level picker's pictures in the new fill colour.
     void ColorsChanged(bool Shown) override;
 

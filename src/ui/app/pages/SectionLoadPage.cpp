@@ -214,26 +214,28 @@ QString CompressionCaption(const TParametryObliczen& P)
            QStringLiteral(",d_ [MPa] =");
 }
 
-void UpdateCompressionPerpControls(InputHost& Host, const Controls& C)
+// Pictures false: the page is not shown, its pictures wait for its showing.
+void UpdateCompressionPerpControls(InputHost& Host, const Controls& C, bool Pictures = true)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool perp = p.BearingPerpendicular != 0;
     if (C.CompressionCaption) C.CompressionCaption->SetCaption(CompressionCaption(p));
     SetEnabled(C.Perpendicular, perp);
     SetEnabled(C.Angled, !perp);
+    if (!Pictures) return;
     if (C.Perp)
         C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
     if (C.Angle)
         C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
 
-void UpdateNotchControls(InputHost& Host, const Controls& C)
+void UpdateNotchControls(InputHost& Host, const Controls& C, bool Pictures = true)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
     SetEnabled(C.Notch, notched);
     SetEnabled(C.TensionNotch, tension);
-    if (C.Notched)
+    if (C.Notched && Pictures)
         C.Notched->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
             p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
 }
@@ -645,8 +647,9 @@ void Fill(InputHost& Host, const Controls* C)
     LoadInputs::FillLoadLevels(C->Twins->Levels, p.LoadLevel);
     UpdateStabilityControls(Host, *C);
     UpdateWeakeningControls(Host, *C);
-    UpdateNotchControls(Host, *C);
-    UpdateCompressionPerpControls(Host, *C);
+    const bool shown = Host.ActiveElement().Params.Kind == KindSection;
+    UpdateNotchControls(Host, *C, shown);
+    UpdateCompressionPerpControls(Host, *C, shown);
 }
 
 } // namespace
@@ -654,6 +657,13 @@ void Fill(InputHost& Host, const Controls* C)
 TSectionLoadPage::TSectionLoadPage(const TPageContext& Context, TSectionPage& Section)
     : ctx_(Context), section_(Section)
 {
+}
+
+void TSectionLoadPage::ShowKind(int Kind)
+{
+    if (Kind != KindSection || !c_) return;
+    UpdateNotchControls(ctx_.Host, *c_);
+    UpdateCompressionPerpControls(ctx_.Host, *c_);
 }
 
 void TSectionLoadPage::Build(TPageSlots& Slots)
