@@ -321,8 +321,7 @@ void TTarnworkDlg::BuildPages()
     pageBuilt_.assign(inputPages_.size(), false);
     for (std::size_t i = 0; i < inputPages_.size(); ++i) {
         bool everyKind = true;
-        for (int k = 0; k < kKindCount && everyKind; ++k)
-            everyKind = inputPages_[i]->ServesKind(k);
+        for (int k = 0; k < kKindCount && everyKind; ++k) everyKind = inputPages_[i]->ServesKind(k);
         if (!everyKind) continue;
         inputPages_[i]->Build(placed);
         pageBuilt_[i] = true;

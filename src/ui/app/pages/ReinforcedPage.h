@@ -57,5 +57,5 @@ private:
     QLabel* panel9_ = nullptr;
     std::vector<TSpinSpeedRealEdit*> lateralLengths_; // ld1 .. ld3
     std::vector<QWidget*> loadLevelsOn_;              // ao1, ao2, ao4
-    const LoadInputs::TTwinCombos* twins_ = nullptr; // every built page's ug* and ao*
+    const LoadInputs::TTwinCombos* twins_ = nullptr;  // every built page's ug* and ao*
 };
