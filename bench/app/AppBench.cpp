@@ -7,6 +7,7 @@
 //   most 100 ms;
 // - the first frame of the main window after the process starts, splash aside: at most
 //   1.5 times the first frame of a plain Qt Widgets window, both measured in this run.
+#include <algorithm>
 #include <memory>
 
 #include <QApplication>
@@ -182,13 +183,17 @@ BENCHMARK(BM_OpenProject)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 
-// The next element by its tab: its inputs shown, recalculated, the window repainted.
+// The next element by its tab: its inputs shown, recalculated, the window repainted. The
+// pages of a kind are built on the first showing of that kind; that is measured apart
+// below, the switches here show pages built before.
 void BM_SwitchActiveElement(benchmark::State& state)
 {
     Env env;
     const int n = static_cast<int>(state.range(0));
     auto w = WindowWithProject(state, env, n);
     if (!w) return;
+    for (int k = 0; k < std::min(n, 8); ++k) w->TabControl1Change(k);
+    QCoreApplication::processEvents();
     int i = 0;
     Stopwatch watch;
     for (auto _ : state) {
@@ -202,6 +207,33 @@ void BM_SwitchActiveElement(benchmark::State& state)
     watch.Report(state, 8);
 }
 BENCHMARK(BM_SwitchActiveElement)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The first showing of each kind in a new window: its pages built, bound and filled, the
+// element recalculated, the window repainted; the mean time of one kind.
+void BM_FirstShowingOfKind(benchmark::State& state)
+{
+    Env env;
+    double ms = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = WindowWithProject(state, env, 8);
+        state.ResumeTiming();
+        if (!w) return;
+        QElapsedTimer t;
+        t.start();
+        for (int k = 0; k < 8; ++k) {
+            w->TabControl1Change(k);
+            QCoreApplication::processEvents();
+        }
+        ms += t.nsecsElapsed() / 1e6;
+        state.PauseTiming();
+        w->SetModified(false);
+        w.reset();
+        state.ResumeTiming();
+    }
+    if (state.iterations() > 0) state.counters["per_kind_ms"] = ms / 8 / state.iterations();
+}
+BENCHMARK(BM_FirstShowingOfKind)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_RepaintMainWindow(benchmark::State& state)
 {

@@ -58,6 +58,7 @@
 #include "ui/app/WhatsThis.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/input/PageTabKeys.h"
+#include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/RafterPage.h"
 #include "ui/app/pages/TimberPage.h"
 
@@ -118,7 +119,8 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     ReadFormSettings();
     ReadDrawColors(env_.Settings, FDrawColors);
-    for (auto& page : inputPages_) page->ColorsChanged(false);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (pageBuilt_[i]) inputPages_[i]->ColorsChanged(false);
     if (auto* bar = findChild<QToolBar*>(QStringLiteral("ToolBar1")))
         SetToolBarIcons(*bar, FDrawColors[csDWypelnienie]);
     SetMainWindowWhatsThis(*this);
@@ -294,13 +296,43 @@ void TTarnworkDlg::BuildPanels()
     setCentralWidget(split);
 }
 
+namespace {
+
+// The number of pages of each notebook over every kind.
+std::array<int, kNotebookCount> NotebookPageCounts()
+{
+    std::array<int, kNotebookCount> n{};
+    for (int k = 0; k < kKindCount; ++k) {
+        const TKindPages p = PagesOfKind(k);
+        n[NotebookSection] = std::max(n[NotebookSection], p.Notebook11 + 1);
+        n[NotebookGeometry] = std::max(n[NotebookGeometry], p.Notebook4 + 1);
+        n[NotebookLoads] = std::max(n[NotebookLoads], p.Notebook12 + 1);
+    }
+    return n;
+}
+
+} // namespace
+
 void TTarnworkDlg::BuildPages()
 {
+    // The pages of every kind now, the others on the first showing of one of their kinds;
+    // until then an empty page keeps their place in the notebooks and tabs.
     TPageSlots placed;
-    for (auto& page : inputPages_) page->Build(placed);
+    pageBuilt_.assign(inputPages_.size(), false);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i) {
+        bool everyKind = true;
+        for (int k = 0; k < kKindCount && everyKind; ++k) everyKind = inputPages_[i]->ServesKind(k);
+        if (!everyKind) continue;
+        inputPages_[i]->Build(placed);
+        pageBuilt_[i] = true;
+    }
+    const std::array<int, kNotebookCount> counts = NotebookPageCounts();
     const auto notebook = [&](const char* Name, TPageNotebook N) {
         std::vector<QWidget*> list;
-        for (const auto& [index, page] : placed.Notebooks[N]) list.push_back(page);
+        for (int i = 0; i < counts[N]; ++i) {
+            const auto it = placed.Notebooks[N].find(i);
+            list.push_back(it != placed.Notebooks[N].end() ? it->second : new QWidget);
+        }
         return Notebook(Name, list);
     };
     const auto sheet = [](const char* Name, QWidget* Inner) {
@@ -309,9 +341,9 @@ void TTarnworkDlg::BuildPages()
         (new QVBoxLayout(tab))->addWidget(Inner);
         return tab;
     };
-    notebook11_ = notebook("Notebook11", NotebookSection);
-    notebook4_ = notebook("Notebook4", NotebookGeometry);
-    notebook12_ = notebook("Notebook12", NotebookLoads);
+    notebooks_[NotebookSection] = notebook11_ = notebook("Notebook11", NotebookSection);
+    notebooks_[NotebookGeometry] = notebook4_ = notebook("Notebook4", NotebookGeometry);
+    notebooks_[NotebookLoads] = notebook12_ = notebook("Notebook12", NotebookLoads);
     placed.Tabs[TabPrzekroj] = sheet("TabSheet1", notebook11_);
     placed.Tabs[TabGeometria] = sheet("TabSheet2", notebook4_);
     placed.Tabs[TabObciazenia] = sheet("TabSheet4", notebook12_);
@@ -331,15 +363,76 @@ void TTarnworkDlg::BuildPages()
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setWidgetResizable(true);
-        scroll->setWidget(placed.Tabs[t]);
-        widest = std::max(widest, placed.Tabs[t]->sizeHint().width());
+        scroll->setWidget(placed.Tabs[t] ? placed.Tabs[t] : new QWidget);
+        widest = std::max(widest, scroll->widget()->sizeHint().width());
         pages_->addTab(scroll, QString::fromUtf8(titles[t]));
+        tabScrolls_[t] = scroll;
     }
     // The inputs' side as wide as the widest page, whatever the kind shown.
     inputsWidth_ = widest + pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
     SendTabIntoPage(*pages_);
 
-    for (auto& page : inputPages_) page->Bind(*binder_);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (pageBuilt_[i]) inputPages_[i]->Bind(*binder_);
+    binder_->AddDeclared(*this);
+}
+
+bool TTarnworkDlg::BuildPagesOfKind(int Kind)
+{
+    std::vector<std::size_t> built;
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (!pageBuilt_[i] && inputPages_[i]->ServesKind(Kind)) built.push_back(i);
+    if (built.empty()) return false;
+    int widest = 0;
+    for (std::size_t i : built) {
+        TPageSlots placed;
+        inputPages_[i]->Build(placed);
+        pageBuilt_[i] = true;
+        for (int n = 0; n < kNotebookCount; ++n)
+            for (const auto& [index, page] : placed.Notebooks[n]) {
+                QStackedWidget* nb = notebooks_[n];
+                QWidget* empty = nb->widget(index);
+                nb->insertWidget(index, page);
+                if (empty) {
+                    nb->removeWidget(empty);
+                    delete empty;
+                }
+                widest = std::max(widest, nb->parentWidget()->sizeHint().width());
+            }
+        for (int t = 0; t < kTabCount; ++t)
+            if (placed.Tabs[t]) {
+                tabScrolls_[t]->setWidget(placed.Tabs[t]);
+                widest = std::max(widest, placed.Tabs[t]->sizeHint().width());
+            }
+    }
+    // The new pages bound, their controls made known to the pages and lists built before.
+    LoadInputs::FindTwins(*this);
+    for (std::size_t i : built) inputPages_[i]->Bind(*binder_);
+    binder_->AddDeclared(*this);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (pageBuilt_[i] && std::find(built.begin(), built.end(), i) == built.end())
+            inputPages_[i]->PageAdded();
+    controls_ = WindowControls(*this);
+    for (std::size_t i : built) inputPages_[i]->ColorsChanged(false);
+    const int width = widest + pages_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    if (width > inputsWidth_) {
+        inputsWidth_ = width;
+        if (shown_) SetDefaultSplit();
+    }
+    return true;
+}
+
+void TTarnworkDlg::BuildEveryPage()
+{
+    bool built = false;
+    for (int k = 0; k < kKindCount; ++k) built = BuildPagesOfKind(k) || built;
+    if (built) ElementToControls();
+}
+
+TRafterPage& TTarnworkDlg::RafterPage()
+{
+    if (BuildPagesOfKind(KindRafter)) ElementToControls();
+    return *rafterPage_;
 }
 
 void TTarnworkDlg::Charakterystykadrewna1Click()

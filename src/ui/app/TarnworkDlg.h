@@ -3,6 +3,7 @@
 // controls, the commands, the input pages and the result panes; every input change ends in
 // Recalculate.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ class TAddPosDlg;
 struct TDrawingOptions;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QStackedWidget;
 class QTabBar;
 class QTabWidget;
@@ -194,7 +196,10 @@ public:
     int ResultsFontSize() const { return FResultsFontSize; }
     bool ShowWelcome() const { return FShowWelcome; }
     InputBinder& Binder() { return *binder_; }
-    TRafterPage& RafterPage() { return *rafterPage_; }
+    // The rafter's page, built when it is not yet.
+    TRafterPage& RafterPage();
+    // The pages of every kind built (a test of every input row needs them all).
+    void BuildEveryPage();
     Timber03150Service& Timber() { return env_.Timber; }
     int ElementCount() const { return doc_.ElementCount(); }
     int ActiveIndex() const { return doc_.ActiveIndex(); }
@@ -231,6 +236,9 @@ private:
     void BuildMenus();
     void BuildPanels();
     void BuildPages();
+    // The pages of Kind not built yet built, bound and known to the others (the caller
+    // fills them); false when there were none.
+    bool BuildPagesOfKind(int Kind);
     void SetDefaultSplit();
     void PaintDrawing(QPainter& P, const QSize& Size);
     void BuildPaneMenus();
@@ -270,6 +278,9 @@ private:
     std::unique_ptr<InputBinder> binder_;
     std::unique_ptr<RoofLoadWindows> roofLoads_;
     TInputPages inputPages_;
+    std::vector<bool> pageBuilt_; // of inputPages_
+    std::array<QStackedWidget*, kNotebookCount> notebooks_{};
+    std::array<QScrollArea*, kTabCount> tabScrolls_{};
     TTimberPage* timberPage_ = nullptr; // the timber lists' commands
     TRafterPage* rafterPage_ = nullptr; // its dialogs, which tests answer
 

@@ -112,7 +112,8 @@ void TTarnworkDlg::ChooseDrawColors()
     if (!ShowColorSettings(env_.Rerora, env_.Settings, this, 2, env_.Paths.ProgramDir(),
                            FColorDlgPos, FDrawColors))
         return;
-    for (auto& page : inputPages_) page->ColorsChanged(true);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (pageBuilt_[i]) inputPages_[i]->ColorsChanged(true);
     pb2_->update();
 }
 
@@ -161,7 +162,8 @@ void TTarnworkDlg::ShowElementTypePages()
     show(notebook4_, p.Notebook4);
     show(notebook12_, p.Notebook12);
     for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
-    for (auto& page : inputPages_) page->ShowKind(kind);
+    for (std::size_t i = 0; i < inputPages_.size(); ++i)
+        if (pageBuilt_[i]) inputPages_[i]->ShowKind(kind);
 }
 
 void TTarnworkDlg::tryb1Change()
@@ -171,7 +173,11 @@ void TTarnworkDlg::tryb1Change()
     TElementRec& e = ActiveElement();
     if (kind == e.Params.Kind) return;
     e.Params.Kind = kind;
-    ShowElementTypePages();
+    // The kind's pages on their first showing are filled from the element.
+    if (BuildPagesOfKind(kind))
+        ElementToControls();
+    else
+        ShowElementTypePages();
     pages_->setFocus();
     doc_.SetModified(true);
     Recalculate();
@@ -185,8 +191,10 @@ void TTarnworkDlg::ElementToControls()
     FUpdating = true;
     try {
         const TElementRec& e = ActiveElement();
+        BuildPagesOfKind(e.Params.Kind);
         binder_->Fill();
-        for (auto& page : inputPages_) page->Fill();
+        for (std::size_t i = 0; i < inputPages_.size(); ++i)
+            if (pageBuilt_[i]) inputPages_[i]->Fill();
         reakcje1_->setChecked(e.Extra.ShowReactions != 0);
         {
             const QSignalBlocker b(tryb1_);

@@ -57,9 +57,23 @@ void TMTabControl::initStyleOption(QStyleOptionTab* Option, int TabIndex) const
         QTabBar::initStyleOption(Option, TabIndex);
         return;
     }
-    Option->initFrom(this);
+    if (outOfView_) {
+        *Option = *outOfView_;
+    } else {
+        Option->initFrom(this);
+        Option->shape = shape();
+    }
     Option->rect = place;
-    Option->shape = shape();
+}
+
+void TMTabControl::paintEvent(QPaintEvent* Event)
+{
+    // The bar's state is the same for every tab of one painting: taken once, not per tab.
+    outOfView_.emplace();
+    outOfView_->initFrom(this);
+    outOfView_->shape = shape();
+    QTabBar::paintEvent(Event);
+    outOfView_.reset();
 }
 
 void TMTabControl::mouseDoubleClickEvent(QMouseEvent* Event)

@@ -3,7 +3,10 @@
 // rename the active element on it). A project has up to thousands of elements: the tabs
 // are set all at once and laid out once, and a repaint styles only the tabs in view.
 
+#include <optional>
+
 #include <QStringList>
+#include <QStyleOptionTab>
 #include <QTabBar>
 
 class TMTabControl : public QTabBar {
@@ -24,7 +27,10 @@ protected:
     // text would cost as much as drawing it.
     void initStyleOption(QStyleOptionTab* Option, int TabIndex) const override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
 
 private:
     bool bulk_ = false;
+    // While painting: what every tab out of view is given (the bar's own style state).
+    std::optional<QStyleOptionTab> outOfView_;
 };

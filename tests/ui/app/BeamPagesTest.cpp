@@ -163,6 +163,7 @@ TEST_F(BeamPages, DeflectionLimitAndLoadLevel)
 
 TEST_F(BeamPages, ReinforcedBeamWithOneAndTwoChannels)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     Element().Params.Kind = 7;
     win_->ElementToControls();
     win_->Recalculate();
@@ -219,6 +220,7 @@ TEST_F(BeamPages, GirderInputsFeedItsFields)
 // change of the drawing colours.
 TEST_F(BeamPages, ListPicturesFollowTheTimberFill)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     struct List {
         const char* Name;
         std::string Prefix;

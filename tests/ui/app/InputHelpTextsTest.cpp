@@ -30,6 +30,7 @@ protected:
 
 TEST_F(InputHelpTexts, EachInputNamesItsQuantityAndRange)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     struct Case {
         const char* Control;
         const char* Text;

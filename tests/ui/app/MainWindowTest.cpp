@@ -161,6 +161,7 @@ TEST_F(AppFixture, EnterMovesTheFocusOn)
 
 TEST_F(AppFixture, TimberTypeChangePicksTheEquivalentClassAndRecalculates)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     Element().Params.TimberClass.Set("C24");
     win_->ElementToControls();
     win_->Recalculate();
@@ -194,6 +195,7 @@ TEST_F(AppFixture, TimberTypeChangePicksTheEquivalentClassAndRecalculates)
 
 TEST_F(AppFixture, SelectingTheStoredTypeDoesNothing)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     win_->SetModified(false);
     auto* t = Find<QComboBox>("typ_drewna1a");
     t->setCurrentIndex(t->currentIndex());
@@ -203,6 +205,7 @@ TEST_F(AppFixture, SelectingTheStoredTypeDoesNothing)
 
 TEST_F(AppFixture, ClassServiceAndDurationMirrorEverywhere)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     Find<QComboBox>("klasa_drewna1a")->setCurrentText(QStringLiteral("C40"));
     EXPECT_EQ(Element().Params.TimberClass.Get(), "C40");
     for (const char* n : {"Klasa_drewna1", "Klasa_drewna1b", "Klasa_drewna1c"})

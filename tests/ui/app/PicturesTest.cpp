@@ -139,6 +139,7 @@ class ToolBarIcons : public AppFixture {};
 
 TEST_F(ToolBarIcons, EveryToolButtonOfTheMainWindowHasItsIcon)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     auto* bar = Find<QToolBar>("ToolBar1");
     ASSERT_NE(bar, nullptr);
     int buttons = 0;

@@ -55,6 +55,7 @@ protected:
 
 TEST_F(RoofPages, RafterEnteredByNameRecalculates)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     Kind(2);
     ASSERT_EQ(Element().Params.Kind, 2);
     Element().Params.TimberClass.Set("C24");
@@ -349,6 +350,7 @@ TEST(KrokiewObcRangeDlg, LeavingAnEditKeepsTheOrder)
 // the new values; the load edits have their "..." buttons for the load windows.
 TEST_F(RoofPages, SlopeChangeRecomputesTheRoofLoads)
 {
+    win_->BuildEveryPage(); // the pages of other kinds are built on their first showing
     Kind(2);
     TParametryObliczen& p = Element().Params;
     p.AutoLoadUpdate = 1;

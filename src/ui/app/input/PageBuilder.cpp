@@ -115,9 +115,12 @@ void DescribeInput(QWidget* Control)
         QString caption, heading;
         CaptionsOf(e, caption, heading);
         // A caption of a symbol alone ("a_1_ [m]") is named by its heading.
+        // Compiled once: every numeric edit of every page passes here at start.
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression word(QStringLiteral("\\w{3,}"));
         QString plain = caption;
-        plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-        const bool symbolOnly = !plain.contains(QRegularExpression(QStringLiteral("\\w{3,}")));
+        plain.remove(tag);
+        const bool symbolOnly = !plain.contains(word);
         QString name =
             symbolOnly && !heading.isEmpty()
                 ? (caption.isEmpty() ? heading : heading + QStringLiteral(", ") + caption)

@@ -22,6 +22,7 @@ public:
     // The declared rows, the rows of the boxes and factor lists, the slope window; the load
     // windows behind the "..." buttons when the context has them.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindBattens; }
     // The scheme's radio buttons from the record (the binder fills the other controls).
     void Fill() override;
 

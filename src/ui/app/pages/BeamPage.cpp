@@ -214,8 +214,7 @@ void TBeamPage::Bind(InputBinder& B)
                                        root_.findChild<QComboBox*>(QStringLiteral("ug2")));
     LoadInputs::ConnectLoadLevel(host_, root_, root_.findChild<QComboBox*>(QStringLiteral("ao3")));
     image_ = root_.findChild<QLabel*>(QStringLiteral("Image1"));
-    limits_ = LoadInputs::DeflectionLimitCombos(root_);
-    levels_ = LoadInputs::LoadLevelPickers(root_);
+    twins_ = &LoadInputs::Twins(root_);
     auto* button = root_.findChild<QPushButton*>(QStringLiteral("Button1"));
     QObject::connect(button, &QPushButton::clicked, button, Guarded([this] { Button1Click(); }));
 }
@@ -228,10 +227,15 @@ void TBeamPage::ColorsChanged(bool /*Shown*/)
 
 void TBeamPage::Fill()
 {
+    // The scheme's picture is drawn when the beam's pages show (ShowKind).
     const TElementRec& e = host_.ActiveElement();
-    UpdateBeamSchemeControls();
-    LoadInputs::FillDeflectionLimits(limits_, e.Params.DeflectionLimit);
-    LoadInputs::FillLoadLevels(levels_, e.Params.LoadLevel);
+    LoadInputs::FillDeflectionLimits(twins_->Limits, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(twins_->Levels, e.Params.LoadLevel);
+}
+
+void TBeamPage::ShowKind(int Kind)
+{
+    if (Kind == KindBeam) UpdateBeamSchemeControls();
 }
 
 void TBeamPage::UpdateBeamSchemeControls()

@@ -11,6 +11,7 @@
 #include <QPixmap>
 
 #include "ui/app/pages/InputPage.h"
+#include "ui/app/pages/LoadInputs.h"
 
 class QComboBox;
 class QLabel;
@@ -33,8 +34,11 @@ public:
     QWidget* BuildObciazenia();
     // Once every page exists: the binder's rows and the handlers of these pages.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindBeam; }
     // The filling of these pages' own controls (the binder fills its rows).
     void Fill() override;
+    // The scheme's picture, drawn only while the beam's pages show.
+    void ShowKind(int Kind) override;
     // The load-level picker's pictures in the new fill colour.
     void ColorsChanged(bool Shown) override;
 
@@ -55,7 +59,7 @@ private:
     std::function<void()> repaint_;
     // Found once when binding.
     QLabel* image_ = nullptr;           // Image1
-    QList<QComboBox*> limits_, levels_; // every page's ug* and ao*
+    const LoadInputs::TTwinCombos* twins_ = nullptr; // every built page's ug* and ao*
     // A window of its own, not a child of the main window: its control names ("x1",
     // "Button1", ...) are names of the main window's controls too.
     std::unique_ptr<TStaticCalculationDlg> statics1_;

@@ -15,6 +15,7 @@ public:
     // The rows and the "..." buttons; the buckling-length window is a child of the
     // context's root, made on its first use.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindColumn; }
 
     // The "..." button of miy1 (Y true) or miz1.
     void MuButtonClick(bool Y);

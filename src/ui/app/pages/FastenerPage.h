@@ -31,6 +31,7 @@ public:
     // Once every control exists: the declared rows, the rows of the lists and the box, the
     // handlers.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindFastener; }
     // The filling of the controls (the window's updating flag is set).
     void Fill() override;
 

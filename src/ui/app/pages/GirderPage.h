@@ -12,6 +12,7 @@ public:
     void Build(TPageSlots& Slots) override;
     // Every row repaints the drawing pane after a change.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindGirder; }
     // The type list's pictures in the new fill colour.
     void ColorsChanged(bool Shown) override;
 

@@ -38,6 +38,7 @@ public:
     // The declared rows, the rows of the boxes and lists, the slope windows, the factor
     // lists, the supports window and, when the load windows are set, their buttons.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindRafter || Kind == KindHipRafter; }
     // After the binder filled the rows (the window's updating flag is set).
     void Fill() override;
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "model/record/ElementTexts.h"
+
 #include "ui/app/ElementKinds.h"
 
 class InputBinder;
@@ -51,14 +53,21 @@ public:
     virtual ~InputPage() = default;
     // Makes the page's controls and puts them into Slots.
     virtual void Build(TPageSlots& Slots) = 0;
-    // Once every page is built: the binder's rows (how each control is read into the
-    // element) and the handlers of the page's own rules.
+    // Once the pages built with it exist: the binder's rows (how each control is read into
+    // the element) and the handlers of the page's own rules.
     virtual void Bind(InputBinder& Binder) = 0;
     // After the binder filled its rows, with the window's updating flag set: what the
     // rows do not cover.
     virtual void Fill() {}
     // What shows for the element's kind beyond the notebooks' pages.
     virtual void ShowKind(int /*Kind*/) {}
+    // Whether the page shows for elements of Kind. A page of every kind is built with the
+    // window; the others are built, bound and filled when an element of theirs is first
+    // shown.
+    virtual bool ServesKind(int /*Kind*/) const { return true; }
+    // A page was built after this one: what this page keeps of every page's controls takes
+    // in the new page's too.
+    virtual void PageAdded() {}
     // The drawing colours changed; Shown: the element's pictures are shown again too.
     virtual void ColorsChanged(bool /*Shown*/) {}
 };

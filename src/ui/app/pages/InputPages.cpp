@@ -24,7 +24,11 @@ TInputPages MakeInputPages(const TPageContext& C)
 
     // The order of binding and filling: the timber first (its lists and the sizes of the
     // timber edits), the section design's loads before the section page whose rows they
-    // mirror.
+    // mirror. The timber, section, section loads and reinforced beam pages are built with
+    // the window whatever the kind: binding, they take up each other's controls (the section
+    // page binds the reinforced beam's width and height and sets the limits of h_e on the
+    // loads page, the loads page opens the α_k window from the reinforced beam's edit). The
+    // other pages are built on the first showing of their kind (ServesKind).
     TInputPages pages;
     pages.push_back(std::make_unique<TTimberPage>(C.Host, C.Timber, C.Root));
     pages.push_back(std::make_unique<TSectionLoadPage>(C, *section));

@@ -27,7 +27,7 @@ const char* const kLimits[7] = {"l/150", "l/200", "l/250", "l/300", "l/350", "l/
 const char* const kLevels[3] = {"na górnej powierzchni", "w osi środkowej",
                                 "na dolnej powierzchni"};
 
-QList<QComboBox*> Twins(QWidget& Root, const QString& Prefix, int First, int Last)
+QList<QComboBox*> Named(QWidget& Root, const QString& Prefix, int First, int Last)
 {
     QList<QComboBox*> out;
     for (int i = First; i <= Last; ++i)
@@ -83,14 +83,41 @@ QComboBox* MakeDeflectionLimitCombo(const QString& Name, QWidget* Parent)
     return c;
 }
 
+namespace {
+
+// The twins' lists, a child of the window's root.
+class TwinRegistry final : public QObject {
+public:
+    explicit TwinRegistry(QWidget& Root) : QObject(&Root) {}
+    TTwinCombos Twins;
+};
+
+TwinRegistry& RegistryOf(QWidget& Root)
+{
+    for (QObject* c : Root.children())
+        if (auto* r = dynamic_cast<TwinRegistry*>(c)) return *r;
+    auto* r = new TwinRegistry(Root);
+    r->Twins = {DeflectionLimitCombos(Root), LoadLevelPickers(Root)};
+    return *r;
+}
+
+} // namespace
+
+const TTwinCombos& Twins(QWidget& Root) { return RegistryOf(Root).Twins; }
+
+void FindTwins(QWidget& Root)
+{
+    RegistryOf(Root).Twins = {DeflectionLimitCombos(Root), LoadLevelPickers(Root)};
+}
+
 QList<QComboBox*> DeflectionLimitCombos(QWidget& Root)
 {
-    return Twins(Root, QStringLiteral("ug"), 1, 9);
+    return Named(Root, QStringLiteral("ug"), 1, 9);
 }
 
 QList<QComboBox*> LoadLevelPickers(QWidget& Root)
 {
-    return Twins(Root, QStringLiteral("ao"), 1, 4);
+    return Named(Root, QStringLiteral("ao"), 1, 4);
 }
 
 void DeflectionLimitExit(InputHost& Host, QWidget& Root, QComboBox* Combo)
@@ -128,16 +155,18 @@ void DeflectionLimitExit(InputHost& Host, const QList<QComboBox*>& Twins, QCombo
 void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo)
 {
     // Only digits (and the text of the items and of a shown limit) are typed.
-    Combo->lineEdit()->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?")), Combo));
-    // Every page is built when this runs: the twins are found once.
-    const QList<QComboBox*> twins = DeflectionLimitCombos(Root);
-    auto leave = Guarded([&Host, twins, Combo] { DeflectionLimitExit(Host, twins, Combo); });
+    static const QRegularExpression typed(QStringLiteral("l/\\d*|\\d*([.,]\\d*)?( cm)?"));
+    Combo->lineEdit()->setValidator(new QRegularExpressionValidator(typed, Combo));
+    // The twins of the pages built so far, and of those built later.
+    const TTwinCombos* twins = &Twins(Root);
+    auto leave =
+        Guarded([&Host, twins, Combo] { DeflectionLimitExit(Host, twins->Limits, Combo); });
     Combo->installEventFilter(new LeaveFilter(Combo, leave));
     Combo->lineEdit()->installEventFilter(new LeaveFilter(Combo, leave));
     QObject::connect(Combo, &QComboBox::currentTextChanged, Combo,
                      Guarded([&Host, twins, Combo](const QString& t) {
-                         if (Combo->findText(t) >= 0) DeflectionLimitExit(Host, twins, Combo);
+                         if (Combo->findText(t) >= 0)
+                             DeflectionLimitExit(Host, twins->Limits, Combo);
                      }));
 }
 
@@ -157,7 +186,7 @@ QComboBox* MakeLoadLevelPicker(const QString& Name, QWidget* Parent)
 
 void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
 {
-    const QList<QComboBox*> twins = LoadLevelPickers(Root);
+    const TTwinCombos* twins = &Twins(Root);
     QObject::connect(Picker, qOverload<int>(&QComboBox::currentIndexChanged), Picker,
                      Guarded([&Host, twins, Picker](int Item) {
                          if (Host.Updating() || Item < 0) return;
@@ -165,7 +194,7 @@ void ConnectLoadLevel(InputHost& Host, QWidget& Root, QComboBox* Picker)
                          TElementRec& e = Host.ActiveElement();
                          if (v == e.Params.LoadLevel) return;
                          e.Params.LoadLevel = v;
-                         for (QComboBox* t : twins)
+                         for (QComboBox* t : twins->Levels)
                              if (t != Picker) {
                                  const QSignalBlocker b(t);
                                  t->setCurrentIndex(Item);

@@ -25,6 +25,14 @@ void ConnectDeflectionLimit(InputHost& Host, QWidget& Root, QComboBox* Combo);
 // The twins under Root, found by their names: for binding, not for filling or editing.
 QList<QComboBox*> DeflectionLimitCombos(QWidget& Root);
 QList<QComboBox*> LoadLevelPickers(QWidget& Root);
+// The twins of every page built so far, kept under Root: what the handlers and the filling
+// work on. Found on the first call and again by FindTwins once a page is built later.
+struct TTwinCombos {
+    QList<QComboBox*> Limits; // ug*
+    QList<QComboBox*> Levels; // ao*
+};
+const TTwinCombos& Twins(QWidget& Root);
+void FindTwins(QWidget& Root);
 // Every deflection-limit combo shows Ug.
 void FillDeflectionLimits(const QList<QComboBox*>& Combos, double Ug);
 // The handler itself (what leaving the combo runs), with the twins it shows the value in.

@@ -32,6 +32,7 @@ public:
     QWidget* BuildLoads();
     // Once every control exists: the rows and handlers of this page.
     void Bind(InputBinder& Binder) override;
+    bool ServesKind(int Kind) const override { return Kind == KindPurlin; }
     // After the binder filled the rows (the window's updating flag is set).
     void Fill() override;
 

@@ -36,6 +36,8 @@ public:
     void SetLoadCalculators(RoofLoadCalculators* Calc, std::function<void()> Refill);
     // Rows and handlers; call after every page is built (mirrors are the controls found).
     void Bind(InputBinder& Binder) override;
+    // Built with the hip rafter's page, whose controls it shares.
+    bool ServesKind(int Kind) const override { return Kind == KindRafter || Kind == KindHipRafter; }
     // What filling the controls adds: labels, enabling, the range panel.
     void Fill() override;
 

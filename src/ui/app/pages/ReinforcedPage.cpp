@@ -211,8 +211,7 @@ void TReinforcedPage::Bind(InputBinder& B)
             lateralLengths_.push_back(e);
     for (const char* n : {"ao1", "ao2", "ao4"})
         if (auto* w = root_.findChild<QWidget*>(QLatin1String(n))) loadLevelsOn_.push_back(w);
-    limits_ = LoadInputs::DeflectionLimitCombos(root_);
-    levels_ = LoadInputs::LoadLevelPickers(root_);
+    twins_ = &LoadInputs::Twins(root_);
     auto sizeChange = Guarded([this] { ceowniksize1Change(); });
     // The user's choices only, as the lists' own change events: the window fills and selects
     // items in code.
@@ -259,8 +258,8 @@ void TReinforcedPage::Fill()
         steel->setCurrentIndex(i >= 0 ? i : (steel->count() > 0 ? 0 : -1));
     }
     checkPages_->setCurrentIndex(std::clamp<int>(e.Extra.ReinforcedCheck, 0, 1));
-    LoadInputs::FillDeflectionLimits(limits_, e.Params.DeflectionLimit);
-    LoadInputs::FillLoadLevels(levels_, e.Params.LoadLevel);
+    LoadInputs::FillDeflectionLimits(twins_->Limits, e.Params.DeflectionLimit);
+    LoadInputs::FillLoadLevels(twins_->Levels, e.Params.LoadLevel);
     UpdateStabilityControls();
     RepaintSketch();
 }

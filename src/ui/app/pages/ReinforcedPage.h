@@ -11,6 +11,7 @@
 #include <QList>
 
 #include "ui/app/pages/InputPage.h"
+#include "ui/app/pages/LoadInputs.h"
 
 class QComboBox;
 class QLabel;
@@ -56,5 +57,5 @@ private:
     QLabel* panel9_ = nullptr;
     std::vector<TSpinSpeedRealEdit*> lateralLengths_; // ld1 .. ld3
     std::vector<QWidget*> loadLevelsOn_;              // ao1, ao2, ao4
-    QList<QComboBox*> limits_, levels_;               // every page's ug* and ao*
+    const LoadInputs::TTwinCombos* twins_ = nullptr;  // every built page's ug* and ao*
 };

@@ -167,7 +167,7 @@ struct TSectionLoadPage::Controls {
     TMathLabel* CompressionCaption = nullptr;                     // MathLabel23
     QLabel *Perp = nullptr, *Angle = nullptr, *Notched = nullptr; // Image4, Image3, Image2
     std::vector<QComboBox*> Slenderness;                          // lambda_gr1, lambda_gr2
-    QList<QComboBox*> Limits, Levels;                             // ug*, ao*
+    const LoadInputs::TTwinCombos* Twins = nullptr;               // ug*, ao*
     // The radio pairs: σ_c,90 or at an angle, the notch on the tension or compression edge.
     QAbstractButton *AtRightAngle = nullptr, *AtAngle = nullptr; // sc901, scalfa1
     QAbstractButton *TensionEdge = nullptr, *CompressionEdge = nullptr;
@@ -214,26 +214,28 @@ QString CompressionCaption(const TParametryObliczen& P)
            QStringLiteral(",d_ [MPa] =");
 }
 
-void UpdateCompressionPerpControls(InputHost& Host, const Controls& C)
+// Pictures false: the page is not shown, its pictures wait for its showing.
+void UpdateCompressionPerpControls(InputHost& Host, const Controls& C, bool Pictures = true)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool perp = p.BearingPerpendicular != 0;
     if (C.CompressionCaption) C.CompressionCaption->SetCaption(CompressionCaption(p));
     SetEnabled(C.Perpendicular, perp);
     SetEnabled(C.Angled, !perp);
+    if (!Pictures) return;
     if (C.Perp)
         C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
     if (C.Angle)
         C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
 }
 
-void UpdateNotchControls(InputHost& Host, const Controls& C)
+void UpdateNotchControls(InputHost& Host, const Controls& C, bool Pictures = true)
 {
     const TParametryObliczen& p = Host.ActiveElement().Params;
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
     SetEnabled(C.Notch, notched);
     SetEnabled(C.TensionNotch, tension);
-    if (C.Notched)
+    if (C.Notched && Pictures)
         C.Notched->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
             p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
 }
@@ -516,8 +518,7 @@ std::shared_ptr<Controls> FindControls(QWidget& Root)
     c->Notched = Child<QLabel>(Root, "Image2");
     for (const char* n : {"lambda_gr1", "lambda_gr2"})
         if (auto* l = Child<QComboBox>(Root, n)) c->Slenderness.push_back(l);
-    c->Limits = LoadInputs::DeflectionLimitCombos(Root);
-    c->Levels = LoadInputs::LoadLevelPickers(Root);
+    c->Twins = &LoadInputs::Twins(Root);
     c->AtRightAngle = Child<QAbstractButton>(Root, "sc901");
     c->AtAngle = Child<QAbstractButton>(Root, "scalfa1");
     c->TensionEdge = Child<QAbstractButton>(Root, "scin_kraw_rozc1");
@@ -642,12 +643,13 @@ void Fill(InputHost& Host, const Controls* C)
     check(C->CompressionEdge, p.NotchOnTensionEdge == 0);
     for (int n = 0; n < 3; ++n) check(C->Cases[n], p.WeakeningCase == n);
     FillSlenderness(*C, p.SlendernessLimit);
-    LoadInputs::FillDeflectionLimits(C->Limits, p.DeflectionLimit);
-    LoadInputs::FillLoadLevels(C->Levels, p.LoadLevel);
+    LoadInputs::FillDeflectionLimits(C->Twins->Limits, p.DeflectionLimit);
+    LoadInputs::FillLoadLevels(C->Twins->Levels, p.LoadLevel);
     UpdateStabilityControls(Host, *C);
     UpdateWeakeningControls(Host, *C);
-    UpdateNotchControls(Host, *C);
-    UpdateCompressionPerpControls(Host, *C);
+    const bool shown = Host.ActiveElement().Params.Kind == KindSection;
+    UpdateNotchControls(Host, *C, shown);
+    UpdateCompressionPerpControls(Host, *C, shown);
 }
 
 } // namespace
@@ -655,6 +657,13 @@ void Fill(InputHost& Host, const Controls* C)
 TSectionLoadPage::TSectionLoadPage(const TPageContext& Context, TSectionPage& Section)
     : ctx_(Context), section_(Section)
 {
+}
+
+void TSectionLoadPage::ShowKind(int Kind)
+{
+    if (Kind != KindSection || !c_) return;
+    UpdateNotchControls(ctx_.Host, *c_);
+    UpdateCompressionPerpControls(ctx_.Host, *c_);
 }
 
 void TSectionLoadPage::Build(TPageSlots& Slots)

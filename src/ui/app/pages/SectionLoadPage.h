@@ -39,6 +39,8 @@ public:
     void Bind(InputBinder& Binder) override;
     // The controls that the binder's rows do not fill, and the enabling that follows them.
     void Fill() override;
+    // The explanatory pictures, drawn only while the page shows.
+    void ShowKind(int Kind) override;
     // The load-level icons again.
     void ColorsChanged(bool Shown) override;
 

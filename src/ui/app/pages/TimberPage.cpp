@@ -1,5 +1,6 @@
 #include "ui/app/pages/TimberPage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <QCheckBox>
@@ -192,37 +193,56 @@ void TTimberPage::Build(TPageSlots& Slots)
 
 void TTimberPage::Bind(InputBinder& Binder)
 {
-    // Every page is built: the lists and labels of every page, found once.
+    FindLists();
+    Binder.Add(QStringLiteral("zwksz_wyt1"), "Params.StrengthIncrease");
+}
+
+void TTimberPage::PageAdded() { FindLists(); }
+
+void TTimberPage::FindLists()
+{
+    // The lists and labels of every page built so far, found once per page built; a list
+    // found for the first time gets its handler.
+    const auto known = [](const auto& Lists, const QComboBox* C) {
+        return std::find(Lists.begin(), Lists.end(), C) != Lists.end();
+    };
+    const std::array<QComboBox*, 4> oldTypes = types_, oldClasses = classes_;
+    const std::vector<QComboBox*> oldServices = services_, oldDurations = durations_;
     for (std::size_t i = 0; i < kTimberTypeCombos.size(); ++i) {
         types_[i] = Combo(kTimberTypeCombos[i]);
         classes_[i] = Combo(kTimberClassCombos[i]);
     }
+    services_.clear();
     for (const char* n : kServiceCombos)
         if (QComboBox* c = Combo(n)) services_.push_back(c);
+    durations_.clear();
     for (int n = 1; n <= kDurationPickers; ++n)
         if (auto* c = root_.findChild<QComboBox*>(DurationName(n))) durations_.push_back(c);
+    serviceLabels_.clear();
     for (const char* n : kServiceLabels)
         if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) serviceLabels_.push_back(l);
+    durationLabels_.clear();
     for (const char* n : kDurationLabels)
         if (auto* l = root_.findChild<QLabel*>(QLatin1String(n))) durationLabels_.push_back(l);
     const auto edits = root_.findChildren<TTimberEdit*>();
     timberEdits_.assign(edits.begin(), edits.end());
 
     for (QComboBox* c : types_)
-        if (c)
+        if (c && !known(oldTypes, c))
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { TypeChanged(c); }));
     for (QComboBox* c : classes_)
-        if (c)
+        if (c && !known(oldClasses, c))
             QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
                              Guarded([this, c](int) { ClassChanged(c); }));
     for (QComboBox* c : services_)
-        QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
-                         Guarded([this, c](int) { ServiceClassChanged(c); }));
+        if (!known(oldServices, c))
+            QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
+                             Guarded([this, c](int) { ServiceClassChanged(c); }));
     for (QComboBox* c : durations_)
-        QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
-                         Guarded([this, c](int) { DurationChanged(c); }));
-    Binder.Add(QStringLiteral("zwksz_wyt1"), "Params.StrengthIncrease");
+        if (!known(oldDurations, c))
+            QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), &root_,
+                             Guarded([this, c](int) { DurationChanged(c); }));
 }
 
 void TTimberPage::FillTimberLists()

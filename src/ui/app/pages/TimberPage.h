@@ -36,8 +36,10 @@ public:
     // The description label of the duration class on the column page.
     static QLabel* MakeDescriptionLabel(const QString& Name, QWidget* Parent);
 
-    // Once every control exists: the handlers and the binder's rows of this page.
+    // Once the pages of the start exist: the handlers and the binder's rows of this page.
     void Bind(InputBinder& Binder) override;
+    // The lists of a page built later join those of every page.
+    void PageAdded() override;
 
     // The filling of this page's controls (the window's updating flag is set).
     void Fill() override;
@@ -55,6 +57,7 @@ public:
 
 private:
     QComboBox* Combo(const char* Name) const;
+    void FindLists();
     void ShowServiceDescriptions();
     void ShowDurationDescriptions();
 

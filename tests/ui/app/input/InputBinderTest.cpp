@@ -295,6 +295,7 @@ double OtherValue(QWidget* Control, const std::vector<const TInputRow*>& Group)
 
 TEST_F(MainWindowMirrorsTest, EveryRowOfAFieldShowsAnEditOfAnother)
 {
+    win_->BuildEveryPage();
     InputBinder& binder = win_->Binder();
     std::map<const TRecordField*, std::vector<const TInputRow*>> groups;
     for (const auto& r : binder.Rows()) groups[r->Field].push_back(r.get());
