@@ -428,6 +428,16 @@ TEST_F(RoofPages, TypedRoofLoadsCountAsTyped)
         std::vector<Load> Loads;
         double Snow, Pressure, Suction;
     } kinds[] = {
+        {2,
+         "alfak1",
+         {{"gk2", 0.3, dead},
+          {"skl2", 1.1, snow},
+          {"pkp2", 0.35, wind},
+          {"pkpmin2", -0.2, suction},
+          {"gwk1", 0.15, insulation}},
+         1.1,
+         0.35,
+         -0.2},
         {1,
          "alfak2",
          {{"gk1", 0.35, dead},

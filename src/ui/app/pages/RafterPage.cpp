@@ -143,27 +143,33 @@ QWidget* TRafterPage::BuildGeometry()
 QWidget* TRafterPage::BuildLoads()
 {
     QWidget* page = Page("Krokiew", "Krokiew");
+    // A load typed by hand counts as typed: a slope change leaves it, the note writes it so.
+    InputHost* host = &host_;
     QGridLayout* g = nullptr;
     Frame(page, 1, "Obciążenia połaci dachowej [kN/m²]", g);
     g->addWidget(new QLabel(QStringLiteral(" Stałe"), g->parentWidget()), 0, 0);
-    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000, "", "", "Params.RoofDeadLoad");
+    AddLoadEdit(g, 1, "", "gk2", "g_k_= ", 0, 1000, "", "", "Params.RoofDeadLoad",
+                [host] { host->ActiveElement().Params.DeadLoadByHand = 1; });
     AddFactorEdit(g, 2, "g_gamma_f2", "Params.DeadLoadGammaF");
     Check(g, 3, "uwzg_ciezar_krokwi1", "uwzględnij automatycznie ciężar  własny krokwi");
     g->addWidget(new QLabel(QStringLiteral(" Śnieg"), g->parentWidget()), 4, 0);
-    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad");
+    AddLoadEdit(g, 5, "", "skl2", "S_k_= ", 0, 1000, "", "", "Params.SnowLoad",
+                [host] { host->ActiveElement().Params.SnowByHand = 1; });
     AddFactorCombo(g, 6, "s_gammaf1", kSnowFactors);
     Check(g, 7, "snieg_s_trwaly2", "obciążenie śniegiem traktuj jako obciążenie średniotrwałe");
     g->addWidget(new QLabel(QStringLiteral(" Wiatr"), g->parentWidget()), 8, 0);
     AddLoadEdit(g, 9, "parcie (+)", "pkp2", "p_k_=", 0, 1000, "", "Podaj wartość dodatnią.",
-                "Params.WindPressure");
+                "Params.WindPressure", [host] { host->ActiveElement().Params.WindByHand = 1; });
     auto* suction = AddLoadEdit(g, 10, "ssanie (-)", "pkpmin2", "p_k_=", -1000, 0, "",
-                                "Podaj wartość ujemną.", "Extra.WindSuction");
+                                "Podaj wartość ujemną.", "Extra.WindSuction",
+                                [host] { host->ActiveElement().Extra.WindSuctionByHand = 1; });
     suction->setProperty("Tag", 1);
     AddFactorCombo(g, 11, "w_gammaf3", kWindFactors);
 
     QGridLayout* o = nullptr;
     Frame(page, 2, "Obciążenia ociepleniem [kN/m²] ", o);
-    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000, "", "", "Params.InsulationLoad");
+    AddLoadEdit(o, 0, "", "gwk1", "g_kk_= ", 0, 1000, "", "", "Params.InsulationLoad",
+                [host] { host->ActiveElement().Params.InsulationByHand = 1; });
     AddFactorEdit(o, 1, "gw_gamma_f1", "Params.InsulationGammaF");
     o->addWidget(new QLabel(QStringLiteral("Zasięg obciążenia ociepleniem"), o->parentWidget()), 2,
                  0, 1, 4);
