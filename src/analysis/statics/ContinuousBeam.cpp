@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "model/text/NumberFormat.h"
 
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GridMath.h"
+#include "analysis/statics/PreparedBeam.h"
 
 struct StaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
@@ -24,6 +26,12 @@ struct StaticsEngine::TSlots {
     // The lists of the scheme being evaluated; zeros past their counts, so only the used
     // points are written.
     TBeamPointList Design, Char;
+    // Every scheme's lists have the supports' points: the beams their loads are reloaded
+    // into, the eliminations of their stiffness (the same for every scheme) and their span
+    // list, made once per calculation.
+    std::optional<statics_detail::TPreparedBeam> CharBeam, DesignBeam;
+    statics_detail::GaussFactors CharFactors, DesignFactors;
+    TSpanList Spans;
 };
 
 namespace {
@@ -409,6 +417,19 @@ std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
     reuse.Xs = &slots_->Xs;
     reuse.XsLength = length;
     reuse.KeptFor = nullptr;
+    reuse.Geometry = nullptr;
+    reuse.CharBeam = reuse.DesignBeam = nullptr;
+    reuse.Spans = nullptr;
+    try {
+        slots_->CharBeam.emplace(Supports);
+        slots_->DesignBeam.emplace(Supports);
+        slots_->CharBeam->KeepFactors(&slots_->CharFactors);
+        slots_->DesignBeam->KeepFactors(&slots_->DesignFactors);
+        statics_detail::PrepareGeometry(reuse, Supports, *slots_->CharBeam, *slots_->DesignBeam,
+                                        slots_->Spans);
+    } catch (const TStaticsError&) {
+        // Not a beam: every scheme finds out and says why.
+    }
 
     // Scheme 1 is evaluated straight into FirstScheme: slot 1 shows scheme N + 2 in the
     // end anyway.

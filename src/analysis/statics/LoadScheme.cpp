@@ -197,6 +197,20 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
     Dst.RightCantilever = Src.RightCantilever;
 }
 
+bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo);
+
+// The prepared beam for List: Kept reloaded when it has List's points, else Own made.
+TPreparedBeam& BeamFor(const TBeamPointList& List, TPreparedBeam* Kept,
+                       std::unique_ptr<TPreparedBeam>& Own)
+{
+    if (Kept && Kept->SameGeometry(List)) {
+        Kept->Reload(List);
+        return *Kept;
+    }
+    Own = std::make_unique<TPreparedBeam>(List);
+    return *Own;
+}
+
 // Stiffness of the deflections and their unit.
 void Stiffness(double E, double I, double& EJ, std::string& Unit)
 {
@@ -452,8 +466,12 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool sameThird = !Char2;
     const bool tidy = Reuse && Reuse->Tidy;
     TSpanList& sp = R.Spans;
-    ClearSpans(sp, tidy);
-    BuildSpanList(R.DesignLoads, sp);
+    if (Reuse && Reuse->Spans && SameList(R.DesignLoads, *Reuse->Geometry, false)) {
+        Assign(sp, *Reuse->Spans, tidy);
+    } else {
+        ClearSpans(sp, tidy);
+        BuildSpanList(R.DesignLoads, sp);
+    }
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
     const double toUnit = 1 / EJ;
@@ -610,7 +628,8 @@ void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
 {
     const bool tidy = Reuse && Reuse->Tidy;
     const bool sameThird = SameLoads(CharList, CharList2);
-    TPreparedBeam chr(CharList);
+    std::unique_ptr<TPreparedBeam> ownChr;
+    TPreparedBeam& chr = BeamFor(CharList, Reuse ? Reuse->CharBeam : nullptr, ownChr);
     chr.Solve(Result.CharSolution, tidy);
     if (Scaled) ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
     std::unique_ptr<TPreparedBeam> chr2;
@@ -657,16 +676,17 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
     try {
         double factor = 1;
         const bool scaled = Proportional(DesignList, CharList, factor);
-        std::unique_ptr<TPreparedBeam> design;
+        std::unique_ptr<TPreparedBeam> ownDesign;
+        TPreparedBeam* design = nullptr;
         if (!scaled) {
-            design = std::make_unique<TPreparedBeam>(DesignList);
+            design = &BeamFor(DesignList, Reuse ? Reuse->DesignBeam : nullptr, ownDesign);
             design->Solve(Result.DesignSolution, tidy);
         }
         if (twin)
-            EvaluateAfterTwin(design.get(), scaled, factor, Template, *Reuse, stage, Result);
+            EvaluateAfterTwin(design, scaled, factor, Template, *Reuse, stage, Result);
         else
-            SolveAndEvaluate(design.get(), scaled, factor, CharList, CharList2, E, I, Template,
-                             Reuse, stage, Result);
+            SolveAndEvaluate(design, scaled, factor, CharList, CharList2, E, I, Template, Reuse,
+                             stage, Result);
     } catch (const std::exception& e) {
         if (Reuse && Reuse->Keep) Reuse->KeptFor = nullptr;
         fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
@@ -716,6 +736,21 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
     }
     if (Spans.LeftCantilever) Spans.Label[1] = "Lewy wspornik";
     if (Spans.RightCantilever) Spans.Label[count] = "Prawy wspornik";
+}
+
+void statics_detail::PrepareGeometry(TSchemeReuse& Reuse, const TBeamPointList& Geometry,
+                                     TPreparedBeam& Char, TPreparedBeam& Design, TSpanList& Spans)
+{
+    Reuse.Geometry = &Geometry;
+    Reuse.CharBeam = &Char;
+    Reuse.DesignBeam = &Design;
+    Reuse.Spans = nullptr;
+    try {
+        Spans = TSpanList{};
+        BuildSpanList(Geometry, Spans);
+        Reuse.Spans = &Spans;
+    } catch (const TStaticsError&) {
+    }
 }
 
 void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,

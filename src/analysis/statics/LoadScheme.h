@@ -46,9 +46,17 @@ struct TAt {
     double MRight, MLeft, VRight, VLeft, U;
 };
 
+class TPreparedBeam;
+
 // What the continuous-beam engine carries from one scheme evaluation to the next; the
 // results are those of the plain evaluation bit for bit.
 struct TSchemeReuse {
+    // Prepared for lists with the points of Geometry (PrepareGeometry): the beams that
+    // such a list's characteristic and design loads are reloaded into, and its span list.
+    const TBeamPointList* Geometry = nullptr;
+    TPreparedBeam* CharBeam = nullptr;
+    TPreparedBeam* DesignBeam = nullptr;
+    const TSpanList* Spans = nullptr;
     // The grid positions g·XsLength/500, used when the lists end at XsLength.
     const TGridPositions* Xs = nullptr;
     double XsLength = 0;
@@ -67,6 +75,13 @@ struct TSchemeReuse {
     TGridSeries CharShear;
     std::array<TAt, kMaxBeamPoints> CharAt;
 };
+
+// Readies Reuse for lists with the points of Geometry: Char and Design (made from Geometry
+// and kept alive by the caller) take their loads, Spans (the caller's) receives their span
+// list. Where the span list cannot be built, the evaluations build (and refuse) it
+// themselves.
+void PrepareGeometry(TSchemeReuse& Reuse, const TBeamPointList& Geometry, TPreparedBeam& Char,
+                     TPreparedBeam& Design, TSpanList& Spans);
 
 // ObliczSchemat with the engine's shortcuts.
 void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,

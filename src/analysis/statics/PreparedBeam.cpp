@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GaussSolve.h"
@@ -113,19 +115,57 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         first = i;
     }
     for (int i = 0; i < count_; ++i) {
+        dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
+        const double len = i + 1 < count_ ? x_[i + 1] - x_[i] : 0.0;
+        invLen_[i] = len > 0 ? 1 / len : 0.0;
+    }
+    SetLoads();
+    NumberDofs();
+}
+
+bool TPreparedBeam::SameGeometry(const TBeamPointList& List) const
+{
+    if (List.Count != count_) return false;
+    for (int i = 0; i < count_; ++i) {
+        const TBeamPoint& p = List.Points.Items[i];
+        if (p.Kind != kind_[i] || std::memcmp(&p.X, &x_[i], sizeof p.X) != 0) return false;
+    }
+    return true;
+}
+
+void TPreparedBeam::Reload(const TBeamPointList& List)
+{
+    if (!SameGeometry(List)) throw std::logic_error("statics: reload with other points");
+    for (int i = 0; i < count_; ++i) {
+        const TBeamPoint& p = List.Points.Items[i];
+        if (!std::isfinite(p.QLeft) || !std::isfinite(p.QRight) || !std::isfinite(p.Force) ||
+            !std::isfinite(p.Moment))
+            Refuse("punkt nr " + std::to_string(i + 1) + " ma wartość nieokreśloną.");
+        qLeft_[i] = p.QLeft;
+        qRight_[i] = p.QRight;
+        force_[i] = p.Force;
+        moment_[i] = p.Moment;
+    }
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        s.Fixed = s.Displacements = s.EndForces = {};
+    }
+    SetLoads();
+}
+
+// The loads' working form, from the loads just read.
+void TPreparedBeam::SetLoads()
+{
+    for (int i = 0; i < count_; ++i) {
         right_[i] = TSegState{}; // until solved
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
-        dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
-        const double len = i + 1 < count_ ? x_[i + 1] - x_[i] : 0.0;
         dq_[i] = i + 1 < count_ ? qLeft_[i + 1] - qRight_[i] : 0.0;
-        invLen_[i] = len > 0 ? 1 / len : 0.0;
     }
     for (int k = 0; k < segCount_; ++k) {
         fIn_[seg_[k].First] = mIn_[seg_[k].First] = 0;
         fIn_[seg_[k].Last] = mIn_[seg_[k].Last] = 0;
     }
-    NumberDofs();
 }
 
 void TPreparedBeam::FixedEndForces()
@@ -230,11 +270,17 @@ void TPreparedBeam::WalkSolved(TSegment& s)
 void TPreparedBeam::SolveDisplacements(double* U) const
 {
     const int n = dofCount_;
+    // The matrix is the beam's and stays over reloads: with kept factors it is assembled
+    // and eliminated once, later solves take only the right-hand side through the same
+    // operations.
+    const bool matrix = !factors_ || !factored_;
     std::array<double, kGaussSize*(kGaussSize + 1)> a;
+    std::array<double, kGaussSize> rhs;
     const int w = n + 1;
-    std::fill(a.begin(), a.begin() + n * w, 0.0);
+    if (matrix) std::fill(a.begin(), a.begin() + n * w, 0.0);
+    std::fill(rhs.begin(), rhs.begin() + n, 0.0);
     auto K = [&a, w](int i, int j) -> double& { return a[(i - 1) * w + (j - 1)]; };
-    auto F = [&a, w, n](int i) -> double& { return a[(i - 1) * w + n]; };
+    auto F = [&rhs](int i) -> double& { return rhs[i - 1]; };
 
     for (int i = 0; i < count_; ++i) {
         if (dofW_[i]) F(dofW_[i]) += force_[i];
@@ -247,11 +293,23 @@ void TPreparedBeam::SolveDisplacements(double* U) const
         for (int p = 0; p < 4; ++p) {
             if (!s.Dofs[p]) continue;
             F(s.Dofs[p]) += s.Fixed[p];
-            for (int q = 0; q < 4; ++q)
-                if (s.Dofs[q]) K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
+            if (matrix)
+                for (int q = 0; q < 4; ++q)
+                    if (s.Dofs[q]) K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
         }
     }
-    if (n > 0 && !GaussEliminate(a.data(), n, U))
+    bool solved = true;
+    if (n > 0 && !factors_) {
+        for (int i = 0; i < n; ++i) a[i * w + n] = rhs[i];
+        solved = GaussEliminate(a.data(), n, U);
+    } else if (n > 0) {
+        if (!factored_) {
+            factors_->Factor(a.data(), n);
+            factored_ = true;
+        }
+        solved = factors_->Solve(rhs.data(), U);
+    }
+    if (!solved)
         throw TStaticsError("Belka jest układem geometrycznie zmiennym (za mało podpór lub "
                             "za dużo przegubów).");
 }
@@ -496,14 +554,22 @@ void TPreparedBeam::Thresholds(double* Thr) const
     }
 }
 
+const double* TPreparedBeam::KeptThresholds() const
+{
+    if (!thrReady_) {
+        Thresholds(thr_.data());
+        thrReady_ = true;
+    }
+    return thr_.data();
+}
+
 template <bool DoM, bool DoV, bool DoW>
 void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                           double WScale) const
 {
     // The positions are ascending, so each stretch takes the run of positions from the
     // threshold of its start point to that of its end point.
-    std::array<double, kMaxBeamPoints> thr;
-    Thresholds(thr.data());
+    const double* thr = KeptThresholds();
     auto put = [&](int g, double m, double v, double w) {
         if (DoM) M[g] = m;
         if (DoV) V[g] = v;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/statics/GaussSolve.h"
 #include "analysis/statics/StaticsTypes.h"
 
 namespace statics_detail {
@@ -44,6 +45,22 @@ public:
     // Checks the list and cuts it into segments; throws TStaticsError when the list
     // cannot be a beam (counts, kinds, positions, non-finite numbers, capacities).
     explicit TPreparedBeam(const TBeamPointList& List);
+
+    // The same beam under the loads of List, whose points have this beam's kinds and
+    // positions (SameGeometry): everything as the constructor would leave it for List.
+    // Throws TStaticsError as the constructor does for a load that is not finite.
+    void Reload(const TBeamPointList& List);
+    // Whether List has this beam's points: count, kinds and positions bit for bit.
+    bool SameGeometry(const TBeamPointList& List) const;
+
+    // Keeps the elimination of the stiffness matrix in Factors (owned by the caller, who
+    // keeps it alive while this beam is solved) for every later solve of this beam and of
+    // its reloads: the matrix is the same, only the loads change.
+    void KeepFactors(GaussFactors* Factors)
+    {
+        factors_ = Factors;
+        factored_ = false;
+    }
 
     // Fixed-end forces of every segment (Segment(k).Fixed); Solve computes them itself.
     void FixedEndForces();
@@ -92,6 +109,8 @@ private:
     void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                double WScale) const;
     void Thresholds(double* Thr) const;
+    const double* KeptThresholds() const;
+    void SetLoads();
     void NumberDofs();
     // The steps of Solve.
     void SolveDisplacements(double* U) const;
@@ -126,6 +145,11 @@ private:
     // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
     std::array<std::array<double, 4>, kMaxBeamPoints> poly_; // m2, m3, w4, w5
     std::array<TSegment, kMaxSegments> seg_;
+    // Depend on the points only, so they stay over a reload.
+    mutable std::array<double, kMaxBeamPoints> thr_;
+    mutable bool thrReady_ = false;
+    GaussFactors* factors_ = nullptr;
+    mutable bool factored_ = false;
 };
 
 } // namespace statics_detail
