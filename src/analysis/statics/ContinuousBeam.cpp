@@ -30,6 +30,8 @@ struct StaticsEngine::TSlots {
     // into, the eliminations of their stiffness (the same for every scheme) and their span
     // list, made once per calculation.
     std::optional<statics_detail::TPreparedBeam> CharBeam, DesignBeam;
+    // Whether the supports make a beam: their positions in increasing order, none the same.
+    bool PlainSupports = false;
     statics_detail::GaussFactors CharFactors, DesignFactors;
     TSpanList Spans;
 };
@@ -238,6 +240,23 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// AddTrapezoidLoad(List, X1, X2, Q, Q) with X1, X2 the positions of points First and Last
+// (1-based) of a list of supports alone, each at its own place: the same loads, without
+// looking the points up.
+void LoadBetweenSupports(TBeamPointList& List, int First, int Last, double Q)
+{
+    const double x1 = List.Points[First].X;
+    const double len = List.Points[Last].X - x1;
+    List.Points[First].QRight += Q;
+    for (int i = First + 1; i < Last; ++i) {
+        TBeamPoint& p = List.Points[i];
+        const double q = Q - (Q - Q) * (p.X - x1) / len;
+        p.QLeft += q;
+        p.QRight += q;
+    }
+    List.Points[Last].QLeft += Q;
+}
+
 constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
 
 // The creep factor multiplies the deflections and the envelope adds the schemes up, so
@@ -356,7 +375,11 @@ bool StaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Suppo
     TBeamPointList& chr = slots_->Char;
     CopyUsed(design, Supports);
     CopyUsed(chr, Supports);
-    if (Span <= 20) {
+    if (Span <= 20 && slots_->PlainSupports && Finite(P * Gamma) && Finite(P)) {
+        const int first = Span == 0 ? 1 : Span, last = Span == 0 ? N + 1 : Span + 1;
+        LoadBetweenSupports(design, first, last, P * Gamma);
+        LoadBetweenSupports(chr, first, last, P);
+    } else if (Span <= 20) {
         const double x1 = Span == 0 ? 0.0 : (Span - 1) * L;
         const double x2 = Span == 0 ? N * L : Span * L;
         AddTrapezoidLoad(design, x1, x2, P * Gamma, P * Gamma);
@@ -420,9 +443,12 @@ std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
     reuse.Geometry = nullptr;
     reuse.CharBeam = reuse.DesignBeam = nullptr;
     reuse.Spans = nullptr;
+    slots_->PlainSupports = false;
     try {
         slots_->CharBeam.emplace(Supports);
         slots_->DesignBeam.emplace(Supports);
+        // Every point cuts the beam and no segment may lack length: increasing keys.
+        slots_->PlainSupports = true;
         slots_->CharBeam->KeepFactors(&slots_->CharFactors);
         slots_->DesignBeam->KeepFactors(&slots_->DesignFactors);
         statics_detail::PrepareGeometry(reuse, Supports, *slots_->CharBeam, *slots_->DesignBeam,

@@ -81,11 +81,18 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
                     TXValue* Min)
 {
     if (G0 > G1) return;
-    const double* v = S.data();
     double h, l;
-    RangeExtremes(v, G0, G1, h, l);
-    if (Max && h > Max->Value) *Max = TXValue{Xs[FirstEqual(v, G0, G1, h)], h};
-    if (Min && l < Min->Value) *Min = TXValue{Xs[FirstEqual(v, G0, G1, l)], l};
+    RangeExtremes(S.data(), G0, G1, h, l);
+    SeriesExtremesOf(S, Xs, G0, G1, h, l, Max, Min);
+}
+
+void SeriesExtremesOf(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, double Hi,
+                      double Lo, TXValue* Max, TXValue* Min)
+{
+    if (G0 > G1) return;
+    const double* v = S.data();
+    if (Max && Hi > Max->Value) *Max = TXValue{Xs[FirstEqual(v, G0, G1, Hi)], Hi};
+    if (Min && Lo < Min->Value) *Min = TXValue{Xs[FirstEqual(v, G0, G1, Lo)], Lo};
 }
 
 namespace {

@@ -19,6 +19,10 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);
 void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, TXValue* Max,
                     TXValue* Min);
 
+// SeriesExtremes with Hi and Lo the largest and smallest of S[G0..G1] (RangeExtremes).
+void SeriesExtremesOf(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, double Hi,
+                      double Lo, TXValue* Max, TXValue* Min);
+
 // Dst = F·Src, value by value (Dst may be Src); the second form adds 0.0 to each product
 // (no negative zero).
 void ScaleSeries(const TGridSeries& Src, double F, TGridSeries& Dst);

@@ -327,9 +327,11 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
 
 // Extremes of one quantity over span S: its values right and left of the span's points
 // (At, fields Right and Left), then the grid series.
+// HiLo: the largest and smallest of the series on the span's grid part when known.
 void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, const TAtPoints& At,
                   double TAt::*Right, double TAt::*Left, const TGridSeries& Series,
-                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min)
+                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min,
+                  const std::array<double, 2>* HiLo = nullptr)
 {
     const int first = Sp.FirstPoint[S];
     const int last = Sp.LastPoint[S];
@@ -339,7 +341,23 @@ void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, cons
         if (j != last) Track(Max, Min, x, a.*Right);
         if (j != first) Track(Max, Min, x, a.*Left);
     }
-    SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
+    if (HiLo)
+        statics_detail::SeriesExtremesOf(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], (*HiLo)[0],
+                                         (*HiLo)[1], &Max, &Min);
+    else
+        SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
+}
+
+// The largest and smallest of each span's grid part of S.
+void SpanRanges(const TSpanList& Sp, const TGridSeries& S, statics_detail::TSpanRanges& R)
+{
+    for (int s = 1; s <= Sp.SpanCount; ++s) {
+        const int g0 = Sp.GridStart[s], g1 = Sp.GridEnd[s];
+        if (g0 <= g1)
+            statics_detail::RangeExtremes(S.data(), g0, g1, R[s - 1][0], R[s - 1][1]);
+        else
+            R[s - 1] = {0.0, 0.0};
+    }
 }
 
 void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
@@ -362,8 +380,10 @@ const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchem
 // characteristic list times Factor (CharShear and AtK hold that list's shear series and
 // values at the design points); Beam gives the values (times Factor) at template points
 // off the design points.
+// MkRange: the spans' ranges of the characteristic moments.
 void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
                     const TGridSeries& CharShear, const TAtPoints& AtK,
+                    const statics_detail::TSpanRanges& MkRange,
                     const statics_detail::TGridPositions& Xs, const TBeamPointList& Template,
                     double ToUnit, bool Tidy, TSchemeResult& R, TAtPoints& AtD)
 {
@@ -382,8 +402,16 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
     R.VMaxValue = R.VMinValue = 0;
     for (int s = 1; s <= sp.SpanCount; ++s) {
         TXValue mdMax, mdMin, vMax, vMin;
+        // A series times a factor has the factor times the extremes (rounding is monotone);
+        // under a negative factor they trade places, under zero every value is a zero.
+        std::array<double, 2> md;
+        const std::array<double, 2>& mk = MkRange[s - 1];
+        if (Factor < 0)
+            md = {Factor * mk[1], Factor * mk[0]};
+        else
+            md = {Factor * mk[0], Factor * mk[1]};
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs, mdMax,
-                     mdMin);
+                     mdMin, Design ? nullptr : &md);
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
                      vMin);
         sp.MdMax[s] = mdMax;
@@ -404,12 +432,13 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
 // deflections), from its points' values (AtK, AtK2) and its part of the grid series, and
 // the beam's widened by them.
 void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
+                      const statics_detail::TSpanRanges& MkRange,
                       const statics_detail::TGridPositions& Xs, bool SameThird, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
     TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
     SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax,
-                 mkMin);
+                 mkMin, &MkRange[S - 1]);
     for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
         Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
     const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
@@ -501,12 +530,16 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     }
     const TAtPoints& k2 = sameThird ? atK : atK2;
 
-    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template, toUnit,
-                   tidy, R, atD);
+    statics_detail::TSpanRanges ownMk;
+    statics_detail::TSpanRanges& mkRange = keep ? Reuse->CharMkRange : ownMk;
+    SpanRanges(sp, R.MkSeries, mkRange);
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, mkRange, xs, Template,
+                   toUnit, tidy, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    for (int s = 1; s <= sp.SpanCount; ++s) CharSpanExtremes(s, atK, k2, xs, sameThird, R);
+    for (int s = 1; s <= sp.SpanCount; ++s)
+        CharSpanExtremes(s, atK, k2, mkRange, xs, sameThird, R);
 
     FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
@@ -615,7 +648,7 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
     statics_detail::TGridPositions own;
     TAtPoints atD;
     // Every template point is a design point: no list is asked elsewhere.
-    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt,
+    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt, Reuse.CharMkRange,
                    GridPositions(&Reuse, L, own), Template, toUnit, tidy, Result, atD);
 }
 
@@ -746,7 +779,7 @@ void statics_detail::PrepareGeometry(TSchemeReuse& Reuse, const TBeamPointList& 
     Reuse.DesignBeam = &Design;
     Reuse.Spans = nullptr;
     try {
-        Spans = TSpanList{};
+        ClearSpans(Spans, true); // the caller's spans are tidy
         BuildSpanList(Geometry, Spans);
         Reuse.Spans = &Spans;
     } catch (const TStaticsError&) {

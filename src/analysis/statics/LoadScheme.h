@@ -48,6 +48,9 @@ struct TAt {
 
 class TPreparedBeam;
 
+// Per span (0-based) the largest and smallest value of a series on the span's grid part.
+using TSpanRanges = std::array<std::array<double, 2>, kMaxSpans>;
+
 // What the continuous-beam engine carries from one scheme evaluation to the next; the
 // results are those of the plain evaluation bit for bit.
 struct TSchemeReuse {
@@ -74,6 +77,7 @@ struct TSchemeReuse {
     bool Tidy = false;
     TGridSeries CharShear;
     std::array<TAt, kMaxBeamPoints> CharAt;
+    TSpanRanges CharMkRange; // the largest and smallest characteristic moment per span
 };
 
 // Readies Reuse for lists with the points of Geometry: Char and Design (made from Geometry
