@@ -7,11 +7,147 @@
 #include <emmintrin.h>
 #define LUMORA_STATICS_SSE2 1
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define LUMORA_STATICS_AVX 1
+#endif
 
 namespace statics_detail {
 
+#ifdef LUMORA_STATICS_AVX
+bool HasAvx()
+{
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+}
+
+namespace {
+
+// The four-wide forms: mul, add, max, min and compare act on each value as their two-wide
+// and one-wide forms do (max(a, b) is a > b ? a : b, min(a, b) is a < b ? a : b).
+__attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, int G1,
+                                                      double& Hi, double& Lo)
+{
+    int g = G0;
+    __m256d h0 = _mm256_set1_pd(V[G0]), h1 = h0, l0 = h0, l1 = h0;
+    for (; g + 7 <= G1; g += 8) {
+        const __m256d a = _mm256_loadu_pd(V + g);
+        const __m256d b = _mm256_loadu_pd(V + g + 4);
+        h0 = _mm256_max_pd(h0, a);
+        h1 = _mm256_max_pd(h1, b);
+        l0 = _mm256_min_pd(l0, a);
+        l1 = _mm256_min_pd(l1, b);
+    }
+    alignas(32) double h[4], l[4];
+    _mm256_store_pd(h, _mm256_max_pd(h0, h1));
+    _mm256_store_pd(l, _mm256_min_pd(l0, l1));
+    Hi = std::max(std::max(h[0], h[1]), std::max(h[2], h[3]));
+    Lo = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
+    for (; g <= G1; ++g) {
+        Hi = V[g] > Hi ? V[g] : Hi;
+        Lo = V[g] < Lo ? V[g] : Lo;
+    }
+}
+
+__attribute__((target("avx"))) int FirstEqualAvx(const double* V, int G0, int G1, double X)
+{
+    int i = G0;
+    const __m256d x = _mm256_set1_pd(X);
+    for (; i + 15 <= G1; i += 16) {
+        const __m256d e =
+            _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i), x, _CMP_EQ_OQ),
+                                      _mm256_cmp_pd(_mm256_loadu_pd(V + i + 4), x, _CMP_EQ_OQ)),
+                         _mm256_or_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i + 8), x, _CMP_EQ_OQ),
+                                      _mm256_cmp_pd(_mm256_loadu_pd(V + i + 12), x, _CMP_EQ_OQ)));
+        if (_mm256_movemask_pd(e)) break;
+    }
+    for (; i + 3 <= G1; i += 4) {
+        const int mask = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i), x, _CMP_EQ_OQ));
+        if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+    for (; i <= G1; ++i)
+        if (V[i] == X) return i;
+    return G0;
+}
+
+template <bool PlusZero>
+__attribute__((target("avx"))) void ScaleAvx(const TGridSeries& Src, double F, TGridSeries& Dst)
+{
+    int g = 0;
+    const __m256d f = _mm256_set1_pd(F), zero = _mm256_setzero_pd();
+    for (; g + 7 <= kGridLast; g += 8) {
+        __m256d v0 = _mm256_mul_pd(f, _mm256_loadu_pd(Src.data() + g));
+        __m256d v1 = _mm256_mul_pd(f, _mm256_loadu_pd(Src.data() + g + 4));
+        if (PlusZero) {
+            v0 = _mm256_add_pd(v0, zero);
+            v1 = _mm256_add_pd(v1, zero);
+        }
+        _mm256_storeu_pd(Dst.data() + g, v0);
+        _mm256_storeu_pd(Dst.data() + g + 4, v1);
+    }
+    for (; g <= kGridLast; ++g) Dst[g] = PlusZero ? F * Src[g] + 0.0 : F * Src[g];
+}
+
+__attribute__((target("avx"))) bool CombineSeriesAvx(const TGridSeries& A, const TGridSeries& B,
+                                                      const TGridSeries* const* Var, int N,
+                                                      TGridSeries& Hi, TGridSeries& Lo)
+{
+    int g = 0;
+    const __m256d zero = _mm256_setzero_pd();
+    __m256d nan = zero; // as in CombineSeries
+    std::array<const double*, 64> var;
+    for (int j = 0; j < N; ++j) var[j] = Var[j]->data();
+    for (; g + 7 <= kGridLast; g += 8) {
+        const __m256d a0 = _mm256_loadu_pd(A.data() + g);
+        const __m256d b0 = _mm256_loadu_pd(B.data() + g);
+        const __m256d a1 = _mm256_loadu_pd(A.data() + g + 4);
+        const __m256d b1 = _mm256_loadu_pd(B.data() + g + 4);
+        __m256d hi0 = _mm256_max_pd(a0, b0), hi1 = _mm256_max_pd(a1, b1);
+        __m256d lo0 = _mm256_min_pd(a0, b0), lo1 = _mm256_min_pd(a1, b1);
+        for (int j = 0; j < N; ++j) {
+            const double* v = var[j] + g;
+            const __m256d v0 = _mm256_loadu_pd(v);
+            const __m256d v1 = _mm256_loadu_pd(v + 4);
+            hi0 = _mm256_add_pd(hi0, _mm256_max_pd(v0, zero));
+            hi1 = _mm256_add_pd(hi1, _mm256_max_pd(v1, zero));
+            lo0 = _mm256_add_pd(lo0, _mm256_min_pd(v0, zero));
+            lo1 = _mm256_add_pd(lo1, _mm256_min_pd(v1, zero));
+        }
+        _mm256_storeu_pd(Hi.data() + g, hi0);
+        _mm256_storeu_pd(Hi.data() + g + 4, hi1);
+        _mm256_storeu_pd(Lo.data() + g, lo0);
+        _mm256_storeu_pd(Lo.data() + g + 4, lo1);
+        nan = _mm256_add_pd(
+            nan, _mm256_add_pd(
+                     _mm256_add_pd(_mm256_sub_pd(hi0, hi0), _mm256_sub_pd(hi1, hi1)),
+                     _mm256_add_pd(_mm256_sub_pd(lo0, lo0), _mm256_sub_pd(lo1, lo1))));
+    }
+    bool finite = _mm256_movemask_pd(_mm256_cmp_pd(nan, nan, _CMP_UNORD_Q)) == 0;
+    for (; g <= kGridLast; ++g) {
+        double hi = A[g] > B[g] ? A[g] : B[g];
+        double lo = A[g] < B[g] ? A[g] : B[g];
+        for (int j = 0; j < N; ++j) {
+            const double v = (*Var[j])[g];
+            hi += v > 0 ? v : 0.0;
+            lo += v < 0 ? v : 0.0;
+        }
+        Hi[g] = hi;
+        Lo[g] = lo;
+        finite = finite && std::isfinite(hi) && std::isfinite(lo);
+    }
+    return finite;
+}
+
+} // namespace
+#else
+bool HasAvx() { return false; }
+#endif
+
 void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo)
 {
+#ifdef LUMORA_STATICS_AVX
+    if (HasAvx()) return RangeExtremesAvx(V, G0, G1, Hi, Lo);
+#endif
     int g = G0;
 #ifdef LUMORA_STATICS_SSE2
     // Two values per instruction, eight per step, two independent pairs of running
@@ -54,6 +190,9 @@ namespace {
 // First index in G0..G1 whose value is X (X is one of them).
 int FirstEqual(const double* V, int G0, int G1, double X)
 {
+#ifdef LUMORA_STATICS_AVX
+    if (HasAvx()) return FirstEqualAvx(V, G0, G1, X);
+#endif
     int i = G0;
 #ifdef LUMORA_STATICS_SSE2
     const __m128d x = _mm_set1_pd(X);
@@ -100,6 +239,9 @@ namespace {
 template <bool PlusZero>
 void Scale(const TGridSeries& Src, double F, TGridSeries& Dst)
 {
+#ifdef LUMORA_STATICS_AVX
+    if (HasAvx()) return ScaleAvx<PlusZero>(Src, F, Dst);
+#endif
     int g = 0;
 #ifdef LUMORA_STATICS_SSE2
     const __m128d f = _mm_set1_pd(F), zero = _mm_setzero_pd();
@@ -129,6 +271,9 @@ void ScaleSeriesPlusZero(const TGridSeries& Src, double F, TGridSeries& Dst)
 bool CombineSeries(const TGridSeries& A, const TGridSeries& B, const TGridSeries* const* Var, int N,
                    TGridSeries& Hi, TGridSeries& Lo)
 {
+#ifdef LUMORA_STATICS_AVX
+    if (HasAvx() && N <= 64) return CombineSeriesAvx(A, B, Var, N, Hi, Lo);
+#endif
     int g = 0;
     bool finite = true;
 #ifdef LUMORA_STATICS_SSE2

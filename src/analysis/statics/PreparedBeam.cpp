@@ -4,10 +4,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <stdexcept>
 
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GaussSolve.h"
+#include "analysis/statics/GridMath.h"
 
 namespace statics_detail {
 
@@ -517,6 +524,48 @@ void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& 
 
 namespace {
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// Four positions at a time from From, each with the operations of PolynomialRun; returns
+// where it stopped.
+template <bool DoM, bool DoV, bool DoW>
+__attribute__((target("avx"))) int PolynomialRunAvx(const double* __restrict xs, int From, int To,
+                                                    double xa, const std::array<double, 6>& MV,
+                                                    const std::array<double, 6>& Wc,
+                                                    double* __restrict mo, double* __restrict vo,
+                                                    double* __restrict wo, double WScale)
+{
+    const __m256d a = _mm256_set1_pd(xa);
+    const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
+                  M2 = _mm256_set1_pd(MV[2]), M3 = _mm256_set1_pd(MV[3]),
+                  V1 = _mm256_set1_pd(MV[4]), V2 = _mm256_set1_pd(MV[5]);
+    const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
+                  W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
+                  W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
+                  WS = _mm256_set1_pd(WScale);
+    int i = From;
+    for (; i + 3 < To; i += 4) {
+        const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
+        if (DoM) {
+            __m256d m = _mm256_add_pd(M2, _mm256_mul_pd(c, M3));
+            m = _mm256_add_pd(M1, _mm256_mul_pd(c, m));
+            _mm256_storeu_pd(mo + i, _mm256_add_pd(M0, _mm256_mul_pd(c, m)));
+        }
+        if (DoV)
+            _mm256_storeu_pd(vo + i, _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(
+                                                                          V1, _mm256_mul_pd(c, V2)))));
+        if (DoW) {
+            __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
+            w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W2, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W1, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W0, _mm256_mul_pd(c, w));
+            _mm256_storeu_pd(wo + i, _mm256_mul_pd(w, WS));
+        }
+    }
+    return i;
+}
+#endif
+
 // Moment, shear force and deflection (times WScale) at Xs[From..To) of a stretch starting at
 // xa, by Horner's rule on its coefficients: M m0..m3 (V from m1, v1 = 2 m2, v2 = 3 m3),
 // W w0..w5.
@@ -528,7 +577,41 @@ void PolynomialRun(const double* __restrict xs, int From, int To, double xa,
 {
     const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
     const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
-    for (int i = From; i < To; ++i) {
+    int i = From;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (HasAvx()) i = PolynomialRunAvx<DoM, DoV, DoW>(xs, From, To, xa, MV, Wc, mo, vo, wo, WScale);
+#endif
+#if defined(__SSE2__) || defined(_M_X64)
+    // Two positions at a time, each with the operations of the loop below.
+    {
+        const __m128d a = _mm_set1_pd(xa);
+        const __m128d M0 = _mm_set1_pd(m0), M1 = _mm_set1_pd(m1), M2 = _mm_set1_pd(m2),
+                      M3 = _mm_set1_pd(m3), V1 = _mm_set1_pd(v1), V2 = _mm_set1_pd(v2);
+        const __m128d W0 = _mm_set1_pd(w0), W1 = _mm_set1_pd(w1), W2 = _mm_set1_pd(w2),
+                      W3 = _mm_set1_pd(w3), W4 = _mm_set1_pd(w4), W5 = _mm_set1_pd(w5),
+                      WS = _mm_set1_pd(WScale);
+        for (; i + 1 < To; i += 2) {
+            const __m128d c = _mm_sub_pd(_mm_loadu_pd(xs + i), a);
+            if (DoM)
+                _mm_storeu_pd(
+                    mo + i,
+                    _mm_add_pd(M0,
+                               _mm_mul_pd(c, _mm_add_pd(M1, _mm_mul_pd(
+                                                                c, _mm_add_pd(M2, _mm_mul_pd(c, M3)))))));
+            if (DoV)
+                _mm_storeu_pd(vo + i, _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(V1, _mm_mul_pd(c, V2)))));
+            if (DoW) {
+                __m128d w = _mm_add_pd(W4, _mm_mul_pd(c, W5));
+                w = _mm_add_pd(W3, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W2, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W1, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W0, _mm_mul_pd(c, w));
+                _mm_storeu_pd(wo + i, _mm_mul_pd(w, WS));
+            }
+        }
+    }
+#endif
+    for (; i < To; ++i) {
         const double c = xs[i] - xa;
         if (DoM) mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
         if (DoV) vo[i] = m1 + c * (v1 + c * v2);
