@@ -28,8 +28,18 @@ namespace {
 __attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, int G1,
                                                       double& Hi, double& Lo)
 {
+    if (G1 - G0 < 3) {
+        Hi = Lo = V[G0];
+        for (int g = G0; g <= G1; ++g) {
+            Hi = V[g] > Hi ? V[g] : Hi;
+            Lo = V[g] < Lo ? V[g] : Lo;
+        }
+        return;
+    }
+    // The largest and smallest of a set do not depend on the order they are met in, nor
+    // on a value met twice: the last four values close the run.
     int g = G0;
-    __m256d h0 = _mm256_set1_pd(V[G0]), h1 = h0, l0 = h0, l1 = h0;
+    __m256d h0 = _mm256_loadu_pd(V + G1 - 3), h1 = h0, l0 = h0, l1 = h0;
     for (; g + 7 <= G1; g += 8) {
         const __m256d a = _mm256_loadu_pd(V + g);
         const __m256d b = _mm256_loadu_pd(V + g + 4);
@@ -38,32 +48,39 @@ __attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, in
         l0 = _mm256_min_pd(l0, a);
         l1 = _mm256_min_pd(l1, b);
     }
-    alignas(32) double h[4], l[4];
-    _mm256_store_pd(h, _mm256_max_pd(h0, h1));
-    _mm256_store_pd(l, _mm256_min_pd(l0, l1));
-    Hi = std::max(std::max(h[0], h[1]), std::max(h[2], h[3]));
-    Lo = std::min(std::min(l[0], l[1]), std::min(l[2], l[3]));
-    for (; g <= G1; ++g) {
-        Hi = V[g] > Hi ? V[g] : Hi;
-        Lo = V[g] < Lo ? V[g] : Lo;
+    if (g + 3 <= G1) {
+        const __m256d a = _mm256_loadu_pd(V + g);
+        h0 = _mm256_max_pd(h0, a);
+        l0 = _mm256_min_pd(l0, a);
     }
+    h0 = _mm256_max_pd(h0, h1);
+    l0 = _mm256_min_pd(l0, l1);
+    const __m128d h2 = _mm_max_pd(_mm256_castpd256_pd128(h0), _mm256_extractf128_pd(h0, 1));
+    const __m128d l2 = _mm_min_pd(_mm256_castpd256_pd128(l0), _mm256_extractf128_pd(l0, 1));
+    Hi = _mm_cvtsd_f64(_mm_max_sd(h2, _mm_unpackhi_pd(h2, h2)));
+    Lo = _mm_cvtsd_f64(_mm_min_sd(l2, _mm_unpackhi_pd(l2, l2)));
 }
 
 __attribute__((target("avx"))) int FirstEqualAvx(const double* V, int G0, int G1, double X)
 {
     int i = G0;
     const __m256d x = _mm256_set1_pd(X);
-    for (; i + 15 <= G1; i += 16) {
-        const __m256d e =
-            _mm256_or_pd(_mm256_or_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i), x, _CMP_EQ_OQ),
-                                      _mm256_cmp_pd(_mm256_loadu_pd(V + i + 4), x, _CMP_EQ_OQ)),
-                         _mm256_or_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i + 8), x, _CMP_EQ_OQ),
-                                      _mm256_cmp_pd(_mm256_loadu_pd(V + i + 12), x, _CMP_EQ_OQ)));
-        if (_mm256_movemask_pd(e)) break;
+    for (; i + 7 <= G1; i += 8) {
+        const int mask =
+            _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i), x, _CMP_EQ_OQ)) |
+            (_mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i + 4), x, _CMP_EQ_OQ)) << 4);
+        if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
     }
     for (; i + 3 <= G1; i += 4) {
         const int mask = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + i), x, _CMP_EQ_OQ));
         if (mask) return i + __builtin_ctz(static_cast<unsigned>(mask));
+    }
+    // The last four values; those of them before i hold no X.
+    if (i <= G1 && G1 - G0 >= 3) {
+        const int j = G1 - 3;
+        const int mask = _mm256_movemask_pd(_mm256_cmp_pd(_mm256_loadu_pd(V + j), x, _CMP_EQ_OQ));
+        if (mask) return j + __builtin_ctz(static_cast<unsigned>(mask));
+        return G0;
     }
     for (; i <= G1; ++i)
         if (V[i] == X) return i;

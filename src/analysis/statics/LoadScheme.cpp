@@ -312,14 +312,24 @@ void ClearSpans(TSpanList& S, bool Tidy)
 // or undefined value on the grid.
 bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
 {
+    // The largest magnitude (the values are finite: the order they are taken in does not
+    // matter).
     double c = 0;
-    for (int k = 1; k <= S.SegmentCount; ++k)
-        for (int p = 0; p < 4; ++p)
-            c = std::max({c, std::fabs(S.EndForces[k][p]), std::fabs(S.Displacements[k][p])});
+    auto take = [&c](double v) { c = std::max(c, std::fabs(v)); };
+    for (int k = 1; k <= S.SegmentCount; ++k) {
+        const std::array<double, 4>& f = S.EndForces[k];
+        const std::array<double, 4>& d = S.Displacements[k];
+        for (int p = 0; p < 4; ++p) {
+            take(f[p]);
+            take(d[p]);
+        }
+    }
     for (int i = 1; i <= List.Count; ++i) {
         const TBeamPoint& p = List.Points[i];
-        c = std::max(
-            {c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force), std::fabs(p.Moment)});
+        take(p.QLeft);
+        take(p.QRight);
+        take(p.Force);
+        take(p.Moment);
     }
     const double r = std::max(1.0, List.Points[List.Count].X - List.Points[1].X);
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
