@@ -395,9 +395,11 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
                     const TGridSeries& CharShear, const TAtPoints& AtK,
                     const statics_detail::TSpanRanges& MkRange,
                     const statics_detail::TGridPositions& Xs, const TBeamPointList& Template,
-                    double ToUnit, bool Tidy, TSchemeResult& R, TAtPoints& AtD)
+                    double ToUnit, bool Tidy, bool SeriesDone, TSchemeResult& R, TAtPoints& AtD)
 {
-    if (Design) {
+    if (SeriesDone) {
+        // Written with the characteristic series.
+    } else if (Design) {
         Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(), nullptr);
     } else {
         statics_detail::ScaleSeries(R.MkSeries, Factor, R.MdSeries);
@@ -481,10 +483,22 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
 // The characteristic grid series at Xs: moments, deflections and, where CharShear is given,
 // shear forces of the characteristic list; the third list's moments and deflections
 // (Char2 null: the characteristic list's).
-void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
+// Scaled: the design list is the characteristic list times *Scaled; then, with the third
+// list the characteristic one, the design moments and shear forces are written too.
+// Returns whether they were.
+bool CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
                 const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
-                TSchemeResult& R)
+                const double* Scaled, TSchemeResult& R)
 {
+    if (Scaled && !Char2) {
+        // In one pass: the values as below, the design ones as ScaleSeries makes them.
+        Char.SweepLeftAll(Xs.data(), 0, kGridLast,
+                          {R.MkSeries.data(), R.MkdSeries.data(),
+                           CharShear == R.VSeries.data() ? nullptr : CharShear, R.USeries.data(),
+                           R.U3Series.data(), R.MdSeries.data(), R.VSeries.data(), ToUnit,
+                           *Scaled});
+        return true;
+    }
     Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(), ToUnit);
     if (!Char2) {
         R.MkdSeries = R.MkSeries;
@@ -493,6 +507,7 @@ void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
         Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr, R.U3Series.data(),
                          ToUnit);
     }
+    return false;
 }
 
 // The grid evaluation and the extremes; throws on any failure.
@@ -527,7 +542,9 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool keep = Reuse && Reuse->Keep;
     // The characteristic shear: kept, or swept where the scaled design shear goes.
     TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
-    CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(), R);
+    const bool designDone = CharSeries(Char, Char2, xs, toUnit,
+                                       Design && !keep ? nullptr : charShear.data(),
+                                       Design ? nullptr : &Factor, R);
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -544,7 +561,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     statics_detail::TSpanRanges& mkRange = keep ? Reuse->CharMkRange : ownMk;
     SpanRanges(sp, R.MkSeries, mkRange);
     EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, mkRange, xs, Template,
-                   toUnit, tidy, R, atD);
+                   toUnit, tidy, designDone, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
@@ -659,7 +676,7 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
     TAtPoints atD;
     // Every template point is a design point: no list is asked elsewhere.
     EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt, Reuse.CharMkRange,
-                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, Result, atD);
+                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result, atD);
 }
 
 // The characteristic lists solved (the design list solved already unless Scaled), then

@@ -701,6 +701,128 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
     }
 }
 
+namespace {
+
+using TSweepAll = TPreparedBeam::TSweepAll;
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// PolynomialRunAll four positions at a time from From; returns where it stopped.
+__attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict xs, int From,
+                                                       int To, double xa,
+                                                       const std::array<double, 6>& MV,
+                                                       const std::array<double, 6>& Wc,
+                                                       const TSweepAll& o)
+{
+    const __m256d a = _mm256_set1_pd(xa);
+    const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
+                  M2 = _mm256_set1_pd(MV[2]), M3 = _mm256_set1_pd(MV[3]),
+                  V1 = _mm256_set1_pd(MV[4]), V2 = _mm256_set1_pd(MV[5]);
+    const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
+                  W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
+                  W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
+                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F);
+    double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W,
+                  *const w2o = o.W2, *const mfo = o.MF, *const vfo = o.VF;
+    int i = From;
+    for (; i + 3 < To; i += 4) {
+        const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
+        __m256d m = _mm256_add_pd(M2, _mm256_mul_pd(c, M3));
+        m = _mm256_add_pd(M1, _mm256_mul_pd(c, m));
+        m = _mm256_add_pd(M0, _mm256_mul_pd(c, m));
+        const __m256d v = _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2))));
+        __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
+        w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
+        w = _mm256_add_pd(W2, _mm256_mul_pd(c, w));
+        w = _mm256_add_pd(W1, _mm256_mul_pd(c, w));
+        w = _mm256_mul_pd(_mm256_add_pd(W0, _mm256_mul_pd(c, w)), WS);
+        _mm256_storeu_pd(mo + i, m);
+        _mm256_storeu_pd(m2o + i, m);
+        _mm256_storeu_pd(mfo + i, _mm256_mul_pd(F, m));
+        if (vo) _mm256_storeu_pd(vo + i, v);
+        _mm256_storeu_pd(vfo + i, _mm256_mul_pd(F, v));
+        _mm256_storeu_pd(wo + i, w);
+        _mm256_storeu_pd(w2o + i, w);
+    }
+    return i;
+}
+#endif
+
+// PolynomialRun of all three, with the copies and products of TSweepAll.
+void PolynomialRunAll(const double* __restrict xs, int From, int To, double xa,
+                      const std::array<double, 6> MV, const std::array<double, 6> Wc,
+                      const TSweepAll& o)
+{
+    const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
+    const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
+    int i = From;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (HasAvx()) i = PolynomialRunAllAvx(xs, From, To, xa, MV, Wc, o);
+#endif
+    for (; i < To; ++i) {
+        const double c = xs[i] - xa;
+        const double m = m0 + c * (m1 + c * (m2 + c * m3));
+        const double v = m1 + c * (v1 + c * v2);
+        const double w = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) * o.WScale;
+        o.M[i] = o.M2[i] = m;
+        o.MF[i] = o.F * m;
+        if (o.V) o.V[i] = v;
+        o.VF[i] = o.F * v;
+        o.W[i] = o.W2[i] = w;
+    }
+}
+
+} // namespace
+
+void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepAll& o) const
+{
+    if (G0 > G1) return;
+    // As Sweep.
+    const double* thr = KeptThresholds();
+    auto put = [&](int g, double m, double v, double w) {
+        o.M[g] = o.M2[g] = m;
+        o.MF[g] = o.F * m;
+        if (o.V) o.V[g] = v;
+        o.VF[g] = o.F * v;
+        o.W[g] = o.W2[g] = w * o.WScale;
+    };
+    int g = G0;
+    {
+        const TSegment& s = seg_[0];
+        const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
+        const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
+        for (; g < end; ++g) put(g, m, 0.0, -s.Displacements[0]);
+    }
+    int lastPiece = -1;
+    for (int k = 0; k < segCount_ && g <= G1; ++k) {
+        const TSegment& s = seg_[k];
+        for (int a = s.First; a < s.Last && g <= G1; ++a) {
+            if (key_[a + 1] == key_[a]) continue;
+            lastPiece = a;
+            const int end =
+                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
+            const int poly = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            const TSegState r = right_[a];
+            const double xa = x_[a];
+            const double m0 = r.M, m1 = r.V, m2 = poly_[a][0], m3 = poly_[a][1];
+            const double v1 = 2 * m2, v2 = 3 * m3;
+            const double w0 = r.W, w1 = r.S, w2 = r.M * 0.5, w3 = r.V * (1.0 / 6);
+            const double w4 = poly_[a][2], w5 = poly_[a][3];
+            PolynomialRunAll(Xs, g, poly, xa, {m0, m1, m2, m3, v1, v2}, {w0, w1, w2, w3, w4, w5},
+                             o);
+            for (int i = poly; i < end; ++i) {
+                const TSegState st = Advance(r, Xs[i] - xa, qRight_[a], dq_[a], invLen_[a]);
+                put(i, st.M, st.V, st.W);
+            }
+            g = end;
+        }
+    }
+    for (; g <= G1 && lastPiece >= 0; ++g) {
+        const int a = lastPiece;
+        const TSegState st = Advance(right_[a], End() - x_[a], qRight_[a], dq_[a], invLen_[a]);
+        put(g, st.M, st.V, st.W);
+    }
+}
+
 void TPreparedBeam::SweepLeft(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                               double WScale) const
 {

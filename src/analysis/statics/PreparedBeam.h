@@ -96,6 +96,17 @@ public:
     void SweepLeft(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                    double WScale = 1) const;
 
+    // The outputs of SweepLeftAll, each at Xs[G0..G1]: the moment M and its copy M2, the
+    // deflection W (times WScale) and its copy W2, F times the moment (MF) and times the
+    // shear (VF), and the shear V where it is not null.
+    struct TSweepAll {
+        double *M, *M2, *V, *W, *W2, *MF, *VF;
+        double WScale, F;
+    };
+    // SweepLeft of all three with those series written in the same pass: each value as
+    // SweepLeft gives it, the products as F·value.
+    void SweepLeftAll(const double* Xs, int G0, int G1, const TSweepAll& Out) const;
+
 private:
     struct TLocal {
         TSegState Left{}; // just left of the position
