@@ -451,6 +451,9 @@ std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
         slots_->PlainSupports = true;
         slots_->CharBeam->KeepFactors(&slots_->CharFactors);
         slots_->DesignBeam->KeepFactors(&slots_->DesignFactors);
+        // The grid positions stay until the next calculation, which makes the beams anew.
+        slots_->CharBeam->KeepPositions();
+        slots_->DesignBeam->KeepPositions();
         statics_detail::PrepareGeometry(reuse, Supports, *slots_->CharBeam, *slots_->DesignBeam,
                                         slots_->Spans);
     } catch (const TStaticsError&) {

@@ -314,23 +314,24 @@ bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
 {
     // The largest magnitude (the values are finite: the order they are taken in does not
     // matter).
-    double c = 0;
-    auto take = [&c](double v) { c = std::max(c, std::fabs(v)); };
+    std::array<double, 4> c4{};
+    auto take = [&c4](int p, double v) { c4[p] = std::max(c4[p], std::fabs(v)); };
     for (int k = 1; k <= S.SegmentCount; ++k) {
         const std::array<double, 4>& f = S.EndForces[k];
         const std::array<double, 4>& d = S.Displacements[k];
         for (int p = 0; p < 4; ++p) {
-            take(f[p]);
-            take(d[p]);
+            take(p, f[p]);
+            take(p, d[p]);
         }
     }
     for (int i = 1; i <= List.Count; ++i) {
         const TBeamPoint& p = List.Points[i];
-        take(p.QLeft);
-        take(p.QRight);
-        take(p.Force);
-        take(p.Moment);
+        take(0, p.QLeft);
+        take(1, p.QRight);
+        take(2, p.Force);
+        take(3, p.Moment);
     }
+    const double c = std::max(std::max(c4[0], c4[1]), std::max(c4[2], c4[3]));
     const double r = std::max(1.0, List.Points[List.Count].X - List.Points[1].X);
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }

@@ -646,13 +646,44 @@ const double* TPreparedBeam::KeptThresholds() const
     return thr_.data();
 }
 
+void TPreparedBeam::Runs(const double* Xs, int G0, int G1, int& Start, const int*& RunEnd,
+                         const int*& RunPoly) const
+{
+    RunEnd = runEnd_.data();
+    RunPoly = runPoly_.data();
+    if (keepPositions_ && runsFor_ == Xs && runsG0_ == G0 && runsG1_ == G1) {
+        Start = runsStart_;
+        return;
+    }
+    // The positions are ascending, so each stretch takes the run of positions from the
+    // threshold of its start point to that of its end point.
+    const double* thr = KeptThresholds();
+    int g = G0;
+    Start = g = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
+    for (int k = 0; k < segCount_ && g <= G1; ++k) {
+        const TSegment& s = seg_[k];
+        for (int a = s.First; a < s.Last && g <= G1; ++a) {
+            if (key_[a + 1] == key_[a]) continue; // no length: no position lies on it
+            const int end =
+                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
+            runPoly_[a] = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            runEnd_[a] = g = end;
+        }
+    }
+    runsStart_ = Start;
+    runsFor_ = keepPositions_ ? Xs : nullptr;
+    runsG0_ = G0;
+    runsG1_ = G1;
+}
+
 template <bool DoM, bool DoV, bool DoW>
 void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                           double WScale) const
 {
-    // The positions are ascending, so each stretch takes the run of positions from the
-    // threshold of its start point to that of its end point.
-    const double* thr = KeptThresholds();
+    // The runs of positions of each stretch (Runs).
+    int start;
+    const int *runEnd, *runPoly;
+    Runs(Xs, G0, G1, start, runEnd, runPoly);
     auto put = [&](int g, double m, double v, double w) {
         if (DoM) M[g] = m;
         if (DoV) V[g] = v;
@@ -664,8 +695,7 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
     {
         const TSegment& s = seg_[0];
         const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
-        const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
-        for (; g < end; ++g) put(g, m, 0.0, -s.Displacements[0]);
+        for (; g < start; ++g) put(g, m, 0.0, -s.Displacements[0]);
     }
     int lastPiece = -1;
     for (int k = 0; k < segCount_ && g <= G1; ++k) {
@@ -673,9 +703,8 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
         for (int a = s.First; a < s.Last && g <= G1; ++a) {
             if (key_[a + 1] == key_[a]) continue; // no length: no position lies on it
             lastPiece = a;
-            const int end =
-                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
-            const int poly = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            const int end = runEnd[a];
+            const int poly = runPoly[a];
             // Locals: the stores below must not be taken to change the coefficients.
             const TSegState r = right_[a];
             const double xa = x_[a];
@@ -777,7 +806,9 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
 {
     if (G0 > G1) return;
     // As Sweep.
-    const double* thr = KeptThresholds();
+    int start;
+    const int *runEnd, *runPoly;
+    Runs(Xs, G0, G1, start, runEnd, runPoly);
     auto put = [&](int g, double m, double v, double w) {
         o.M[g] = o.M2[g] = m;
         o.MF[g] = o.F * m;
@@ -789,8 +820,7 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
     {
         const TSegment& s = seg_[0];
         const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
-        const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
-        for (; g < end; ++g) put(g, m, 0.0, -s.Displacements[0]);
+        for (; g < start; ++g) put(g, m, 0.0, -s.Displacements[0]);
     }
     int lastPiece = -1;
     for (int k = 0; k < segCount_ && g <= G1; ++k) {
@@ -798,9 +828,8 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
         for (int a = s.First; a < s.Last && g <= G1; ++a) {
             if (key_[a + 1] == key_[a]) continue;
             lastPiece = a;
-            const int end =
-                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
-            const int poly = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            const int end = runEnd[a];
+            const int poly = runPoly[a];
             const TSegState r = right_[a];
             const double xa = x_[a];
             const double m0 = r.M, m1 = r.V, m2 = poly_[a][0], m3 = poly_[a][1];

@@ -107,6 +107,11 @@ public:
     // SweepLeft gives it, the products as F·value.
     void SweepLeftAll(const double* Xs, int G0, int G1, const TSweepAll& Out) const;
 
+    // Promises that the positions given to the sweeps at one address stay as they are for
+    // this beam's life (reloads included): where each stretch's positions begin and end is
+    // then found once.
+    void KeepPositions() { keepPositions_ = true; }
+
 private:
     struct TLocal {
         TSegState Left{}; // just left of the position
@@ -121,6 +126,10 @@ private:
                double WScale) const;
     void Thresholds(double* Thr) const;
     const double* KeptThresholds() const;
+    // Per point a with a stretch to its right: its positions run to RunPoly[a] on the
+    // stretch and to RunEnd[a] just beyond it; Start: where those at the first point end.
+    void Runs(const double* Xs, int G0, int G1, int& Start, const int*& RunEnd,
+              const int*& RunPoly) const;
     void SetLoads();
     void NumberDofs();
     // The steps of Solve.
@@ -160,6 +169,12 @@ private:
     mutable std::array<double, kMaxBeamPoints> thr_;
     mutable bool thrReady_ = false;
     GaussFactors* factors_ = nullptr;
+    // The runs of positions of each point's stretch, for one set of positions (Sweep).
+    bool keepPositions_ = false;
+    mutable const double* runsFor_ = nullptr;
+    mutable int runsG0_ = 0, runsG1_ = 0;
+    mutable int runsStart_ = 0; // positions at or before the first point end here
+    mutable std::array<int, kMaxBeamPoints> runEnd_, runPoly_;
     mutable bool factored_ = false;
 };
 
