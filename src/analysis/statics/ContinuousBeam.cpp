@@ -387,14 +387,17 @@ bool StaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Suppo
     }
     statics_detail::TSchemeReuse& reuse = slots_->Reuse;
     reuse.Twin = Twin;
+    // Final deflection, downward positive, with creep: written with the deflections where
+    // the evaluation can.
+    const double f = -(1 + Kdef);
+    reuse.FinFactor = f;
     bool ok = false;
     statics_detail::ObliczSchemat(design, chr, chr, EJ, 1, Supports, r, ok, &Failure, reuse);
+    reuse.FinFactor = 0;
     if (!ok) return false;
     // The twin (same creep factor) has left its final deflection, which is this one's.
     if (reuse.UsedTwin) return true;
-    // Final deflection, downward positive, with creep.
-    const double f = -(1 + Kdef);
-    statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
+    if (!reuse.FinDone) statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
     for (int s = 1; s <= r.Spans.SpanCount; ++s) {
         r.Spans.UFinMax[s] = TXValue{r.Spans.UMin[s].X, f * r.Spans.UMin[s].Value + 0.0};
         r.Spans.UFinMin[s] = TXValue{r.Spans.UMax[s].X, f * r.Spans.UMax[s].Value + 0.0};

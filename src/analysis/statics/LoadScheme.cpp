@@ -243,6 +243,15 @@ TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
     return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
 }
 
+// ValuesAt when X may be the beam's point P.
+TAt ValuesAtPoint(const TPreparedBeam& Beam, int P, double X, double ToUnit)
+{
+    TXValue m, v;
+    double w;
+    Beam.ValuesAtPoint(P, X, m, v, w);
+    return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
+}
+
 TAt Scaled(const TAt& A, double F)
 {
     return TAt{F * A.MRight, F * A.MLeft, F * A.VRight, F * A.VLeft, F * A.U};
@@ -408,7 +417,7 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
     }
     const int n = R.DesignLoads.Count;
     for (int j = 0; j < n; ++j)
-        AtD[j] = Design ? ValuesAt(*Design, R.DesignLoads.Points.Items[j].X, ToUnit)
+        AtD[j] = Design ? ValuesAtPoint(*Design, j, R.DesignLoads.Points.Items[j].X, ToUnit)
                         : Scaled(AtK[j], Factor);
     TSpanList& sp = R.Spans;
     R.MdMax = R.MdMin = TXValue{};
@@ -489,15 +498,26 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
 // Returns whether they were.
 bool CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
                 const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
-                const double* Scaled, TSchemeResult& R)
+                const double* Scaled, statics_detail::TSchemeReuse* Reuse, TSchemeResult& R)
 {
     if (Scaled && !Char2) {
-        // In one pass: the values as below, the design ones as ScaleSeries makes them.
-        Char.SweepLeftAll(Xs.data(), 0, kGridLast,
-                          {R.MkSeries.data(), R.MkdSeries.data(),
-                           CharShear == R.VSeries.data() ? nullptr : CharShear, R.USeries.data(),
-                           R.U3Series.data(), R.MdSeries.data(), R.VSeries.data(), ToUnit,
-                           *Scaled});
+        // In one pass: the values as below, the design ones as ScaleSeries makes them, the
+        // final deflection as ScaleSeriesPlusZero.
+        TPreparedBeam::TSweepAll out{R.MkSeries.data(),
+                                     R.MkdSeries.data(),
+                                     CharShear == R.VSeries.data() ? nullptr : CharShear,
+                                     R.USeries.data(),
+                                     R.U3Series.data(),
+                                     R.MdSeries.data(),
+                                     R.VSeries.data(),
+                                     ToUnit,
+                                     *Scaled};
+        if (Reuse && Reuse->FinFactor != 0) {
+            out.WF = R.UFinSeries.data();
+            out.FW = Reuse->FinFactor;
+            Reuse->FinDone = true;
+        }
+        Char.SweepLeftAll(Xs.data(), 0, kGridLast, out);
         return true;
     }
     Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(), ToUnit);
@@ -545,7 +565,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
     const bool designDone = CharSeries(Char, Char2, xs, toUnit,
                                        Design && !keep ? nullptr : charShear.data(),
-                                       Design ? nullptr : &Factor, R);
+                                       Design ? nullptr : &Factor, Reuse, R);
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -553,7 +573,7 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     TAtPoints& atK = keep ? Reuse->CharAt : ownAtK;
     for (int j = 0; j < n; ++j) {
         const double x = R.DesignLoads.Points.Items[j].X;
-        atK[j] = ValuesAt(Char, x, toUnit);
+        atK[j] = ValuesAtPoint(Char, j, x, toUnit);
         if (!sameThird) atK2[j] = ValuesAt(*Char2, x, toUnit);
     }
     const TAtPoints& k2 = sameThird ? atK : atK2;
@@ -713,6 +733,7 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
     const bool twin =
         Reuse && TwinFits(*Reuse, DesignList, CharList, CharList2, E, I, Template, Result);
     if (Reuse) {
+        Reuse->FinDone = false;
         Reuse->UsedTwin = twin;
         if (Reuse->Keep) Reuse->KeptFor = nullptr;
     }

@@ -72,6 +72,10 @@ struct TSchemeReuse {
     const TSchemeResult* KeptFor = nullptr;
     int KeptCount = 0;
     bool UsedTwin = false; // set by every evaluation: whether it took the twin's part
+    // FinFactor: where not 0, an evaluation may write FinFactor·U + 0 into the result's
+    // final deflection series along with U; FinDone says whether it did.
+    double FinFactor = 0;
+    bool FinDone = false;
     // The result is tidy (zero past its counts, as every result the statics write) and so
     // are the lists: only the used entries are written.
     bool Tidy = false;

@@ -503,7 +503,22 @@ double TPreparedBeam::DeflectionAt(double X) const
 void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const
 {
     X = Clamp(X);
-    const std::int64_t kx = PositionKey5(X);
+    ValuesAtKey(X, PositionKey5(X), Moment, Shear, Deflection);
+}
+
+void TPreparedBeam::ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear,
+                                  double& Deflection) const
+{
+    // A point lies within the beam (Clamp keeps it) and its key is known.
+    if (P >= 0 && P < count_ && std::memcmp(&X, &x_[P], sizeof X) == 0)
+        ValuesAtKey(X, key_[P], Moment, Shear, Deflection);
+    else
+        ValuesAt(X, Moment, Shear, Deflection);
+}
+
+void TPreparedBeam::ValuesAtKey(double X, std::int64_t kx, TXValue& Moment, TXValue& Shear,
+                                double& Deflection) const
+{
     const int k = SegmentAt(kx);
     const TLocal loc = Evaluate(k, X, kx);
     const bool next = loc.AtEnd && k < segCount_ - 1;
@@ -749,9 +764,10 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
     const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
                   W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
                   W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
-                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F);
+                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F),
+                  FW = _mm256_set1_pd(o.FW);
     double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W,
-                  *const w2o = o.W2, *const mfo = o.MF, *const vfo = o.VF;
+                  *const w2o = o.W2, *const mfo = o.MF, *const vfo = o.VF, *const wfo = o.WF;
     int i = From;
     for (; i + 3 < To; i += 4) {
         const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
@@ -771,6 +787,8 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
         _mm256_storeu_pd(vfo + i, _mm256_mul_pd(F, v));
         _mm256_storeu_pd(wo + i, w);
         _mm256_storeu_pd(w2o + i, w);
+        if (wfo) _mm256_storeu_pd(wfo + i, _mm256_add_pd(_mm256_mul_pd(FW, w), _mm256_setzero_pd()));
+        if (i + 4 < To && i + 8 > To) i = To - 8; // the last four once more with the rest
     }
     return i;
 }
@@ -797,6 +815,7 @@ void PolynomialRunAll(const double* __restrict xs, int From, int To, double xa,
         if (o.V) o.V[i] = v;
         o.VF[i] = o.F * v;
         o.W[i] = o.W2[i] = w;
+        if (o.WF) o.WF[i] = o.FW * w + 0.0;
     }
 }
 
@@ -814,7 +833,9 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
         o.MF[g] = o.F * m;
         if (o.V) o.V[g] = v;
         o.VF[g] = o.F * v;
-        o.W[g] = o.W2[g] = w * o.WScale;
+        const double ws = w * o.WScale;
+        o.W[g] = o.W2[g] = ws;
+        if (o.WF) o.WF[g] = o.FW * ws + 0.0;
     };
     int g = G0;
     {

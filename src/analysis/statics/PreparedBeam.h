@@ -90,6 +90,9 @@ public:
     double DeflectionAt(double X) const; // upward, times EI
     // The three at once, each as its own function gives it.
     void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
+    // The same at point P (0-based) when X is its position bit for bit, else at X.
+    void ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear,
+                       double& Deflection) const;
 
     // Moment and shear just left of, and deflection (times WScale) at, ascending
     // positions Xs[G0..G1]; any output may be null.
@@ -102,6 +105,8 @@ public:
     struct TSweepAll {
         double *M, *M2, *V, *W, *W2, *MF, *VF;
         double WScale, F;
+        double* WF = nullptr; // where not null: FW·W + 0 (no negative zero)
+        double FW = 0;
     };
     // SweepLeft of all three with those series written in the same pass: each value as
     // SweepLeft gives it, the products as F·value.
@@ -140,6 +145,8 @@ private:
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
     TLocal Evaluate(int k, double X, std::int64_t KeyX) const;
+    void ValuesAtKey(double X, std::int64_t KeyX, TXValue& Moment, TXValue& Shear,
+                     double& Deflection) const;
     TSegState PieceAt(int a, double c) const;
     TSegState StartState(const TSegment& s) const;
     double Clamp(double X) const;
