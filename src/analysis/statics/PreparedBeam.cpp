@@ -177,7 +177,31 @@ void TPreparedBeam::SetLoads()
 
 void TPreparedBeam::FixedEndForces()
 {
-    for (int k = 0; k < segCount_; ++k) ComputeFixedEndForces(seg_[k]);
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        // A segment of one stretch has its fixed-end forces from its length and the
+        // stretch's load alone: those found for the same load before serve again (the
+        // geometry stays over reloads).
+        if (s.Last != s.First + 1) {
+            ComputeFixedEndForces(s);
+            continue;
+        }
+        TFixedMemo& memo = fixedMemo_[k];
+        const double qa = qRight_[s.First], dq = dq_[s.First];
+        bool found = false;
+        for (int e = 0; e < memo.Count && !found; ++e)
+            if (std::memcmp(&memo.Qa[e], &qa, sizeof qa) == 0 &&
+                std::memcmp(&memo.Dq[e], &dq, sizeof dq) == 0) {
+                s.Fixed = memo.Fixed[e];
+                found = true;
+            }
+        if (found) continue;
+        ComputeFixedEndForces(s);
+        const int e = memo.Count < 2 ? memo.Count++ : (memo.Next++ & 1);
+        memo.Qa[e] = qa;
+        memo.Dq[e] = dq;
+        memo.Fixed[e] = s.Fixed;
+    }
 }
 
 void TPreparedBeam::NumberDofs()

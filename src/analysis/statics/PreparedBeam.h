@@ -176,6 +176,13 @@ private:
     mutable std::array<double, kMaxBeamPoints> thr_;
     mutable bool thrReady_ = false;
     GaussFactors* factors_ = nullptr;
+    // Per segment the fixed-end forces of its last loads (FixedEndForces).
+    struct TFixedMemo {
+        int Count = 0, Next = 0;
+        std::array<double, 2> Qa, Dq;
+        std::array<std::array<double, 4>, 2> Fixed;
+    };
+    std::array<TFixedMemo, kMaxSegments> fixedMemo_;
     // The runs of positions of each point's stretch, for one set of positions (Sweep).
     bool keepPositions_ = false;
     mutable const double* runsFor_ = nullptr;
