@@ -303,12 +303,10 @@ StaticsEngine& StaticsEngine::operator=(const StaticsEngine& Other)
 
 StaticsEngine::~StaticsEngine() = default;
 
+// The lines are made with every field given: no clearing of a line first.
 void StaticsEngine::Add(const char* Lead, int Int, const char* Tail)
 {
-    TLine& l = pending_.emplace_back();
-    l.Lead = Lead;
-    l.Int = Int;
-    l.Tail = Tail;
+    pending_.push_back(TLine{Lead, Int, Tail, 0, {}, {}, std::string()});
     linesReady_ = false;
 }
 
@@ -321,11 +319,7 @@ void StaticsEngine::AddText(std::string Text)
 void StaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
                              std::array<const char*, 3> After)
 {
-    TLine& l = pending_.emplace_back();
-    l.Lead = Lead;
-    l.Count = Count;
-    l.Value = Value;
-    l.After = After;
+    pending_.push_back(TLine{Lead, -1, "", Count, Value, After, std::string()});
     linesReady_ = false;
 }
 
