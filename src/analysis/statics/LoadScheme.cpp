@@ -380,6 +380,17 @@ void SpanRanges(const TSpanList& Sp, const TGridSeries& S, statics_detail::TSpan
     }
 }
 
+// Whether the spans' grid parts follow each other without a gap over the whole grid.
+bool GridCovered(const TSpanList& Sp)
+{
+    const int n = Sp.SpanCount;
+    if (n < 1 || n > kMaxSpans || Sp.GridStart[1] != 0 || Sp.GridEnd[n] != kGridLast) return false;
+    for (int s = 1; s <= n; ++s)
+        if (Sp.GridStart[s] > Sp.GridEnd[s] || (s > 1 && Sp.GridStart[s] != Sp.GridEnd[s - 1] + 1))
+            return false;
+    return true;
+}
+
 void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
 {
     if (SMax.Value > Max.Value) Max = SMax;
@@ -404,6 +415,7 @@ const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchem
 void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
                     const TGridSeries& CharShear, const TAtPoints& AtK,
                     const statics_detail::TSpanRanges& MkRange,
+                    const statics_detail::TSpanRanges* VRange,
                     const statics_detail::TGridPositions& Xs, const TBeamPointList& Template,
                     double ToUnit, bool Tidy, bool SeriesDone, TSchemeResult& R, TAtPoints& AtD)
 {
@@ -435,7 +447,7 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs, mdMax,
                      mdMin, Design ? nullptr : &md);
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
-                     vMin);
+                     vMin, VRange ? &(*VRange)[s - 1] : nullptr);
         sp.MdMax[s] = mdMax;
         sp.MdMin[s] = mdMin;
         sp.VMax[s] = vMax;
@@ -455,6 +467,7 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
 // the beam's widened by them.
 void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
                       const statics_detail::TSpanRanges& MkRange,
+                      const statics_detail::TSpanRanges* URange,
                       const statics_detail::TGridPositions& Xs, bool SameThird, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
@@ -464,7 +477,11 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
     for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
         Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
     const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
-    SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
+    if (URange)
+        statics_detail::SeriesExtremesOf(R.U3Series, Xs, g0, g1, (*URange)[S - 1][0],
+                                         (*URange)[S - 1][1], &u3Max, &u3Min);
+    else
+        SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
     if (SameThird) {
         // The same series: the grid part of U is U3's, after the points.
         mkdMax = mkMax;
@@ -496,9 +513,12 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
 // Scaled: the design list is the characteristic list times *Scaled; then, with the third
 // list the characteristic one, the design moments and shear forces are written too.
 // Returns whether they were.
+// Ext: where not null, receives per span the extremes of the characteristic moment, the
+// design shear and the deflection when the design series are written (TSweepAll::Ext).
 bool CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
                 const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
-                const double* Scaled, statics_detail::TSchemeReuse* Reuse, TSchemeResult& R)
+                const double* Scaled, statics_detail::TSchemeReuse* Reuse,
+                std::array<double, 6>* Ext, TSchemeResult& R)
 {
     if (Scaled && !Char2) {
         // In one pass: the values as below, the design ones as ScaleSeries makes them, the
@@ -516,6 +536,12 @@ bool CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
             out.WF = R.UFinSeries.data();
             out.FW = Reuse->FinFactor;
             Reuse->FinDone = true;
+        }
+        if (Ext) {
+            out.SpanCount = R.Spans.SpanCount;
+            out.SpanFirst = R.Spans.GridStart.Items.data();
+            out.SpanLast = R.Spans.GridEnd.Items.data();
+            out.Ext = Ext;
         }
         Char.SweepLeftAll(Xs.data(), 0, kGridLast, out);
         return true;
@@ -563,9 +589,15 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool keep = Reuse && Reuse->Keep;
     // The characteristic shear: kept, or swept where the scaled design shear goes.
     TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
+    // The spans' extremes come with the sweep where the spans' grid parts follow each
+    // other over the whole grid.
+    std::array<std::array<double, 6>, kMaxSpans> ext;
+    const bool follow = GridCovered(sp);
     const bool designDone = CharSeries(Char, Char2, xs, toUnit,
                                        Design && !keep ? nullptr : charShear.data(),
-                                       Design ? nullptr : &Factor, Reuse, R);
+                                       Design ? nullptr : &Factor, Reuse,
+                                       follow ? ext.data() : nullptr, R);
+    const bool extDone = designDone && follow;
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -580,14 +612,23 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
 
     statics_detail::TSpanRanges ownMk;
     statics_detail::TSpanRanges& mkRange = keep ? Reuse->CharMkRange : ownMk;
-    SpanRanges(sp, R.MkSeries, mkRange);
-    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, mkRange, xs, Template,
-                   toUnit, tidy, designDone, R, atD);
+    statics_detail::TSpanRanges vRange, uRange;
+    if (extDone) {
+        for (int j = 0; j < sp.SpanCount; ++j) {
+            mkRange[j] = {ext[j][0], ext[j][1]};
+            vRange[j] = {ext[j][2], ext[j][3]};
+            uRange[j] = {ext[j][4], ext[j][5]};
+        }
+    } else {
+        SpanRanges(sp, R.MkSeries, mkRange);
+    }
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, mkRange,
+                   extDone ? &vRange : nullptr, xs, Template, toUnit, tidy, designDone, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
     for (int s = 1; s <= sp.SpanCount; ++s)
-        CharSpanExtremes(s, atK, k2, mkRange, xs, sameThird, R);
+        CharSpanExtremes(s, atK, k2, mkRange, extDone ? &uRange : nullptr, xs, sameThird, R);
 
     FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
@@ -697,7 +738,7 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
     TAtPoints atD;
     // Every template point is a design point: no list is asked elsewhere.
     EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt, Reuse.CharMkRange,
-                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result, atD);
+                   nullptr, GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result, atD);
 }
 
 // The characteristic lists solved (the design list solved already unless Scaled), then

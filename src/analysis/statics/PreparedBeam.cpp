@@ -779,7 +779,7 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
                                                        int To, double xa,
                                                        const std::array<double, 6>& MV,
                                                        const std::array<double, 6>& Wc,
-                                                       const TSweepAll& o)
+                                                       const TSweepAll& o, double* Ext)
 {
     const __m256d a = _mm256_set1_pd(xa);
     const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
@@ -792,6 +792,8 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
                   FW = _mm256_set1_pd(o.FW);
     double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W,
                   *const w2o = o.W2, *const mfo = o.MF, *const vfo = o.VF, *const wfo = o.WF;
+    const __m256d up = _mm256_set1_pd(HUGE_VAL), down = _mm256_set1_pd(-HUGE_VAL);
+    __m256d mHi = down, mLo = up, vHi = down, vLo = up, wHi = down, wLo = up;
     int i = From;
     for (; i + 3 < To; i += 4) {
         const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
@@ -808,26 +810,59 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
         _mm256_storeu_pd(m2o + i, m);
         _mm256_storeu_pd(mfo + i, _mm256_mul_pd(F, m));
         if (vo) _mm256_storeu_pd(vo + i, v);
-        _mm256_storeu_pd(vfo + i, _mm256_mul_pd(F, v));
+        const __m256d vf = _mm256_mul_pd(F, v);
+        _mm256_storeu_pd(vfo + i, vf);
+        mHi = _mm256_max_pd(mHi, m);
+        mLo = _mm256_min_pd(mLo, m);
+        vHi = _mm256_max_pd(vHi, vf);
+        vLo = _mm256_min_pd(vLo, vf);
+        wHi = _mm256_max_pd(wHi, w);
+        wLo = _mm256_min_pd(wLo, w);
         _mm256_storeu_pd(wo + i, w);
         _mm256_storeu_pd(w2o + i, w);
         if (wfo) _mm256_storeu_pd(wfo + i, _mm256_add_pd(_mm256_mul_pd(FW, w), _mm256_setzero_pd()));
         if (i + 4 < To && i + 8 > To) i = To - 8; // the last four once more with the rest
+    }
+    if (Ext && i > From) {
+        alignas(32) double t[6][4];
+        _mm256_store_pd(t[0], mHi);
+        _mm256_store_pd(t[1], mLo);
+        _mm256_store_pd(t[2], vHi);
+        _mm256_store_pd(t[3], vLo);
+        _mm256_store_pd(t[4], wHi);
+        _mm256_store_pd(t[5], wLo);
+        for (int k = 0; k < 6; k += 2) {
+            Ext[k] = std::max(Ext[k], std::max(std::max(t[k][0], t[k][1]), std::max(t[k][2], t[k][3])));
+            Ext[k + 1] = std::min(Ext[k + 1], std::min(std::min(t[k + 1][0], t[k + 1][1]),
+                                                       std::min(t[k + 1][2], t[k + 1][3])));
+        }
     }
     return i;
 }
 #endif
 
 // PolynomialRun of all three, with the copies and products of TSweepAll.
+// The largest and smallest of the values a sweep writes (TSweepAll::Ext).
+void Extend(double* Ext, double M, double VF, double W)
+{
+    Ext[0] = std::max(Ext[0], M);
+    Ext[1] = std::min(Ext[1], M);
+    Ext[2] = std::max(Ext[2], VF);
+    Ext[3] = std::min(Ext[3], VF);
+    Ext[4] = std::max(Ext[4], W);
+    Ext[5] = std::min(Ext[5], W);
+}
+
+// Ext: where not null, widened by the values written.
 void PolynomialRunAll(const double* __restrict xs, int From, int To, double xa,
                       const std::array<double, 6> MV, const std::array<double, 6> Wc,
-                      const TSweepAll& o)
+                      const TSweepAll& o, double* Ext)
 {
     const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
     const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
     int i = From;
 #if defined(__GNUC__) && defined(__x86_64__)
-    if (HasAvx()) i = PolynomialRunAllAvx(xs, From, To, xa, MV, Wc, o);
+    if (HasAvx()) i = PolynomialRunAllAvx(xs, From, To, xa, MV, Wc, o, Ext);
 #endif
     for (; i < To; ++i) {
         const double c = xs[i] - xa;
@@ -840,6 +875,7 @@ void PolynomialRunAll(const double* __restrict xs, int From, int To, double xa,
         o.VF[i] = o.F * v;
         o.W[i] = o.W2[i] = w;
         if (o.WF) o.WF[i] = o.FW * w + 0.0;
+        if (Ext) Extend(Ext, m, o.F * v, w);
     }
 }
 
@@ -852,6 +888,15 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
     int start;
     const int *runEnd, *runPoly;
     Runs(Xs, G0, G1, start, runEnd, runPoly);
+    // The span of each position, the positions coming in increasing order.
+    int cs = 0;
+    auto spanOf = [&](int g) {
+        while (cs + 1 < o.SpanCount && o.SpanLast[cs] < g) ++cs;
+        return cs;
+    };
+    if (o.Ext)
+        for (int j = 0; j < o.SpanCount; ++j)
+            o.Ext[j] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
     auto put = [&](int g, double m, double v, double w) {
         o.M[g] = o.M2[g] = m;
         o.MF[g] = o.F * m;
@@ -860,6 +905,7 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
         const double ws = w * o.WScale;
         o.W[g] = o.W2[g] = ws;
         if (o.WF) o.WF[g] = o.FW * ws + 0.0;
+        if (o.Ext) Extend(o.Ext[spanOf(g)].data(), m, o.F * v, ws);
     };
     int g = G0;
     {
@@ -881,8 +927,19 @@ void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepA
             const double v1 = 2 * m2, v2 = 3 * m3;
             const double w0 = r.W, w1 = r.S, w2 = r.M * 0.5, w3 = r.V * (1.0 / 6);
             const double w4 = poly_[a][2], w5 = poly_[a][3];
-            PolynomialRunAll(Xs, g, poly, xa, {m0, m1, m2, m3, v1, v2}, {w0, w1, w2, w3, w4, w5},
-                             o);
+            // Cut at the ends of the spans when their extremes are followed.
+            for (int from = g; from < poly;) {
+                int to = poly;
+                double* ext = nullptr;
+                if (o.Ext) {
+                    const int j = spanOf(from);
+                    to = std::min(poly, o.SpanLast[j] + 1);
+                    ext = o.Ext[j].data();
+                }
+                PolynomialRunAll(Xs, from, to, xa, {m0, m1, m2, m3, v1, v2},
+                                 {w0, w1, w2, w3, w4, w5}, o, ext);
+                from = to;
+            }
             for (int i = poly; i < end; ++i) {
                 const TSegState st = Advance(r, Xs[i] - xa, qRight_[a], dq_[a], invLen_[a]);
                 put(i, st.M, st.V, st.W);

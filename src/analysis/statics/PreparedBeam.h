@@ -107,6 +107,13 @@ public:
         double WScale, F;
         double* WF = nullptr; // where not null: FW·W + 0 (no negative zero)
         double FW = 0;
+        // Where Ext is not null: spans 0..SpanCount-1 whose grid positions SpanFirst[j] ..
+        // SpanLast[j] follow each other and cover G0..G1 receive the largest and smallest
+        // M, VF and W on them, Ext[j] = {M max, M min, VF max, VF min, W max, W min}.
+        int SpanCount = 0;
+        const std::int32_t* SpanFirst = nullptr;
+        const std::int32_t* SpanLast = nullptr;
+        std::array<double, 6>* Ext = nullptr;
     };
     // SweepLeft of all three with those series written in the same pass: each value as
     // SweepLeft gives it, the products as F·value.
