@@ -284,6 +284,7 @@ StaticsEngine::StaticsEngine() : slots_(std::make_unique<TSlots>()) {}
 
 StaticsEngine::StaticsEngine(const StaticsEngine& Other)
     : slots_(std::make_unique<TSlots>(*Other.slots_)), pending_(Other.pending_),
+      texts_(Other.texts_),
       lines_(Other.lines_), linesReady_(Other.linesReady_), failure_(Other.failure_)
 {
 }
@@ -294,6 +295,7 @@ StaticsEngine& StaticsEngine::operator=(const StaticsEngine& Other)
         if (!slots_) slots_ = std::make_unique<TSlots>();
         *slots_ = *Other.slots_;
         pending_ = Other.pending_;
+        texts_ = Other.texts_;
         lines_ = Other.lines_;
         linesReady_ = Other.linesReady_;
         failure_ = Other.failure_;
@@ -306,20 +308,21 @@ StaticsEngine::~StaticsEngine() = default;
 // The lines are made with every field given: no clearing of a line first.
 void StaticsEngine::Add(const char* Lead, int Int, const char* Tail)
 {
-    pending_.push_back(TLine{Lead, Int, Tail, 0, {}, {}, std::string()});
+    pending_.push_back(TLine{Lead, Int, Tail, 0, {}, {}, -1});
     linesReady_ = false;
 }
 
 void StaticsEngine::AddText(std::string Text)
 {
-    pending_.emplace_back().Text = std::move(Text);
+    texts_.push_back(std::move(Text));
+    pending_.push_back(TLine{"", -1, "", 0, {}, {}, static_cast<int>(texts_.size()) - 1});
     linesReady_ = false;
 }
 
 void StaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
                              std::array<const char*, 3> After)
 {
-    pending_.push_back(TLine{Lead, -1, "", Count, Value, After, std::string()});
+    pending_.push_back(TLine{Lead, -1, "", Count, Value, After, -1});
     linesReady_ = false;
 }
 
@@ -331,7 +334,7 @@ const CalcTrace& StaticsEngine::Lines() const
             std::string text = l.Lead;
             if (l.Int >= 0) text += Num(l.Int) + l.Tail;
             for (int i = 0; i < l.Count; ++i) text += F2(l.Value[i]) + l.After[i];
-            text += l.Text;
+            if (l.Text >= 0) text += texts_[l.Text];
             lines_.Add(std::move(text));
         }
         linesReady_ = true;
@@ -525,6 +528,7 @@ bool StaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, d
                                    double KdefQ, TEnvelope& Envelope)
 {
     pending_.clear();
+    texts_.clear();
     linesReady_ = false;
     failure_.clear();
     if (const std::string Why = InputProblem(N, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);

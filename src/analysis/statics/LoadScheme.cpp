@@ -749,7 +749,9 @@ void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
                       int& Stage, TSchemeResult& Result)
 {
     const bool tidy = Reuse && Reuse->Tidy;
-    const bool sameThird = SameLoads(CharList, CharList2);
+    // One list given twice is the same list (a list SameLoads would refuse is refused when
+    // it is prepared just below).
+    const bool sameThird = &CharList == &CharList2 || SameLoads(CharList, CharList2);
     std::unique_ptr<TPreparedBeam> ownChr;
     TPreparedBeam& chr = BeamFor(CharList, Reuse ? Reuse->CharBeam : nullptr, ownChr);
     chr.Solve(Result.CharSolution, tidy);

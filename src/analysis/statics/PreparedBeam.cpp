@@ -534,16 +534,20 @@ void TPreparedBeam::ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& She
                                   double& Deflection) const
 {
     // A point lies within the beam (Clamp keeps it) and its key is known.
-    if (P >= 0 && P < count_ && std::memcmp(&X, &x_[P], sizeof X) == 0)
-        ValuesAtKey(X, key_[P], Moment, Shear, Deflection);
-    else
+    if (P >= 0 && P < count_ && std::memcmp(&X, &x_[P], sizeof X) == 0) {
+        if (!pointSegmentReady_) {
+            for (int i = 0; i < count_; ++i) pointSegment_[i] = SegmentAt(key_[i]);
+            pointSegmentReady_ = true;
+        }
+        ValuesAtKey(X, key_[P], Moment, Shear, Deflection, pointSegment_[P]);
+    } else
         ValuesAt(X, Moment, Shear, Deflection);
 }
 
 void TPreparedBeam::ValuesAtKey(double X, std::int64_t kx, TXValue& Moment, TXValue& Shear,
-                                double& Deflection) const
+                                double& Deflection, int K) const
 {
-    const int k = SegmentAt(kx);
+    const int k = K >= 0 ? K : SegmentAt(kx);
     const TLocal loc = Evaluate(k, X, kx);
     const bool next = loc.AtEnd && k < segCount_ - 1;
     TLocal nx;

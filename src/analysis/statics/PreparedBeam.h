@@ -152,8 +152,9 @@ private:
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
     TLocal Evaluate(int k, double X, std::int64_t KeyX) const;
+    // K: SegmentAt(KeyX) when known (>= 0).
     void ValuesAtKey(double X, std::int64_t KeyX, TXValue& Moment, TXValue& Shear,
-                     double& Deflection) const;
+                     double& Deflection, int K = -1) const;
     TSegState PieceAt(int a, double c) const;
     TSegState StartState(const TSegment& s) const;
     double Clamp(double X) const;
@@ -182,6 +183,8 @@ private:
     // Depend on the points only, so they stay over a reload.
     mutable std::array<double, kMaxBeamPoints> thr_;
     mutable bool thrReady_ = false;
+    mutable std::array<int, kMaxBeamPoints> pointSegment_; // SegmentAt of each point's key
+    mutable bool pointSegmentReady_ = false;
     GaussFactors* factors_ = nullptr;
     // Per segment the fixed-end forces of its last loads (FixedEndForces).
     struct TFixedMemo {
