@@ -113,7 +113,12 @@ bool GaussFactors::Solve(double* B, double* X) const
     }
     for (int i = n - 1; i >= 0; --i) {
         double s = B[i];
-        for (int j = i + 1; j < n; ++j) s -= u_[i * n + j] * X[j];
+        for (int j = i + 1; j < n; ++j) {
+            // A zero entry takes ±0 from a nonzero s, which leaves it as it is (the X are
+            // finite): only a zero s can change, in its sign.
+            const double u = u_[i * n + j];
+            if (u != 0 || s == 0) s -= u * X[j];
+        }
         X[i] = s / u_[i * n + i];
         if (!std::isfinite(X[i])) return false;
     }
