@@ -204,8 +204,8 @@ inline void Calculate(int N, double L, double G, double GammaG, double Q, double
         for (int sc = 1; sc <= N + 2; ++sc) {
             const Load& c = load[sc];
             Scheme& S = R.Schemes[sc];
-            out[sc] = Out{c.Pd, c.P, c.ToU, c.ToFin, S.Md.data(), S.Mk.data(), S.V.data(),
-                          S.U.data(), S.UFin.data()};
+            out[sc] = Out{c.Pd,        c.P,        c.ToU,      c.ToFin,      S.Md.data(),
+                          S.Mk.data(), S.V.data(), S.U.data(), S.UFin.data()};
         }
         for (int k = 0; k <= N; ++k) {
             ma[k] = R.Units[k].M[s - 1];

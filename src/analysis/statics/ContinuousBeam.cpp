@@ -284,8 +284,8 @@ StaticsEngine::StaticsEngine() : slots_(std::make_unique<TSlots>()) {}
 
 StaticsEngine::StaticsEngine(const StaticsEngine& Other)
     : slots_(std::make_unique<TSlots>(*Other.slots_)), pending_(Other.pending_),
-      texts_(Other.texts_),
-      lines_(Other.lines_), linesReady_(Other.linesReady_), failure_(Other.failure_)
+      texts_(Other.texts_), lines_(Other.lines_), linesReady_(Other.linesReady_),
+      failure_(Other.failure_)
 {
 }
 

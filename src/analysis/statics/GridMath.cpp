@@ -25,8 +25,8 @@ namespace {
 
 // The four-wide forms: mul, add, max, min and compare act on each value as their two-wide
 // and one-wide forms do (max(a, b) is a > b ? a : b, min(a, b) is a < b ? a : b).
-__attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, int G1,
-                                                      double& Hi, double& Lo)
+__attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, int G1, double& Hi,
+                                                     double& Lo)
 {
     if (G1 - G0 < 3) {
         Hi = Lo = V[G0];
@@ -106,8 +106,8 @@ __attribute__((target("avx"))) void ScaleAvx(const TGridSeries& Src, double F, T
 }
 
 __attribute__((target("avx"))) bool CombineSeriesAvx(const TGridSeries& A, const TGridSeries& B,
-                                                      const TGridSeries* const* Var, int N,
-                                                      TGridSeries& Hi, TGridSeries& Lo)
+                                                     const TGridSeries* const* Var, int N,
+                                                     TGridSeries& Hi, TGridSeries& Lo)
 {
     int g = 0;
     const __m256d zero = _mm256_setzero_pd();
@@ -135,9 +135,8 @@ __attribute__((target("avx"))) bool CombineSeriesAvx(const TGridSeries& A, const
         _mm256_storeu_pd(Lo.data() + g, lo0);
         _mm256_storeu_pd(Lo.data() + g + 4, lo1);
         nan = _mm256_add_pd(
-            nan, _mm256_add_pd(
-                     _mm256_add_pd(_mm256_sub_pd(hi0, hi0), _mm256_sub_pd(hi1, hi1)),
-                     _mm256_add_pd(_mm256_sub_pd(lo0, lo0), _mm256_sub_pd(lo1, lo1))));
+            nan, _mm256_add_pd(_mm256_add_pd(_mm256_sub_pd(hi0, hi0), _mm256_sub_pd(hi1, hi1)),
+                               _mm256_add_pd(_mm256_sub_pd(lo0, lo0), _mm256_sub_pd(lo1, lo1))));
     }
     bool finite = _mm256_movemask_pd(_mm256_cmp_pd(nan, nan, _CMP_UNORD_Q)) == 0;
     for (; g <= kGridLast; ++g) {

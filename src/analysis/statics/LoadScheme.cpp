@@ -472,8 +472,8 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
 {
     TSpanList& sp = R.Spans;
     TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
-    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax,
-                 mkMin, &MkRange[S - 1]);
+    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax, mkMin,
+                 &MkRange[S - 1]);
     for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
         Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
     const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
@@ -593,10 +593,9 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     // other over the whole grid.
     std::array<std::array<double, 6>, kMaxSpans> ext;
     const bool follow = GridCovered(sp);
-    const bool designDone = CharSeries(Char, Char2, xs, toUnit,
-                                       Design && !keep ? nullptr : charShear.data(),
-                                       Design ? nullptr : &Factor, Reuse,
-                                       follow ? ext.data() : nullptr, R);
+    const bool designDone =
+        CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(),
+                   Design ? nullptr : &Factor, Reuse, follow ? ext.data() : nullptr, R);
     const bool extDone = designDone && follow;
 
     // Each list at each design point, once.
@@ -738,7 +737,8 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
     TAtPoints atD;
     // Every template point is a design point: no list is asked elsewhere.
     EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt, Reuse.CharMkRange,
-                   nullptr, GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result, atD);
+                   nullptr, GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result,
+                   atD);
 }
 
 // The characteristic lists solved (the design list solved already unless Scaled), then

@@ -571,11 +571,10 @@ namespace {
 // Four positions at a time from From, each with the operations of PolynomialRun; returns
 // where it stopped.
 template <bool DoM, bool DoV, bool DoW>
-__attribute__((target("avx"))) int PolynomialRunAvx(const double* __restrict xs, int From, int To,
-                                                    double xa, const std::array<double, 6>& MV,
-                                                    const std::array<double, 6>& Wc,
-                                                    double* __restrict mo, double* __restrict vo,
-                                                    double* __restrict wo, double WScale)
+__attribute__((target("avx"))) int
+PolynomialRunAvx(const double* __restrict xs, int From, int To, double xa,
+                 const std::array<double, 6>& MV, const std::array<double, 6>& Wc,
+                 double* __restrict mo, double* __restrict vo, double* __restrict wo, double WScale)
 {
     const __m256d a = _mm256_set1_pd(xa);
     const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
@@ -594,8 +593,9 @@ __attribute__((target("avx"))) int PolynomialRunAvx(const double* __restrict xs,
             _mm256_storeu_pd(mo + i, _mm256_add_pd(M0, _mm256_mul_pd(c, m)));
         }
         if (DoV)
-            _mm256_storeu_pd(vo + i, _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(
-                                                                          V1, _mm256_mul_pd(c, V2)))));
+            _mm256_storeu_pd(
+                vo + i,
+                _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2)))));
         if (DoW) {
             __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
             w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
@@ -638,11 +638,13 @@ void PolynomialRun(const double* __restrict xs, int From, int To, double xa,
             if (DoM)
                 _mm_storeu_pd(
                     mo + i,
-                    _mm_add_pd(M0,
-                               _mm_mul_pd(c, _mm_add_pd(M1, _mm_mul_pd(
-                                                                c, _mm_add_pd(M2, _mm_mul_pd(c, M3)))))));
+                    _mm_add_pd(
+                        M0,
+                        _mm_mul_pd(
+                            c, _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(M2, _mm_mul_pd(c, M3)))))));
             if (DoV)
-                _mm_storeu_pd(vo + i, _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(V1, _mm_mul_pd(c, V2)))));
+                _mm_storeu_pd(vo + i,
+                              _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(V1, _mm_mul_pd(c, V2)))));
             if (DoW) {
                 __m128d w = _mm_add_pd(W4, _mm_mul_pd(c, W5));
                 w = _mm_add_pd(W3, _mm_mul_pd(c, w));
@@ -792,10 +794,9 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
     const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
                   W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
                   W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
-                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F),
-                  FW = _mm256_set1_pd(o.FW);
-    double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W,
-                  *const w2o = o.W2, *const mfo = o.MF, *const vfo = o.VF, *const wfo = o.WF;
+                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F), FW = _mm256_set1_pd(o.FW);
+    double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W, *const w2o = o.W2,
+                  *const mfo = o.MF, *const vfo = o.VF, *const wfo = o.WF;
     const __m256d up = _mm256_set1_pd(HUGE_VAL), down = _mm256_set1_pd(-HUGE_VAL);
     __m256d mHi = down, mLo = up, vHi = down, vLo = up, wHi = down, wLo = up;
     int i = From;
@@ -804,7 +805,8 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
         __m256d m = _mm256_add_pd(M2, _mm256_mul_pd(c, M3));
         m = _mm256_add_pd(M1, _mm256_mul_pd(c, m));
         m = _mm256_add_pd(M0, _mm256_mul_pd(c, m));
-        const __m256d v = _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2))));
+        const __m256d v =
+            _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2))));
         __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
         w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
         w = _mm256_add_pd(W2, _mm256_mul_pd(c, w));
@@ -824,7 +826,8 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
         wLo = _mm256_min_pd(wLo, w);
         _mm256_storeu_pd(wo + i, w);
         _mm256_storeu_pd(w2o + i, w);
-        if (wfo) _mm256_storeu_pd(wfo + i, _mm256_add_pd(_mm256_mul_pd(FW, w), _mm256_setzero_pd()));
+        if (wfo)
+            _mm256_storeu_pd(wfo + i, _mm256_add_pd(_mm256_mul_pd(FW, w), _mm256_setzero_pd()));
         if (i + 4 < To && i + 8 > To) i = To - 8; // the last four once more with the rest
     }
     if (Ext && i > From) {
@@ -836,7 +839,8 @@ __attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict 
         _mm256_store_pd(t[4], wHi);
         _mm256_store_pd(t[5], wLo);
         for (int k = 0; k < 6; k += 2) {
-            Ext[k] = std::max(Ext[k], std::max(std::max(t[k][0], t[k][1]), std::max(t[k][2], t[k][3])));
+            Ext[k] =
+                std::max(Ext[k], std::max(std::max(t[k][0], t[k][1]), std::max(t[k][2], t[k][3])));
             Ext[k + 1] = std::min(Ext[k + 1], std::min(std::min(t[k + 1][0], t[k + 1][1]),
                                                        std::min(t[k + 1][2], t[k + 1][3])));
         }

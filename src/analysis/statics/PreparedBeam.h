@@ -91,8 +91,7 @@ public:
     // The three at once, each as its own function gives it.
     void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
     // The same at point P (0-based) when X is its position bit for bit, else at X.
-    void ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear,
-                       double& Deflection) const;
+    void ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
 
     // Moment and shear just left of, and deflection (times WScale) at, ascending
     // positions Xs[G0..G1]; any output may be null.
