@@ -102,48 +102,66 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     series(&TSchemeResult::VSeries, E.VMaxSeries, E.VMinSeries);
     series(&TSchemeResult::UFinSeries, E.UFinMaxSeries, E.UFinMinSeries);
 
-    auto combine = [&](double a, double b, auto value, double& Max, double& Min) {
-        double hi = std::max(a, b);
-        double lo = std::min(a, b);
-        for (int j = 0; j < NVar; ++j) {
-            const double v = value(*Var[j]);
-            hi += v > 0 ? v : 0.0;
-            lo += v < 0 ? v : 0.0;
+    // Per point (and per support) every field at once, each field's terms in the order
+    // above: the larger (smaller) permanent value, then the variable schemes one by one.
+    constexpr int kFields = 6;
+    auto fields = [](const TSchemeResult& r, int i, double* v) {
+        const TCharPoint& d = r.DesignPoints.Points.Items[i];
+        const TCharPoint& c = r.CharPoints.Points.Items[i];
+        v[0] = d.VLeft, v[1] = d.VRight, v[2] = d.MLeft, v[3] = d.MRight;
+        v[4] = c.MLeft, v[5] = c.MRight;
+    };
+    auto combine = [&](const double* a, const double* b, int Count, auto value, double* Hi,
+                       double* Lo) {
+        for (int f = 0; f < Count; ++f) {
+            Hi[f] = std::max(a[f], b[f]);
+            Lo[f] = std::min(a[f], b[f]);
         }
-        Max = hi;
-        Min = lo;
+        double v[kFields];
+        for (int j = 0; j < NVar; ++j) {
+            value(*Var[j], v);
+            for (int f = 0; f < Count; ++f) {
+                Hi[f] += v[f] > 0 ? v[f] : 0.0;
+                Lo[f] += v[f] < 0 ? v[f] : 0.0;
+            }
+        }
     };
     const int n = PermA.DesignPoints.Count;
     E.MaxPoints.Count = E.MinPoints.Count = n;
-    auto point = [&](TCharPointList TSchemeResult::*List, TField Src, TField Dst) {
-        for (int i = 1; i <= n; ++i)
-            combine((PermA.*List).Points[i].*Src, (PermB.*List).Points[i].*Src,
-                    [&](const TSchemeResult& r) { return (r.*List).Points[i].*Src; },
-                    E.MaxPoints.Points[i].*Dst, E.MinPoints.Points[i].*Dst);
-    };
-    for (int i = 1; i <= n; ++i)
-        E.MaxPoints.Points[i].X = E.MinPoints.Points[i].X = PermA.DesignPoints.Points[i].X;
-    point(&TSchemeResult::DesignPoints, &TCharPoint::VLeft, &TCharPoint::VLeft);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::VRight, &TCharPoint::VRight);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::MLeft, &TCharPoint::MLeft);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::MRight, &TCharPoint::MRight);
-    point(&TSchemeResult::CharPoints, &TCharPoint::MLeft, &TCharPoint::MkLeft);
-    point(&TSchemeResult::CharPoints, &TCharPoint::MRight, &TCharPoint::MkRight);
-    // The third-list points are the characteristic points too.
-    for (int i = 1; i <= n; ++i)
-        for (TCharPointList* l : {&E.MaxPoints, &E.MinPoints}) {
-            l->Points[i].MkdLeft = l->Points[i].MkLeft;
-            l->Points[i].MkdRight = l->Points[i].MkRight;
-        }
+    for (int i = 1; i <= n; ++i) {
+        TCharPoint& hiP = E.MaxPoints.Points[i];
+        TCharPoint& loP = E.MinPoints.Points[i];
+        hiP.X = loP.X = PermA.DesignPoints.Points[i].X;
+        double a[kFields], b[kFields], hi[kFields], lo[kFields];
+        fields(PermA, i - 1, a);
+        fields(PermB, i - 1, b);
+        combine(a, b, kFields, [&](const TSchemeResult& r, double* v) { fields(r, i - 1, v); }, hi,
+                lo);
+        hiP.VLeft = hi[0], hiP.VRight = hi[1], hiP.MLeft = hi[2], hiP.MRight = hi[3];
+        hiP.MkLeft = hi[4], hiP.MkRight = hi[5];
+        loP.VLeft = lo[0], loP.VRight = lo[1], loP.MLeft = lo[2], loP.MRight = lo[3];
+        loP.MkLeft = lo[4], loP.MkRight = lo[5];
+        // The third-list points are the characteristic points too.
+        hiP.MkdLeft = hiP.MkLeft;
+        hiP.MkdRight = hiP.MkRight;
+        loP.MkdLeft = loP.MkLeft;
+        loP.MkdRight = loP.MkRight;
+    }
 
     const int r = PermA.DesignSolution.SupportCount;
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
-    for (int i = 1; i <= r; ++i)
-        for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment})
-            combine(
-                PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
-                [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
-                E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
+    for (int i = 1; i <= r; ++i) {
+        auto reaction = [i](const TSchemeResult& s, double* v) {
+            const TReaction& x = s.DesignSolution.Reactions[i];
+            v[0] = x.Force, v[1] = x.Moment;
+        };
+        double a[2], b[2], hi[2], lo[2];
+        reaction(PermA, a);
+        reaction(PermB, b);
+        combine(a, b, 2, reaction, hi, lo);
+        E.MaxReactions.Reactions[i] = TReaction{hi[0], hi[1]};
+        E.MinReactions.Reactions[i] = TReaction{lo[0], lo[1]};
+    }
     return finite;
 }
 

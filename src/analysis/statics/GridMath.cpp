@@ -61,6 +61,34 @@ __attribute__((target("avx"))) void RangeExtremesAvx(const double* V, int G0, in
     Lo = _mm_cvtsd_f64(_mm_min_sd(l2, _mm_unpackhi_pd(l2, l2)));
 }
 
+// The largest (Hi) or smallest of V[G0..G1], as RangeExtremesAvx finds it.
+template <bool Hi>
+__attribute__((target("avx"))) double RangeMaxAvx(const double* V, int G0, int G1)
+{
+    auto pick = [](double a, double b) { return Hi ? (b > a ? b : a) : (b < a ? b : a); };
+    if (G1 - G0 < 3) {
+        double r = V[G0];
+        for (int g = G0; g <= G1; ++g) r = pick(r, V[g]);
+        return r;
+    }
+    int g = G0;
+    __m256d r0 = _mm256_loadu_pd(V + G1 - 3), r1 = r0;
+    for (; g + 7 <= G1; g += 8) {
+        const __m256d a = _mm256_loadu_pd(V + g);
+        const __m256d b = _mm256_loadu_pd(V + g + 4);
+        r0 = Hi ? _mm256_max_pd(r0, a) : _mm256_min_pd(r0, a);
+        r1 = Hi ? _mm256_max_pd(r1, b) : _mm256_min_pd(r1, b);
+    }
+    if (g + 3 <= G1) {
+        const __m256d a = _mm256_loadu_pd(V + g);
+        r0 = Hi ? _mm256_max_pd(r0, a) : _mm256_min_pd(r0, a);
+    }
+    r0 = Hi ? _mm256_max_pd(r0, r1) : _mm256_min_pd(r0, r1);
+    alignas(32) double t[4];
+    _mm256_store_pd(t, r0);
+    return pick(pick(t[0], t[1]), pick(t[2], t[3]));
+}
+
 __attribute__((target("avx"))) int FirstEqualAvx(const double* V, int G0, int G1, double X)
 {
     int i = G0;
@@ -237,6 +265,15 @@ void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int 
 {
     if (G0 > G1) return;
     double h, l;
+#ifdef LUMORA_STATICS_AVX
+    // One side only where only one is asked for.
+    if (HasAvx() && (!Max || !Min)) {
+        if (Max) h = RangeMaxAvx<true>(S.data(), G0, G1);
+        if (Min) l = RangeMaxAvx<false>(S.data(), G0, G1);
+        SeriesExtremesOf(S, Xs, G0, G1, Max ? h : 0.0, Min ? l : 0.0, Max, Min);
+        return;
+    }
+#endif
     RangeExtremes(S.data(), G0, G1, h, l);
     SeriesExtremesOf(S, Xs, G0, G1, h, l, Max, Min);
 }
