@@ -135,8 +135,8 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
         double a[kFields], b[kFields], hi[kFields], lo[kFields];
         fields(PermA, i - 1, a);
         fields(PermB, i - 1, b);
-        combine(a, b, kFields, [&](const TSchemeResult& r, double* v) { fields(r, i - 1, v); }, hi,
-                lo);
+        combine(
+            a, b, kFields, [&](const TSchemeResult& r, double* v) { fields(r, i - 1, v); }, hi, lo);
         hiP.VLeft = hi[0], hiP.VRight = hi[1], hiP.MLeft = hi[2], hiP.MRight = hi[3];
         hiP.MkLeft = hi[4], hiP.MkRight = hi[5];
         loP.VLeft = lo[0], loP.VRight = lo[1], loP.MLeft = lo[2], loP.MRight = lo[3];
