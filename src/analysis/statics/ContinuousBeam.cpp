@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "model/text/NumberFormat.h"
 
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GridMath.h"
+#include "analysis/statics/PreparedBeam.h"
 
 struct StaticsEngine::TSlots {
     std::array<TSchemeResult, kSlotCount> S;
@@ -24,6 +26,14 @@ struct StaticsEngine::TSlots {
     // The lists of the scheme being evaluated; zeros past their counts, so only the used
     // points are written.
     TBeamPointList Design, Char;
+    // Every scheme's lists have the supports' points: the beams their loads are reloaded
+    // into, the eliminations of their stiffness (the same for every scheme) and their span
+    // list, made once per calculation.
+    std::optional<statics_detail::TPreparedBeam> CharBeam, DesignBeam;
+    // Whether the supports make a beam: their positions in increasing order, none the same.
+    bool PlainSupports = false;
+    statics_detail::GaussFactors CharFactors, DesignFactors;
+    TSpanList Spans;
 };
 
 namespace {
@@ -92,48 +102,66 @@ bool FormEnvelope(const TSchemeResult& PermA, const TSchemeResult& PermB,
     series(&TSchemeResult::VSeries, E.VMaxSeries, E.VMinSeries);
     series(&TSchemeResult::UFinSeries, E.UFinMaxSeries, E.UFinMinSeries);
 
-    auto combine = [&](double a, double b, auto value, double& Max, double& Min) {
-        double hi = std::max(a, b);
-        double lo = std::min(a, b);
-        for (int j = 0; j < NVar; ++j) {
-            const double v = value(*Var[j]);
-            hi += v > 0 ? v : 0.0;
-            lo += v < 0 ? v : 0.0;
+    // Per point (and per support) every field at once, each field's terms in the order
+    // above: the larger (smaller) permanent value, then the variable schemes one by one.
+    constexpr int kFields = 6;
+    auto fields = [](const TSchemeResult& r, int i, double* v) {
+        const TCharPoint& d = r.DesignPoints.Points.Items[i];
+        const TCharPoint& c = r.CharPoints.Points.Items[i];
+        v[0] = d.VLeft, v[1] = d.VRight, v[2] = d.MLeft, v[3] = d.MRight;
+        v[4] = c.MLeft, v[5] = c.MRight;
+    };
+    auto combine = [&](const double* a, const double* b, int Count, auto value, double* Hi,
+                       double* Lo) {
+        for (int f = 0; f < Count; ++f) {
+            Hi[f] = std::max(a[f], b[f]);
+            Lo[f] = std::min(a[f], b[f]);
         }
-        Max = hi;
-        Min = lo;
+        double v[kFields];
+        for (int j = 0; j < NVar; ++j) {
+            value(*Var[j], v);
+            for (int f = 0; f < Count; ++f) {
+                Hi[f] += v[f] > 0 ? v[f] : 0.0;
+                Lo[f] += v[f] < 0 ? v[f] : 0.0;
+            }
+        }
     };
     const int n = PermA.DesignPoints.Count;
     E.MaxPoints.Count = E.MinPoints.Count = n;
-    auto point = [&](TCharPointList TSchemeResult::*List, TField Src, TField Dst) {
-        for (int i = 1; i <= n; ++i)
-            combine((PermA.*List).Points[i].*Src, (PermB.*List).Points[i].*Src,
-                    [&](const TSchemeResult& r) { return (r.*List).Points[i].*Src; },
-                    E.MaxPoints.Points[i].*Dst, E.MinPoints.Points[i].*Dst);
-    };
-    for (int i = 1; i <= n; ++i)
-        E.MaxPoints.Points[i].X = E.MinPoints.Points[i].X = PermA.DesignPoints.Points[i].X;
-    point(&TSchemeResult::DesignPoints, &TCharPoint::VLeft, &TCharPoint::VLeft);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::VRight, &TCharPoint::VRight);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::MLeft, &TCharPoint::MLeft);
-    point(&TSchemeResult::DesignPoints, &TCharPoint::MRight, &TCharPoint::MRight);
-    point(&TSchemeResult::CharPoints, &TCharPoint::MLeft, &TCharPoint::MkLeft);
-    point(&TSchemeResult::CharPoints, &TCharPoint::MRight, &TCharPoint::MkRight);
-    // The third-list points are the characteristic points too.
-    for (int i = 1; i <= n; ++i)
-        for (TCharPointList* l : {&E.MaxPoints, &E.MinPoints}) {
-            l->Points[i].MkdLeft = l->Points[i].MkLeft;
-            l->Points[i].MkdRight = l->Points[i].MkRight;
-        }
+    for (int i = 1; i <= n; ++i) {
+        TCharPoint& hiP = E.MaxPoints.Points[i];
+        TCharPoint& loP = E.MinPoints.Points[i];
+        hiP.X = loP.X = PermA.DesignPoints.Points[i].X;
+        double a[kFields], b[kFields], hi[kFields], lo[kFields];
+        fields(PermA, i - 1, a);
+        fields(PermB, i - 1, b);
+        combine(
+            a, b, kFields, [&](const TSchemeResult& r, double* v) { fields(r, i - 1, v); }, hi, lo);
+        hiP.VLeft = hi[0], hiP.VRight = hi[1], hiP.MLeft = hi[2], hiP.MRight = hi[3];
+        hiP.MkLeft = hi[4], hiP.MkRight = hi[5];
+        loP.VLeft = lo[0], loP.VRight = lo[1], loP.MLeft = lo[2], loP.MRight = lo[3];
+        loP.MkLeft = lo[4], loP.MkRight = lo[5];
+        // The third-list points are the characteristic points too.
+        hiP.MkdLeft = hiP.MkLeft;
+        hiP.MkdRight = hiP.MkRight;
+        loP.MkdLeft = loP.MkLeft;
+        loP.MkdRight = loP.MkRight;
+    }
 
     const int r = PermA.DesignSolution.SupportCount;
     E.MaxReactions.SupportCount = E.MinReactions.SupportCount = r;
-    for (int i = 1; i <= r; ++i)
-        for (double TReaction::*f : {&TReaction::Force, &TReaction::Moment})
-            combine(
-                PermA.DesignSolution.Reactions[i].*f, PermB.DesignSolution.Reactions[i].*f,
-                [&](const TSchemeResult& v) { return v.DesignSolution.Reactions[i].*f; },
-                E.MaxReactions.Reactions[i].*f, E.MinReactions.Reactions[i].*f);
+    for (int i = 1; i <= r; ++i) {
+        auto reaction = [i](const TSchemeResult& s, double* v) {
+            const TReaction& x = s.DesignSolution.Reactions[i];
+            v[0] = x.Force, v[1] = x.Moment;
+        };
+        double a[2], b[2], hi[2], lo[2];
+        reaction(PermA, a);
+        reaction(PermB, b);
+        combine(a, b, 2, reaction, hi, lo);
+        E.MaxReactions.Reactions[i] = TReaction{hi[0], hi[1]};
+        E.MinReactions.Reactions[i] = TReaction{lo[0], lo[1]};
+    }
     return finite;
 }
 
@@ -230,6 +258,23 @@ void WyznaczEkstrema(TEnvelope& E, const TBeamPointList& Template,
 
 bool Finite(double v) { return std::isfinite(v); }
 
+// AddTrapezoidLoad(List, X1, X2, Q, Q) with X1, X2 the positions of points First and Last
+// (1-based) of a list of supports alone, each at its own place: the same loads, without
+// looking the points up.
+void LoadBetweenSupports(TBeamPointList& List, int First, int Last, double Q)
+{
+    const double x1 = List.Points[First].X;
+    const double len = List.Points[Last].X - x1;
+    List.Points[First].QRight += Q;
+    for (int i = First + 1; i < Last; ++i) {
+        TBeamPoint& p = List.Points[i];
+        const double q = Q - (Q - Q) * (p.X - x1) / len;
+        p.QLeft += q;
+        p.QRight += q;
+    }
+    List.Points[Last].QLeft += Q;
+}
+
 constexpr const char* kOutOfRange = "Wyniki obliczeń statycznych wykraczają poza zakres liczb.";
 
 // The creep factor multiplies the deflections and the envelope adds the schemes up, so
@@ -257,7 +302,8 @@ StaticsEngine::StaticsEngine() : slots_(std::make_unique<TSlots>()) {}
 
 StaticsEngine::StaticsEngine(const StaticsEngine& Other)
     : slots_(std::make_unique<TSlots>(*Other.slots_)), pending_(Other.pending_),
-      lines_(Other.lines_), linesReady_(Other.linesReady_), failure_(Other.failure_)
+      texts_(Other.texts_), lines_(Other.lines_), linesReady_(Other.linesReady_),
+      failure_(Other.failure_)
 {
 }
 
@@ -267,6 +313,7 @@ StaticsEngine& StaticsEngine::operator=(const StaticsEngine& Other)
         if (!slots_) slots_ = std::make_unique<TSlots>();
         *slots_ = *Other.slots_;
         pending_ = Other.pending_;
+        texts_ = Other.texts_;
         lines_ = Other.lines_;
         linesReady_ = Other.linesReady_;
         failure_ = Other.failure_;
@@ -276,29 +323,24 @@ StaticsEngine& StaticsEngine::operator=(const StaticsEngine& Other)
 
 StaticsEngine::~StaticsEngine() = default;
 
+// The lines are made with every field given: no clearing of a line first.
 void StaticsEngine::Add(const char* Lead, int Int, const char* Tail)
 {
-    TLine& l = pending_.emplace_back();
-    l.Lead = Lead;
-    l.Int = Int;
-    l.Tail = Tail;
+    pending_.push_back(TLine{Lead, Int, Tail, 0, {}, {}, -1});
     linesReady_ = false;
 }
 
 void StaticsEngine::AddText(std::string Text)
 {
-    pending_.emplace_back().Text = std::move(Text);
+    texts_.push_back(std::move(Text));
+    pending_.push_back(TLine{"", -1, "", 0, {}, {}, static_cast<int>(texts_.size()) - 1});
     linesReady_ = false;
 }
 
 void StaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> Value,
                              std::array<const char*, 3> After)
 {
-    TLine& l = pending_.emplace_back();
-    l.Lead = Lead;
-    l.Count = Count;
-    l.Value = Value;
-    l.After = After;
+    pending_.push_back(TLine{Lead, -1, "", Count, Value, After, -1});
     linesReady_ = false;
 }
 
@@ -310,7 +352,7 @@ const CalcTrace& StaticsEngine::Lines() const
             std::string text = l.Lead;
             if (l.Int >= 0) text += Num(l.Int) + l.Tail;
             for (int i = 0; i < l.Count; ++i) text += F2(l.Value[i]) + l.After[i];
-            text += l.Text;
+            if (l.Text >= 0) text += texts_[l.Text];
             lines_.Add(std::move(text));
         }
         linesReady_ = true;
@@ -348,7 +390,11 @@ bool StaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Suppo
     TBeamPointList& chr = slots_->Char;
     CopyUsed(design, Supports);
     CopyUsed(chr, Supports);
-    if (Span <= 20) {
+    if (Span <= 20 && slots_->PlainSupports && Finite(P * Gamma) && Finite(P)) {
+        const int first = Span == 0 ? 1 : Span, last = Span == 0 ? N + 1 : Span + 1;
+        LoadBetweenSupports(design, first, last, P * Gamma);
+        LoadBetweenSupports(chr, first, last, P);
+    } else if (Span <= 20) {
         const double x1 = Span == 0 ? 0.0 : (Span - 1) * L;
         const double x2 = Span == 0 ? N * L : Span * L;
         AddTrapezoidLoad(design, x1, x2, P * Gamma, P * Gamma);
@@ -356,14 +402,17 @@ bool StaticsEngine::RozwiazSchemat(TSchemeResult& r, const TBeamPointList& Suppo
     }
     statics_detail::TSchemeReuse& reuse = slots_->Reuse;
     reuse.Twin = Twin;
+    // Final deflection, downward positive, with creep: written with the deflections where
+    // the evaluation can.
+    const double f = -(1 + Kdef);
+    reuse.FinFactor = f;
     bool ok = false;
     statics_detail::ObliczSchemat(design, chr, chr, EJ, 1, Supports, r, ok, &Failure, reuse);
+    reuse.FinFactor = 0;
     if (!ok) return false;
     // The twin (same creep factor) has left its final deflection, which is this one's.
     if (reuse.UsedTwin) return true;
-    // Final deflection, downward positive, with creep.
-    const double f = -(1 + Kdef);
-    statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
+    if (!reuse.FinDone) statics_detail::ScaleSeriesPlusZero(r.USeries, f, r.UFinSeries);
     for (int s = 1; s <= r.Spans.SpanCount; ++s) {
         r.Spans.UFinMax[s] = TXValue{r.Spans.UMin[s].X, f * r.Spans.UMin[s].Value + 0.0};
         r.Spans.UFinMin[s] = TXValue{r.Spans.UMax[s].X, f * r.Spans.UMax[s].Value + 0.0};
@@ -409,6 +458,25 @@ std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
     reuse.Xs = &slots_->Xs;
     reuse.XsLength = length;
     reuse.KeptFor = nullptr;
+    reuse.Geometry = nullptr;
+    reuse.CharBeam = reuse.DesignBeam = nullptr;
+    reuse.Spans = nullptr;
+    slots_->PlainSupports = false;
+    try {
+        slots_->CharBeam.emplace(Supports);
+        slots_->DesignBeam.emplace(Supports);
+        // Every point cuts the beam and no segment may lack length: increasing keys.
+        slots_->PlainSupports = true;
+        slots_->CharBeam->KeepFactors(&slots_->CharFactors);
+        slots_->DesignBeam->KeepFactors(&slots_->DesignFactors);
+        // The grid positions stay until the next calculation, which makes the beams anew.
+        slots_->CharBeam->KeepPositions();
+        slots_->DesignBeam->KeepPositions();
+        statics_detail::PrepareGeometry(reuse, Supports, *slots_->CharBeam, *slots_->DesignBeam,
+                                        slots_->Spans);
+    } catch (const TStaticsError&) {
+        // Not a beam: every scheme finds out and says why.
+    }
 
     // Scheme 1 is evaluated straight into FirstScheme: slot 1 shows scheme N + 2 in the
     // end anyway.
@@ -478,6 +546,7 @@ bool StaticsEngine::ObliczStatyke(int N, TSchemeResult& FirstScheme, double L, d
                                    double KdefQ, TEnvelope& Envelope)
 {
     pending_.clear();
+    texts_.clear();
     linesReady_ = false;
     failure_.clear();
     if (const std::string Why = InputProblem(N, L, G, GammaG, Q, GammaQ, EJ, KdefG, KdefQ);

@@ -95,15 +95,16 @@ private:
                         const TSchemeResult* Twin, TSchemeFailure& Failure);
 
     // A trace line: Lead, the integer Int with Tail when Int >= 0, then each number with
-    // "0.00" followed by its After text, then Text.
+    // "0.00" followed by its After text, then texts_[Text] when Text >= 0. Plain, so the
+    // lines of a calculation cost no allocation.
     struct TLine {
-        const char* Lead = "";
-        int Int = -1;
-        const char* Tail = "";
-        int Count = 0;
-        std::array<double, 3> Value{};
-        std::array<const char*, 3> After{};
-        std::string Text;
+        const char* Lead;
+        int Int;
+        const char* Tail;
+        int Count;
+        std::array<double, 3> Value;
+        std::array<const char*, 3> After;
+        int Text;
     };
     void Add(const char* Lead, int Int = -1, const char* Tail = "");
     void AddText(std::string Text);
@@ -112,6 +113,7 @@ private:
 
     std::unique_ptr<TSlots> slots_;
     std::vector<TLine> pending_;
+    std::vector<std::string> texts_;
     mutable CalcTrace lines_;
     mutable bool linesReady_ = true;
     std::string failure_;

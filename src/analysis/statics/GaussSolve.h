@@ -1,6 +1,8 @@
 #pragma once
 // Dense linear equations with partial pivoting, for the statics' small systems.
 
+#include <array>
+
 #include "analysis/statics/StaticsTypes.h"
 
 inline constexpr int kGaussSize = 60;
@@ -22,5 +24,25 @@ inline constexpr double kPivotTolerance = 1e-10;
 // (the last column holds the right-hand side); the matrix is overwritten. Returns false
 // when the system is singular.
 bool GaussEliminate(double* a, int n, double* x);
+
+// The elimination of one matrix kept for many right-hand sides: each solve performs the
+// operations GaussEliminate performs on the last column, in the same order, so its results
+// are GaussEliminate's bit for bit.
+class GaussFactors {
+public:
+    // a: the augmented matrix as GaussEliminate takes it (its last column is ignored).
+    // Returns false when the matrix is singular (as GaussEliminate would find it).
+    bool Factor(const double* a, int n);
+    // Solves for the right-hand side B (n values, overwritten) into X; false when the
+    // matrix is singular or a result is not finite.
+    bool Solve(double* B, double* X) const;
+
+private:
+    int n_ = 0;
+    bool ok_ = false;
+    std::array<double, kGaussSize * kGaussSize> u_; // the eliminated matrix, n x n by rows
+    std::array<double, kGaussSize * kGaussSize> f_; // f_[k * n + i]: row i's factor at step k
+    std::array<int, kGaussSize> swap_;              // the row exchanged with row k at step k
+};
 
 } // namespace statics_detail

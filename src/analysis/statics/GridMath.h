@@ -10,6 +10,10 @@ namespace statics_detail {
 
 using TGridPositions = std::array<double, kGridSize>;
 
+// Whether the processor runs the four-wide forms of the loops below (they give the same
+// numbers as the two-wide ones: the same operations on every value, in the same order).
+bool HasAvx();
+
 // Largest and smallest of V[G0..G1] (finite values, G0 <= G1).
 void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);
 
@@ -18,6 +22,10 @@ void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);
 // values stays.
 void SeriesExtremes(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, TXValue* Max,
                     TXValue* Min);
+
+// SeriesExtremes with Hi and Lo the largest and smallest of S[G0..G1] (RangeExtremes).
+void SeriesExtremesOf(const TGridSeries& S, const TGridPositions& Xs, int G0, int G1, double Hi,
+                      double Lo, TXValue* Max, TXValue* Min);
 
 // Dst = F·Src, value by value (Dst may be Src); the second form adds 0.0 to each product
 // (no negative zero).

@@ -197,6 +197,20 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
     Dst.RightCantilever = Src.RightCantilever;
 }
 
+bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo);
+
+// The prepared beam for List: Kept reloaded when it has List's points, else Own made.
+TPreparedBeam& BeamFor(const TBeamPointList& List, TPreparedBeam* Kept,
+                       std::unique_ptr<TPreparedBeam>& Own)
+{
+    if (Kept && Kept->SameGeometry(List)) {
+        Kept->Reload(List);
+        return *Kept;
+    }
+    Own = std::make_unique<TPreparedBeam>(List);
+    return *Own;
+}
+
 // Stiffness of the deflections and their unit.
 void Stiffness(double E, double I, double& EJ, std::string& Unit)
 {
@@ -226,6 +240,15 @@ TAt ValuesAt(const TPreparedBeam& Beam, double X, double ToUnit)
     TXValue m, v;
     double w;
     Beam.ValuesAt(X, m, v, w);
+    return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
+}
+
+// ValuesAt when X may be the beam's point P.
+TAt ValuesAtPoint(const TPreparedBeam& Beam, int P, double X, double ToUnit)
+{
+    TXValue m, v;
+    double w;
+    Beam.ValuesAtPoint(P, X, m, v, w);
     return TAt{m.X, m.Value, v.X, v.Value, w * ToUnit};
 }
 
@@ -298,24 +321,37 @@ void ClearSpans(TSpanList& S, bool Tidy)
 // or undefined value on the grid.
 bool Bounded(const TBeamSolution& S, const TBeamPointList& List, double Scale)
 {
-    double c = 0;
-    for (int k = 1; k <= S.SegmentCount; ++k)
-        for (int p = 0; p < 4; ++p)
-            c = std::max({c, std::fabs(S.EndForces[k][p]), std::fabs(S.Displacements[k][p])});
+    // The largest magnitude (the values are finite: the order they are taken in does not
+    // matter).
+    std::array<double, 4> c4{};
+    auto take = [&c4](int p, double v) { c4[p] = std::max(c4[p], std::fabs(v)); };
+    for (int k = 1; k <= S.SegmentCount; ++k) {
+        const std::array<double, 4>& f = S.EndForces[k];
+        const std::array<double, 4>& d = S.Displacements[k];
+        for (int p = 0; p < 4; ++p) {
+            take(p, f[p]);
+            take(p, d[p]);
+        }
+    }
     for (int i = 1; i <= List.Count; ++i) {
         const TBeamPoint& p = List.Points[i];
-        c = std::max(
-            {c, std::fabs(p.QLeft), std::fabs(p.QRight), std::fabs(p.Force), std::fabs(p.Moment)});
+        take(0, p.QLeft);
+        take(1, p.QRight);
+        take(2, p.Force);
+        take(3, p.Moment);
     }
+    const double c = std::max(std::max(c4[0], c4[1]), std::max(c4[2], c4[3]));
     const double r = std::max(1.0, List.Points[List.Count].X - List.Points[1].X);
     return c * r * r * r * r * r * 1e3 * std::max(1.0, Scale) < 1e290;
 }
 
 // Extremes of one quantity over span S: its values right and left of the span's points
 // (At, fields Right and Left), then the grid series.
+// HiLo: the largest and smallest of the series on the span's grid part when known.
 void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, const TAtPoints& At,
                   double TAt::*Right, double TAt::*Left, const TGridSeries& Series,
-                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min)
+                  const statics_detail::TGridPositions& Xs, TXValue& Max, TXValue& Min,
+                  const std::array<double, 2>* HiLo = nullptr)
 {
     const int first = Sp.FirstPoint[S];
     const int last = Sp.LastPoint[S];
@@ -325,7 +361,34 @@ void SpanExtremes(const TSpanList& Sp, int S, const TBeamPointList& Design, cons
         if (j != last) Track(Max, Min, x, a.*Right);
         if (j != first) Track(Max, Min, x, a.*Left);
     }
-    SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
+    if (HiLo)
+        statics_detail::SeriesExtremesOf(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], (*HiLo)[0],
+                                         (*HiLo)[1], &Max, &Min);
+    else
+        SeriesExtremes(Series, Xs, Sp.GridStart[S], Sp.GridEnd[S], &Max, &Min);
+}
+
+// The largest and smallest of each span's grid part of S.
+void SpanRanges(const TSpanList& Sp, const TGridSeries& S, statics_detail::TSpanRanges& R)
+{
+    for (int s = 1; s <= Sp.SpanCount; ++s) {
+        const int g0 = Sp.GridStart[s], g1 = Sp.GridEnd[s];
+        if (g0 <= g1)
+            statics_detail::RangeExtremes(S.data(), g0, g1, R[s - 1][0], R[s - 1][1]);
+        else
+            R[s - 1] = {0.0, 0.0};
+    }
+}
+
+// Whether the spans' grid parts follow each other without a gap over the whole grid.
+bool GridCovered(const TSpanList& Sp)
+{
+    const int n = Sp.SpanCount;
+    if (n < 1 || n > kMaxSpans || Sp.GridStart[1] != 0 || Sp.GridEnd[n] != kGridLast) return false;
+    for (int s = 1; s <= n; ++s)
+        if (Sp.GridStart[s] > Sp.GridEnd[s] || (s > 1 && Sp.GridStart[s] != Sp.GridEnd[s - 1] + 1))
+            return false;
+    return true;
 }
 
 void Widen(TXValue& Max, TXValue& Min, const TXValue& SMax, const TXValue& SMin)
@@ -348,12 +411,17 @@ const statics_detail::TGridPositions& GridPositions(const statics_detail::TSchem
 // characteristic list times Factor (CharShear and AtK hold that list's shear series and
 // values at the design points); Beam gives the values (times Factor) at template points
 // off the design points.
+// MkRange: the spans' ranges of the characteristic moments.
 void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, double Factor,
                     const TGridSeries& CharShear, const TAtPoints& AtK,
+                    const statics_detail::TSpanRanges& MkRange,
+                    const statics_detail::TSpanRanges* VRange,
                     const statics_detail::TGridPositions& Xs, const TBeamPointList& Template,
-                    double ToUnit, bool Tidy, TSchemeResult& R, TAtPoints& AtD)
+                    double ToUnit, bool Tidy, bool SeriesDone, TSchemeResult& R, TAtPoints& AtD)
 {
-    if (Design) {
+    if (SeriesDone) {
+        // Written with the characteristic series.
+    } else if (Design) {
         Design->SweepLeft(Xs.data(), 0, kGridLast, R.MdSeries.data(), R.VSeries.data(), nullptr);
     } else {
         statics_detail::ScaleSeries(R.MkSeries, Factor, R.MdSeries);
@@ -361,17 +429,25 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
     }
     const int n = R.DesignLoads.Count;
     for (int j = 0; j < n; ++j)
-        AtD[j] = Design ? ValuesAt(*Design, R.DesignLoads.Points.Items[j].X, ToUnit)
+        AtD[j] = Design ? ValuesAtPoint(*Design, j, R.DesignLoads.Points.Items[j].X, ToUnit)
                         : Scaled(AtK[j], Factor);
     TSpanList& sp = R.Spans;
     R.MdMax = R.MdMin = TXValue{};
     R.VMaxValue = R.VMinValue = 0;
     for (int s = 1; s <= sp.SpanCount; ++s) {
         TXValue mdMax, mdMin, vMax, vMin;
+        // A series times a factor has the factor times the extremes (rounding is monotone);
+        // under a negative factor they trade places, under zero every value is a zero.
+        std::array<double, 2> md;
+        const std::array<double, 2>& mk = MkRange[s - 1];
+        if (Factor < 0)
+            md = {Factor * mk[1], Factor * mk[0]};
+        else
+            md = {Factor * mk[0], Factor * mk[1]};
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::MRight, &TAt::MLeft, R.MdSeries, Xs, mdMax,
-                     mdMin);
+                     mdMin, Design ? nullptr : &md);
         SpanExtremes(sp, s, R.DesignLoads, AtD, &TAt::VRight, &TAt::VLeft, R.VSeries, Xs, vMax,
-                     vMin);
+                     vMin, VRange ? &(*VRange)[s - 1] : nullptr);
         sp.MdMax[s] = mdMax;
         sp.MdMin[s] = mdMin;
         sp.VMax[s] = vMax;
@@ -390,16 +466,22 @@ void EvaluateDesign(const TPreparedBeam* Design, const TPreparedBeam* Beam, doub
 // deflections), from its points' values (AtK, AtK2) and its part of the grid series, and
 // the beam's widened by them.
 void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
+                      const statics_detail::TSpanRanges& MkRange,
+                      const statics_detail::TSpanRanges* URange,
                       const statics_detail::TGridPositions& Xs, bool SameThird, TSchemeResult& R)
 {
     TSpanList& sp = R.Spans;
     TXValue mkMax, mkMin, mkdMax, mkdMin, uMax, uMin, u3Max, u3Min;
-    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax,
-                 mkMin);
+    SpanExtremes(sp, S, R.DesignLoads, AtK, &TAt::MRight, &TAt::MLeft, R.MkSeries, Xs, mkMax, mkMin,
+                 &MkRange[S - 1]);
     for (int j = sp.FirstPoint[S]; j <= sp.LastPoint[S]; ++j)
         Track(uMax, uMin, R.DesignLoads.Points[j].X, AtK[j - 1].U);
     const int g0 = sp.GridStart[S], g1 = sp.GridEnd[S];
-    SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
+    if (URange)
+        statics_detail::SeriesExtremesOf(R.U3Series, Xs, g0, g1, (*URange)[S - 1][0],
+                                         (*URange)[S - 1][1], &u3Max, &u3Min);
+    else
+        SeriesExtremes(R.U3Series, Xs, g0, g1, &u3Max, &u3Min);
     if (SameThird) {
         // The same series: the grid part of U is U3's, after the points.
         mkdMax = mkMax;
@@ -428,10 +510,42 @@ void CharSpanExtremes(int S, const TAtPoints& AtK, const TAtPoints& AtK2,
 // The characteristic grid series at Xs: moments, deflections and, where CharShear is given,
 // shear forces of the characteristic list; the third list's moments and deflections
 // (Char2 null: the characteristic list's).
-void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
+// Scaled: the design list is the characteristic list times *Scaled; then, with the third
+// list the characteristic one, the design moments and shear forces are written too.
+// Returns whether they were.
+// Ext: where not null, receives per span the extremes of the characteristic moment, the
+// design shear and the deflection when the design series are written (TSweepAll::Ext).
+bool CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
                 const statics_detail::TGridPositions& Xs, double ToUnit, double* CharShear,
-                TSchemeResult& R)
+                const double* Scaled, statics_detail::TSchemeReuse* Reuse,
+                std::array<double, 6>* Ext, TSchemeResult& R)
 {
+    if (Scaled && !Char2) {
+        // In one pass: the values as below, the design ones as ScaleSeries makes them, the
+        // final deflection as ScaleSeriesPlusZero.
+        TPreparedBeam::TSweepAll out{R.MkSeries.data(),
+                                     R.MkdSeries.data(),
+                                     CharShear == R.VSeries.data() ? nullptr : CharShear,
+                                     R.USeries.data(),
+                                     R.U3Series.data(),
+                                     R.MdSeries.data(),
+                                     R.VSeries.data(),
+                                     ToUnit,
+                                     *Scaled};
+        if (Reuse && Reuse->FinFactor != 0) {
+            out.WF = R.UFinSeries.data();
+            out.FW = Reuse->FinFactor;
+            Reuse->FinDone = true;
+        }
+        if (Ext) {
+            out.SpanCount = R.Spans.SpanCount;
+            out.SpanFirst = R.Spans.GridStart.Items.data();
+            out.SpanLast = R.Spans.GridEnd.Items.data();
+            out.Ext = Ext;
+        }
+        Char.SweepLeftAll(Xs.data(), 0, kGridLast, out);
+        return true;
+    }
     Char.SweepLeft(Xs.data(), 0, kGridLast, R.MkSeries.data(), CharShear, R.USeries.data(), ToUnit);
     if (!Char2) {
         R.MkdSeries = R.MkSeries;
@@ -440,6 +554,7 @@ void CharSeries(const TPreparedBeam& Char, const TPreparedBeam* Char2,
         Char2->SweepLeft(Xs.data(), 0, kGridLast, R.MkdSeries.data(), nullptr, R.U3Series.data(),
                          ToUnit);
     }
+    return false;
 }
 
 // The grid evaluation and the extremes; throws on any failure.
@@ -452,8 +567,12 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool sameThird = !Char2;
     const bool tidy = Reuse && Reuse->Tidy;
     TSpanList& sp = R.Spans;
-    ClearSpans(sp, tidy);
-    BuildSpanList(R.DesignLoads, sp);
+    if (Reuse && Reuse->Spans && SameList(R.DesignLoads, *Reuse->Geometry, false)) {
+        Assign(sp, *Reuse->Spans, tidy);
+    } else {
+        ClearSpans(sp, tidy);
+        BuildSpanList(R.DesignLoads, sp);
+    }
     Stiffness(E, I, R.EJ, R.DeflectionUnit);
     const double EJ = R.EJ;
     const double toUnit = 1 / EJ;
@@ -470,7 +589,14 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool keep = Reuse && Reuse->Keep;
     // The characteristic shear: kept, or swept where the scaled design shear goes.
     TGridSeries& charShear = keep ? Reuse->CharShear : R.VSeries;
-    CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(), R);
+    // The spans' extremes come with the sweep where the spans' grid parts follow each
+    // other over the whole grid.
+    std::array<std::array<double, 6>, kMaxSpans> ext;
+    const bool follow = GridCovered(sp);
+    const bool designDone =
+        CharSeries(Char, Char2, xs, toUnit, Design && !keep ? nullptr : charShear.data(),
+                   Design ? nullptr : &Factor, Reuse, follow ? ext.data() : nullptr, R);
+    const bool extDone = designDone && follow;
 
     // Each list at each design point, once.
     const int n = R.DesignLoads.Count;
@@ -478,17 +604,30 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     TAtPoints& atK = keep ? Reuse->CharAt : ownAtK;
     for (int j = 0; j < n; ++j) {
         const double x = R.DesignLoads.Points.Items[j].X;
-        atK[j] = ValuesAt(Char, x, toUnit);
+        atK[j] = ValuesAtPoint(Char, j, x, toUnit);
         if (!sameThird) atK2[j] = ValuesAt(*Char2, x, toUnit);
     }
     const TAtPoints& k2 = sameThird ? atK : atK2;
 
-    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, xs, Template, toUnit,
-                   tidy, R, atD);
+    statics_detail::TSpanRanges ownMk;
+    statics_detail::TSpanRanges& mkRange = keep ? Reuse->CharMkRange : ownMk;
+    statics_detail::TSpanRanges vRange, uRange;
+    if (extDone) {
+        for (int j = 0; j < sp.SpanCount; ++j) {
+            mkRange[j] = {ext[j][0], ext[j][1]};
+            vRange[j] = {ext[j][2], ext[j][3]};
+            uRange[j] = {ext[j][4], ext[j][5]};
+        }
+    } else {
+        SpanRanges(sp, R.MkSeries, mkRange);
+    }
+    EvaluateDesign(Design, Design ? Design : &Char, Factor, charShear, atK, mkRange,
+                   extDone ? &vRange : nullptr, xs, Template, toUnit, tidy, designDone, R, atD);
 
     R.MkMax = R.MkMin = R.MkdMax = R.MkdMin = TXValue{};
     R.UMax = R.UMin = R.UFinMax = R.UFinMin = TXValue{};
-    for (int s = 1; s <= sp.SpanCount; ++s) CharSpanExtremes(s, atK, k2, xs, sameThird, R);
+    for (int s = 1; s <= sp.SpanCount; ++s)
+        CharSpanExtremes(s, atK, k2, mkRange, extDone ? &uRange : nullptr, xs, sameThird, R);
 
     FillCharPoints(Template, &Char, 1, toUnit, R.DesignLoads, atK, R.CharPoints, tidy);
     if (sameThird)
@@ -597,8 +736,9 @@ void EvaluateAfterTwin(const TPreparedBeam* Design, bool Scaled, double Factor,
     statics_detail::TGridPositions own;
     TAtPoints atD;
     // Every template point is a design point: no list is asked elsewhere.
-    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt,
-                   GridPositions(&Reuse, L, own), Template, toUnit, tidy, Result, atD);
+    EvaluateDesign(Design, Design, Factor, Reuse.CharShear, Reuse.CharAt, Reuse.CharMkRange,
+                   nullptr, GridPositions(&Reuse, L, own), Template, toUnit, tidy, false, Result,
+                   atD);
 }
 
 // The characteristic lists solved (the design list solved already unless Scaled), then
@@ -609,8 +749,11 @@ void SolveAndEvaluate(const TPreparedBeam* Design, bool Scaled, double Factor,
                       int& Stage, TSchemeResult& Result)
 {
     const bool tidy = Reuse && Reuse->Tidy;
-    const bool sameThird = SameLoads(CharList, CharList2);
-    TPreparedBeam chr(CharList);
+    // One list given twice is the same list (a list SameLoads would refuse is refused when
+    // it is prepared just below).
+    const bool sameThird = &CharList == &CharList2 || SameLoads(CharList, CharList2);
+    std::unique_ptr<TPreparedBeam> ownChr;
+    TPreparedBeam& chr = BeamFor(CharList, Reuse ? Reuse->CharBeam : nullptr, ownChr);
     chr.Solve(Result.CharSolution, tidy);
     if (Scaled) ScaleSolution(Result.CharSolution, Factor, Result.DesignSolution, tidy);
     std::unique_ptr<TPreparedBeam> chr2;
@@ -633,6 +776,7 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
     const bool twin =
         Reuse && TwinFits(*Reuse, DesignList, CharList, CharList2, E, I, Template, Result);
     if (Reuse) {
+        Reuse->FinDone = false;
         Reuse->UsedTwin = twin;
         if (Reuse->Keep) Reuse->KeptFor = nullptr;
     }
@@ -657,16 +801,17 @@ void Evaluate(const TBeamPointList& DesignList, const TBeamPointList& CharList,
     try {
         double factor = 1;
         const bool scaled = Proportional(DesignList, CharList, factor);
-        std::unique_ptr<TPreparedBeam> design;
+        std::unique_ptr<TPreparedBeam> ownDesign;
+        TPreparedBeam* design = nullptr;
         if (!scaled) {
-            design = std::make_unique<TPreparedBeam>(DesignList);
+            design = &BeamFor(DesignList, Reuse ? Reuse->DesignBeam : nullptr, ownDesign);
             design->Solve(Result.DesignSolution, tidy);
         }
         if (twin)
-            EvaluateAfterTwin(design.get(), scaled, factor, Template, *Reuse, stage, Result);
+            EvaluateAfterTwin(design, scaled, factor, Template, *Reuse, stage, Result);
         else
-            SolveAndEvaluate(design.get(), scaled, factor, CharList, CharList2, E, I, Template,
-                             Reuse, stage, Result);
+            SolveAndEvaluate(design, scaled, factor, CharList, CharList2, E, I, Template, Reuse,
+                             stage, Result);
     } catch (const std::exception& e) {
         if (Reuse && Reuse->Keep) Reuse->KeptFor = nullptr;
         fail(stage == 1 ? kStageReactions : kStageInternalForces, e.what());
@@ -716,6 +861,21 @@ void BuildSpanList(const TBeamPointList& List, TSpanList& Spans)
     }
     if (Spans.LeftCantilever) Spans.Label[1] = "Lewy wspornik";
     if (Spans.RightCantilever) Spans.Label[count] = "Prawy wspornik";
+}
+
+void statics_detail::PrepareGeometry(TSchemeReuse& Reuse, const TBeamPointList& Geometry,
+                                     TPreparedBeam& Char, TPreparedBeam& Design, TSpanList& Spans)
+{
+    Reuse.Geometry = &Geometry;
+    Reuse.CharBeam = &Char;
+    Reuse.DesignBeam = &Design;
+    Reuse.Spans = nullptr;
+    try {
+        ClearSpans(Spans, true); // the caller's spans are tidy
+        BuildSpanList(Geometry, Spans);
+        Reuse.Spans = &Spans;
+    } catch (const TStaticsError&) {
+    }
 }
 
 void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,

@@ -46,9 +46,20 @@ struct TAt {
     double MRight, MLeft, VRight, VLeft, U;
 };
 
+class TPreparedBeam;
+
+// Per span (0-based) the largest and smallest value of a series on the span's grid part.
+using TSpanRanges = std::array<std::array<double, 2>, kMaxSpans>;
+
 // What the continuous-beam engine carries from one scheme evaluation to the next; the
 // results are those of the plain evaluation bit for bit.
 struct TSchemeReuse {
+    // Prepared for lists with the points of Geometry (PrepareGeometry): the beams that
+    // such a list's characteristic and design loads are reloaded into, and its span list.
+    const TBeamPointList* Geometry = nullptr;
+    TPreparedBeam* CharBeam = nullptr;
+    TPreparedBeam* DesignBeam = nullptr;
+    const TSpanList* Spans = nullptr;
     // The grid positions g·XsLength/500, used when the lists end at XsLength.
     const TGridPositions* Xs = nullptr;
     double XsLength = 0;
@@ -61,12 +72,24 @@ struct TSchemeReuse {
     const TSchemeResult* KeptFor = nullptr;
     int KeptCount = 0;
     bool UsedTwin = false; // set by every evaluation: whether it took the twin's part
+    // FinFactor: where not 0, an evaluation may write FinFactor·U + 0 into the result's
+    // final deflection series along with U; FinDone says whether it did.
+    double FinFactor = 0;
+    bool FinDone = false;
     // The result is tidy (zero past its counts, as every result the statics write) and so
     // are the lists: only the used entries are written.
     bool Tidy = false;
     TGridSeries CharShear;
     std::array<TAt, kMaxBeamPoints> CharAt;
+    TSpanRanges CharMkRange; // the largest and smallest characteristic moment per span
 };
+
+// Readies Reuse for lists with the points of Geometry: Char and Design (made from Geometry
+// and kept alive by the caller) take their loads, Spans (the caller's) receives their span
+// list. Where the span list cannot be built, the evaluations build (and refuse) it
+// themselves.
+void PrepareGeometry(TSchemeReuse& Reuse, const TBeamPointList& Geometry, TPreparedBeam& Char,
+                     TPreparedBeam& Design, TSpanList& Spans);
 
 // ObliczSchemat with the engine's shortcuts.
 void ObliczSchemat(const TBeamPointList& DesignList, const TBeamPointList& CharList,

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+#include <stdexcept>
 
 #include "analysis/statics/BeamModel.h"
 #include "analysis/statics/GaussSolve.h"
+#include "analysis/statics/GridMath.h"
 
 namespace statics_detail {
 
@@ -113,24 +122,86 @@ TPreparedBeam::TPreparedBeam(const TBeamPointList& List)
         first = i;
     }
     for (int i = 0; i < count_; ++i) {
+        dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
+        const double len = i + 1 < count_ ? x_[i + 1] - x_[i] : 0.0;
+        invLen_[i] = len > 0 ? 1 / len : 0.0;
+    }
+    SetLoads();
+    NumberDofs();
+}
+
+bool TPreparedBeam::SameGeometry(const TBeamPointList& List) const
+{
+    if (List.Count != count_) return false;
+    for (int i = 0; i < count_; ++i) {
+        const TBeamPoint& p = List.Points.Items[i];
+        if (p.Kind != kind_[i] || std::memcmp(&p.X, &x_[i], sizeof p.X) != 0) return false;
+    }
+    return true;
+}
+
+void TPreparedBeam::Reload(const TBeamPointList& List)
+{
+    if (!SameGeometry(List)) throw std::logic_error("statics: reload with other points");
+    for (int i = 0; i < count_; ++i) {
+        const TBeamPoint& p = List.Points.Items[i];
+        if (!std::isfinite(p.QLeft) || !std::isfinite(p.QRight) || !std::isfinite(p.Force) ||
+            !std::isfinite(p.Moment))
+            Refuse("punkt nr " + std::to_string(i + 1) + " ma wartość nieokreśloną.");
+        qLeft_[i] = p.QLeft;
+        qRight_[i] = p.QRight;
+        force_[i] = p.Force;
+        moment_[i] = p.Moment;
+    }
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        s.Fixed = s.Displacements = s.EndForces = {};
+    }
+    SetLoads();
+}
+
+// The loads' working form, from the loads just read.
+void TPreparedBeam::SetLoads()
+{
+    for (int i = 0; i < count_; ++i) {
         right_[i] = TSegState{}; // until solved
         fIn_[i] = force_[i];
         mIn_[i] = moment_[i];
-        dofW_[i] = dofTL_[i] = dofTR_[i] = 0;
-        const double len = i + 1 < count_ ? x_[i + 1] - x_[i] : 0.0;
         dq_[i] = i + 1 < count_ ? qLeft_[i + 1] - qRight_[i] : 0.0;
-        invLen_[i] = len > 0 ? 1 / len : 0.0;
     }
     for (int k = 0; k < segCount_; ++k) {
         fIn_[seg_[k].First] = mIn_[seg_[k].First] = 0;
         fIn_[seg_[k].Last] = mIn_[seg_[k].Last] = 0;
     }
-    NumberDofs();
 }
 
 void TPreparedBeam::FixedEndForces()
 {
-    for (int k = 0; k < segCount_; ++k) ComputeFixedEndForces(seg_[k]);
+    for (int k = 0; k < segCount_; ++k) {
+        TSegment& s = seg_[k];
+        // A segment of one stretch has its fixed-end forces from its length and the
+        // stretch's load alone: those found for the same load before serve again (the
+        // geometry stays over reloads).
+        if (s.Last != s.First + 1) {
+            ComputeFixedEndForces(s);
+            continue;
+        }
+        TFixedMemo& memo = fixedMemo_[k];
+        const double qa = qRight_[s.First], dq = dq_[s.First];
+        bool found = false;
+        for (int e = 0; e < memo.Count && !found; ++e)
+            if (std::memcmp(&memo.Qa[e], &qa, sizeof qa) == 0 &&
+                std::memcmp(&memo.Dq[e], &dq, sizeof dq) == 0) {
+                s.Fixed = memo.Fixed[e];
+                found = true;
+            }
+        if (found) continue;
+        ComputeFixedEndForces(s);
+        const int e = memo.Count < 2 ? memo.Count++ : (memo.Next++ & 1);
+        memo.Qa[e] = qa;
+        memo.Dq[e] = dq;
+        memo.Fixed[e] = s.Fixed;
+    }
 }
 
 void TPreparedBeam::NumberDofs()
@@ -230,11 +301,17 @@ void TPreparedBeam::WalkSolved(TSegment& s)
 void TPreparedBeam::SolveDisplacements(double* U) const
 {
     const int n = dofCount_;
+    // The matrix is the beam's and stays over reloads: with kept factors it is assembled
+    // and eliminated once, later solves take only the right-hand side through the same
+    // operations.
+    const bool matrix = !factors_ || !factored_;
     std::array<double, kGaussSize*(kGaussSize + 1)> a;
+    std::array<double, kGaussSize> rhs;
     const int w = n + 1;
-    std::fill(a.begin(), a.begin() + n * w, 0.0);
+    if (matrix) std::fill(a.begin(), a.begin() + n * w, 0.0);
+    std::fill(rhs.begin(), rhs.begin() + n, 0.0);
     auto K = [&a, w](int i, int j) -> double& { return a[(i - 1) * w + (j - 1)]; };
-    auto F = [&a, w, n](int i) -> double& { return a[(i - 1) * w + n]; };
+    auto F = [&rhs](int i) -> double& { return rhs[i - 1]; };
 
     for (int i = 0; i < count_; ++i) {
         if (dofW_[i]) F(dofW_[i]) += force_[i];
@@ -247,11 +324,23 @@ void TPreparedBeam::SolveDisplacements(double* U) const
         for (int p = 0; p < 4; ++p) {
             if (!s.Dofs[p]) continue;
             F(s.Dofs[p]) += s.Fixed[p];
-            for (int q = 0; q < 4; ++q)
-                if (s.Dofs[q]) K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
+            if (matrix)
+                for (int q = 0; q < 4; ++q)
+                    if (s.Dofs[q]) K(s.Dofs[p], s.Dofs[q]) += ke[p][q];
         }
     }
-    if (n > 0 && !GaussEliminate(a.data(), n, U))
+    bool solved = true;
+    if (n > 0 && !factors_) {
+        for (int i = 0; i < n; ++i) a[i * w + n] = rhs[i];
+        solved = GaussEliminate(a.data(), n, U);
+    } else if (n > 0) {
+        if (!factored_) {
+            factors_->Factor(a.data(), n);
+            factored_ = true;
+        }
+        solved = factors_->Solve(rhs.data(), U);
+    }
+    if (!solved)
         throw TStaticsError("Belka jest układem geometrycznie zmiennym (za mało podpór lub "
                             "za dużo przegubów).");
 }
@@ -438,8 +527,27 @@ double TPreparedBeam::DeflectionAt(double X) const
 void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const
 {
     X = Clamp(X);
-    const std::int64_t kx = PositionKey5(X);
-    const int k = SegmentAt(kx);
+    ValuesAtKey(X, PositionKey5(X), Moment, Shear, Deflection);
+}
+
+void TPreparedBeam::ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear,
+                                  double& Deflection) const
+{
+    // A point lies within the beam (Clamp keeps it) and its key is known.
+    if (P >= 0 && P < count_ && std::memcmp(&X, &x_[P], sizeof X) == 0) {
+        if (!pointSegmentReady_) {
+            for (int i = 0; i < count_; ++i) pointSegment_[i] = SegmentAt(key_[i]);
+            pointSegmentReady_ = true;
+        }
+        ValuesAtKey(X, key_[P], Moment, Shear, Deflection, pointSegment_[P]);
+    } else
+        ValuesAt(X, Moment, Shear, Deflection);
+}
+
+void TPreparedBeam::ValuesAtKey(double X, std::int64_t kx, TXValue& Moment, TXValue& Shear,
+                                double& Deflection, int K) const
+{
+    const int k = K >= 0 ? K : SegmentAt(kx);
     const TLocal loc = Evaluate(k, X, kx);
     const bool next = loc.AtEnd && k < segCount_ - 1;
     TLocal nx;
@@ -459,6 +567,48 @@ void TPreparedBeam::ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& 
 
 namespace {
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// Four positions at a time from From, each with the operations of PolynomialRun; returns
+// where it stopped.
+template <bool DoM, bool DoV, bool DoW>
+__attribute__((target("avx"))) int
+PolynomialRunAvx(const double* __restrict xs, int From, int To, double xa,
+                 const std::array<double, 6>& MV, const std::array<double, 6>& Wc,
+                 double* __restrict mo, double* __restrict vo, double* __restrict wo, double WScale)
+{
+    const __m256d a = _mm256_set1_pd(xa);
+    const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
+                  M2 = _mm256_set1_pd(MV[2]), M3 = _mm256_set1_pd(MV[3]),
+                  V1 = _mm256_set1_pd(MV[4]), V2 = _mm256_set1_pd(MV[5]);
+    const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
+                  W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
+                  W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
+                  WS = _mm256_set1_pd(WScale);
+    int i = From;
+    for (; i + 3 < To; i += 4) {
+        const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
+        if (DoM) {
+            __m256d m = _mm256_add_pd(M2, _mm256_mul_pd(c, M3));
+            m = _mm256_add_pd(M1, _mm256_mul_pd(c, m));
+            _mm256_storeu_pd(mo + i, _mm256_add_pd(M0, _mm256_mul_pd(c, m)));
+        }
+        if (DoV)
+            _mm256_storeu_pd(
+                vo + i,
+                _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2)))));
+        if (DoW) {
+            __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
+            w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W2, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W1, _mm256_mul_pd(c, w));
+            w = _mm256_add_pd(W0, _mm256_mul_pd(c, w));
+            _mm256_storeu_pd(wo + i, _mm256_mul_pd(w, WS));
+        }
+    }
+    return i;
+}
+#endif
+
 // Moment, shear force and deflection (times WScale) at Xs[From..To) of a stretch starting at
 // xa, by Horner's rule on its coefficients: M m0..m3 (V from m1, v1 = 2 m2, v2 = 3 m3),
 // W w0..w5.
@@ -470,7 +620,43 @@ void PolynomialRun(const double* __restrict xs, int From, int To, double xa,
 {
     const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
     const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
-    for (int i = From; i < To; ++i) {
+    int i = From;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (HasAvx()) i = PolynomialRunAvx<DoM, DoV, DoW>(xs, From, To, xa, MV, Wc, mo, vo, wo, WScale);
+#endif
+#if defined(__SSE2__) || defined(_M_X64)
+    // Two positions at a time, each with the operations of the loop below.
+    {
+        const __m128d a = _mm_set1_pd(xa);
+        const __m128d M0 = _mm_set1_pd(m0), M1 = _mm_set1_pd(m1), M2 = _mm_set1_pd(m2),
+                      M3 = _mm_set1_pd(m3), V1 = _mm_set1_pd(v1), V2 = _mm_set1_pd(v2);
+        const __m128d W0 = _mm_set1_pd(w0), W1 = _mm_set1_pd(w1), W2 = _mm_set1_pd(w2),
+                      W3 = _mm_set1_pd(w3), W4 = _mm_set1_pd(w4), W5 = _mm_set1_pd(w5),
+                      WS = _mm_set1_pd(WScale);
+        for (; i + 1 < To; i += 2) {
+            const __m128d c = _mm_sub_pd(_mm_loadu_pd(xs + i), a);
+            if (DoM)
+                _mm_storeu_pd(
+                    mo + i,
+                    _mm_add_pd(
+                        M0,
+                        _mm_mul_pd(
+                            c, _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(M2, _mm_mul_pd(c, M3)))))));
+            if (DoV)
+                _mm_storeu_pd(vo + i,
+                              _mm_add_pd(M1, _mm_mul_pd(c, _mm_add_pd(V1, _mm_mul_pd(c, V2)))));
+            if (DoW) {
+                __m128d w = _mm_add_pd(W4, _mm_mul_pd(c, W5));
+                w = _mm_add_pd(W3, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W2, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W1, _mm_mul_pd(c, w));
+                w = _mm_add_pd(W0, _mm_mul_pd(c, w));
+                _mm_storeu_pd(wo + i, _mm_mul_pd(w, WS));
+            }
+        }
+    }
+#endif
+    for (; i < To; ++i) {
         const double c = xs[i] - xa;
         if (DoM) mo[i] = m0 + c * (m1 + c * (m2 + c * m3));
         if (DoV) vo[i] = m1 + c * (v1 + c * v2);
@@ -496,14 +682,53 @@ void TPreparedBeam::Thresholds(double* Thr) const
     }
 }
 
+const double* TPreparedBeam::KeptThresholds() const
+{
+    if (!thrReady_) {
+        Thresholds(thr_.data());
+        thrReady_ = true;
+    }
+    return thr_.data();
+}
+
+void TPreparedBeam::Runs(const double* Xs, int G0, int G1, int& Start, const int*& RunEnd,
+                         const int*& RunPoly) const
+{
+    RunEnd = runEnd_.data();
+    RunPoly = runPoly_.data();
+    if (keepPositions_ && runsFor_ == Xs && runsG0_ == G0 && runsG1_ == G1) {
+        Start = runsStart_;
+        return;
+    }
+    // The positions are ascending, so each stretch takes the run of positions from the
+    // threshold of its start point to that of its end point.
+    const double* thr = KeptThresholds();
+    int g = G0;
+    Start = g = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
+    for (int k = 0; k < segCount_ && g <= G1; ++k) {
+        const TSegment& s = seg_[k];
+        for (int a = s.First; a < s.Last && g <= G1; ++a) {
+            if (key_[a + 1] == key_[a]) continue; // no length: no position lies on it
+            const int end =
+                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
+            runPoly_[a] = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            runEnd_[a] = g = end;
+        }
+    }
+    runsStart_ = Start;
+    runsFor_ = keepPositions_ ? Xs : nullptr;
+    runsG0_ = G0;
+    runsG1_ = G1;
+}
+
 template <bool DoM, bool DoV, bool DoW>
 void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                           double WScale) const
 {
-    // The positions are ascending, so each stretch takes the run of positions from the
-    // threshold of its start point to that of its end point.
-    std::array<double, kMaxBeamPoints> thr;
-    Thresholds(thr.data());
+    // The runs of positions of each stretch (Runs).
+    int start;
+    const int *runEnd, *runPoly;
+    Runs(Xs, G0, G1, start, runEnd, runPoly);
     auto put = [&](int g, double m, double v, double w) {
         if (DoM) M[g] = m;
         if (DoV) V[g] = v;
@@ -515,8 +740,7 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
     {
         const TSegment& s = seg_[0];
         const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
-        const int end = static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[0]) - Xs);
-        for (; g < end; ++g) put(g, m, 0.0, -s.Displacements[0]);
+        for (; g < start; ++g) put(g, m, 0.0, -s.Displacements[0]);
     }
     int lastPiece = -1;
     for (int k = 0; k < segCount_ && g <= G1; ++k) {
@@ -524,9 +748,8 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
         for (int a = s.First; a < s.Last && g <= G1; ++a) {
             if (key_[a + 1] == key_[a]) continue; // no length: no position lies on it
             lastPiece = a;
-            const int end =
-                static_cast<int>(std::lower_bound(Xs + g, Xs + G1 + 1, thr[a + 1]) - Xs);
-            const int poly = static_cast<int>(std::upper_bound(Xs + g, Xs + end, x_[a + 1]) - Xs);
+            const int end = runEnd[a];
+            const int poly = runPoly[a];
             // Locals: the stores below must not be taken to change the coefficients.
             const TSegState r = right_[a];
             const double xa = x_[a];
@@ -545,6 +768,193 @@ void TPreparedBeam::Sweep(const double* Xs, int G0, int G1, double* M, double* V
         }
     }
     // Beyond the last point: its values there.
+    for (; g <= G1 && lastPiece >= 0; ++g) {
+        const int a = lastPiece;
+        const TSegState st = Advance(right_[a], End() - x_[a], qRight_[a], dq_[a], invLen_[a]);
+        put(g, st.M, st.V, st.W);
+    }
+}
+
+namespace {
+
+using TSweepAll = TPreparedBeam::TSweepAll;
+
+#if defined(__GNUC__) && defined(__x86_64__)
+// PolynomialRunAll four positions at a time from From; returns where it stopped.
+__attribute__((target("avx"))) int PolynomialRunAllAvx(const double* __restrict xs, int From,
+                                                       int To, double xa,
+                                                       const std::array<double, 6>& MV,
+                                                       const std::array<double, 6>& Wc,
+                                                       const TSweepAll& o, double* Ext)
+{
+    const __m256d a = _mm256_set1_pd(xa);
+    const __m256d M0 = _mm256_set1_pd(MV[0]), M1 = _mm256_set1_pd(MV[1]),
+                  M2 = _mm256_set1_pd(MV[2]), M3 = _mm256_set1_pd(MV[3]),
+                  V1 = _mm256_set1_pd(MV[4]), V2 = _mm256_set1_pd(MV[5]);
+    const __m256d W0 = _mm256_set1_pd(Wc[0]), W1 = _mm256_set1_pd(Wc[1]),
+                  W2 = _mm256_set1_pd(Wc[2]), W3 = _mm256_set1_pd(Wc[3]),
+                  W4 = _mm256_set1_pd(Wc[4]), W5 = _mm256_set1_pd(Wc[5]),
+                  WS = _mm256_set1_pd(o.WScale), F = _mm256_set1_pd(o.F), FW = _mm256_set1_pd(o.FW);
+    double *const mo = o.M, *const m2o = o.M2, *const vo = o.V, *const wo = o.W, *const w2o = o.W2,
+                  *const mfo = o.MF, *const vfo = o.VF, *const wfo = o.WF;
+    const __m256d up = _mm256_set1_pd(HUGE_VAL), down = _mm256_set1_pd(-HUGE_VAL);
+    __m256d mHi = down, mLo = up, vHi = down, vLo = up, wHi = down, wLo = up;
+    int i = From;
+    for (; i + 3 < To; i += 4) {
+        const __m256d c = _mm256_sub_pd(_mm256_loadu_pd(xs + i), a);
+        __m256d m = _mm256_add_pd(M2, _mm256_mul_pd(c, M3));
+        m = _mm256_add_pd(M1, _mm256_mul_pd(c, m));
+        m = _mm256_add_pd(M0, _mm256_mul_pd(c, m));
+        const __m256d v =
+            _mm256_add_pd(M1, _mm256_mul_pd(c, _mm256_add_pd(V1, _mm256_mul_pd(c, V2))));
+        __m256d w = _mm256_add_pd(W4, _mm256_mul_pd(c, W5));
+        w = _mm256_add_pd(W3, _mm256_mul_pd(c, w));
+        w = _mm256_add_pd(W2, _mm256_mul_pd(c, w));
+        w = _mm256_add_pd(W1, _mm256_mul_pd(c, w));
+        w = _mm256_mul_pd(_mm256_add_pd(W0, _mm256_mul_pd(c, w)), WS);
+        _mm256_storeu_pd(mo + i, m);
+        _mm256_storeu_pd(m2o + i, m);
+        _mm256_storeu_pd(mfo + i, _mm256_mul_pd(F, m));
+        if (vo) _mm256_storeu_pd(vo + i, v);
+        const __m256d vf = _mm256_mul_pd(F, v);
+        _mm256_storeu_pd(vfo + i, vf);
+        mHi = _mm256_max_pd(mHi, m);
+        mLo = _mm256_min_pd(mLo, m);
+        vHi = _mm256_max_pd(vHi, vf);
+        vLo = _mm256_min_pd(vLo, vf);
+        wHi = _mm256_max_pd(wHi, w);
+        wLo = _mm256_min_pd(wLo, w);
+        _mm256_storeu_pd(wo + i, w);
+        _mm256_storeu_pd(w2o + i, w);
+        if (wfo)
+            _mm256_storeu_pd(wfo + i, _mm256_add_pd(_mm256_mul_pd(FW, w), _mm256_setzero_pd()));
+        if (i + 4 < To && i + 8 > To) i = To - 8; // the last four once more with the rest
+    }
+    if (Ext && i > From) {
+        alignas(32) double t[6][4];
+        _mm256_store_pd(t[0], mHi);
+        _mm256_store_pd(t[1], mLo);
+        _mm256_store_pd(t[2], vHi);
+        _mm256_store_pd(t[3], vLo);
+        _mm256_store_pd(t[4], wHi);
+        _mm256_store_pd(t[5], wLo);
+        for (int k = 0; k < 6; k += 2) {
+            Ext[k] =
+                std::max(Ext[k], std::max(std::max(t[k][0], t[k][1]), std::max(t[k][2], t[k][3])));
+            Ext[k + 1] = std::min(Ext[k + 1], std::min(std::min(t[k + 1][0], t[k + 1][1]),
+                                                       std::min(t[k + 1][2], t[k + 1][3])));
+        }
+    }
+    return i;
+}
+#endif
+
+// PolynomialRun of all three, with the copies and products of TSweepAll.
+// The largest and smallest of the values a sweep writes (TSweepAll::Ext).
+void Extend(double* Ext, double M, double VF, double W)
+{
+    Ext[0] = std::max(Ext[0], M);
+    Ext[1] = std::min(Ext[1], M);
+    Ext[2] = std::max(Ext[2], VF);
+    Ext[3] = std::min(Ext[3], VF);
+    Ext[4] = std::max(Ext[4], W);
+    Ext[5] = std::min(Ext[5], W);
+}
+
+// Ext: where not null, widened by the values written.
+void PolynomialRunAll(const double* __restrict xs, int From, int To, double xa,
+                      const std::array<double, 6> MV, const std::array<double, 6> Wc,
+                      const TSweepAll& o, double* Ext)
+{
+    const double m0 = MV[0], m1 = MV[1], m2 = MV[2], m3 = MV[3], v1 = MV[4], v2 = MV[5];
+    const double w0 = Wc[0], w1 = Wc[1], w2 = Wc[2], w3 = Wc[3], w4 = Wc[4], w5 = Wc[5];
+    int i = From;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (HasAvx()) i = PolynomialRunAllAvx(xs, From, To, xa, MV, Wc, o, Ext);
+#endif
+    for (; i < To; ++i) {
+        const double c = xs[i] - xa;
+        const double m = m0 + c * (m1 + c * (m2 + c * m3));
+        const double v = m1 + c * (v1 + c * v2);
+        const double w = (w0 + c * (w1 + c * (w2 + c * (w3 + c * (w4 + c * w5))))) * o.WScale;
+        o.M[i] = o.M2[i] = m;
+        o.MF[i] = o.F * m;
+        if (o.V) o.V[i] = v;
+        o.VF[i] = o.F * v;
+        o.W[i] = o.W2[i] = w;
+        if (o.WF) o.WF[i] = o.FW * w + 0.0;
+        if (Ext) Extend(Ext, m, o.F * v, w);
+    }
+}
+
+} // namespace
+
+void TPreparedBeam::SweepLeftAll(const double* Xs, int G0, int G1, const TSweepAll& o) const
+{
+    if (G0 > G1) return;
+    // As Sweep.
+    int start;
+    const int *runEnd, *runPoly;
+    Runs(Xs, G0, G1, start, runEnd, runPoly);
+    // The span of each position, the positions coming in increasing order.
+    int cs = 0;
+    auto spanOf = [&](int g) {
+        while (cs + 1 < o.SpanCount && o.SpanLast[cs] < g) ++cs;
+        return cs;
+    };
+    if (o.Ext)
+        for (int j = 0; j < o.SpanCount; ++j)
+            o.Ext[j] = {-HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL, HUGE_VAL};
+    auto put = [&](int g, double m, double v, double w) {
+        o.M[g] = o.M2[g] = m;
+        o.MF[g] = o.F * m;
+        if (o.V) o.V[g] = v;
+        o.VF[g] = o.F * v;
+        const double ws = w * o.WScale;
+        o.W[g] = o.W2[g] = ws;
+        if (o.WF) o.WF[g] = o.FW * ws + 0.0;
+        if (o.Ext) Extend(o.Ext[spanOf(g)].data(), m, o.F * v, ws);
+    };
+    int g = G0;
+    {
+        const TSegment& s = seg_[0];
+        const double m = kind_[0] != kPointClampStart ? 0.0 : -s.EndForces[1];
+        for (; g < start; ++g) put(g, m, 0.0, -s.Displacements[0]);
+    }
+    int lastPiece = -1;
+    for (int k = 0; k < segCount_ && g <= G1; ++k) {
+        const TSegment& s = seg_[k];
+        for (int a = s.First; a < s.Last && g <= G1; ++a) {
+            if (key_[a + 1] == key_[a]) continue;
+            lastPiece = a;
+            const int end = runEnd[a];
+            const int poly = runPoly[a];
+            const TSegState r = right_[a];
+            const double xa = x_[a];
+            const double m0 = r.M, m1 = r.V, m2 = poly_[a][0], m3 = poly_[a][1];
+            const double v1 = 2 * m2, v2 = 3 * m3;
+            const double w0 = r.W, w1 = r.S, w2 = r.M * 0.5, w3 = r.V * (1.0 / 6);
+            const double w4 = poly_[a][2], w5 = poly_[a][3];
+            // Cut at the ends of the spans when their extremes are followed.
+            for (int from = g; from < poly;) {
+                int to = poly;
+                double* ext = nullptr;
+                if (o.Ext) {
+                    const int j = spanOf(from);
+                    to = std::min(poly, o.SpanLast[j] + 1);
+                    ext = o.Ext[j].data();
+                }
+                PolynomialRunAll(Xs, from, to, xa, {m0, m1, m2, m3, v1, v2},
+                                 {w0, w1, w2, w3, w4, w5}, o, ext);
+                from = to;
+            }
+            for (int i = poly; i < end; ++i) {
+                const TSegState st = Advance(r, Xs[i] - xa, qRight_[a], dq_[a], invLen_[a]);
+                put(i, st.M, st.V, st.W);
+            }
+            g = end;
+        }
+    }
     for (; g <= G1 && lastPiece >= 0; ++g) {
         const int a = lastPiece;
         const TSegState st = Advance(right_[a], End() - x_[a], qRight_[a], dq_[a], invLen_[a]);

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "analysis/statics/GaussSolve.h"
 #include "analysis/statics/StaticsTypes.h"
 
 namespace statics_detail {
@@ -45,6 +46,22 @@ public:
     // cannot be a beam (counts, kinds, positions, non-finite numbers, capacities).
     explicit TPreparedBeam(const TBeamPointList& List);
 
+    // The same beam under the loads of List, whose points have this beam's kinds and
+    // positions (SameGeometry): everything as the constructor would leave it for List.
+    // Throws TStaticsError as the constructor does for a load that is not finite.
+    void Reload(const TBeamPointList& List);
+    // Whether List has this beam's points: count, kinds and positions bit for bit.
+    bool SameGeometry(const TBeamPointList& List) const;
+
+    // Keeps the elimination of the stiffness matrix in Factors (owned by the caller, who
+    // keeps it alive while this beam is solved) for every later solve of this beam and of
+    // its reloads: the matrix is the same, only the loads change.
+    void KeepFactors(GaussFactors* Factors)
+    {
+        factors_ = Factors;
+        factored_ = false;
+    }
+
     // Fixed-end forces of every segment (Segment(k).Fixed); Solve computes them itself.
     void FixedEndForces();
 
@@ -73,11 +90,38 @@ public:
     double DeflectionAt(double X) const; // upward, times EI
     // The three at once, each as its own function gives it.
     void ValuesAt(double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
+    // The same at point P (0-based) when X is its position bit for bit, else at X.
+    void ValuesAtPoint(int P, double X, TXValue& Moment, TXValue& Shear, double& Deflection) const;
 
     // Moment and shear just left of, and deflection (times WScale) at, ascending
     // positions Xs[G0..G1]; any output may be null.
     void SweepLeft(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                    double WScale = 1) const;
+
+    // The outputs of SweepLeftAll, each at Xs[G0..G1]: the moment M and its copy M2, the
+    // deflection W (times WScale) and its copy W2, F times the moment (MF) and times the
+    // shear (VF), and the shear V where it is not null.
+    struct TSweepAll {
+        double *M, *M2, *V, *W, *W2, *MF, *VF;
+        double WScale, F;
+        double* WF = nullptr; // where not null: FW·W + 0 (no negative zero)
+        double FW = 0;
+        // Where Ext is not null: spans 0..SpanCount-1 whose grid positions SpanFirst[j] ..
+        // SpanLast[j] follow each other and cover G0..G1 receive the largest and smallest
+        // M, VF and W on them, Ext[j] = {M max, M min, VF max, VF min, W max, W min}.
+        int SpanCount = 0;
+        const std::int32_t* SpanFirst = nullptr;
+        const std::int32_t* SpanLast = nullptr;
+        std::array<double, 6>* Ext = nullptr;
+    };
+    // SweepLeft of all three with those series written in the same pass: each value as
+    // SweepLeft gives it, the products as F·value.
+    void SweepLeftAll(const double* Xs, int G0, int G1, const TSweepAll& Out) const;
+
+    // Promises that the positions given to the sweeps at one address stay as they are for
+    // this beam's life (reloads included): where each stretch's positions begin and end is
+    // then found once.
+    void KeepPositions() { keepPositions_ = true; }
 
 private:
     struct TLocal {
@@ -92,6 +136,12 @@ private:
     void Sweep(const double* Xs, int G0, int G1, double* M, double* V, double* W,
                double WScale) const;
     void Thresholds(double* Thr) const;
+    const double* KeptThresholds() const;
+    // Per point a with a stretch to its right: its positions run to RunPoly[a] on the
+    // stretch and to RunEnd[a] just beyond it; Start: where those at the first point end.
+    void Runs(const double* Xs, int G0, int G1, int& Start, const int*& RunEnd,
+              const int*& RunPoly) const;
+    void SetLoads();
     void NumberDofs();
     // The steps of Solve.
     void SolveDisplacements(double* U) const;
@@ -101,6 +151,9 @@ private:
     void ComputeFixedEndForces(TSegment& s) const;
     void WalkSolved(TSegment& s);
     TLocal Evaluate(int k, double X, std::int64_t KeyX) const;
+    // K: SegmentAt(KeyX) when known (>= 0).
+    void ValuesAtKey(double X, std::int64_t KeyX, TXValue& Moment, TXValue& Shear,
+                     double& Deflection, int K = -1) const;
     TSegState PieceAt(int a, double c) const;
     TSegState StartState(const TSegment& s) const;
     double Clamp(double X) const;
@@ -126,6 +179,26 @@ private:
     // W(c) = W + c(S + c(A/2 + c(B/6 + c(w4 + c·w5)))), V(c) = B + c(2·m2 + c·3·m3).
     std::array<std::array<double, 4>, kMaxBeamPoints> poly_; // m2, m3, w4, w5
     std::array<TSegment, kMaxSegments> seg_;
+    // Depend on the points only, so they stay over a reload.
+    mutable std::array<double, kMaxBeamPoints> thr_;
+    mutable bool thrReady_ = false;
+    mutable std::array<int, kMaxBeamPoints> pointSegment_; // SegmentAt of each point's key
+    mutable bool pointSegmentReady_ = false;
+    GaussFactors* factors_ = nullptr;
+    // Per segment the fixed-end forces of its last loads (FixedEndForces).
+    struct TFixedMemo {
+        int Count = 0, Next = 0;
+        std::array<double, 2> Qa, Dq;
+        std::array<std::array<double, 4>, 2> Fixed;
+    };
+    std::array<TFixedMemo, kMaxSegments> fixedMemo_;
+    // The runs of positions of each point's stretch, for one set of positions (Sweep).
+    bool keepPositions_ = false;
+    mutable const double* runsFor_ = nullptr;
+    mutable int runsG0_ = 0, runsG1_ = 0;
+    mutable int runsStart_ = 0; // positions at or before the first point end here
+    mutable std::array<int, kMaxBeamPoints> runEnd_, runPoly_;
+    mutable bool factored_ = false;
 };
 
 } // namespace statics_detail
