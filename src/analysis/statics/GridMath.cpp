@@ -15,11 +15,17 @@
 namespace statics_detail {
 
 #ifdef LUMORA_STATICS_AVX
-bool HasAvx()
+namespace {
+bool& AvxOn()
 {
-    static const bool avx = __builtin_cpu_supports("avx");
+    static bool avx = __builtin_cpu_supports("avx");
     return avx;
 }
+} // namespace
+
+bool HasAvx() { return AvxOn(); }
+
+void UseAvx(bool On) { AvxOn() = On && __builtin_cpu_supports("avx"); }
 
 namespace {
 
@@ -185,6 +191,7 @@ __attribute__((target("avx"))) bool CombineSeriesAvx(const TGridSeries& A, const
 } // namespace
 #else
 bool HasAvx() { return false; }
+void UseAvx(bool) {}
 #endif
 
 void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo)

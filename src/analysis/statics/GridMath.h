@@ -13,6 +13,9 @@ using TGridPositions = std::array<double, kGridSize>;
 // Whether the processor runs the four-wide forms of the loops below (they give the same
 // numbers as the two-wide ones: the same operations on every value, in the same order).
 bool HasAvx();
+// Tests run both forms: false keeps the two-wide ones, true takes the four-wide ones where
+// the processor has them.
+void UseAvx(bool On);
 
 // Largest and smallest of V[G0..G1] (finite values, G0 <= G1).
 void RangeExtremes(const double* V, int G0, int G1, double& Hi, double& Lo);

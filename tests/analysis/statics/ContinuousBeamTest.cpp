@@ -16,6 +16,7 @@
 #include "model/text/NumberFormat.h"
 
 #include "analysis/statics/BeamScheme.h"
+#include "analysis/statics/GridMath.h"
 
 #include "StaticsTestUtil.h"
 
@@ -785,3 +786,68 @@ TEST(UstawPrzesla, SupportsAtEqualSpacing)
 }
 
 } // namespace
+
+namespace {
+
+bool SameBits(const TGridSeries& A, const TGridSeries& B)
+{
+    return std::memcmp(A.data(), B.data(), sizeof(double) * A.size()) == 0;
+}
+
+bool SameBits(const TXValue& A, const TXValue& B)
+{
+    return std::memcmp(&A.X, &B.X, sizeof(double)) == 0 &&
+           std::memcmp(&A.Value, &B.Value, sizeof(double)) == 0;
+}
+
+void ExpectSameScheme(const TSchemeResult& A, const TSchemeResult& B)
+{
+    for (auto s : {&TSchemeResult::MdSeries, &TSchemeResult::MkSeries, &TSchemeResult::MkdSeries,
+                   &TSchemeResult::VSeries, &TSchemeResult::USeries, &TSchemeResult::UFinSeries})
+        EXPECT_TRUE(SameBits(A.*s, B.*s));
+    for (auto x : {&TSchemeResult::MdMax, &TSchemeResult::MdMin, &TSchemeResult::MkMax,
+                   &TSchemeResult::MkMin, &TSchemeResult::UFinMax, &TSchemeResult::UFinMin})
+        EXPECT_TRUE(SameBits(A.*x, B.*x));
+    for (int s = 1; s <= A.Spans.SpanCount; ++s)
+        for (auto e : {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::VMax, &TSpanList::VMin,
+                       &TSpanList::UFinMax, &TSpanList::UFinMin})
+            EXPECT_TRUE(SameBits((A.Spans.*e)[s], (B.Spans.*e)[s])) << "span " << s;
+}
+
+} // namespace
+
+// The four-wide loops the engine takes on processors that have them give the very bits of
+// the two-wide ones: every series, extreme and span extreme of every scheme and the envelope.
+TEST(Envelope, WideAndNarrowLoopsGiveTheSameBits)
+{
+    const Beam beams[] = {{1, 4.2, 2.4, 1.2, 3.0, 1.4, 2.9e4, 0.6, 0.25},
+                          {3, 3.6, 1.1, 1.35, 0.0, 1.5, 0, 0.8, 0.0},
+                          {5, 2.75, 0.7, 1.1, 4.3, 1.3, 1.7e3, 0.6, 0.3},
+                          {8, 5.1, 3.3, 1.2, 2.2, 1.4, 6.1e4, 0.6, 0.25}};
+    for (const Beam& b : beams) {
+        SCOPED_TRACE(b.N);
+        statics_detail::UseAvx(false);
+        const EngineRun narrow(b);
+        statics_detail::UseAvx(true);
+        const EngineRun wide(b);
+        ASSERT_TRUE(narrow.Ok && wide.Ok);
+        ExpectSameScheme(*narrow.First, *wide.First);
+        for (int s = 1; s <= b.N + 2; ++s)
+            ExpectSameScheme(narrow.Engine->Slot(s), wide.Engine->Slot(s));
+        const TEnvelope& n = *narrow.Env;
+        const TEnvelope& w = *wide.Env;
+        for (auto s : {&TEnvelope::MdMaxSeries, &TEnvelope::MdMinSeries, &TEnvelope::MkMaxSeries,
+                       &TEnvelope::MkMinSeries, &TEnvelope::MkdMaxSeries, &TEnvelope::MkdMinSeries,
+                       &TEnvelope::VMaxSeries, &TEnvelope::VMinSeries, &TEnvelope::UFinMaxSeries,
+                       &TEnvelope::UFinMinSeries})
+            EXPECT_TRUE(SameBits(n.*s, w.*s));
+        for (auto x :
+             {&TEnvelope::MdMax, &TEnvelope::MdMin, &TEnvelope::MkMax, &TEnvelope::MkMin,
+              &TEnvelope::VMax, &TEnvelope::VMin, &TEnvelope::UFinMax, &TEnvelope::UFinMin})
+            EXPECT_TRUE(SameBits(n.*x, w.*x));
+        for (int s = 1; s <= b.N; ++s)
+            for (auto e : {&TEnvelope::SpanMdMax, &TEnvelope::SpanMdMin, &TEnvelope::SpanVMax,
+                           &TEnvelope::SpanVMin, &TEnvelope::SpanUFinMax, &TEnvelope::SpanUFinMin})
+                EXPECT_TRUE(SameBits((n.*e)[s], (w.*e)[s])) << "span " << s;
+    }
+}
