@@ -630,7 +630,8 @@ void RefreshPictures(QWidget& Root)
                                       FillColour()))));
 }
 
-void Fill(InputHost& Host, const Controls* C)
+// Pictures: the explanatory pictures too, where the section design shows.
+void Fill(InputHost& Host, const Controls* C, bool Pictures)
 {
     if (!C) return;
     const TParametryObliczen& p = Host.ActiveElement().Params;
@@ -649,7 +650,7 @@ void Fill(InputHost& Host, const Controls* C)
     LoadInputs::FillLoadLevels(C->Twins->Levels, p.LoadLevel);
     UpdateStabilityControls(Host, *C);
     UpdateWeakeningControls(Host, *C);
-    const bool shown = Host.ActiveElement().Params.Kind == KindSection;
+    const bool shown = Pictures && Host.ActiveElement().Params.Kind == KindSection;
     UpdateNotchControls(Host, *C, shown);
     UpdateCompressionPerpControls(Host, *C, shown);
 }
@@ -725,12 +726,13 @@ void TSectionLoadPage::JoinAlphaK(TSpinSpeedRealEdit* Other)
 
 void TSectionLoadPage::Fill()
 {
-    ::Fill(ctx_.Host, c_.get());
+    // The pictures follow in ShowKind, which the window calls after every filling.
+    ::Fill(ctx_.Host, c_.get(), false);
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)
 {
     RefreshPictures(ctx_.Root);
-    if (Shown) ::Fill(ctx_.Host, c_.get());
+    if (Shown) ::Fill(ctx_.Host, c_.get(), true);
 }
