@@ -196,8 +196,8 @@ QWidget* TReinforcedPage::BuildObciazenia()
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
     // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
-    alphaK_ = AddEditRow<TSpeedRealEdit>(gd, 2,
-                               {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
+    alphaK_ = AddEditRow<TSpeedRealEdit>(
+        gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
     AddEditRow<TSpinRealEdit>(
         gd, 3, {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2, "Extra.Myk"})
         ->SetIncrement(1);

@@ -27,8 +27,8 @@ public:
     // ProgramDir: where the channel table lies; Repaint: repaints the drawing pane; Section
     // binds the width and height with its rules, Loads joins the α_k edit to its own.
     TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
-                    std::string ProgramDir, std::function<void()> Repaint,
-                    TSectionPage& Section, TSectionLoadPage& Loads);
+                    std::string ProgramDir, std::function<void()> Repaint, TSectionPage& Section,
+                    TSectionLoadPage& Loads);
 
     // Built on the first showing of a reinforced beam.
     bool ServesKind(int Kind) const override { return Kind == KindReinforcedBeam; }
@@ -65,7 +65,8 @@ private:
     bool steelGradesSet_ = false;
     // Made by the page or found once when binding.
     QWidget* sketch_ = nullptr; // PaintBox2
-    TSpinSpeedRealEdit *width_ = nullptr, *height_ = nullptr, *alphaK_ = nullptr; // bk5, hk5, alfa_k1
+    // bk5, hk5, alfa_k1
+    TSpinSpeedRealEdit *width_ = nullptr, *height_ = nullptr, *alphaK_ = nullptr;
     QComboBox *size_ = nullptr, *type_ = nullptr, *steel_ = nullptr, *check_ = nullptr;
     QRadioButton *oneSided_ = nullptr, *twoSided_ = nullptr;
     QStackedWidget* checkPages_ = nullptr; // Notebook7

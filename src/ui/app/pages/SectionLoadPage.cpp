@@ -718,10 +718,9 @@ void TSectionLoadPage::JoinAlphaK(TSpinSpeedRealEdit* Other)
     InputHost* host = &ctx_.Host;
     QWidget* root = &ctx_.Root;
     const std::shared_ptr<Controls> c = c_;
-    QObject::connect(Other, &TSpinSpeedRealEdit::ButtonClicked, Other,
-                     Guarded([host, root, Other, c] {
-                         AlfaKButtonClick(*host, *root, Other, c->AlphaK);
-                     }));
+    QObject::connect(
+        Other, &TSpinSpeedRealEdit::ButtonClicked, Other,
+        Guarded([host, root, Other, c] { AlfaKButtonClick(*host, *root, Other, c->AlphaK); }));
 }
 
 void TSectionLoadPage::Fill()
