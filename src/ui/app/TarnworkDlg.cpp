@@ -31,7 +31,6 @@
 #include "model/record/ElementTexts.h"
 #include "model/text/MessageBox.h"
 
-#include "materials/steel/ChannelTable.h"
 #include "materials/steel/Steel03200.h"
 #include "materials/timber/Timber03150.h"
 #include "ui/materials/Timber03150Dlg.h"
@@ -60,6 +59,7 @@
 #include "ui/app/input/PageTabKeys.h"
 #include "ui/app/pages/LoadInputs.h"
 #include "ui/app/pages/RafterPage.h"
+#include "ui/app/pages/ReinforcedPage.h"
 #include "ui/app/pages/TimberPage.h"
 
 namespace {
@@ -138,17 +138,6 @@ TTarnworkDlg::TTarnworkDlg(TTarnworkEnv Env, QWidget* Parent)
 
     FFirstStart = true;
     doc_.SetListener(this);
-
-    // The steel channel sizes of the reinforced beam; a missing table leaves the list empty.
-    if (auto* channels = findChild<QComboBox*>(QStringLiteral("ceowniksize1"))) {
-        channels->clear();
-        std::vector<std::string> names;
-        std::string error;
-        if (ReadChannelNames(env_.Paths.ProgramDir(), names, error)) {
-            for (const std::string& n : names) channels->addItem(ToQt(n));
-            channels->setCurrentIndex(0);
-        }
-    }
 
     qApp->installEventFilter(this);
     timer1_ = new QTimer(this);
@@ -501,10 +490,8 @@ void TTarnworkDlg::FirstShow()
     SetHelpFolder(env_.Paths.ProgramDir() + "help");
     mdo1_->setVisible(false);
     env_.Steel.Initialize();
-    if (auto* steel = findChild<QComboBox*>(QStringLiteral("stalBox1"))) {
-        steel->clear();
-        for (const std::string& s : env_.Steel.SteelList1) steel->addItem(ToQt(s));
-    }
+    if (auto* reinforced = FindPage<TReinforcedPage>(inputPages_))
+        reinforced->SetSteelGrades(env_.Steel.SteelList1);
     if (FMaximized) {
         showMaximized();
     } else {

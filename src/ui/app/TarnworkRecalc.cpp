@@ -161,7 +161,15 @@ void TTarnworkDlg::ShowElementTypePages()
     show(notebook11_, p.Notebook11);
     show(notebook4_, p.Notebook4);
     show(notebook12_, p.Notebook12);
-    for (int t = 0; t < kTabCount; ++t) pages_->setTabVisible(t, p.Tabs[t]);
+    // Only a tab that changes is set: setting one lays the tab bar and the pages out anew
+    // each time. The pages' new sizes reach the window's layout all the same.
+    bool tabsChanged = false;
+    for (int t = 0; t < kTabCount; ++t)
+        if (pages_->isTabVisible(t) != p.Tabs[t]) {
+            pages_->setTabVisible(t, p.Tabs[t]);
+            tabsChanged = true;
+        }
+    if (!tabsChanged) pages_->updateGeometry();
     for (std::size_t i = 0; i < inputPages_.size(); ++i)
         if (pageBuilt_[i]) inputPages_[i]->ShowKind(kind);
 }

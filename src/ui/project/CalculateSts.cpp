@@ -21,6 +21,22 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWid
 {
     setObjectName(QStringLiteral("CalculateSts"));
     setWindowTitle(QStringLiteral("Podgląd toku obliczeń"));
+    resize(520, 420);
+    expandedHeight_ = height();
+    SetButtons(false);
+    SetIdle();
+}
+
+QPlainTextEdit* TCalculateSts::Memo()
+{
+    if (!memo_) BuildMemo();
+    return memo_;
+}
+
+// The memo is made on its first need: a text edit in the trace font costs the start-up a
+// good part of its font work, and most runs never open the trace.
+void TCalculateSts::BuildMemo()
+{
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setReadOnly(true);
@@ -34,15 +50,14 @@ TCalculateSts::TCalculateSts(SettingsStore& Settings, ReroraLibrary* Fonts, QWid
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);
-    resize(520, 420);
-    expandedHeight_ = height();
-    SetButtons(false);
+    memo_->setVisible(!folded_); // made while shown, a child shows only when told
     ApplyTraceFont();
-    SetIdle();
+    ShowLines();
 }
 
 void TCalculateSts::ApplyTraceFont()
 {
+    if (!memo_) return; // the memo takes the font when it is made
     std::string name;
     int size = 0;
     ReadTraceFont(settings_, name, size);
@@ -53,6 +68,7 @@ void TCalculateSts::ApplyTraceFont()
 
 void TCalculateSts::ShowLines()
 {
+    if (!memo_) return; // made later, the memo takes the lines then
     QString text;
     for (const std::string& l : lines_.Lines()) {
         text += ToQt(l);
@@ -86,7 +102,7 @@ void TCalculateSts::Fold()
     if (folded_) return;
     resizing_ = true;
     folded_ = true;
-    memo_->hide();
+    if (memo_) memo_->hide();
     setMinimumHeight(0);
     resize(width(), 1);
     SetButtons(true);
@@ -98,10 +114,16 @@ void TCalculateSts::Unfold()
     if (!folded_) return;
     resizing_ = true;
     folded_ = false;
-    memo_->show();
+    if (memo_) memo_->show();
     resize(width(), expandedHeight_);
     SetButtons(false);
     resizing_ = false;
+}
+
+void TCalculateSts::showEvent(QShowEvent* Event)
+{
+    if (!memo_) BuildMemo();
+    QWidget::showEvent(Event);
 }
 
 void TCalculateSts::changeEvent(QEvent* Event)

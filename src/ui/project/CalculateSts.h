@@ -24,7 +24,8 @@ public:
     // The trace holds the one line "Podgląd toku obliczeń...." (no calculation made).
     void SetIdle();
 
-    QPlainTextEdit* Memo() const { return memo_; }
+    // The memo, made on the first call or the first showing of the window.
+    QPlainTextEdit* Memo();
     // The trace font of the settings into the memo.
     void ApplyTraceFont();
 
@@ -35,11 +36,13 @@ public:
     int ExpandedHeight() const { return expandedHeight_; }
 
 protected:
+    void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
 
 private:
     void SetButtons(bool FoldedNow);
+    void BuildMemo();
 
     void ShowMenu(const QPoint& At);
 
@@ -47,7 +50,7 @@ private:
     ReroraLibrary* fonts_;
     int fontDlgX_ = -1, fontDlgY_ = -1;
     CalcTrace lines_;
-    QPlainTextEdit* memo_;
+    QPlainTextEdit* memo_ = nullptr;
     int expandedHeight_ = 0;
     bool folded_ = false;
     bool resizing_ = false; // our own folding: the expanded height stays

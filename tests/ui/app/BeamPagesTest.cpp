@@ -140,6 +140,7 @@ TEST_F(BeamPages, TypedLoadsClearTheirDescriptionOnly)
 
 TEST_F(BeamPages, DeflectionLimitAndLoadLevel)
 {
+    win_->BuildEveryPage(); // the reinforced beam's twin ao4 is built on its first showing
     Beam();
     auto* ug2 = Find<QComboBox>("ug2");
     ug2->setCurrentIndex(3); // "l/300"

@@ -57,8 +57,13 @@ TEST_F(KindPages, TwinsOfAPageBuiltLaterFollowAnEditOnAPageBuiltBefore)
     ShowKind(kBeamEntry);
     Find<QComboBox>("ao3")->setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(double(Element().Params.LoadLevel), -0.5);
-    for (const char* n : {"ao1", "ao2", "ao4"})
-        EXPECT_EQ(Find<QComboBox>(n)->currentIndex(), 2) << n;
+    for (const char* n : {"ao1", "ao2"}) EXPECT_EQ(Find<QComboBox>(n)->currentIndex(), 2) << n;
+    // The reinforced beam's picker, built on its first showing, shows it too.
+    EXPECT_EQ(Find<QComboBox>("ao4"), nullptr);
+    Element().Params.Kind = KindReinforcedBeam;
+    win_->ElementToControls();
+    ASSERT_NE(Find<QComboBox>("ao4"), nullptr);
+    EXPECT_EQ(Find<QComboBox>("ao4")->currentIndex(), 2);
 }
 
 TEST_F(KindPages, TheDurationPickerOfAColumnBuiltLaterJoinsEveryOther)

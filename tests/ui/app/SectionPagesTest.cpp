@@ -148,6 +148,7 @@ TEST_F(SectionPages, EffectiveHeightFollowsTheHeight)
 // keeps h_e within the new height and moves he1's limits with it.
 TEST_F(SectionPages, EveryHeightEditKeepsTheEffectiveHeightWithinIt)
 {
+    win_->BuildEveryPage(); // hk5 of the reinforced beam is built on its first showing
     auto* he = Find<TSpinSpeedRealEdit>("he1");
     for (const char* name : {"hk1", "hk2", "hk3", "hk4", "hk5", "do2"}) {
         SCOPED_TRACE(name);

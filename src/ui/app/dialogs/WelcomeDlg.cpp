@@ -88,7 +88,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent)
         auto* b = new QToolButton(frame);
         b->setObjectName(QLatin1String(r.Button));
         b->setAutoRaise(true);
-        b->setIcon(RowIcon(r.Tag));
+        iconButtons_.push_back(b);
         b->setIconSize(QSize(40, 40));
         b->setProperty("tag", r.Tag);
         b->installEventFilter(this);
@@ -129,6 +129,15 @@ TWelcomeDlg::TWelcomeDlg(QWidget* Parent) : QDialog(Parent)
     v->addLayout(bottom);
     installEventFilter(this); // the window itself: no row
     Highlight(0);
+}
+
+// The row pictures are drawn on the first showing: their text needs fonts that the start
+// of the program does not.
+void TWelcomeDlg::showEvent(QShowEvent* Event)
+{
+    for (QToolButton* b : iconButtons_) b->setIcon(RowIcon(b->property("tag").toInt()));
+    iconButtons_.clear();
+    QDialog::showEvent(Event);
 }
 
 bool TWelcomeDlg::DontShowAgain() const { return check_->isChecked(); }

@@ -3,11 +3,13 @@
 // project, opens one of the two example projects or opens the help.
 
 #include <functional>
+#include <vector>
 
 #include <QDialog>
 
 class QCheckBox;
 class QLabel;
+class QToolButton;
 
 class TWelcomeDlg : public QDialog {
     Q_OBJECT
@@ -33,10 +35,12 @@ public:
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
 
 private:
     // The action of the row with Tag (10 to 13); nothing for any other tag.
     void RowClick(int Tag);
 
     QCheckBox* check_;
+    std::vector<QToolButton*> iconButtons_; // their pictures still to draw
 };

@@ -24,21 +24,23 @@ TInputPages MakeInputPages(const TPageContext& C)
 
     // The order of binding and filling: the timber first (its lists and the sizes of the
     // timber edits), the section design's loads before the section page whose rows they
-    // mirror. The timber, section, section loads and reinforced beam pages are built with
-    // the window whatever the kind: binding, they take up each other's controls (the section
-    // page binds the reinforced beam's width and height and sets the limits of h_e on the
-    // loads page, the loads page opens the α_k window from the reinforced beam's edit). The
-    // other pages are built on the first showing of their kind (ServesKind).
+    // mirror. The timber, section and section loads pages are built with the window whatever
+    // the kind (the section page sets the limits of h_e on the loads page); the others on
+    // the first showing of their kind (ServesKind). The reinforced beam's page has its width
+    // and height bound by the section page and its α_k joined to the loads page's.
     TInputPages pages;
     pages.push_back(std::make_unique<TTimberPage>(C.Host, C.Timber, C.Root));
-    pages.push_back(std::make_unique<TSectionLoadPage>(C, *section));
+    auto loads = std::make_unique<TSectionLoadPage>(C, *section);
+    TSectionPage& sectionPage = *section;
+    TSectionLoadPage& loadPage = *loads;
+    pages.push_back(std::move(loads));
     pages.push_back(std::move(section));
     pages.push_back(std::move(rafter));
     pages.push_back(std::make_unique<TBattenPage>(C));
     pages.push_back(std::make_unique<TBeamPage>(C.Host, C.Root, C.Statics, C.Colors, C.Repaint));
     pages.push_back(std::make_unique<TGirderPage>(C));
-    pages.push_back(
-        std::make_unique<TReinforcedPage>(C.Host, C.Root, C.Colors, C.ProgramDir, C.Repaint));
+    pages.push_back(std::make_unique<TReinforcedPage>(C.Host, C.Root, C.Colors, C.ProgramDir,
+                                                      C.Repaint, sectionPage, loadPage));
     pages.push_back(std::make_unique<TColumnPage>(C));
     pages.push_back(std::make_unique<TFastenerPage>(C.Host, C.Timber, C.Root));
     pages.push_back(std::move(purlin));

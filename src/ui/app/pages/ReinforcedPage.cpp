@@ -23,6 +23,8 @@
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/LoadInputs.h"
+#include "ui/app/pages/SectionLoadPage.h"
+#include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
 
 namespace {
@@ -71,10 +73,25 @@ private:
 } // namespace
 
 TReinforcedPage::TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
-                                 std::string ProgramDir, std::function<void()> Repaint)
+                                 std::string ProgramDir, std::function<void()> Repaint,
+                                 TSectionPage& Section, TSectionLoadPage& Loads)
     : host_(Host), root_(Root), colors_(Colors), programDir_(std::move(ProgramDir)),
-      repaint_(std::move(Repaint))
+      repaint_(std::move(Repaint)), section_(Section), loads_(Loads)
 {
+}
+
+void TReinforcedPage::SetSteelGrades(const std::vector<std::string>& Grades)
+{
+    steelGrades_ = Grades;
+    steelGradesSet_ = true;
+    ShowSteelGrades();
+}
+
+void TReinforcedPage::ShowSteelGrades()
+{
+    if (!steel_ || !steelGradesSet_) return;
+    steel_->clear();
+    for (const std::string& s : steelGrades_) steel_->addItem(ToQt(s));
 }
 
 QWidget* TReinforcedPage::BuildPrzekroj()
@@ -87,9 +104,9 @@ QWidget* TReinforcedPage::BuildPrzekroj()
     auto* sketch = new SectionSketch(host_, colors_, page);
     sketch_ = sketch;
     g->addWidget(sketch, 1, 0, 1, 2);
-    AddEditRow<TTimberEdit>(
+    width_ = AddEditRow<TTimberEdit>(
         g, 2, {"bk5", "Szerokość                   b [cm] =", 1.9, 100, kWidthMin, kWidthMax});
-    AddEditRow<TTimberEdit>(
+    height_ = AddEditRow<TTimberEdit>(
         g, 3, {"hk5", "Wysokość                   h [cm] =", 1.9, 200, kHeightMin, kHeightMax});
     g->addWidget(new QLabel(QStringLiteral("Wzmocnienie ceownikiem stalowym"), page), 4, 0, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("rozmiar "), page), 5, 0);
@@ -115,6 +132,14 @@ QWidget* TReinforcedPage::BuildPrzekroj()
     size_ = size;
     type_ = type;
     steel_ = steel;
+    // The channel sizes of the table; a missing table leaves the list empty.
+    std::vector<std::string> names;
+    std::string error;
+    if (ReadChannelNames(programDir_, names, error)) {
+        for (const std::string& n : names) size->addItem(ToQt(n));
+        size->setCurrentIndex(0);
+    }
+    ShowSteelGrades();
     oneSided_ = one;
     twoSided_ = two;
     return page;
@@ -171,8 +196,8 @@ QWidget* TReinforcedPage::BuildObciazenia()
         ->SetIncrement(0.1);
     gd->addWidget(new QLabel(QStringLiteral("Współczynnik ugięcia"), deflection), 1, 0, 1, 2);
     // Its "..." button opens the deflection-coefficient dialog of the section design's alfa_k2.
-    AddEditRow<TSpeedRealEdit>(gd, 2,
-                               {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
+    alphaK_ = AddEditRow<TSpeedRealEdit>(
+        gd, 2, {"alfa_k1", "@a@_k_= (5/48) x", 0, 100, "", "", 2, "Extra.AlphaK"});
     AddEditRow<TSpinRealEdit>(
         gd, 3, {"Mky1", "Moment zginający   M_y,k_ = [kNm]", 0, 10000, "", "", 2, "Extra.Myk"})
         ->SetIncrement(1);
@@ -199,11 +224,12 @@ void TReinforcedPage::Build(TPageSlots& Slots)
 void TReinforcedPage::Bind(InputBinder& B)
 {
     // bk5 and hk5 are rows of the section sizes; the sketch follows them.
-    for (const char* n : {"bk5", "hk5"})
-        if (auto* e = root_.findChild<TSpinSpeedRealEdit*>(QLatin1String(n)))
-            for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
-                                &TSpinSpeedRealEdit::DownClicked})
-                QObject::connect(e, signal, e, Guarded([this] { RepaintSketch(); }));
+    section_.BindSizes(B, width_, height_);
+    for (TSpinSpeedRealEdit* e : {width_, height_})
+        for (auto signal : {&TSpinSpeedRealEdit::Exited, &TSpinSpeedRealEdit::UpClicked,
+                            &TSpinSpeedRealEdit::DownClicked})
+            QObject::connect(e, signal, e, Guarded([this] { RepaintSketch(); }));
+    loads_.JoinAlphaK(alphaK_);
     QComboBox *size = size_, *type = type_, *steel = steel_;
     panel9_ = root_.findChild<QLabel*>(QStringLiteral("Panel9"));
     for (const char* n : {"ld1", "ld2", "ld3"})

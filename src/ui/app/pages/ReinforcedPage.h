@@ -18,13 +18,20 @@ class QLabel;
 class QRadioButton;
 class QStackedWidget;
 class QWidget;
+class TSectionLoadPage;
+class TSectionPage;
 class TSpinSpeedRealEdit;
 
 class TReinforcedPage : public InputPage {
 public:
-    // ProgramDir: where the channel table lies; Repaint: repaints the drawing pane.
+    // ProgramDir: where the channel table lies; Repaint: repaints the drawing pane; Section
+    // binds the width and height with its rules, Loads joins the α_k edit to its own.
     TReinforcedPage(InputHost& Host, QWidget& Root, const TCommonColors& Colors,
-                    std::string ProgramDir, std::function<void()> Repaint);
+                    std::string ProgramDir, std::function<void()> Repaint, TSectionPage& Section,
+                    TSectionLoadPage& Loads);
+
+    // Built on the first showing of a reinforced beam.
+    bool ServesKind(int Kind) const override { return Kind == KindReinforcedBeam; }
 
     // "Przekroj-wzmocniony" of the section notebook, "Przekroj-wzmocnienie" of the loads.
     void Build(TPageSlots& Slots) override;
@@ -32,6 +39,8 @@ public:
     QWidget* BuildObciazenia();
     void Bind(InputBinder& Binder) override;
     void Fill() override;
+    // The steel grades of the list "gatunek stali", now or when the page is built.
+    void SetSteelGrades(const std::vector<std::string>& Grades);
     // The load-level picker's pictures in the new fill colour.
     void ColorsChanged(bool Shown) override;
 
@@ -43,14 +52,21 @@ public:
 
 private:
     void RepaintSketch();
+    void ShowSteelGrades();
 
     InputHost& host_;
     QWidget& root_;
     const TCommonColors& colors_;
     std::string programDir_;
     std::function<void()> repaint_;
+    TSectionPage& section_;
+    TSectionLoadPage& loads_;
+    std::vector<std::string> steelGrades_;
+    bool steelGradesSet_ = false;
     // Made by the page or found once when binding.
     QWidget* sketch_ = nullptr; // PaintBox2
+    // bk5, hk5, alfa_k1
+    TSpinSpeedRealEdit *width_ = nullptr, *height_ = nullptr, *alphaK_ = nullptr;
     QComboBox *size_ = nullptr, *type_ = nullptr, *steel_ = nullptr, *check_ = nullptr;
     QRadioButton *oneSided_ = nullptr, *twoSided_ = nullptr;
     QStackedWidget* checkPages_ = nullptr; // Notebook7

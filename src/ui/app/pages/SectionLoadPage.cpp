@@ -172,6 +172,8 @@ struct TSectionLoadPage::Controls {
     QAbstractButton *AtRightAngle = nullptr, *AtAngle = nullptr; // sc901, scalfa1
     QAbstractButton *TensionEdge = nullptr, *CompressionEdge = nullptr;
     std::array<QAbstractButton*, 3> Cases{}; // osl_typ0 .. osl_typ2
+    // alfa_k2, and the reinforced beam's alfa_k1 once its page is built (JoinAlphaK).
+    TSpinSpeedRealEdit *AlphaK = nullptr, *OtherAlphaK = nullptr;
 };
 
 namespace {
@@ -513,6 +515,7 @@ std::shared_ptr<Controls> FindControls(QWidget& Root)
     c->Notch = Existing(Root, {"scin_kraw_scisk1", "scin_kraw_rozc1", "he1"});
     c->TensionNotch = Existing(Root, {"x1", "l_skos1"});
     c->CompressionCaption = Child<TMathLabel>(Root, "MathLabel23");
+    c->AlphaK = Child<TSpinSpeedRealEdit>(Root, "alfa_k2");
     c->Perp = Child<QLabel>(Root, "Image4");
     c->Angle = Child<QLabel>(Root, "Image3");
     c->Notched = Child<QLabel>(Root, "Image2");
@@ -594,15 +597,14 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root,
         QObject::connect(c, &QComboBox::editTextChanged, c, run);
         c->installEventFilter(new FocusOut(c, run));
     }
-    // The α_k edits of this page and of the reinforced beam open the same dialog.
-    for (const auto& [edit, other] :
-         {std::pair{"alfa_k2", "alfa_k1"}, std::pair{"alfa_k1", "alfa_k2"}})
-        if (auto* a = Child<TSpinSpeedRealEdit>(Root, edit)) {
-            a->SetSpeedButtonVisible(true);
-            auto* b = Child<TSpinSpeedRealEdit>(Root, other);
-            QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a,
-                             Guarded([host, root, a, b] { AlfaKButtonClick(*host, *root, a, b); }));
-        }
+    // The α_k edits of this page and of the reinforced beam open the same dialog; the
+    // reinforced beam's joins when its page is built.
+    if (TSpinSpeedRealEdit* a = C->AlphaK) {
+        a->SetSpeedButtonVisible(true);
+        QObject::connect(a, &TSpinSpeedRealEdit::ButtonClicked, a, Guarded([host, root, a, C] {
+                             AlfaKButtonClick(*host, *root, a, C->OtherAlphaK);
+                         }));
+    }
     // The stress window presets its force from N_c once; its answer is stored as typed.
     if (auto* s = Child<TSpinSpeedRealEdit>(Root, "sigma_sc901")) {
         InputBinder* binder = &Binder;
@@ -628,7 +630,8 @@ void RefreshPictures(QWidget& Root)
                                       FillColour()))));
 }
 
-void Fill(InputHost& Host, const Controls* C)
+// Pictures: the explanatory pictures too, where the section design shows.
+void Fill(InputHost& Host, const Controls* C, bool Pictures)
 {
     if (!C) return;
     const TParametryObliczen& p = Host.ActiveElement().Params;
@@ -647,7 +650,7 @@ void Fill(InputHost& Host, const Controls* C)
     LoadInputs::FillLoadLevels(C->Twins->Levels, p.LoadLevel);
     UpdateStabilityControls(Host, *C);
     UpdateWeakeningControls(Host, *C);
-    const bool shown = Host.ActiveElement().Params.Kind == KindSection;
+    const bool shown = Pictures && Host.ActiveElement().Params.Kind == KindSection;
     UpdateNotchControls(Host, *C, shown);
     UpdateCompressionPerpControls(Host, *C, shown);
 }
@@ -707,14 +710,28 @@ void TSectionLoadPage::Bind(InputBinder& Binder)
     });
 }
 
+void TSectionLoadPage::JoinAlphaK(TSpinSpeedRealEdit* Other)
+{
+    if (!c_ || !Other) return;
+    c_->OtherAlphaK = Other;
+    Other->SetSpeedButtonVisible(true);
+    InputHost* host = &ctx_.Host;
+    QWidget* root = &ctx_.Root;
+    const std::shared_ptr<Controls> c = c_;
+    QObject::connect(
+        Other, &TSpinSpeedRealEdit::ButtonClicked, Other,
+        Guarded([host, root, Other, c] { AlfaKButtonClick(*host, *root, Other, c->AlphaK); }));
+}
+
 void TSectionLoadPage::Fill()
 {
-    ::Fill(ctx_.Host, c_.get());
+    // The pictures follow in ShowKind, which the window calls after every filling.
+    ::Fill(ctx_.Host, c_.get(), false);
     checkPages_->setCurrentIndex(ctx_.Host.ActiveElement().Params.CheckKind);
 }
 
 void TSectionLoadPage::ColorsChanged(bool Shown)
 {
     RefreshPictures(ctx_.Root);
-    if (Shown) ::Fill(ctx_.Host, c_.get());
+    if (Shown) ::Fill(ctx_.Host, c_.get(), true);
 }

@@ -11,6 +11,7 @@
 
 class QStackedWidget;
 class QWidget;
+class TSpinSpeedRealEdit;
 
 // What the deflection-coefficient library gives: a positive α_k on acceptance with the
 // description rewritten, a value not above 0 when cancelled. Available false: the library
@@ -43,6 +44,10 @@ public:
     void ShowKind(int Kind) override;
     // The load-level icons again.
     void ColorsChanged(bool Shown) override;
+
+    // Another page's α_k edit (the reinforced beam's): its "..." opens the same dialog, and
+    // a value taken there or here shows in both.
+    void JoinAlphaK(TSpinSpeedRealEdit* Other);
 
     // The library the α_k buttons call (tests put a fake; nullptr restores our dialog).
     static void SetDeflectionCoefficientLibrary(DeflectionCoefficientLibrary* Library);

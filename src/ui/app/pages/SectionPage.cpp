@@ -685,11 +685,6 @@ void Connect(InputBinder& Binder, InputHost& Host, QWidget& Root, const TSection
                 C->EffectiveHeight = e;
                 break;
             }
-    // The reinforced beam's width and height show the same fields with the same rules.
-    if (auto* bk5 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("bk5")))
-        Binder.Add(bk5, "Params.Width", H.Repaint);
-    if (auto* hk5 = Root.findChild<TSpinSpeedRealEdit*>(QStringLiteral("hk5")))
-        Binder.Add(hk5, "Params.Height", H.Height);
     Binder.Add(C->DoubleSection, "Params.DoubleSection", H.Repaint);
     // "Z listy" of the roof members' page: the same window and order as on the section page.
     ConnectSawnSizes(C->RoofList, C, Binder, Root);
@@ -778,6 +773,14 @@ void TSectionPage::Build(TPageSlots& Slots)
 void TSectionPage::Bind(InputBinder& Binder)
 {
     Connect(Binder, ctx_.Host, ctx_.Root, MakeHooks(ctx_.Host, ctx_.Repaint, c_), c_);
+}
+
+void TSectionPage::BindSizes(InputBinder& Binder, TSpinSpeedRealEdit* Width,
+                             TSpinSpeedRealEdit* Height)
+{
+    const TSectionHooks hooks = MakeHooks(ctx_.Host, ctx_.Repaint, c_);
+    if (Width) Binder.Add(Width, "Params.Width", hooks.Repaint);
+    if (Height) Binder.Add(Height, "Params.Height", hooks.Height);
 }
 
 void TSectionPage::Fill() { ::Fill(ctx_.Host, *c_); }

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class TSpinRealEdit;
+class TSpinSpeedRealEdit;
 class TTarcicaDlg;
 class TTimberEdit;
 
@@ -26,10 +27,12 @@ public:
     // The pages "Przekroj" and "Platew" of Notebook11 and the empty section page of
     // Notebook4; each numeric edit declares its row (field, range, messages, after-hook).
     void Build(TPageSlots& Slots) override;
-    // The declared rows, the rows of the lists and boxes, the reinforced beam's width and
-    // height, and the handlers of the shape list, the built-up tabs and "Z listy" (he1 of
-    // the load page, bound before, gets its limits from here).
+    // The declared rows, the rows of the lists and boxes, and the handlers of the shape list, the
+    // built-up tabs and "Z listy" (he1 of the load page, bound before, gets its limits from here).
     void Bind(InputBinder& Binder) override;
+    // Another page's width and height edits as rows of the section's sizes, with the same
+    // rules (h_e kept within the height).
+    void BindSizes(InputBinder& Binder, TSpinSpeedRealEdit* Width, TSpinSpeedRealEdit* Height);
     // The shape list, the limits of he1, s11 and dr_c1, and the page layout of the shape.
     void Fill() override;
     // The rafter's notch depth on "Platew".
