@@ -215,8 +215,8 @@ void AssignGeometry(TSpanList& Dst, const TSpanList& Src)
     // The final deflection is not the evaluation's: as the source has it.
     AssignUsed(Dst.UFinMax, d, Src.UFinMax, n);
     AssignUsed(Dst.UFinMin, d, Src.UFinMin, n);
-    for (TSpanValues TSpanList::*v : {&TSpanList::DeflectionEJ, &TSpanList::MaxAbsM,
-                                      &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
+    for (TSpanValues TSpanList::*v :
+         {&TSpanList::DeflectionEJ, &TSpanList::MaxAbsM, &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
         for (int i = n; i < d; ++i) (Dst.*v).Items[i] = 0;
     for (TSpanExtremes TSpanList::*e :
          {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
