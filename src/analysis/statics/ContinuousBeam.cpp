@@ -344,11 +344,57 @@ void StaticsEngine::AddNums(const char* Lead, int Count, std::array<double, 3> V
     linesReady_ = false;
 }
 
+// The lines of a solved scheme: its extremes and its moments at its design points.
+template <class Put>
+void SchemeLines(const TSchemeResult& r, Put put)
+{
+    put("Moment Max na belce = ", 1, std::array<double, 3>{r.MdMax.Value},
+        std::array<const char*, 3>{""});
+    put("Moment Mim na belce = ", 1, std::array<double, 3>{r.MdMin.Value},
+        std::array<const char*, 3>{""});
+    for (int i = 1; i <= r.DesignPoints.Count; ++i)
+        put("x = ", 2,
+            std::array<double, 3>{r.DesignPoints.Points[i].X, r.DesignPoints.Points[i].MLeft},
+            std::array<const char*, 3>{";  M = ", ""});
+}
+
+void StaticsEngine::AddScheme(int Index)
+{
+    pending_.push_back(TLine{"", Index, "", -1, {}, {}, -1});
+    linesReady_ = false;
+}
+
+void StaticsEngine::ExpandSchemes()
+{
+    std::vector<TLine> all;
+    for (const TLine& l : pending_) {
+        if (l.Count >= 0) {
+            all.push_back(l);
+            continue;
+        }
+        SchemeLines(slots_->S[l.Int], [&](const char* Lead, int Count, std::array<double, 3> Value,
+                                          std::array<const char*, 3> After) {
+            all.push_back(TLine{Lead, -1, "", Count, Value, After, -1});
+        });
+    }
+    pending_ = std::move(all);
+}
+
 const CalcTrace& StaticsEngine::Lines() const
 {
     if (!linesReady_) {
         lines_.Clear();
+        auto nums = [this](const char* Lead, int Count, const std::array<double, 3>& Value,
+                           const std::array<const char*, 3>& After) {
+            std::string text = Lead;
+            for (int i = 0; i < Count; ++i) text += F2(Value[i]) + After[i];
+            lines_.Add(std::move(text));
+        };
         for (const TLine& l : pending_) {
+            if (l.Count < 0) {
+                SchemeLines(slots_->S[l.Int], nums);
+                continue;
+            }
             std::string text = l.Lead;
             if (l.Int >= 0) text += Num(l.Int) + l.Tail;
             for (int i = 0; i < l.Count; ++i) text += F2(l.Value[i]) + l.After[i];
@@ -372,6 +418,8 @@ bool StaticsEngine::Fail(int N, TSchemeResult& FirstScheme, TEnvelope& Envelope,
                           const std::string& Why)
 {
     failure_ = Why;
+    // The schemes' lines read the slots, cleared below.
+    ExpandSchemes();
     Add(kCalculationErrorText);
     AddText(Why);
     const int used = std::clamp(N + 2, 0, kSlotCount);
@@ -505,12 +553,15 @@ std::string StaticsEngine::SolveSchemes(int N, TSchemeResult& FirstScheme,
             ok = false;
         }
         if (!ok) return "Schemat nr " + Num(s) + ": " + failure.Stage + " " + failure.Reason;
-        const TSchemeResult& r = target(s);
-        AddNums("Moment Max na belce = ", 1, {r.MdMax.Value}, {""});
-        AddNums("Moment Mim na belce = ", 1, {r.MdMin.Value}, {""});
-        for (int i = 1; i <= r.DesignPoints.Count; ++i)
-            AddNums("x = ", 2, {r.DesignPoints.Points[i].X, r.DesignPoints.Points[i].MLeft},
-                    {";  M = ", ""});
+        // The engine's own slots stay as they are until the next calculation: their lines
+        // are made from them when the trace is read.
+        if (s == 1)
+            SchemeLines(target(s), [this](const char* Lead, int Count, std::array<double, 3> Value,
+                                          std::array<const char*, 3> After) {
+                AddNums(Lead, Count, Value, After);
+            });
+        else
+            AddScheme(s - 1);
     }
 
     return std::string();

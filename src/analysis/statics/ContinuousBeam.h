@@ -95,8 +95,9 @@ private:
                         const TSchemeResult* Twin, TSchemeFailure& Failure);
 
     // A trace line: Lead, the integer Int with Tail when Int >= 0, then each number with
-    // "0.00" followed by its After text, then texts_[Text] when Text >= 0. Plain, so the
-    // lines of a calculation cost no allocation.
+    // "0.00" followed by its After text, then texts_[Text] when Text >= 0; with Count -1
+    // the lines of the scheme in slot entry Int instead. Plain, so the lines of a
+    // calculation cost no allocation.
     struct TLine {
         const char* Lead;
         int Int;
@@ -110,6 +111,10 @@ private:
     void AddText(std::string Text);
     void AddNums(const char* Lead, int Count, std::array<double, 3> Value,
                  std::array<const char*, 3> After);
+    // The lines of the scheme in slot entry Index (Count -1 marks them), made when the
+    // trace is read; ExpandSchemes makes them at once (before the slots are cleared).
+    void AddScheme(int Index);
+    void ExpandSchemes();
 
     std::unique_ptr<TSlots> slots_;
     std::vector<TLine> pending_;

@@ -197,6 +197,37 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
     Dst.RightCantilever = Src.RightCantilever;
 }
 
+// Assign of a span list that has only its geometry (SpanCount, positions, points, grid
+// ranges, labels) to a tidy Dst that the evaluation then fills: the extremes, MaxAbs* and
+// DeflectionEJ of spans 1..SpanCount are left to it (EvaluateDesign, CharSpanExtremes),
+// those past it are cleared.
+void AssignGeometry(TSpanList& Dst, const TSpanList& Src)
+{
+    const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
+    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd, &TSpanList::SpanLength})
+        AssignUsed(Dst.*v, d, Src.*v, n);
+    AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
+    AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
+    AssignUsed(Dst.GridStart, d, Src.GridStart, n);
+    AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
+    for (int i = 0; i < n; ++i) Dst.Label.Items[i] = Src.Label.Items[i];
+    for (int i = n; i < d; ++i) Dst.Label.Items[i].clear();
+    // The final deflection is not the evaluation's: as the source has it.
+    AssignUsed(Dst.UFinMax, d, Src.UFinMax, n);
+    AssignUsed(Dst.UFinMin, d, Src.UFinMin, n);
+    for (TSpanValues TSpanList::*v :
+         {&TSpanList::DeflectionEJ, &TSpanList::MaxAbsM, &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
+        for (int i = n; i < d; ++i) (Dst.*v).Items[i] = 0;
+    for (TSpanExtremes TSpanList::*e :
+         {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
+          &TSpanList::MkdMax, &TSpanList::MkdMin, &TSpanList::VMax, &TSpanList::VMin,
+          &TSpanList::UMax, &TSpanList::UMin, &TSpanList::U3Max, &TSpanList::U3Min})
+        for (int i = n; i < d; ++i) (Dst.*e).Items[i] = TXValue{};
+    Dst.SpanCount = Src.SpanCount;
+    Dst.LeftCantilever = Src.LeftCantilever;
+    Dst.RightCantilever = Src.RightCantilever;
+}
+
 bool SameList(const TBeamPointList& A, const TBeamPointList& B, bool LoadsToo);
 
 // The prepared beam for List: Kept reloaded when it has List's points, else Own made.
@@ -568,7 +599,11 @@ void EvaluateScheme(const TPreparedBeam* Design, double Factor, const TPreparedB
     const bool tidy = Reuse && Reuse->Tidy;
     TSpanList& sp = R.Spans;
     if (Reuse && Reuse->Spans && SameList(R.DesignLoads, *Reuse->Geometry, false)) {
-        Assign(sp, *Reuse->Spans, tidy);
+        // The prepared list has its geometry only (PrepareGeometry).
+        if (tidy)
+            AssignGeometry(sp, *Reuse->Spans);
+        else
+            Assign(sp, *Reuse->Spans, false);
     } else {
         ClearSpans(sp, tidy);
         BuildSpanList(R.DesignLoads, sp);

@@ -40,12 +40,17 @@ struct TOneBased {
     bool operator==(const TOneBased&) const = default;
 
 private:
+    // The check inline, the message out of the way: every access of the statics passes here.
     static std::size_t Slot(int i)
     {
-        if (i < 1 || i > N)
-            throw std::out_of_range("statics: index " + std::to_string(i) + " outside 1.." +
-                                    std::to_string(N));
+        if (static_cast<unsigned>(i) - 1u >= static_cast<unsigned>(N)) [[unlikely]]
+            OutOfRange(i);
         return static_cast<std::size_t>(i - 1);
+    }
+    [[noreturn]] __attribute__((noinline, cold)) static void OutOfRange(int i)
+    {
+        throw std::out_of_range("statics: index " + std::to_string(i) + " outside 1.." +
+                                std::to_string(N));
     }
 };
 

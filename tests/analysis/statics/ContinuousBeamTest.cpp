@@ -489,6 +489,38 @@ TEST(Engine, TwoSpansTraceAndGoverningCases)
     EXPECT_NEAR(run.Env->MdMinSeries[g], low.Moment(1, x), 1e-9);
 }
 
+// Each scheme's lines carry that scheme's numbers, also when the trace is read from a copy
+// of the engine or from one assigned from it. Two spans L = 4: the support moment
+// is -qL^2/8 with both spans loaded and -qL^2/16 with one.
+TEST(Engine, SchemeLinesCarryTheirSchemesNumbers)
+{
+    EngineRun run({2, 4, 2, 1.1, 3, 1.4, 0, 0, 0});
+    ASSERT_TRUE(run.Ok);
+    auto supportLine = [](double M) {
+        return "x = " + FormatFloat("0.00", 4) + ";  M = " + FormatFloat("0.00", M);
+    };
+    const std::array<double, 4> support = {-2.2 * 16 / 8, -4.2 * 16 / 16, -4.2 * 16 / 16,
+                                           -1.8 * 16 / 8};
+    auto check = [&](const std::vector<std::string>& lines) {
+        for (int s = 1; s <= 4; ++s) {
+            const auto head =
+                std::find(lines.begin(), lines.end(),
+                          "Rozwiązywanie schematu nr " + std::to_string(s) + " .......");
+            ASSERT_NE(head, lines.end()) << s;
+            // The extremes, then the points x = 0, 4, 8.
+            ASSERT_GE(lines.end() - head, 6) << s;
+            EXPECT_EQ(head[4], supportLine(support[s - 1])) << s;
+        }
+    };
+    check(run.Engine->Lines().Lines());
+    StaticsEngine copy(*run.Engine);
+    check(copy.Lines().Lines());
+    StaticsEngine assigned;
+    assigned = copy;
+    check(assigned.Lines().Lines());
+    EXPECT_EQ(assigned.Lines().Lines(), run.Engine->Lines().Lines());
+}
+
 TEST(Engine, SlotsAboveTheSchemesKeepOlderContents)
 {
     EngineRun run({3, 4, 2, 1.1, 3, 1.4, 0, 0, 0});
