@@ -8,48 +8,13 @@ namespace statics_detail {
 
 bool GaussEliminate(double* a, int n, double* x)
 {
-    const int w = n + 1;
-    auto at = [a, w](int i, int j) -> double& { return a[i * w + j]; };
-
-    // Size of each equation, carried along with its row through the exchanges.
-    std::array<double, kGaussSize> scale{};
-    for (int i = 0; i < n; ++i) {
-        double s = 0;
-        for (int j = 0; j < n; ++j) s = std::fmax(s, std::fabs(at(i, j)));
-        if (!(s > 0) || !std::isfinite(s)) return false;
-        scale[i] = s;
-    }
-    for (int k = 0; k < n - 1; ++k) {
-        int p = k;
-        double big = std::fabs(at(k, k));
-        for (int i = k + 1; i < n; ++i) {
-            const double v = std::fabs(at(i, k));
-            if (v > big) {
-                big = v;
-                p = i;
-            }
-        }
-        if (p != k) {
-            for (int j = k; j < w; ++j) std::swap(at(k, j), at(p, j));
-            std::swap(scale[k], scale[p]);
-        }
-        const double piv = at(k, k);
-        if (!(std::fabs(piv) > kPivotTolerance * scale[k])) return false;
-        for (int i = k + 1; i < n; ++i) {
-            const double f = at(i, k) / piv;
-            if (f == 0) continue;
-            for (int j = k + 1; j < w; ++j) at(i, j) -= at(k, j) * f;
-        }
-    }
-    for (int i = n - 1; i >= 0; --i) {
-        const double piv = at(i, i);
-        if (!(std::fabs(piv) > kPivotTolerance * scale[i])) return false;
-        double s = at(i, n);
-        for (int j = i + 1; j < n; ++j) s -= at(i, j) * x[j];
-        x[i] = s / piv;
-        if (!std::isfinite(x[i])) return false;
-    }
-    return true;
+    // One right-hand side: the same operations as a kept elimination used once.
+    if (n == 0) return true;
+    GaussFactors f;
+    if (!f.Factor(a, n)) return false;
+    std::array<double, kGaussSize> b;
+    for (int i = 0; i < n; ++i) b[i] = a[i * (n + 1) + n];
+    return f.Solve(b.data(), x);
 }
 
 bool GaussFactors::Factor(const double* a, int n)
@@ -61,7 +26,6 @@ bool GaussFactors::Factor(const double* a, int n)
     auto at = [this, n](int i, int j) -> double& { return u_[i * n + j]; };
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) at(i, j) = a[i * w + j];
-    // As GaussEliminate, the last column left out.
     std::array<double, kGaussSize> scale{};
     for (int i = 0; i < n; ++i) {
         double s = 0;

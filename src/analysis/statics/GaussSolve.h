@@ -21,13 +21,12 @@ namespace statics_detail {
 inline constexpr double kPivotTolerance = 1e-10;
 
 // The elimination itself on an augmented row-major matrix of n rows and n + 1 columns
-// (the last column holds the right-hand side); the matrix is overwritten. Returns false
-// when the system is singular.
+// (the last column holds the right-hand side); a is left as it is. Returns false when the
+// system is singular or a result is not finite.
 bool GaussEliminate(double* a, int n, double* x);
 
-// The elimination of one matrix kept for many right-hand sides: each solve performs the
-// operations GaussEliminate performs on the last column, in the same order, so its results
-// are GaussEliminate's bit for bit.
+// The elimination of one matrix kept for many right-hand sides: a solve gives what
+// GaussEliminate gives for that right-hand side, bit for bit.
 class GaussFactors {
 public:
     // a: the augmented matrix as GaussEliminate takes it (its last column is ignored).
