@@ -169,6 +169,19 @@ void Assign(TCharPointList& Dst, const TCharPointList& Src, bool Tidy)
     Dst.Count = Src.Count;
 }
 
+// Positions, points, grid ranges and labels of spans 1..N of Src into a Dst that used D.
+void AssignSpanGeometry(TSpanList& Dst, int D, const TSpanList& Src, int N)
+{
+    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd, &TSpanList::SpanLength})
+        AssignUsed(Dst.*v, D, Src.*v, N);
+    AssignUsed(Dst.FirstPoint, D, Src.FirstPoint, N);
+    AssignUsed(Dst.LastPoint, D, Src.LastPoint, N);
+    AssignUsed(Dst.GridStart, D, Src.GridStart, N);
+    AssignUsed(Dst.GridEnd, D, Src.GridEnd, N);
+    for (int i = 0; i < N; ++i) Dst.Label.Items[i] = Src.Label.Items[i];
+    for (int i = N; i < D; ++i) Dst.Label.Items[i].clear();
+}
+
 void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
 {
     if (!Tidy) {
@@ -176,16 +189,10 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
         return;
     }
     const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
+    AssignSpanGeometry(Dst, d, Src, n);
     for (TSpanValues TSpanList::*v :
-         {&TSpanList::XStart, &TSpanList::XEnd, &TSpanList::SpanLength, &TSpanList::DeflectionEJ,
-          &TSpanList::MaxAbsM, &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
+         {&TSpanList::DeflectionEJ, &TSpanList::MaxAbsM, &TSpanList::MaxAbsV, &TSpanList::MaxAbsU})
         AssignUsed(Dst.*v, d, Src.*v, n);
-    AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
-    AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
-    AssignUsed(Dst.GridStart, d, Src.GridStart, n);
-    AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
-    for (int i = 0; i < n; ++i) Dst.Label.Items[i] = Src.Label.Items[i];
-    for (int i = n; i < d; ++i) Dst.Label.Items[i].clear();
     for (TSpanExtremes TSpanList::*e :
          {&TSpanList::MdMax, &TSpanList::MdMin, &TSpanList::MkMax, &TSpanList::MkMin,
           &TSpanList::MkdMax, &TSpanList::MkdMin, &TSpanList::VMax, &TSpanList::VMin,
@@ -204,14 +211,7 @@ void Assign(TSpanList& Dst, const TSpanList& Src, bool Tidy)
 void AssignGeometry(TSpanList& Dst, const TSpanList& Src)
 {
     const int d = Used(Dst.SpanCount, kMaxSpans), n = Used(Src.SpanCount, kMaxSpans);
-    for (TSpanValues TSpanList::*v : {&TSpanList::XStart, &TSpanList::XEnd, &TSpanList::SpanLength})
-        AssignUsed(Dst.*v, d, Src.*v, n);
-    AssignUsed(Dst.FirstPoint, d, Src.FirstPoint, n);
-    AssignUsed(Dst.LastPoint, d, Src.LastPoint, n);
-    AssignUsed(Dst.GridStart, d, Src.GridStart, n);
-    AssignUsed(Dst.GridEnd, d, Src.GridEnd, n);
-    for (int i = 0; i < n; ++i) Dst.Label.Items[i] = Src.Label.Items[i];
-    for (int i = n; i < d; ++i) Dst.Label.Items[i].clear();
+    AssignSpanGeometry(Dst, d, Src, n);
     // The final deflection is not the evaluation's: as the source has it.
     AssignUsed(Dst.UFinMax, d, Src.UFinMax, n);
     AssignUsed(Dst.UFinMin, d, Src.UFinMin, n);
