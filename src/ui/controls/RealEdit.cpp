@@ -149,9 +149,20 @@ void TSpinSpeedRealEdit::SetValue(double V)
     if (!std::isfinite(V)) V = min_;
     V = Clamped(V);
     if (kind_ == Kind::IntegerSpin)
-        setText(IntText(V));
+        ShowText(IntText(V));
     else
-        setText(ToQt(FloatToStrDec(static_cast<unsigned char>(std::clamp(precision_, 0, 15)), V)));
+        ShowText(ToQt(FloatToStrDec(static_cast<unsigned char>(std::clamp(precision_, 0, 15)), V)));
+}
+
+void TSpinSpeedRealEdit::ShowText(const QString& Text)
+{
+    // An element switch fills every field; a line edit updates itself in full on each
+    // setText, even to the text it shows. At rest (no focus, no edit history, the cursor at
+    // the end) setting the same text would change nothing.
+    if (!hasFocus() && Text == text() && !isModified() && !isUndoAvailable() &&
+        !isRedoAvailable() && !hasSelectedText() && cursorPosition() == Text.size())
+        return;
+    setText(Text);
 }
 
 void TSpinSpeedRealEdit::StepUp()

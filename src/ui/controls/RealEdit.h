@@ -88,6 +88,8 @@ private:
     bool HasSpin() const;
     bool HasSpeed() const;
     void LayOutButtons();
+    // The text set unless the edit shows it already and holds nothing a new text would reset.
+    void ShowText(const QString& Text);
     bool AcceptChar(QChar C);
 
     Kind kind_;

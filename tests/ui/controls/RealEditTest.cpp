@@ -64,6 +64,30 @@ TEST_F(RealEditTest, ValueReadsTheTextAndWritesClampedWithItsDecimals)
     EXPECT_EQ(r.Value(), 0);
 }
 
+// Writing the number the edit already shows resets what a user left in it, as any write
+// does: the modified flag, the undo history, the selection, the cursor at the end.
+TEST_F(RealEditTest, WritingTheShownNumberStillResetsTheEdit)
+{
+    TSpinRealEdit e;
+    e.SetRange(0, 10);
+    e.SetValue(2.5);
+    ASSERT_EQ(e.text(), QStringLiteral("2,50"));
+    e.setCursorPosition(0);
+    QTest::keyClicks(&e, "2");
+    QTest::keyClick(&e, Qt::Key_Delete);
+    ASSERT_EQ(e.text(), QStringLiteral("2,50")); // a "2" typed before it, the old "2" deleted
+    ASSERT_TRUE(e.isModified());
+    e.SetValue(2.5);
+    EXPECT_FALSE(e.isModified());
+    EXPECT_FALSE(e.isUndoAvailable());
+    EXPECT_EQ(e.cursorPosition(), 4);
+
+    e.setSelection(0, 2);
+    e.SetValue(2.5);
+    EXPECT_FALSE(e.hasSelectedText());
+    EXPECT_EQ(e.cursorPosition(), 4);
+}
+
 TEST_F(RealEditTest, SpinStepsByItsIncrementWithinTheRange)
 {
     TSpinRealEdit e;
