@@ -18,6 +18,7 @@
 
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
+#include "ui/controls/DrawnIcon.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void ShowTypePictures(QComboBox* Types, TColor Fill)
     if (!Types) return;
     for (int i = 0; i < Types->count(); ++i)
         Types->setItemIcon(
-            i, QIcon(QPixmap::fromImage(ProgramPicture("DZW_TYP" + std::to_string(i), Fill))));
+            i, DrawnIcon([i, Fill] { return ProgramPicture("DZW_TYP" + std::to_string(i), Fill); }));
 }
 
 QWidget* BuildObciazenia()

@@ -27,6 +27,7 @@
 #include "ui/app/pages/RoofInputs.h"
 #include "ui/app/pages/RoofPageSupport.h"
 #include "ui/materials/RoofLoadCalculators.h"
+#include "ui/controls/DrawnIcon.h"
 
 namespace {
 
@@ -371,9 +372,10 @@ void TPurlinPage::ShowTypePictures()
 {
     if (!types_) return;
     for (int i = 0; i < types_->count(); ++i)
-        types_->setItemIcon(
-            i, QIcon(QPixmap::fromImage(ProgramPicture("PL_TYP" + std::to_string(i + 1),
-                                                       PictureFill(), false, clWindow))));
+        types_->setItemIcon(i, DrawnIcon([i, fill = PictureFill()] {
+                                return ProgramPicture("PL_TYP" + std::to_string(i + 1), fill,
+                                                      false, clWindow);
+                            }));
 }
 
 void TPurlinPage::ColorsChanged(bool Shown)

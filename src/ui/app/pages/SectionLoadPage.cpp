@@ -39,6 +39,7 @@
 #include "ui/app/pages/SectionPage.h"
 #include "ui/app/pages/TimberPage.h"
 #include "ui/materials/SmallCalculators.h"
+#include "ui/controls/DrawnIcon.h"
 
 namespace {
 
@@ -115,6 +116,15 @@ QComboBox* TypedCombo(QGridLayout* G, const char* Name, const char* Caption,
     return c;
 }
 
+// The load level picker's picture of level Index in today's fill, drawn when shown.
+QIcon LoadLevelIcon(int Index)
+{
+    return DrawnIcon([Index, fill = FillColour()] {
+        return ExplanatoryPicture(std::string("POLOZENIE_OBC_").append(std::to_string(Index)),
+                                  fill);
+    });
+}
+
 QComboBox* LoadLevel(QGridLayout* G, const char* Name)
 {
     QWidget* parent = G->parentWidget();
@@ -122,9 +132,7 @@ QComboBox* LoadLevel(QGridLayout* G, const char* Name)
     QComboBox* c = LoadInputs::MakeLoadLevelPicker(QLatin1String(Name), parent);
     c->setIconSize({30, 36});
     for (int i = 0; i < 3 && i < c->count(); ++i)
-        c->setItemIcon(
-            i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
-                   std::string("POLOZENIE_OBC_").append(std::to_string(i)), FillColour()))));
+        c->setItemIcon(i, LoadLevelIcon(i));
     G->addWidget(c, G->rowCount(), 0, 1, 3);
     return c;
 }
@@ -625,9 +633,7 @@ void RefreshPictures(QWidget& Root)
     for (const char* n : {"ao1", "ao2"})
         if (auto* c = Child<QComboBox>(Root, n))
             for (int i = 0; i < 3 && i < c->count(); ++i)
-                c->setItemIcon(i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
-                                      std::string("POLOZENIE_OBC_").append(std::to_string(i)),
-                                      FillColour()))));
+                c->setItemIcon(i, LoadLevelIcon(i));
 }
 
 // Pictures: the explanatory pictures too, where the section design shows.

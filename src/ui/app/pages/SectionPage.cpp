@@ -30,6 +30,8 @@
 
 #include "ui/platform/SlotGuard.h"
 
+#include "ui/controls/DrawnIcon.h"
+
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/materials/TarcicaDlg.h"
@@ -63,6 +65,15 @@ constexpr int kShearCheck = 7;
 
 TColor g_fill = DefaultDrawColors()[csDWypelnienie];
 TColor FillColour() { return g_fill; }
+
+// The shape list's picture of shape Index in the fill colour Fill, drawn when shown.
+QIcon ShapeIcon(int Index, TColor Fill)
+{
+    return DrawnIcon([Index, Fill] {
+        return ExplanatoryPicture(std::string("D").append(std::to_string(Index + 1)), Fill, false,
+                                  clWindow);
+    });
+}
 
 QWidget* Page(const char* Title, QGridLayout*& Grid)
 {
@@ -266,10 +277,7 @@ QWidget* BuildPrzekroj(Controls& C, const TSectionHooks& H)
     shapes->setMaxVisibleItems(12);
     shapes->setIconSize({26, 26});
     for (int i = 0; i < 10; ++i)
-        shapes->addItem(
-            QIcon(QPixmap::fromImage(ExplanatoryPicture(
-                std::string("D").append(std::to_string(i + 1)), FillColour(), false, clWindow))),
-            QString::fromUtf8(kShapes[i]));
+        shapes->addItem(ShapeIcon(i, FillColour()), QString::fromUtf8(kShapes[i]));
     C.Shapes = shapes;
     auto* left = new QVBoxLayout;
     left->addWidget(shapes);
@@ -589,9 +597,7 @@ void SetPictureColors(const TCommonColors& Colors, const Controls& C)
     g_fill = Colors[csDWypelnienie];
     if (C.Shapes)
         for (int i = 0; i < C.Shapes->count() && i < 10; ++i)
-            C.Shapes->setItemIcon(
-                i, QIcon(QPixmap::fromImage(ExplanatoryPicture(
-                       std::string("D").append(std::to_string(i + 1)), g_fill, false, clWindow))));
+            C.Shapes->setItemIcon(i, ShapeIcon(i, g_fill));
 }
 
 } // namespace
