@@ -47,10 +47,10 @@ TEST(DrawnIcon, ShowsWhatTheIconOfThePictureShows)
     const QIcon drawn = DrawnIcon(Picture);
     const QIcon made(QPixmap::fromImage(Picture()));
     for (const QSize size : {QSize(26, 26), QSize(30, 36), QSize(40, 30), QSize(80, 60)})
-        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active,
-                                       QIcon::Selected}) {
-            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " mode "
-                                            << mode);
+        for (const QIcon::Mode mode :
+             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            SCOPED_TRACE(testing::Message()
+                         << size.width() << "x" << size.height() << " mode " << mode);
             EXPECT_EQ(drawn.actualSize(size, mode), made.actualSize(size, mode));
             EXPECT_EQ(drawn.pixmap(size, mode).toImage(), made.pixmap(size, mode).toImage());
             QImage a(size, QImage::Format_ARGB32_Premultiplied), b = a;

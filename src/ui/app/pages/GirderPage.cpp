@@ -89,8 +89,9 @@ void ShowTypePictures(QComboBox* Types, TColor Fill)
 {
     if (!Types) return;
     for (int i = 0; i < Types->count(); ++i)
-        Types->setItemIcon(
-            i, DrawnIcon([i, Fill] { return ProgramPicture("DZW_TYP" + std::to_string(i), Fill); }));
+        Types->setItemIcon(i, DrawnIcon([i, Fill] {
+                               return ProgramPicture("DZW_TYP" + std::to_string(i), Fill);
+                           }));
 }
 
 QWidget* BuildObciazenia()
