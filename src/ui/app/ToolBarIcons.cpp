@@ -7,13 +7,15 @@
 
 #include "render/drawing/kinds/ProgramPictures.h"
 
+#include "ui/controls/DrawnIcon.h"
+
 QIcon ProgramIcon(const char* Name, TColor Fill)
 {
-    const QImage normal = ProgramPicture(Name, Fill);
-    if (normal.isNull()) return {};
-    QIcon icon(QPixmap::fromImage(normal));
-    icon.addPixmap(QPixmap::fromImage(ProgramPicture(Name, Fill, true)), QIcon::Disabled);
-    return icon;
+    if (ProgramPictureSize(Name).Cx == 0) return {};
+    // A button shows one of the two at a time: the other is drawn when first needed.
+    const std::string name(Name);
+    return DrawnIcon([name, Fill] { return ProgramPicture(name, Fill); },
+                     [name, Fill] { return ProgramPicture(name, Fill, true); });
 }
 
 void SetToolBarIcons(QToolBar& Bar, TColor Fill)

@@ -10,13 +10,32 @@
 
 namespace {
 
-// Draws once, then answers as an icon made from the drawn pixmap would.
+// One picture of the icon, drawn the first time it is asked for.
+struct LazyPicture {
+    std::function<QImage()> Draw;
+    QIcon Drawn;
+    bool Done = false;
+
+    bool Given() const { return Done || Draw; }
+    QIcon& Icon()
+    {
+        if (!Done) {
+            Done = true;
+            Drawn = QIcon(QPixmap::fromImage(Draw()));
+            Draw = nullptr;
+        }
+        return Drawn;
+    }
+};
+
+// Answers as an icon made from the drawn pixmaps would (the disabled one added for
+// QIcon::Disabled), drawing each when it is first needed.
 class DrawnIconEngine : public QIconEngine {
 public:
-    explicit DrawnIconEngine(std::function<QImage()> Draw)
-        : state_(std::make_shared<State>(State{std::move(Draw), {}, false}))
-    {
-    }
+    struct Pictures {
+        LazyPicture Normal, Disabled;
+    };
+    explicit DrawnIconEngine(std::shared_ptr<Pictures> P) : pictures_(std::move(P)) {}
 
     // Rect is already fitted to the picture: drawn into it, not fitted again.
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode,
@@ -24,50 +43,47 @@ public:
     {
         const QPaintDevice* device = Painter->device();
         const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        Painter->drawPixmap(Rect, Icon().pixmap(Rect.size(), ratio, Mode, IconState));
+        Painter->drawPixmap(Rect, Source(Mode).pixmap(Rect.size(), ratio, Mode, IconState));
     }
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State IconState) override
     {
-        return Icon().pixmap(Size, Mode, IconState);
+        return Source(Mode).pixmap(Size, Mode, IconState);
     }
     QSize actualSize(const QSize& Size, QIcon::Mode Mode, QIcon::State IconState) override
     {
-        return Icon().actualSize(Size, Mode, IconState);
+        return Source(Mode).actualSize(Size, Mode, IconState);
     }
     QList<QSize> availableSizes(QIcon::Mode Mode, QIcon::State IconState) override
     {
-        return Icon().availableSizes(Mode, IconState);
+        return Source(Mode).availableSizes(Mode, IconState);
     }
     // Every picture drawn here has a size: asking is no reason to draw it.
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("DrawnIcon"); }
-    // Copies share the drawing: the picture is made once for all of them.
-    QIconEngine* clone() const override { return new DrawnIconEngine(state_); }
+    // Copies share the drawings: each picture is made once for all of them.
+    QIconEngine* clone() const override { return new DrawnIconEngine(pictures_); }
 
 private:
-    struct State {
-        std::function<QImage()> Draw;
-        QIcon Drawn;
-        bool Done;
-    };
-    explicit DrawnIconEngine(std::shared_ptr<State> S) : state_(std::move(S)) {}
-
-    QIcon& Icon()
+    // The icon that answers for Mode; a disabled picture of its own is that icon's normal
+    // one, so Mode becomes QIcon::Normal (nothing generated from it).
+    QIcon& Source(QIcon::Mode& Mode)
     {
-        if (!state_->Done) {
-            state_->Done = true;
-            state_->Drawn = QIcon(QPixmap::fromImage(state_->Draw()));
-            state_->Draw = nullptr;
+        if (Mode == QIcon::Disabled && pictures_->Disabled.Given()) {
+            Mode = QIcon::Normal;
+            return pictures_->Disabled.Icon();
         }
-        return state_->Drawn;
+        return pictures_->Normal.Icon();
     }
 
-    std::shared_ptr<State> state_;
+    std::shared_ptr<Pictures> pictures_;
 };
 
 } // namespace
 
-QIcon DrawnIcon(std::function<QImage()> Draw)
+QIcon DrawnIcon(std::function<QImage()> Draw, std::function<QImage()> DrawDisabled)
 {
-    return QIcon(new DrawnIconEngine(std::move(Draw)));
+    auto p = std::make_shared<DrawnIconEngine::Pictures>();
+    p->Normal.Draw = std::move(Draw);
+    p->Disabled.Draw = std::move(DrawDisabled);
+    return QIcon(new DrawnIconEngine(std::move(p)));
 }

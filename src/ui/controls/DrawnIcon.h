@@ -8,4 +8,6 @@
 #include <QIcon>
 #include <QImage>
 
-QIcon DrawnIcon(std::function<QImage()> Draw);
+// DrawDisabled, when given, draws what the icon shows disabled (otherwise the style greys
+// the normal picture).
+QIcon DrawnIcon(std::function<QImage()> Draw, std::function<QImage()> DrawDisabled = {});

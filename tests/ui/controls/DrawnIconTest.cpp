@@ -40,29 +40,66 @@ TEST(DrawnIcon, DrawsOnlyWhenShownAndThenOnceForEveryCopy)
     EXPECT_EQ(draws, 1);
 }
 
-// What the icon shows is what an icon made from the drawn picture shows, at every size and
-// in every mode a list or a button asks for.
-TEST(DrawnIcon, ShowsWhatTheIconOfThePictureShows)
+// The same picture drawn in a second colour, for the disabled form.
+QImage Greyed()
 {
-    const QIcon drawn = DrawnIcon(Picture);
-    const QIcon made(QPixmap::fromImage(Picture()));
-    for (const QSize size : {QSize(26, 26), QSize(30, 36), QSize(40, 30), QSize(80, 60)})
-        for (const QIcon::Mode mode :
-             {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
-            SCOPED_TRACE(testing::Message()
-                         << size.width() << "x" << size.height() << " mode " << mode);
-            EXPECT_EQ(drawn.actualSize(size, mode), made.actualSize(size, mode));
-            EXPECT_EQ(drawn.pixmap(size, mode).toImage(), made.pixmap(size, mode).toImage());
-            QImage a(size, QImage::Format_ARGB32_Premultiplied), b = a;
-            a.fill(Qt::transparent);
-            b.fill(Qt::transparent);
-            QPainter pa(&a), pb(&b);
-            drawn.paint(&pa, a.rect(), Qt::AlignCenter, mode);
-            made.paint(&pb, b.rect(), Qt::AlignCenter, mode);
-            pa.end();
-            pb.end();
-            EXPECT_EQ(a, b);
-        }
+    QImage image = Picture();
+    image.invertPixels();
+    return image;
+}
+
+// What the icon shows is what an icon made from the drawn pictures shows (the disabled one
+// added for QIcon::Disabled), at every size, in every mode and state a list or a button
+// asks for.
+TEST(DrawnIcon, ShowsWhatTheIconOfThePicturesShows)
+{
+    QIcon madeTwo(QPixmap::fromImage(Picture()));
+    madeTwo.addPixmap(QPixmap::fromImage(Greyed()), QIcon::Disabled);
+    const struct {
+        QIcon Drawn, Made;
+    } icons[] = {{DrawnIcon(Picture), QIcon(QPixmap::fromImage(Picture()))},
+                 {DrawnIcon(Picture, Greyed), madeTwo}};
+    for (const auto& [drawn, made] : icons)
+        for (const QSize size : {QSize(26, 26), QSize(30, 36), QSize(40, 30), QSize(80, 60)})
+            for (const QIcon::Mode mode :
+                 {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected})
+                for (const QIcon::State state : {QIcon::Off, QIcon::On}) {
+                    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height()
+                                                    << " mode " << mode << " state " << state);
+                    EXPECT_EQ(drawn.actualSize(size, mode, state),
+                              made.actualSize(size, mode, state));
+                    EXPECT_EQ(drawn.pixmap(size, mode, state).toImage(),
+                              made.pixmap(size, mode, state).toImage());
+                    QImage a(size, QImage::Format_ARGB32_Premultiplied), b = a;
+                    a.fill(Qt::transparent);
+                    b.fill(Qt::transparent);
+                    QPainter pa(&a), pb(&b);
+                    drawn.paint(&pa, a.rect(), Qt::AlignCenter, mode, state);
+                    made.paint(&pb, b.rect(), Qt::AlignCenter, mode, state);
+                    pa.end();
+                    pb.end();
+                    EXPECT_EQ(a, b);
+                }
+}
+
+TEST(DrawnIcon, DrawsTheDisabledPictureOnlyWhenShownDisabled)
+{
+    int normal = 0, disabled = 0;
+    const QIcon icon = DrawnIcon(
+        [&normal] {
+            ++normal;
+            return Picture();
+        },
+        [&disabled] {
+            ++disabled;
+            return Greyed();
+        });
+    (void)icon.pixmap(26, 26);
+    (void)icon.pixmap(26, 26, QIcon::Active);
+    EXPECT_EQ(normal, 1);
+    EXPECT_EQ(disabled, 0);
+    (void)icon.pixmap(26, 26, QIcon::Disabled);
+    EXPECT_EQ(disabled, 1);
 }
 
 } // namespace
