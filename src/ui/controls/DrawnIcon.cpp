@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
@@ -86,4 +87,24 @@ QIcon DrawnIcon(std::function<QImage()> Draw, std::function<QImage()> DrawDisabl
     p->Normal.Draw = std::move(Draw);
     p->Disabled.Draw = std::move(DrawDisabled);
     return QIcon(new DrawnIconEngine(std::move(p)));
+}
+
+void ShowDrawnPicture(QLabel* Label, const QString& Key, const std::function<QImage()>& Draw)
+{
+    if (!Label) return;
+    static const char* const kKey = "drawnPictureKey";
+    static const char* const kPixmap = "drawnPictureCacheKey";
+    if (Label->property(kKey).toString() == Key &&
+        Label->property(kPixmap).toLongLong() == Label->pixmap().cacheKey() &&
+        !Label->pixmap().isNull())
+        return;
+    Label->setPixmap(QPixmap::fromImage(Draw()));
+    Label->setProperty(kKey, Key);
+    Label->setProperty(kPixmap, Label->pixmap().cacheKey());
+}
+
+QString PictureKey(const std::string& Name, std::uint32_t Fill, bool Grayed)
+{
+    return QString::fromStdString(Name) + QLatin1Char('/') + QString::number(Fill) +
+           (Grayed ? QStringLiteral("/grey") : QString());
 }

@@ -1,6 +1,7 @@
 #include "ui/controls/DrawnIcon.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,32 @@ TEST(DrawnIcon, DrawsTheDisabledPictureOnlyWhenShownDisabled)
     EXPECT_EQ(disabled, 0);
     (void)icon.pixmap(26, 26, QIcon::Disabled);
     EXPECT_EQ(disabled, 1);
+}
+
+// A label asked again for the picture it shows draws nothing; a new key, or a pixmap set
+// in between by other means, draws again.
+TEST(DrawnIcon, ALabelDrawsAgainOnlyForAnotherPicture)
+{
+    QLabel label;
+    int draws = 0;
+    const auto draw = [&draws] {
+        ++draws;
+        return draws % 2 ? Picture() : Greyed();
+    };
+    ShowDrawnPicture(&label, PictureKey("A", 0xff), draw);
+    ShowDrawnPicture(&label, PictureKey("A", 0xff), draw);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(label.pixmap().toImage(), QPixmap::fromImage(Picture()).toImage());
+    ShowDrawnPicture(&label, PictureKey("A", 0xff, true), draw);
+    EXPECT_EQ(draws, 2);
+    ShowDrawnPicture(&label, PictureKey("A", 0xfe, true), draw);
+    EXPECT_EQ(draws, 3);
+    label.setPixmap(QPixmap::fromImage(Greyed()));
+    ShowDrawnPicture(&label, PictureKey("A", 0xfe, true), draw);
+    EXPECT_EQ(draws, 4);
+    EXPECT_EQ(label.pixmap().toImage(), QPixmap::fromImage(Greyed()).toImage());
+    ShowDrawnPicture(nullptr, PictureKey("A", 0xfe), draw);
+    EXPECT_EQ(draws, 4);
 }
 
 } // namespace

@@ -364,8 +364,9 @@ TColor TPurlinPage::PictureFill() const
 
 void TPurlinPage::LoadPurlinLoadBitmap()
 {
-    if (scheme_)
-        scheme_->setPixmap(QPixmap::fromImage(ProgramPicture("OBC_PL_SCHEM", PictureFill())));
+    const TColor fill = PictureFill();
+    ShowDrawnPicture(scheme_, PictureKey("OBC_PL_SCHEM", fill),
+                     [fill] { return ProgramPicture("OBC_PL_SCHEM", fill); });
 }
 
 void TPurlinPage::ShowTypePictures()

@@ -224,6 +224,14 @@ QString CompressionCaption(const TParametryObliczen& P)
            QStringLiteral(",d_ [MPa] =");
 }
 
+// Label shows the explanatory picture Name in today's fill, greyed or not.
+void ShowExplanation(QLabel* Label, const char* Name, bool Grayed)
+{
+    const TColor fill = FillColour();
+    ShowDrawnPicture(Label, PictureKey(Name, fill, Grayed),
+                     [&] { return ExplanatoryPicture(Name, fill, Grayed); });
+}
+
 // Pictures false: the page is not shown, its pictures wait for its showing.
 void UpdateCompressionPerpControls(InputHost& Host, const Controls& C, bool Pictures = true)
 {
@@ -233,10 +241,8 @@ void UpdateCompressionPerpControls(InputHost& Host, const Controls& C, bool Pict
     SetEnabled(C.Perpendicular, perp);
     SetEnabled(C.Angled, !perp);
     if (!Pictures) return;
-    if (C.Perp)
-        C.Perp->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_90", FillColour(), !perp)));
-    if (C.Angle)
-        C.Angle->setPixmap(QPixmap::fromImage(ExplanatoryPicture("SC_ALFA", FillColour(), perp)));
+    ShowExplanation(C.Perp, "SC_90", !perp);
+    ShowExplanation(C.Angle, "SC_ALFA", perp);
 }
 
 void UpdateNotchControls(InputHost& Host, const Controls& C, bool Pictures = true)
@@ -245,9 +251,8 @@ void UpdateNotchControls(InputHost& Host, const Controls& C, bool Pictures = tru
     const bool notched = p.NotchedSupport != 0, tension = notched && p.NotchOnTensionEdge != 0;
     SetEnabled(C.Notch, notched);
     SetEnabled(C.TensionNotch, tension);
-    if (C.Notched && Pictures)
-        C.Notched->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
-            p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", FillColour(), !notched)));
+    if (Pictures)
+        ShowExplanation(C.Notched, p.NotchOnTensionEdge ? "BELKA_PODP1" : "BELKA_PODP2", !notched);
 }
 
 void FillSlenderness(const Controls& C, double V)

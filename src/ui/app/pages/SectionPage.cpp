@@ -581,11 +581,11 @@ void ShowSectionShape(InputHost& Host, const Controls& C)
         else if (shape == kShapeSpaced && C.Parts->currentIndex() == 0)
             C.Parts->setCurrentIndex(2);
     }
-    if (C.Picture)
-        C.Picture->setPixmap(QPixmap::fromImage(ExplanatoryPicture(
-            std::string("PRZEKROJ_TYPE")
-                .append(std::to_string(std::clamp<int>(shape, kShapeRect, kShapeTwoFlats))),
-            FillColour())));
+    const std::string picture =
+        "PRZEKROJ_TYPE" + std::to_string(std::clamp<int>(shape, kShapeRect, kShapeTwoFlats));
+    const TColor fill = FillColour();
+    ShowDrawnPicture(C.Picture, PictureKey(picture, fill),
+                     [&] { return ExplanatoryPicture(picture, fill); });
     SetVisible(C.LowerFlange, shape == kShapeI1 || shape == kShapeI2);
     SetVisible(C.Web, shape >= kShapeTee && shape <= kShapeI2);
     SetVisible(C.Flats, shape == kShapeOneFlat || shape == kShapeTwoFlats);
