@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -103,14 +104,17 @@ void TMTabControl::SetTabs(const QStringList& Texts, int Current)
 {
     const QSignalBlocker block(this);
     const int n = static_cast<int>(Texts.size());
+    // A text the bar holds already keeps its measured size, wherever it moves to.
+    QHash<QString, QSize> measured;
+    measured.reserve(static_cast<qsizetype>(tabs_.size()));
+    for (const Tab& t : tabs_)
+        if (t.Size.isValid()) measured.insert(t.Text, t.Size);
     tabs_.resize(static_cast<std::size_t>(n));
-    // A tab keeping its text keeps its measured size.
     for (int i = 0; i < n; ++i) {
         Tab& t = tabs_[i];
-        if (t.Text != Texts[i]) {
-            t.Text = Texts[i];
-            t.Size = QSize();
-        }
+        if (t.Text == Texts[i] && t.Size.isValid()) continue;
+        t.Text = Texts[i];
+        t.Size = measured.value(t.Text);
     }
     current_ = Current >= 0 && Current < n ? Current : (n > 0 ? 0 : -1);
     pressed_ = -1;

@@ -296,6 +296,20 @@ TEST(MTabControl, SetTabsReplacesTheTabsWithoutSignalOrFocusLoss)
         EXPECT_EQ(tabs->tabAt(current.center()), tabs->currentIndex());
     }
     EXPECT_EQ(changed.count(), 0);
+
+    // Texts moving to other tabs keep sizes of their own: the places a new bar gives them.
+    QStringList moved = Texts(6);
+    moved.removeAt(1);
+    moved.insert(3, QStringLiteral("Nowy element o długiej nazwie"));
+    tabs->SetTabs(Texts(6), 0);
+    tabs->SetTabs(moved, 4);
+    TMTabControl fresh;
+    fresh.resize(tabs->size());
+    fresh.SetTabs(moved, 4);
+    const int scrolled = tabs->tabRect(0).x();
+    for (int i = 0; i < moved.size(); ++i)
+        EXPECT_EQ(tabs->tabRect(i).translated(-scrolled, 0), fresh.tabRect(i)) << i;
+
     tabs->SetTabs({}, 0);
     EXPECT_EQ(tabs->count(), 0);
     EXPECT_EQ(tabs->currentIndex(), -1);
