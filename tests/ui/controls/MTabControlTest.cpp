@@ -1,6 +1,6 @@
 // The element tab bar against the stock QTabBar set up as the window had it (tabs below):
-// the same pixels while the tabs fit, the same places, scrolling and current tab when they
-// do not, the same current-tab rules on insert and remove, and the tabs set in one go.
+// the same pixels and places whether the tabs fit or scroll, the same current-tab rules on
+// insert and remove, and the tabs set in one go.
 #include "ui/controls/MTabControl.h"
 
 #include <functional>
@@ -139,8 +139,8 @@ TEST(MTabControl, PaintsAsTheStockBar)
     }
 }
 
-// More tabs than the width holds: the same places and arrows as the stock bar after each
-// way of moving, from code, keys, the arrows, clicks and the wheel.
+// More tabs than the width holds: the same places, arrows and pixels as the stock bar after
+// each way of moving, from code, keys, the arrows, clicks, the wheel, edits and resizing.
 TEST(MTabControl, ScrollsAsTheStockBar)
 {
     BarPair bars(Texts(60), 0, 420);
@@ -156,6 +156,7 @@ TEST(MTabControl, ScrollsAsTheStockBar)
         Do(bars.Stock);
         QCoreApplication::processEvents();
         bars.ExpectSamePlaces();
+        EXPECT_EQ(bars.Ours->grab().toImage(), bars.Stock->grab().toImage());
     };
     // The same call on either bar.
     const auto call = [](auto F) {
