@@ -67,8 +67,7 @@ void TTarnworkDlg::BuildElementCommands()
 
     connect(tabs_, &TMTabControl::currentChanged, this,
             Guarded([this](int i) { TabControl1Change(i); }));
-    connect(tabs_, &TMTabControl::DblClick, this,
-            Guarded([this] { TabControl1DblClick(); }));
+    connect(tabs_, &TMTabControl::DblClick, this, Guarded([this] { TabControl1DblClick(); }));
 }
 
 void TTarnworkDlg::UpdateElementButtons()

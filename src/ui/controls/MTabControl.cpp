@@ -146,6 +146,13 @@ int TMTabControl::FirstEndingAtOrAfter(int X) const
     return static_cast<int>(it - tabs_.begin());
 }
 
+int TMTabControl::FirstStartingAtOrAfter(int X) const
+{
+    const auto it =
+        std::partition_point(tabs_.begin(), tabs_.end(), [X](const Tab& t) { return t.X < X; });
+    return static_cast<int>(it - tabs_.begin());
+}
+
 int TMTabControl::tabAt(const QPoint& Pos) const
 {
     if (tabRect(current_).contains(Pos)) return current_;
@@ -375,17 +382,12 @@ void TMTabControl::ScrollBy(bool Left)
     const QRect scroll = ScrollRect().translated(scrollOffset_, 0);
     if (Left) {
         // The last tab starting before the shown part.
-        const auto it = std::partition_point(tabs_.begin(), tabs_.end(), [&](const Tab& t) {
-            return t.X < scroll.left();
-        });
-        if (it != tabs_.begin()) MakeVisible(static_cast<int>(it - tabs_.begin()) - 1);
+        const int i = FirstStartingAtOrAfter(scroll.left()) - 1;
+        if (i >= 0) MakeVisible(i);
     } else {
         // The first tab ending after the shown part and starting after the scrolled edge.
         const int i = std::max(FirstEndingAtOrAfter(scroll.right() + 1),
-                               static_cast<int>(std::partition_point(
-                                                    tabs_.begin(), tabs_.end(),
-                                                    [&](const Tab& t) { return t.X <= scrollOffset_; }) -
-                                                tabs_.begin()));
+                               FirstStartingAtOrAfter(scrollOffset_ + 1));
         if (i < count()) MakeVisible(i);
     }
 }
@@ -428,8 +430,8 @@ void TMTabControl::paintEvent(QPaintEvent*)
     const int selected = current_;
     const QRect scroll = ScrollRect();
     if (n > 0)
-        base.tabBarRect = QRect(tabs_[0].X - scrollOffset_, 0, Right(n - 1) - tabs_[0].X + 1,
-                                tabHeight_);
+        base.tabBarRect =
+            QRect(tabs_[0].X - scrollOffset_, 0, Right(n - 1) - tabs_[0].X + 1, tabHeight_);
     base.selectedTabRect = tabRect(selected);
     p.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 
@@ -449,11 +451,7 @@ void TMTabControl::paintEvent(QPaintEvent*)
     // the right edge: the last tab, when it starts inside and ends beyond.
     const int shownLeft = scroll.left() + scrollOffset_;
     const int shownRight = scroll.right() + scrollOffset_;
-    const int cutLeft =
-        static_cast<int>(std::partition_point(tabs_.begin(), tabs_.end(),
-                                              [&](const Tab& t) { return t.X < shownLeft; }) -
-                         tabs_.begin()) -
-        1;
+    const int cutLeft = FirstStartingAtOrAfter(shownLeft) - 1;
     const int cutRight =
         n > 0 && tabs_[n - 1].X >= shownLeft && Right(n - 1) > shownRight ? n - 1 : -1;
 

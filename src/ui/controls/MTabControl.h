@@ -79,8 +79,10 @@ private:
     void Refresh();
     void SelectNext(int Offset);
     int Right(int Index) const { return tabs_[Index].X + tabs_[Index].Width - 1; }
-    // First tab whose right edge is at or after X (unscrolled).
+    // The first tab whose right edge, or left edge, is at or after X (unscrolled); count()
+    // if none is. The tabs lie one after another, so a binary search finds it.
     int FirstEndingAtOrAfter(int X) const;
+    int FirstStartingAtOrAfter(int X) const;
 
     mutable std::vector<Tab> tabs_; // sizes and places kept up to date by the layout
     int current_ = -1;

@@ -265,7 +265,8 @@ TEST_F(CommandsFixture, ManagerReordersEditsDeletesAndKeepsRecordZerosPrintParam
     // Record 0 keeps the project's print parameters, not those the beam carried.
     EXPECT_EQ(win_->Elements()[0].PrintParams.Author.Get(), "Kowalski");
     EXPECT_EQ(win_->ActiveIndex(), 1);
-    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")), QStringList({"Belka", "Słup", "Łata L1"}));
+    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")),
+              QStringList({"Belka", "Słup", "Łata L1"}));
     EXPECT_EQ(Find<TMTabControl>("TabControl1")->currentIndex(), 1);
     EXPECT_TRUE(win_->Modified());
 

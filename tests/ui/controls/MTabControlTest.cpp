@@ -105,37 +105,38 @@ TEST(MTabControl, PaintsAsTheStockBar)
         int Current;
     };
     const QStringList polish = {"Łaty dachowe", "Krokiew", "Krokiew narożna", "Płatew", "Słup"};
+    // The last with a mnemonic mark, painted as the stock bar paints it.
     const Case cases[] = {
-        {Texts(1), 0},          {Texts(2), 0}, {Texts(2), 1}, {Texts(5), 0},
-        {Texts(5), 2},          {Texts(5), 4}, {polish, 1},   {polish, 4},
-        {{"Ż&ółw", "ąę"}, 0}, // a mnemonic mark is painted as the stock bar paints it
+        {Texts(1), 0}, {Texts(2), 0}, {Texts(2), 1}, {Texts(5), 0},        {Texts(5), 2},
+        {Texts(5), 4}, {polish, 1},   {polish, 4},   {{"Ż&ółw", "ąę"}, 0},
     };
-    for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get()})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Tabs.join(',').toStdString() + " @" + std::to_string(c.Current) +
-                     (style ? " Windows" : ""));
-        BarPair bars(c.Tabs, c.Current, 460);
-        if (style) {
-            bars.Ours->setStyle(style);
-            bars.Stock->setStyle(style);
-            QCoreApplication::processEvents();
-        }
-        bars.ExpectSamePlaces();
-        EXPECT_EQ(bars.Ours->sizeHint(), bars.Stock->sizeHint());
-        EXPECT_EQ(bars.Ours->minimumSizeHint(), bars.Stock->minimumSizeHint());
-        ASSERT_EQ(bars.Ours->size(), bars.Stock->size());
-        bars.Ours->clearFocus();
-        bars.Stock->clearFocus();
-        EXPECT_EQ(bars.Ours->grab().toImage(), bars.Stock->grab().toImage());
+    for (QStyle* style : {static_cast<QStyle*>(nullptr), windows.get()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Tabs.join(',').toStdString() + " @" + std::to_string(c.Current) +
+                         (style ? " Windows" : ""));
+            BarPair bars(c.Tabs, c.Current, 460);
+            if (style) {
+                bars.Ours->setStyle(style);
+                bars.Stock->setStyle(style);
+                QCoreApplication::processEvents();
+            }
+            bars.ExpectSamePlaces();
+            EXPECT_EQ(bars.Ours->sizeHint(), bars.Stock->sizeHint());
+            EXPECT_EQ(bars.Ours->minimumSizeHint(), bars.Stock->minimumSizeHint());
+            ASSERT_EQ(bars.Ours->size(), bars.Stock->size());
+            bars.Ours->clearFocus();
+            bars.Stock->clearFocus();
+            EXPECT_EQ(bars.Ours->grab().toImage(), bars.Stock->grab().toImage());
 
-        bars.Window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&bars.Window));
-        bars.Ours->setFocus();
-        ASSERT_TRUE(bars.Ours->hasFocus());
-        const QImage ours = bars.Ours->grab().toImage();
-        bars.Stock->setFocus();
-        ASSERT_TRUE(bars.Stock->hasFocus());
-        EXPECT_EQ(ours, bars.Stock->grab().toImage());
+            bars.Window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&bars.Window));
+            bars.Ours->setFocus();
+            ASSERT_TRUE(bars.Ours->hasFocus());
+            const QImage ours = bars.Ours->grab().toImage();
+            bars.Stock->setFocus();
+            ASSERT_TRUE(bars.Stock->hasFocus());
+            EXPECT_EQ(ours, bars.Stock->grab().toImage());
+        }
     }
 }
 
@@ -236,7 +237,9 @@ TEST(MTabControl, InsertAndRemoveKeepTheStockCurrentTab)
         ours.clear();
         stock.clear();
     };
-#define BOTH(What, Call) both(What, [](TMTabControl& T) { T.Call; }, [](QTabBar& T) { T.Call; })
+#define BOTH(What, Call)                                                                           \
+    both(                                                                                          \
+        What, [](TMTabControl& T) { T.Call; }, [](QTabBar& T) { T.Call; })
     BOTH("the first tab", addTab("A"));
     BOTH("appended", addTab("B"));
     BOTH("appended", addTab("C"));
@@ -277,8 +280,8 @@ TEST(MTabControl, SetTabsReplacesTheTabsWithoutSignalOrFocusLoss)
     };
     // Growing, changing every text at the same count, shrinking, back to one, and an
     // out-of-range current that falls back to the first tab.
-    for (const Step& s : {Step{300, 150, "Element "}, Step{300, 7, "Belka "},
-                          Step{3, 2, "Słup "}, Step{1, 0, "Element "}, Step{4, 9, "Łata "}}) {
+    for (const Step& s : {Step{300, 150, "Element "}, Step{300, 7, "Belka "}, Step{3, 2, "Słup "},
+                          Step{1, 0, "Element "}, Step{4, 9, "Łata "}}) {
         SCOPED_TRACE(s.Count);
         tabs->setFocus();
         tabs->SetTabs(Texts(s.Count, s.Prefix), s.Current);
