@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QToolBar>
 
 #include "model/record/ElementTexts.h"
@@ -66,10 +65,9 @@ void TTarnworkDlg::BuildElementCommands()
     add("Dodajelementyzpliku1", nullptr, "Dodaj element(y) z pliku",
         &TTarnworkDlg::Dodajelementyzpliku1Click);
 
-    connect(tabs_, &QTabBar::currentChanged, this,
+    connect(tabs_, &TMTabControl::currentChanged, this,
             Guarded([this](int i) { TabControl1Change(i); }));
-    connect(static_cast<TMTabControl*>(tabs_), &TMTabControl::DblClick, this,
-            Guarded([this] { TabControl1DblClick(); }));
+    connect(tabs_, &TMTabControl::DblClick, this, Guarded([this] { TabControl1DblClick(); }));
 }
 
 void TTarnworkDlg::UpdateElementButtons()

@@ -21,7 +21,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -228,7 +227,6 @@ void TTarnworkDlg::BuildPanels()
     lv->addWidget(tryb1_);
     tabs_ = new TMTabControl(left);
     tabs_->setObjectName(QStringLiteral("TabControl1"));
-    tabs_->setShape(QTabBar::RoundedSouth);
     pages_ = new QTabWidget(left);
     pages_->setObjectName(QStringLiteral("PageControl1"));
     lv->addWidget(pages_, 1);
@@ -539,7 +537,7 @@ void TTarnworkDlg::FillElementTabs()
     const TTarnList& elements = doc_.Elements();
     names.reserve(doc_.ElementCount());
     for (int i = 0; i < doc_.ElementCount(); ++i) names << ToQt(elements[i].Name.Get());
-    static_cast<TMTabControl*>(tabs_)->SetTabs(names, doc_.ActiveIndex());
+    tabs_->SetTabs(names, doc_.ActiveIndex());
 }
 
 void TTarnworkDlg::Timer1Timer()

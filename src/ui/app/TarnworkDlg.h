@@ -40,7 +40,6 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class QStackedWidget;
-class QTabBar;
 class QTabWidget;
 class QTextEdit;
 class QTimer;
@@ -48,6 +47,7 @@ class ProgramPaths;
 class SettingsStore;
 class TCalculateSts;
 class DrawingPane;
+class TMTabControl;
 class StaticsEngine;
 class StatusPane;
 class Steel03200Service;
@@ -286,7 +286,7 @@ private:
 
     // Controls.
     QComboBox* tryb1_ = nullptr;
-    QTabBar* tabs_ = nullptr;
+    TMTabControl* tabs_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QStackedWidget* notebook11_ = nullptr;
     QStackedWidget* notebook4_ = nullptr;

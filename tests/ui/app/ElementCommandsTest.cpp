@@ -3,18 +3,19 @@
 #include <cstring>
 
 #include <QAction>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include "project/ElementDefaults.h"
 
+#include "ui/controls/MTabControl.h"
+
 #include "CommandsFixture.h"
 
 namespace {
 
-QStringList TabTexts(QTabBar* Tabs)
+QStringList TabTexts(TMTabControl* Tabs)
 {
     QStringList out;
     for (int i = 0; i < Tabs->count(); ++i) out << Tabs->tabText(i);
@@ -47,8 +48,8 @@ TEST_F(CommandsFixture, AddProposesTheNextNameAndRefusesEmptyAndTakenNames)
     EXPECT_EQ(Element().Params.Kind, 2);
     // Blank lines between paragraphs are dropped.
     EXPECT_EQ(Element().Description.Get(), "Pierwszy akapit\r\nDrugi akapit");
-    EXPECT_EQ(TabTexts(Find<QTabBar>("TabControl1")), QStringList({"Element 1", "Krokiew A"}));
-    EXPECT_EQ(Find<QTabBar>("TabControl1")->currentIndex(), 1);
+    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")), QStringList({"Element 1", "Krokiew A"}));
+    EXPECT_EQ(Find<TMTabControl>("TabControl1")->currentIndex(), 1);
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 2);
     EXPECT_TRUE(win_->Modified());
     EXPECT_TRUE(Find<QAction>("Usuaktywnyelement1")->isEnabled());
@@ -110,7 +111,7 @@ TEST_F(CommandsFixture, RenameTakesItsOwnNameAndRefusesAnother)
     AnswerElementDialog({"Płatew P1"});
     win_->TabControl1DblClick();
     EXPECT_EQ(Element().Name.Get(), "Płatew P1");
-    EXPECT_EQ(TabTexts(Find<QTabBar>("TabControl1")), QStringList({"Element 1", "Płatew P1"}));
+    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")), QStringList({"Element 1", "Płatew P1"}));
     EXPECT_EQ(win_->ElementCount(), 2);
 }
 
@@ -121,7 +122,7 @@ TEST_F(CommandsFixture, DeleteAsksAndKeepsTheProjectsPrintParameters)
     AddElement("Drugi", 1);
     AddElement("Trzeci", 5);
     // Back to the first one through its tab.
-    Find<QTabBar>("TabControl1")->setCurrentIndex(0);
+    Find<TMTabControl>("TabControl1")->setCurrentIndex(0);
     ASSERT_EQ(win_->ActiveIndex(), 0);
 
     box_.Answer(mrNo);
@@ -140,7 +141,7 @@ TEST_F(CommandsFixture, DeleteAsksAndKeepsTheProjectsPrintParameters)
     EXPECT_EQ(win_->Elements()[0].PrintParams.Flags[0], 1);
     EXPECT_EQ(win_->ActiveIndex(), 0);
     EXPECT_EQ(Element().Params.Kind, 1);
-    EXPECT_EQ(TabTexts(Find<QTabBar>("TabControl1")), QStringList({"Drugi", "Trzeci"}));
+    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")), QStringList({"Drugi", "Trzeci"}));
 
     // Deleting the last element makes the new last one active.
     win_->ToolButton13Click();
@@ -179,7 +180,7 @@ TEST_F(CommandsFixture, ResettingTheOnlyElementRestoresEveryDefault)
     EXPECT_EQ(now.Params.Width, defaults.Params.Width);
     EXPECT_EQ(std::memcmp(&now.PrintParams, &defaults.PrintParams, sizeof now.PrintParams), 0);
     EXPECT_EQ(std::memcmp(&now.Extra2, &defaults.Extra2, sizeof now.Extra2), 0);
-    EXPECT_EQ(Find<QTabBar>("TabControl1")->tabText(0), "Element 1");
+    EXPECT_EQ(Find<TMTabControl>("TabControl1")->tabText(0), "Element 1");
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 0);
 }
 
@@ -190,14 +191,14 @@ TEST_F(CommandsFixture, PreviousNextAndTabsMoveTheActiveElementAndMarkTheProject
     win_->SetModified(false);
     win_->ToolButton12Click();
     EXPECT_EQ(win_->ActiveIndex(), 1);
-    EXPECT_EQ(Find<QTabBar>("TabControl1")->currentIndex(), 1);
+    EXPECT_EQ(Find<TMTabControl>("TabControl1")->currentIndex(), 1);
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 1);
     EXPECT_TRUE(win_->Modified());
     win_->ToolButton12Click();
     win_->ToolButton12Click(); // nothing before the first
     EXPECT_EQ(win_->ActiveIndex(), 0);
     EXPECT_FALSE(Find<QAction>("Wywietlpoprzednielement1")->isEnabled());
-    Find<QTabBar>("TabControl1")->setCurrentIndex(2);
+    Find<TMTabControl>("TabControl1")->setCurrentIndex(2);
     EXPECT_EQ(win_->ActiveIndex(), 2);
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 2);
 }
@@ -264,8 +265,9 @@ TEST_F(CommandsFixture, ManagerReordersEditsDeletesAndKeepsRecordZerosPrintParam
     // Record 0 keeps the project's print parameters, not those the beam carried.
     EXPECT_EQ(win_->Elements()[0].PrintParams.Author.Get(), "Kowalski");
     EXPECT_EQ(win_->ActiveIndex(), 1);
-    EXPECT_EQ(TabTexts(Find<QTabBar>("TabControl1")), QStringList({"Belka", "Słup", "Łata L1"}));
-    EXPECT_EQ(Find<QTabBar>("TabControl1")->currentIndex(), 1);
+    EXPECT_EQ(TabTexts(Find<TMTabControl>("TabControl1")),
+              QStringList({"Belka", "Słup", "Łata L1"}));
+    EXPECT_EQ(Find<TMTabControl>("TabControl1")->currentIndex(), 1);
     EXPECT_TRUE(win_->Modified());
 
     // Cancel changes nothing; the last row cannot be deleted.

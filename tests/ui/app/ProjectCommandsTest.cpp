@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QTabBar>
 
 #include "ui/materials/SmallCalculators.h"
 
@@ -16,6 +15,7 @@
 #include "project/ProjectFile.h"
 
 #include "ui/app/Panes.h"
+#include "ui/controls/MTabControl.h"
 
 #include "CommandsFixture.h"
 
@@ -97,10 +97,10 @@ TEST_F(ProjectCommands, ThreeElementsSavedReopenedAndReadBackRecordByRecord)
     EXPECT_TRUE(win_->Continuous()); // switched on by the open
     EXPECT_FALSE(win_->Modified());
     QStringList tabs;
-    for (int i = 0; i < 3; ++i) tabs << Find<QTabBar>("TabControl1")->tabText(i);
+    for (int i = 0; i < 3; ++i) tabs << Find<TMTabControl>("TabControl1")->tabText(i);
     EXPECT_EQ(tabs, QStringList({"Element 1", "Krokiew", "Słup"}));
     // Laid out at their real sizes once filled.
-    QTabBar* bar = Find<QTabBar>("TabControl1");
+    TMTabControl* bar = Find<TMTabControl>("TabControl1");
     EXPECT_GT(bar->tabRect(2).width(), bar->fontMetrics().horizontalAdvance("Słup"));
     EXPECT_GT(bar->tabRect(2).left(), bar->tabRect(1).right() - 1);
     EXPECT_EQ(Find<QComboBox>("tryb1")->currentIndex(), 2);
@@ -372,7 +372,7 @@ TEST_F(ProjectCommands, ElementsOfAnotherFileGoAfterTheLastWithDistinctNames)
     EXPECT_EQ(win_->Elements()[5].Params.Kind, 9);
     // The project's print parameters stay those of its own record 0.
     EXPECT_EQ(win_->Elements()[0].PrintParams.Title.Get(), "Hala A");
-    EXPECT_EQ(Find<QTabBar>("TabControl1")->count(), 6);
+    EXPECT_EQ(Find<TMTabControl>("TabControl1")->count(), 6);
     EXPECT_TRUE(win_->Modified());
     // A file that does not read adds nothing.
     const std::string bad = File("zly.tmbd");
@@ -408,7 +408,7 @@ TEST_F(ProjectCommands, TheActiveElementIsTheOneTheSavedBytesName)
     EXPECT_EQ(SavedCountAndActive(ReadAll(name)), std::make_pair(3, 1));
 
     // The last one through its tab, then the first through the button: each save says so.
-    Find<QTabBar>("TabControl1")->setCurrentIndex(2);
+    Find<TMTabControl>("TabControl1")->setCurrentIndex(2);
     ASSERT_TRUE(win_->SaveProject());
     EXPECT_EQ(SavedCountAndActive(ReadAll(name)), std::make_pair(3, 2));
     win_->ToolButton12Click();

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QScreen>
 #include <QSplitter>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 
 #include "project/Settings.h"
+
+#include "ui/controls/MTabControl.h"
 
 #include "AppFixture.h"
 
@@ -87,7 +88,7 @@ TEST_F(SmallScreen, At1024By700TheTabsAndResultsShowAndTheSplitStaysForEveryKind
             EXPECT_TRUE(win_->rect().contains(InWindow(w))) << entry << " " << name;
         }
         EXPECT_GE(Find<QTextEdit>("REdit1")->height(), 100) << entry;
-        EXPECT_GE(Find<QTabBar>("TabControl1")->height(), 16) << entry;
+        EXPECT_GE(Find<TMTabControl>("TabControl1")->height(), 16) << entry;
         EXPECT_GE(Find<QTabWidget>("PageControl1")->height(), 300) << entry;
         if (entry == 2) {
             // For people to look at: the rafter's window at this size.
