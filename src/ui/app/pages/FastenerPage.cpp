@@ -39,6 +39,7 @@
 #include "ui/app/input/InputBinder.h"
 #include "ui/app/input/PageBuilder.h"
 #include "ui/app/pages/TimberPage.h"
+#include "ui/controls/ComboItems.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ double DiameterOf(const QString& Text)
 double SelectOrFirst(QComboBox* C, const QStringList& Items, const QString& Wanted)
 {
     const QSignalBlocker b(C);
-    C->clear();
-    C->addItems(Items);
+    SetComboItems(*C, Items);
     const int i = C->findText(Wanted);
     C->setCurrentIndex(i >= 0 ? i : 0);
     return DiameterOf(C->currentText());
@@ -673,14 +673,12 @@ void TFastenerPage::FillMember2()
     const QSignalBlocker bt(t), bk(k);
     std::vector<std::string> kinds;
     timber_.FillTimberKinds(kinds, true);
-    t->clear();
-    t->addItems(ToList(kinds));
+    SetComboItems(*t, ToList(kinds));
     const int index = Timber03150Service::SetTimberKind(c.Member2TimberType);
     t->setCurrentIndex(index < t->count() ? index : -1);
     std::vector<std::string> classes;
     timber_.GetTimberClassList(t->currentIndex(), classes);
-    k->clear();
-    k->addItems(ToList(classes));
+    SetComboItems(*k, ToList(classes));
     k->setCurrentIndex(k->findText(ToQt(c.Member2Class.Get())));
 }
 

@@ -20,6 +20,7 @@
 #include "ui/platform/SlotGuard.h"
 
 #include "ui/app/input/InputBinder.h"
+#include "ui/controls/ComboItems.h"
 
 const std::array<const char*, 4> kTimberTypeCombos = {"typ_drewna1", "typ_drewna1a", "typ_drewna1b",
                                                       "typ_drewna1c"};
@@ -256,14 +257,12 @@ void TTimberPage::FillTimberLists()
         QComboBox *t = types_[i], *c = classes_[i];
         if (!t || !c) continue;
         const QSignalBlocker bt(t), bc(c);
-        t->clear();
-        t->addItems(kindItems);
+        SetComboItems(*t, kindItems);
         const int index = Timber03150Service::SetTimberKind(e.Params.TimberType);
         t->setCurrentIndex(index < t->count() ? index : -1);
         std::vector<std::string> classes;
         timber_.GetTimberClassList(t->currentIndex(), classes);
-        c->clear();
-        c->addItems(ToList(classes));
+        SetComboItems(*c, ToList(classes));
         c->setCurrentIndex(c->findText(cls));
     }
 }
