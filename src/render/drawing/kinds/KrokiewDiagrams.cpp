@@ -226,13 +226,13 @@ bool LayOut(const Canvas& C, TSize Size, const TDiagram& D, double Sd, const TDi
 
 double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
                           const TParametryObliczen& P, const TWynikiObliczen& R,
-                          const TDiagramRoom& Room)
+                          const TDiagramRoom& Room, double Above)
 {
     const TDiagram d(C, XR, YT, S, P, R);
     double Sd = SkalaWykresu(C, XR, YT, S, P, R, Size);
     std::vector<TLabel> labels;
     // Lowered step by step to a hundredth at most.
-    for (int k = 0; k < 34; ++k, Sd *= 0.87)
+    for (int k = 0; k < 34 && Sd > Above; ++k, Sd *= 0.87)
         if (LayOut(C, Size, d, Sd, Room, labels)) return Sd;
     return 0;
 }

@@ -11,6 +11,7 @@
 // below the centre line. Nothing of the result is drawn unless its status is 0.
 
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,13 @@ struct TRafterDiagramAt {
 void RysujWykresKrokwi(Canvas& C, TSize Size, const TParametryObliczen& P, const TWynikiObliczen& R,
                        const TRafterDiagramAt& At, double& S, const TCommonColors& Colors,
                        TPoint& Extent);
-// The diagram's scale in pixels per kNm at which it keeps the room, 0 when it fits at none.
+// The diagram's scale in pixels per kNm at which it keeps the room, 0 when it fits at none
+// above Above (a caller that only wants a larger scale than one it has stops the search
+// there).
 double DiagramScaleInRoom(const Canvas& C, TSize Size, int XR, int YT, double S,
                           const TParametryObliczen& P, const TWynikiObliczen& R,
-                          const TDiagramRoom& Room);
+                          const TDiagramRoom& Room,
+                          double Above = -std::numeric_limits<double>::infinity());
 // The outline and its texts.
 void RysujWykresMomentow(Canvas& C, TSize Size, const TRafterDiagramAt& At, double S,
                          const TParametryObliczen& P, const TWynikiObliczen& R,

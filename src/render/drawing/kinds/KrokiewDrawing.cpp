@@ -254,7 +254,11 @@ void PaintKrokiew(Canvas& C, TSize Size, const TParametryObliczen& P, const TDan
             if (!clear) continue;
             TDiagramRoom with = room;
             with.Drawn.Add(label);
-            const double s = DiagramScaleInRoom(C, lay.Box, lay.XR, yt, lay.Scale, P, R, with);
+            // Only a spot that leaves a larger scale counts: the search stops below it.
+            const double above =
+                best > 0 ? best * 1.0001 : -std::numeric_limits<double>::infinity();
+            const double s =
+                DiagramScaleInRoom(C, lay.Box, lay.XR, yt, lay.Scale, P, R, with, above);
             if (s > best * 1.0001) {
                 best = s;
                 angleAt = h;
