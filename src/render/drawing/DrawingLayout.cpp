@@ -455,24 +455,40 @@ bool Apart(const TPoint* A, int NA, const TPoint* B, int NB)
     return separated(A, NA, B, NB) || separated(B, NB, A, NA);
 }
 
-// Whether the boxes round two point sets share more than an edge: the quick test first.
-template <std::size_t N, std::size_t M>
-bool BoxesMeet(const TPoint (&A)[N], const std::array<TPoint, M>& B)
+// The box round a point set, edges included.
+template <typename Points>
+TRect BoxOf(const Points& P)
 {
-    int al = A[0].X, ar = A[0].X, at = A[0].Y, ab = A[0].Y;
-    for (const TPoint& p : A) al = std::min(al, p.X), ar = std::max(ar, p.X), at = std::min(at, p.Y), ab = std::max(ab, p.Y);
-    int bl = B[0].X, br = B[0].X, bt = B[0].Y, bb = B[0].Y;
-    for (const TPoint& p : B) bl = std::min(bl, p.X), br = std::max(br, p.X), bt = std::min(bt, p.Y), bb = std::max(bb, p.Y);
-    return al <= br && bl <= ar && at <= bb && bt <= ab;
+    int l = P[0].X, r = P[0].X, t = P[0].Y, b = P[0].Y;
+    for (const TPoint& p : P) l = std::min(l, p.X), r = std::max(r, p.X), t = std::min(t, p.Y), b = std::max(b, p.Y);
+    return {l, t, r, b};
+}
+
+template <typename Shapes>
+void BoxesUpTo(const Shapes& S, std::vector<TRect>& Boxes)
+{
+    if (Boxes.size() > S.size()) Boxes.clear();
+    for (std::size_t i = Boxes.size(); i < S.size(); ++i) Boxes.push_back(BoxOf(S[i]));
+}
+
+// Whether two boxes share more than an edge, edges included: the quick test first.
+bool BoxesMeet(const TRect& A, const TRect& B)
+{
+    return A.Left <= B.Right && B.Left <= A.Right && A.Top <= B.Bottom && B.Top <= A.Bottom;
 }
 
 template <std::size_t N>
 bool MeetAny(const TPoint (&A)[N], const TDrawnShapes& S)
 {
-    for (const auto& t : S.Texts)
-        if (BoxesMeet(A, t) && !Apart(A, int(N), t.data(), 4)) return true;
-    for (const auto& l : S.Lines)
-        if (BoxesMeet(A, l) && !Apart(A, int(N), l.data(), 2)) return true;
+    BoxesUpTo(S.Texts, S.TextBoxes);
+    BoxesUpTo(S.Lines, S.LineBoxes);
+    const TRect box = BoxOf(A);
+    for (std::size_t i = 0; i < S.Texts.size(); ++i)
+        if (BoxesMeet(box, S.TextBoxes[i]) && !Apart(A, int(N), S.Texts[i].data(), 4))
+            return true;
+    for (std::size_t i = 0; i < S.Lines.size(); ++i)
+        if (BoxesMeet(box, S.LineBoxes[i]) && !Apart(A, int(N), S.Lines[i].data(), 2))
+            return true;
     return false;
 }
 

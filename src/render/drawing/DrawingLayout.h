@@ -105,7 +105,7 @@ bool MeasureDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw, 
 bool BoxesOverlap(const TRect& A, const TRect& B);
 
 // What a drawing has drawn, for laying out what it draws next: texts by their turned
-// boxes, lines and outlines by their segments.
+// boxes, lines and outlines by their segments. Shapes are only ever appended.
 struct TDrawnShapes {
     std::vector<std::array<TPoint, 4>> Texts;
     std::vector<std::array<TPoint, 2>> Lines;
@@ -115,6 +115,10 @@ struct TDrawnShapes {
     // Whether a box or a segment shares more than an edge or an end with any of them.
     bool Meet(const TRect& R) const;
     bool Meet(TPoint A, TPoint B) const;
+
+    // The boxes round Texts and Lines, one for each, made for the shapes appended since
+    // Meet last looked (a layout asks about the same shapes thousands of times).
+    mutable std::vector<TRect> TextBoxes, LineBoxes;
 };
 // The shapes Draw draws on a canvas of Like's resolution and state, drawn on nothing.
 TDrawnShapes RecordDrawn(const Canvas& Like, const std::function<void(Canvas&)>& Draw);

@@ -276,4 +276,42 @@ TEST(Glyphs, AxesGlyphAndAngleLabels)
     EXPECT_EQ(g.Lines().at(1), (Pts{{200, 100 - w / 2}, {200, 100 - w / 2 - 10}}));
 }
 
+// What a layout keeps clear of: a text's box and a segment. A box touching at an edge is
+// clear, overlapping or crossed is not; two segments meet at a shared end too. Shapes appended after a question are seen by
+// the next one, in the set asked and in a copy of it.
+TEST(DrawnShapes, MeetByOverlapAndSeeShapesAddedLater)
+{
+    TDrawnShapes s;
+    s.AddRect({10, 10, 20, 20});
+    s.Lines.push_back({TPoint{30, 0}, TPoint{30, 40}});
+    const struct {
+        TRect Box;
+        bool Meets;
+    } boxes[] = {
+        {{20, 10, 25, 20}, false}, // shares the right edge
+        {{19, 12, 25, 14}, true},  // overlaps the text box
+        {{0, 0, 9, 9}, false},     // apart
+        {{25, 5, 29, 9}, false},   // up to the line, not on it
+        {{28, 5, 32, 9}, true},    // the line crosses it
+    };
+    for (const auto& c : boxes) {
+        SCOPED_TRACE(testing::Message() << c.Box.Left << "," << c.Box.Top);
+        EXPECT_EQ(s.Meet(c.Box), c.Meets);
+    }
+    EXPECT_TRUE(s.Meet(TPoint{0, 15}, TPoint{40, 15}));  // through both
+    EXPECT_TRUE(s.Meet(TPoint{30, 40}, TPoint{50, 60}));  // two segments meet at an end
+    EXPECT_FALSE(s.Meet(TPoint{40, 50}, TPoint{60, 50}));
+
+    s.AddRect({45, 45, 55, 55});
+    EXPECT_TRUE(s.Meet(TPoint{40, 50}, TPoint{60, 50}));
+    TDrawnShapes copy = s;
+    EXPECT_FALSE(copy.Meet(TRect{60, 0, 70, 5}));
+    TDrawnShapes more;
+    more.Lines.push_back({TPoint{65, -5}, TPoint{65, 10}});
+    copy.Add(more);
+    EXPECT_TRUE(copy.Meet(TRect{60, 0, 70, 5}));
+    EXPECT_FALSE(s.Meet(TRect{60, 0, 70, 5}));
+}
+
 } // namespace
+
