@@ -134,6 +134,18 @@ TEST_F(RoofSectionPreview, WidthHeightAndDoubleSectionRepaintIt)
     EXPECT_NE(Picture(box), single);
 }
 
+// Another element shown on the same page (a hip rafter, then a rafter: one section page)
+// paints the preview again; it used to keep the last element's section until something
+// else repainted it.
+TEST_F(RoofSectionPreview, AnotherElementOnTheSamePageRepaintsIt)
+{
+    QWidget* box = Show(KindHipRafter, 12, 24);
+    QApplication::processEvents();
+    Paints paints(box);
+    Show(KindRafter, 8, 18);
+    EXPECT_GT(paints.Count, 0);
+}
+
 TEST_F(RoofSectionPreview, SawnSizesBesideWidthAndHeight)
 {
     Show(KindPurlin, 8, 18);

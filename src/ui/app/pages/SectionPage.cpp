@@ -756,6 +756,8 @@ void Fill(InputHost& Host, const Controls& C)
     UpdateEffectiveHeightLimits(Host, C);
     ShowEdit(C.Chamfer, double(float(p.FlatCut)));
     ShowSectionShape(Host, C);
+    // The preview draws the element at painting: another element must paint it again.
+    if (C.Preview) C.Preview->update();
 }
 
 } // namespace
