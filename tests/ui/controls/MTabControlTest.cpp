@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
