@@ -22,6 +22,17 @@ struct FontEntry {
     std::unique_ptr<QFontMetricsF> Metrics;
     // Widths measured so far: drawings measure the same short texts over and over.
     std::unordered_map<std::string, int> Widths;
+    // The ascent and descent in whole pixels, asked for with every text; 0 until measured.
+    double Ascent = 0, Descent = 0;
+    bool Measured = false;
+
+    void MeasureCell()
+    {
+        if (Measured) return;
+        Ascent = std::ceil(Metrics->ascent() - 1e-6);
+        Descent = std::ceil(Metrics->descent() - 1e-6);
+        Measured = true;
+    }
 };
 
 std::string Key(const TLogFont& F)
@@ -81,7 +92,7 @@ FontEntry& Lookup(const TLogFont& F)
         pixels = 11;
     }
     font.setPixelSize(std::clamp(pixels, 1, kMaxPixelSize));
-    FontEntry e{font, std::make_unique<QFontMetricsF>(font), {}};
+    FontEntry e{font, std::make_unique<QFontMetricsF>(font), {}, 0, 0, false};
     return cache.emplace(k, std::move(e)).first->second;
 }
 
@@ -131,10 +142,10 @@ QFont MakeQFont(const TLogFont& Font) { return Entry(Font).Font; }
 TextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
 {
     FontEntry& e = Entry(Font);
+    e.MeasureCell();
     TextMetrics m;
-    m.Ascent = std::ceil(e.Metrics->ascent() - 1e-6);
-    const double descent = std::ceil(e.Metrics->descent() - 1e-6);
-    m.Extent.Cy = int(m.Ascent + descent);
+    m.Ascent = e.Ascent;
+    m.Extent.Cy = int(e.Ascent + e.Descent);
     if (!Text.empty()) {
         auto it = e.Widths.find(Text);
         if (it == e.Widths.end()) {
@@ -150,8 +161,9 @@ TextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
 
 int TextCellHeight(const TLogFont& Font)
 {
-    const FontEntry& e = Entry(Font);
-    return int(std::ceil(e.Metrics->ascent() - 1e-6) + std::ceil(e.Metrics->descent() - 1e-6));
+    FontEntry& e = Entry(Font);
+    e.MeasureCell();
+    return int(e.Ascent + e.Descent);
 }
 
 void InstallFontSubstitutes()
