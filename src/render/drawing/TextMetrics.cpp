@@ -22,17 +22,8 @@ struct FontEntry {
     std::unique_ptr<QFontMetricsF> Metrics;
     // Widths measured so far: drawings measure the same short texts over and over.
     std::unordered_map<std::string, int> Widths;
-    // The ascent and descent in whole pixels, asked for with every text; 0 until measured.
+    // The ascent and descent in whole pixels, asked for with every text.
     double Ascent = 0, Descent = 0;
-    bool Measured = false;
-
-    void MeasureCell()
-    {
-        if (Measured) return;
-        Ascent = std::ceil(Metrics->ascent() - 1e-6);
-        Descent = std::ceil(Metrics->descent() - 1e-6);
-        Measured = true;
-    }
 };
 
 std::string Key(const TLogFont& F)
@@ -92,7 +83,10 @@ FontEntry& Lookup(const TLogFont& F)
         pixels = 11;
     }
     font.setPixelSize(std::clamp(pixels, 1, kMaxPixelSize));
-    FontEntry e{font, std::make_unique<QFontMetricsF>(font), {}, 0, 0, false};
+    auto metrics = std::make_unique<QFontMetricsF>(font);
+    const double ascent = std::ceil(metrics->ascent() - 1e-6);
+    const double descent = std::ceil(metrics->descent() - 1e-6);
+    FontEntry e{font, std::move(metrics), {}, ascent, descent};
     return cache.emplace(k, std::move(e)).first->second;
 }
 
@@ -142,7 +136,6 @@ QFont MakeQFont(const TLogFont& Font) { return Entry(Font).Font; }
 TextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
 {
     FontEntry& e = Entry(Font);
-    e.MeasureCell();
     TextMetrics m;
     m.Ascent = e.Ascent;
     m.Extent.Cy = int(e.Ascent + e.Descent);
@@ -161,8 +154,7 @@ TextMetrics MeasureText(const TLogFont& Font, const std::string& Text)
 
 int TextCellHeight(const TLogFont& Font)
 {
-    FontEntry& e = Entry(Font);
-    e.MeasureCell();
+    const FontEntry& e = Entry(Font);
     return int(e.Ascent + e.Descent);
 }
 
